@@ -1,0 +1,43 @@
+#include "app/frmwelcome.h"
+
+#include "info/maker.h"
+#include "platform/colours.h"
+#include "platform/version.h"
+#include "platform/windows.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+using namespace platform;
+
+frmWelcome::frmWelcome(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmWelcome"));
+    setWindowTitle(QStringLiteral("Welcome"));
+    setFont(makeFont({kSerifFace, 20.25, true}));
+    setBackColor(this, colour::LightYellow);
+    setForeColor(this, colour::WindowText);
+
+    const auto yellowLabel = [this](const char* name, const QString& text, const Twips& box,
+                                    double points) {
+        QLabel* l = makeLabel(this, name, text, box, {kSerifFace, points, true, true},
+                              Qt::AlignHCenter, colour::LightYellow);
+        setForeColor(l, colour::WindowText);
+        return l;
+    };
+    Label3 = yellowLabel("Label3", QStringLiteral("Horavio"), {3720, 2520, 8775, 1215}, 48);
+    Label5 = yellowLabel("Label5", QString(), {5640, 5280, 4455, 495}, 22.5);
+    Label4 = yellowLabel("Label4", maker::Notice, {5400, 6360, 5175, 495}, 14.25);
+    Label1 = yellowLabel("Label1", maker::Name, {5880, 7680, 3735, 495}, 14.25);
+}
+
+void frmWelcome::setUp() { Label5->setText(versionText()); }
+
+void frmWelcome::closeByProgram() {
+    closable = true;
+    closeWindow(this);
+}
+
+void frmWelcome::closeEvent(QCloseEvent* event) {
+    if (closable) event->accept();
+    else event->ignore();
+}

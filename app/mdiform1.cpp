@@ -1,0 +1,121 @@
+#include "app/mdiform1.h"
+
+#include "app/frmwelcome.h"
+#include "clock/frmdial.h"
+#include "platform/colours.h"
+#include "platform/failure.h"
+#include "platform/messages.h"
+#include "platform/programexit.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+using namespace platform;
+
+MDIForm1::MDIForm1() {
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("Horavio"));
+    area = new QMdiArea(this);
+    area->setObjectName(QStringLiteral("area"));
+    area->setBackground(toQColor(colour::AppWorkspace));
+    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    setCentralWidget(area);
+
+    const auto item = [this](const char* name, const char* caption) {
+        auto* action = new QAction(QString::fromLatin1(caption), this);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    mnuHelp = item("mnuHelp", "Help");
+    mnuStart = item("mnuStart", "Start");
+    mnuabout = item("mnuabout", "About");
+    mnuExit = item("mnuExit", "Exit");
+    connect(mnuStart, &QAction::triggered, this, &MDIForm1::openDial);
+    connect(mnuExit, &QAction::triggered, this, [] { endProgram(0); });
+    connect(area, &QMdiArea::subWindowActivated, this, &MDIForm1::refreshMenus);
+    refreshMenus();
+}
+
+MDIForm1::~MDIForm1() {
+    // Tearing down the children activates and deactivates them; the menu bar is going too.
+    disconnect(area, nullptr, this, nullptr);
+}
+
+void MDIForm1::setUp() {
+    setApplicationTitle(QStringLiteral("Horavio"));
+    openWelcome();
+}
+
+QWidget* MDIForm1::findOpen(const char* className) const {
+    for (QMdiSubWindow* sub : area->subWindowList()) {
+        QWidget* w = sub->widget();
+        if (w && qstrcmp(w->metaObject()->className(), className) == 0) return w;
+    }
+    return nullptr;
+}
+
+QMdiSubWindow* MDIForm1::showChild(QWidget* window, Placement placement, Qt::WindowFlags flags) {
+    QMdiSubWindow* sub = area->addSubWindow(window, flags);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sub, &QObject::destroyed, this, &MDIForm1::refreshMenus, Qt::QueuedConnection);
+    if (placement == Placement::Maximized) sub->showMaximized();
+    else sub->show();
+    area->setActiveSubWindow(sub);
+    refreshMenus();
+    return sub;
+}
+
+void MDIForm1::openWelcome() {
+    if (openWindow<frmWelcome>()) return;
+    auto* welcome = new frmWelcome;
+    welcome->setUp();
+    showChild(welcome, Placement::Maximized, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    keepWelcomeBehind();
+}
+
+void MDIForm1::keepWelcomeBehind() {
+    const auto subs = area->subWindowList(QMdiArea::StackingOrder);
+    for (QMdiSubWindow* sub : subs) {
+        if (qobject_cast<frmWelcome*>(sub->widget())) sub->lower();
+    }
+    // The front window stays the active one.
+    for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
+        if (!qobject_cast<frmWelcome*>((*it)->widget())) {
+            area->setActiveSubWindow(*it);
+            break;
+        }
+    }
+}
+
+void MDIForm1::openDial() {
+    if (openWindow<frmDial>()) return;
+    auto* dial = new frmDial;
+    try {
+        dial->setUp();
+    } catch (const Failure& failure) {
+        delete dial;
+        messageBox(failure.message());
+        endProgram(1);
+        return;
+    }
+    showChild(dial, Placement::Maximized);
+}
+
+void MDIForm1::refreshMenus() {
+    QList<QAction*> wanted{mnuHelp, mnuStart, mnuabout, mnuExit};
+    if (QMdiSubWindow* sub = area->currentSubWindow(); sub && sub->widget() &&
+                                                      !sub->widget()->actions().isEmpty())
+        wanted = sub->widget()->actions();
+    if (menuBar()->actions() == wanted) return;
+    for (QAction* action : menuBar()->actions()) menuBar()->removeAction(action);
+    menuBar()->addActions(wanted);
+}
+
+void MDIForm1::closeEvent(QCloseEvent* event) {
+    area->closeAllSubWindows();
+    event->accept();
+    endProgram(0);
+}

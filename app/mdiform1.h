@@ -1,0 +1,44 @@
+// The frame window: hosts every other window and carries the main menu.
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class frmDial;
+class frmWelcome;
+
+class MDIForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    MDIForm1();
+    ~MDIForm1() override;
+
+    // Sets the application title and opens the welcome screen.
+    void setUp();
+
+    // Each opens its window unless it is open already, in which case nothing happens.
+    void openWelcome();
+    void openDial();
+
+    // The open child of that kind, or nullptr.
+    template <class Window> Window* openWindow() const;
+
+    QMdiArea* area;
+    QAction *mnuHelp, *mnuStart, *mnuabout, *mnuExit;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    enum class Placement { Maximized, Fixed };
+    QMdiSubWindow* showChild(QWidget* window, Placement placement, Qt::WindowFlags flags = {});
+    QWidget* findOpen(const char* className) const;
+    void refreshMenus();
+    void keepWelcomeBehind();
+};
+
+template <class Window> Window* MDIForm1::openWindow() const {
+    return static_cast<Window*>(findOpen(Window::staticMetaObject.className()));
+}

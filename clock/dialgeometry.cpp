@@ -1,0 +1,70 @@
+#include "clock/dialgeometry.h"
+
+#include <cfloat>
+#include <cmath>
+
+namespace dial {
+namespace {
+
+void fromCentre(platform::LineItem& line, double length, double a) {
+    const Point end = HandPoint(length, a);
+    line.X1 = static_cast<float>(CenterX);
+    line.Y1 = static_cast<float>(CenterY);
+    line.X2 = static_cast<float>(end.X);
+    line.Y2 = static_cast<float>(end.Y);
+}
+
+} // namespace
+
+Point HandPoint(double L, double a) { return {CenterX + L * std::sin(a), CenterY + L * std::cos(a)}; }
+
+std::optional<double> lastSweepDegree(double m) {
+    if (!(m >= 0)) return std::nullopt;
+    const double rounded = 6.0 * m;
+    if (!std::isfinite(rounded)) return DBL_MAX;
+    // Stepping one degree at a time would take as long as the value is large; find its last
+    // step directly. fma gives the sign of 6*m - d without rounding error.
+    double d = std::floor(rounded);
+    while (d > 0 && std::fma(6.0, m, -d) < 0) d -= 1;
+    if (d < 0x1p53)
+        while (std::fma(6.0, m, -(d + 1)) >= 0) d += 1;
+    return d;
+}
+
+void SweepMinuteHand(platform::LineItem& hand, double m) {
+    hand.X1 = static_cast<float>(CenterX);
+    hand.Y1 = static_cast<float>(CenterY);
+    hand.X2 = static_cast<float>(CenterX);
+    hand.Y2 = static_cast<float>(CenterY - MinuteLength);
+    hand.Visible = true;
+    hand.BorderColor = platform::colour::Red;
+    hand.BorderWidth = 5;
+    if (const auto d = lastSweepDegree(m)) fromCentre(hand, MinuteLength, 3 * pi - *d * (2 * pi / 360));
+}
+
+void PlaceHourHand(platform::LineItem& hand, double h, double m) {
+    hand.Visible = true;
+    hand.BorderColor = platform::colour::Green;
+    hand.BorderWidth = 5;
+    const double r = h + m / 60;
+    const double a = (pi + 2 * pi) - 30 * ((pi / 180) * r);
+    fromCentre(hand, HourLength, a);
+}
+
+void PlaceSecondHand(platform::LineItem& hand, double s) {
+    fromCentre(hand, SecondLength, 3 * pi - s * (2 * pi / 60));
+}
+
+void BuildTickRing(TickRing& black, TickRing& white) {
+    for (int k = 0; k <= 60; ++k) {
+        const double a = 3 * pi - k * (2 * pi / 60);
+        black[k].BorderColor = platform::colour::Black;
+        black[k].BorderWidth = 3;
+        fromCentre(black[k], TickLength, a);
+        white[k].BorderColor = platform::colour::White;
+        white[k].BorderWidth = 5;
+        fromCentre(white[k], TickCoverLength, a);
+    }
+}
+
+} // namespace dial

@@ -1,0 +1,38 @@
+// Hand and tick placement on the dial: twips, y downward, angles clockwise from twelve.
+#pragma once
+
+#include "platform/displaylist.h"
+
+#include <array>
+#include <optional>
+
+namespace dial {
+
+inline constexpr double pi = 3.141592; // the dial's own pi, not the full-precision value
+inline constexpr double CenterX = 6000;
+inline constexpr double CenterY = 4000;
+inline constexpr double HourLength = 1500;
+inline constexpr double MinuteLength = 2100;
+inline constexpr double SecondLength = 2400;
+inline constexpr double TickLength = 2800;
+inline constexpr double TickCoverLength = 2600;
+
+struct Point {
+    double X, Y;
+};
+
+using TickRing = std::array<platform::LineItem, 61>;
+
+// End point of a segment of length L from the centre at drawing angle a (radians, 3*pi - phi).
+Point HandPoint(double L, double a);
+
+// The last whole degree the minute sweep for m minutes reaches: the largest whole degree not
+// above 6*m, compared exactly; none when m is negative.
+std::optional<double> lastSweepDegree(double m);
+
+void SweepMinuteHand(platform::LineItem& hand, double m);
+void PlaceHourHand(platform::LineItem& hand, double h, double m);
+void PlaceSecondHand(platform::LineItem& hand, double s);
+void BuildTickRing(TickRing& black, TickRing& white);
+
+} // namespace dial

@@ -1,0 +1,170 @@
+#include "clock/frmdial.h"
+
+#include "clock/readout.h"
+#include "platform/canvas.h"
+#include "platform/filechannel.h"
+#include "platform/programdir.h"
+#include "platform/twips.h"
+#include "platform/windows.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace platform;
+
+namespace {
+
+const FontSpec kWindowFont{kSansFace, 12, true};
+const FontSpec kButtonFont{kSansFace, 9.75, true};
+const FontSpec kReadoutFont{kSansFace, 24, true};
+
+LabelItem label(double left, double top, double width, double height, const QString& caption,
+                Qt::Alignment alignment, const FontSpec& font = kWindowFont) {
+    LabelItem item;
+    item.Left = left;
+    item.Top = top;
+    item.Width = width;
+    item.Height = height;
+    item.Caption = caption;
+    item.Alignment = alignment;
+    item.Font = font;
+    return item;
+}
+
+LineItem line(float x1, float y1, float x2, float y2, uint32_t colour, int width) {
+    LineItem item;
+    item.X1 = x1;
+    item.Y1 = y1;
+    item.X2 = x2;
+    item.Y2 = y2;
+    item.BorderColor = colour;
+    item.BorderWidth = width;
+    return item;
+}
+
+} // namespace
+
+frmDial::frmDial(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmDial"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setFont(makeFont(kWindowFont));
+    setBackColor(this, colour::White);
+    resize(twipsSize(11340, 9015));
+
+    // Drawn items; the canvas below every widget paints them.
+    Label2 = label(4440, 120, 735, 375, QStringLiteral("Hour"), Qt::AlignLeft);
+    Label3 = label(5400, 120, 1095, 375, QStringLiteral("Minutes"), Qt::AlignLeft);
+    Label4 = label(6480, 120, 1095, 255, QStringLiteral("Seconds"), Qt::AlignHCenter);
+    Label1 = label(5160, 480, 255, 495, QStringLiteral(":"), Qt::AlignHCenter, kReadoutFont);
+    Label5 = label(6240, 480, 375, 615, QStringLiteral(":"), Qt::AlignHCenter, kReadoutFont);
+    Label6 = label(3840, 7320, 5415, 855,
+                   QStringLiteral("You must stop the clock in order to exit."), Qt::AlignLeft);
+    Shape1.Left = 3180;
+    Shape1.Top = 1010;
+    Shape1.Width = 5655;
+    Shape1.Height = 6015;
+    Shape1.BorderColor = colour::WindowText;
+    Shape1.BorderWidth = 1;
+    Line2 = line(6000, 4000, 6000, 2500, colour::Green, 5);
+    Line5 = line(6000, 4000, 6000, 1900, colour::Red, 5);
+    Line6 = line(6000, 4000, 6000, 1800, colour::Magenta, 3);
+    for (auto& numeral : Label14) numeral.Font = kWindowFont;
+    buildDisplayList();
+    canvas = new Canvas(list, colour::White, this);
+    canvas->setGeometry(rect());
+
+    // Frames first, so that the buttons placed over them stack above.
+    Frame3 = makeFrame(this, "Frame3", QStringLiteral("Adjustments"), {9000, 120, 1935, 3495},
+                       kButtonFont, colour::White);
+    Frame2 = makeFrame(this, "Frame2", QStringLiteral("Real Time"), {9120, 3840, 1815, 2295},
+                       kButtonFont, colour::White);
+    Frame1 = makeFrame(this, "Frame1", QStringLiteral("Set Time"), {240, 1440, 2055, 3735},
+                       kButtonFont, colour::White);
+
+    Ihour = makeButton(this, "Ihour", QStringLiteral("Increase Hour + 1"), {9240, 600, 1455, 735},
+                       kButtonFont);
+    cmdInc2 = makeButton(this, "cmdInc2", QStringLiteral("Increase Minutes +1"),
+                         {9240, 1560, 1455, 735}, kButtonFont);
+    Isecond = makeButton(this, "Isecond", QStringLiteral("Increase Minutes +5"),
+                         {9240, 2520, 1455, 735}, kButtonFont);
+    RealClock = makeButton(this, "RealClock", QStringLiteral("Start Real Clock"),
+                           {9360, 4200, 1335, 735}, kButtonFont);
+    cmdStop = makeButton(this, "cmdStop", QStringLiteral("Stop Real Clock"),
+                         {9360, 5040, 1335, 735}, kButtonFont);
+    SetTime = makeButton(this, "SetTime", QStringLiteral("SetTime"), {480, 1920, 1455, 735},
+                         kButtonFont);
+    RandomTime = makeButton(this, "RandomTime", QStringLiteral("Random Time"),
+                            {480, 3000, 1455, 735}, kButtonFont);
+    HShow = makeButton(this, "HShow", QStringLiteral("Hide/Show Time"), {480, 4080, 1455, 735},
+                       kButtonFont);
+
+    Text4 = makeTextBox(this, "Text4", QStringLiteral("12"), {4440, 480, 735, 600}, kReadoutFont,
+                        Qt::AlignHCenter);
+    Text1 = makeTextBox(this, "Text1", QStringLiteral("00"), {5520, 480, 735, 600}, kReadoutFont,
+                        Qt::AlignHCenter);
+    Text2 = makeTextBox(this, "Text2", QStringLiteral("00"), {6600, 480, 735, 660}, kReadoutFont,
+                        Qt::AlignLeft);
+
+    mnuHelp = new QAction(QStringLiteral("Help"), this);
+    mnuExit = new QAction(QStringLiteral("Exit"), this);
+    addMenuItem(this, mnuHelp, "mnuHelp");
+    addMenuItem(this, mnuExit, "mnuExit");
+    connect(mnuHelp, &QAction::triggered, this, &frmDial::helpRequested);
+    connect(mnuExit, &QAction::triggered, this, [this] { closeWindow(this); });
+}
+
+frmDial::~frmDial() = default;
+
+void frmDial::buildDisplayList() {
+    list.clear();
+    list.add(Line3[0]);
+    for (int k = 1; k <= 60; ++k) list.add(Line3[k]);
+    for (int k = 1; k <= 60; ++k) list.add(Line4[k]);
+    for (int n = 1; n <= 12; ++n) list.add(Label14[n]);
+    list.add(Label2);
+    list.add(Label3);
+    list.add(Shape1);
+    list.add(Label1);
+    list.add(Line4[0]);
+    list.add(Line5);
+    list.add(Line2);
+    list.add(Label4);
+    list.add(Label5);
+    list.add(Line6);
+    list.add(Label6);
+}
+
+void frmDial::setUp() {
+    FileChannel& file = fileChannel();
+    file.close();
+    file.open(dataFile(QStringLiteral("cNumbers.dat")), FileChannel::Mode::Input);
+    for (int n = 1; n <= 12; ++n) {
+        Label14[n].Height = 375;
+        Label14[n].Width = 375;
+        Label14[n].Alignment = Qt::AlignHCenter;
+        Label14[n].Caption = QString::number(n);
+        Label14[n].BackColor = colour::White;
+    }
+    try {
+        for (int n = 1; n <= 12; ++n) {
+            Label14[n].Left = file.readNumber();
+            Label14[n].Top = file.readNumber();
+        }
+    } catch (...) {
+        file.close();
+        throw;
+    }
+    file.close();
+    Shape1.Top = 1010;
+    Shape1.Left = 3180;
+    dial::BuildTickRing(Line3, Line4);
+    dial::SweepMinuteHand(Line5, readout::valueOf(Text1));
+    dial::PlaceHourHand(Line2, readout::valueOf(Text4), readout::valueOf(Text1));
+    refresh();
+}
+
+void frmDial::refresh() { canvas->update(); }
+
+void frmDial::resizeEvent(QResizeEvent*) { canvas->setGeometry(rect()); }

@@ -1,0 +1,53 @@
+// The clock window: dial, readout and the buttons that drive them. Positions in twips.
+#pragma once
+
+#include "clock/dialgeometry.h"
+#include "platform/displaylist.h"
+
+#include <QWidget>
+#include <array>
+
+class QAction;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class Canvas;
+}
+
+class frmDial : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmDial(QWidget* parent = nullptr);
+    ~frmDial() override;
+
+    // Reads cNumbers.dat and builds the face; throws platform::Failure naming what failed.
+    void setUp();
+    const platform::DisplayList& displayList() const { return list; }
+    // Repaints the drawn items after their data changed.
+    void refresh();
+
+    QPushButton *Ihour, *cmdInc2, *Isecond, *RealClock, *cmdStop, *SetTime, *RandomTime, *HShow;
+    QGroupBox *Frame1, *Frame2, *Frame3;
+    QLineEdit *Text4, *Text1, *Text2;
+    QAction *mnuHelp, *mnuExit;
+
+    platform::LabelItem Label1, Label2, Label3, Label4, Label5, Label6;
+    std::array<platform::LabelItem, 13> Label14; // 1 to 12; [0] unused
+    platform::CircleItem Shape1;
+    platform::LineItem Line2, Line5, Line6;
+    dial::TickRing Line3, Line4;
+
+signals:
+    void helpRequested();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildDisplayList();
+
+    platform::DisplayList list;
+    platform::Canvas* canvas;
+};

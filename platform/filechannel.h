@@ -1,0 +1,65 @@
+// The program's one file channel: open a data file, read fields or lines (or write lines), close.
+#pragma once
+
+#include "platform/failure.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class QSaveFile;
+
+namespace platform {
+
+// One field as read: its text, and whether the file held nothing at all for it.
+struct Field {
+    QString text;
+    bool empty = true;
+};
+
+class FileChannel {
+public:
+    enum class Mode { Input, Output };
+
+    FileChannel();
+    ~FileChannel();
+
+    // Opens for reading (the whole file is taken in at once) or for writing. Throws Failure
+    // naming the file and the reason.
+    void open(const QString& path, Mode mode);
+    // Closing commits a written file by atomic replacement; throws Failure if that fails.
+    void close();
+    bool isOpen() const;
+    bool atEnd() const;
+
+    // Field rule: leading blanks skipped; up to a comma or a line end (CR, CRLF or LF); a quoted
+    // field loses its quotes; trailing blanks of an unquoted field are dropped. Reading past the
+    // end throws.
+    Field readField();
+    // Reads a field as a number: empty is 0, anything but a whole number throws.
+    double readNumber();
+    // Line rule: up to CR or CRLF, which is dropped; a lone LF stays in the line. Reading past
+    // the end throws.
+    QString readLine();
+    // Writes the text followed by CR LF.
+    void writeLine(const QString& text);
+
+    const QString& path() const { return filePath; }
+    QString fileName() const;
+
+private:
+    [[noreturn]] void fail(const QString& what) const;
+
+    QString filePath;
+    Mode mode = Mode::Input;
+    bool opened = false;
+    QByteArray data;
+    qsizetype pos = 0;
+    int fieldsRead = 0;
+    std::unique_ptr<QSaveFile> out;
+};
+
+// The single channel every file access goes through.
+FileChannel& fileChannel();
+
+} // namespace platform

@@ -1,0 +1,24 @@
+// Fonts asked for by face name, size in points and style; missing faces fall back to the nearest.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace platform {
+
+struct FontSpec {
+    QString face;
+    double points = 0; // 0: the toolkit's default dialog font
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+inline const QString kSansFace = QStringLiteral("MS Sans Serif");
+inline const QString kSerifFace = QStringLiteral("Times New Roman");
+
+// Registers metric-compatible replacements for the faces the windows name. Call once at start.
+void installFontSubstitutes();
+QFont makeFont(const FontSpec& spec);
+
+} // namespace platform

@@ -1,0 +1,51 @@
+// Building a window's controls from its layout table: twips positions, faces, colours.
+#pragma once
+
+#include "platform/fonts.h"
+
+#include <QPushButton>
+#include <cstdint>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+namespace platform {
+
+// A push button whose caption wraps onto several lines when it does not fit on one.
+class WrapButton : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Box in twips: left, top, width, height.
+struct Twips {
+    double left, top, width, height;
+};
+
+void place(QWidget* widget, const Twips& box);
+void setBackColor(QWidget* widget, uint32_t colour);
+void setForeColor(QWidget* widget, uint32_t colour);
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
+                        const Twips& box, const FontSpec& font = {});
+QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, const Twips& box,
+                       const FontSpec& font, Qt::Alignment alignment);
+QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, const Twips& box,
+                     const FontSpec& font, uint32_t backColour);
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const Twips& box,
+                  const FontSpec& font, Qt::Alignment alignment, uint32_t backColour);
+
+} // namespace platform
+
+namespace platform {
+// Closes the window that holds the widget: its frame's child window if it has one.
+void closeWindow(QWidget* widget);
+// A window's menu bar, when it has one of its own, is the list of its menu actions.
+void addMenuItem(QWidget* window, QAction* item, const char* name);
+} // namespace platform

@@ -1,0 +1,105 @@
+#include "fakes.h"
+
+#include "platform/filechannel.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <cmath>
+
+double FakeClock::secondsSinceMidnight() { return std::fmod(startOfDay + now, 86400.0); }
+
+void FakeClock::handleEvents(double maxWaitSeconds) {
+    ++waits;
+    // Fire what is due now, then let the event queue run, then move time on: either to the
+    // end of the wait or to the next scripted moment inside it.
+    while (!script.empty() && script.begin()->first <= now) {
+        auto action = std::move(script.begin()->second);
+        script.erase(script.begin());
+        action();
+    }
+    QCoreApplication::processEvents();
+    if (maxWaitSeconds > 0) {
+        double until = now + maxWaitSeconds;
+        if (!script.empty() && script.begin()->first < until) until = script.begin()->first;
+        now = until;
+    }
+}
+
+void FakeClock::at(double t, std::function<void()> action) { script.emplace(t, std::move(action)); }
+
+double FakeRandom::next() {
+    if (values.empty()) return 0;
+    return values[served++ % values.size()];
+}
+
+void FakeMessages::show(const QString& text) {
+    shown << text;
+    if (onShow) onShow();
+}
+
+bool FakeDesktop::openAddress(const QString& address) {
+    opened << address;
+    return succeed;
+}
+
+bool FakeDesktop::startProgram(const QString& path) {
+    started << path;
+    return succeed;
+}
+
+QByteArray shippedData(const QString& name) {
+    QFile f(QStringLiteral(HORAVIO_SOURCE_DIR "/data/") + name);
+    if (!f.open(QIODevice::ReadOnly)) qFatal("missing shipped data file");
+    return f.readAll();
+}
+
+TempProgramDir::TempProgramDir() {
+    for (const char* name : {"cNumbers.dat", "agree.dat", "license.txt"}) {
+        QFile f(QStringLiteral(HORAVIO_SOURCE_DIR "/data/") + QLatin1String(name));
+        if (f.exists()) write(QLatin1String(name), shippedData(QLatin1String(name)));
+    }
+}
+
+void TempProgramDir::write(const QString& name, const QByteArray& bytes) {
+    QFile f(file(name));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write fixture");
+    f.write(bytes);
+}
+
+QByteArray TempProgramDir::read(const QString& name) const {
+    QFile f(file(name));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void TempProgramDir::remove(const QString& name) { QFile::remove(file(name)); }
+
+void TempProgramDir::copyFixture(const QString& fixture, const QString& name) {
+    QFile f(QStringLiteral(HORAVIO_SOURCE_DIR "/tests/data/") + fixture);
+    if (!f.open(QIODevice::ReadOnly)) qFatal("missing fixture");
+    write(name, f.readAll());
+}
+
+FakeWorld::FakeWorld() {
+    platform::Seam<platform::Clock>::install(&clock);
+    platform::Seam<platform::Random>::install(&random);
+    platform::Seam<platform::Messages>::install(&messages);
+    platform::Seam<platform::ProgramExit>::install(&exit);
+    platform::Seam<platform::Desktop>::install(&desktop);
+    platform::Seam<platform::ProgramDir>::install(&dir);
+    platform::fileChannel().close();
+    platform::setApplicationTitle(QStringLiteral("Horavio"));
+}
+
+FakeWorld::~FakeWorld() {
+    platform::Seam<platform::Clock>::install(nullptr);
+    platform::Seam<platform::Random>::install(nullptr);
+    platform::Seam<platform::Messages>::install(nullptr);
+    platform::Seam<platform::ProgramExit>::install(nullptr);
+    platform::Seam<platform::Desktop>::install(nullptr);
+    platform::Seam<platform::ProgramDir>::install(nullptr);
+    try {
+        platform::fileChannel().close();
+    } catch (...) {
+    }
+}

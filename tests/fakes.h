@@ -1,0 +1,98 @@
+// Fakes for the platform seams, installed by tests in init() and removed in cleanup().
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/messages.h"
+#include "platform/programdir.h"
+#include "platform/programexit.h"
+#include "platform/random.h"
+#include "platform/registry.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <map>
+#include <vector>
+
+// Virtual time: a wait of any length completes at once, and scripted actions fire when the
+// virtual time reaches them, inside the event handling of the wait that spans them.
+class FakeClock : public platform::Clock {
+public:
+    double now = 0;         // virtual seconds since the clock was made
+    double startOfDay = 0;  // seconds since midnight at now == 0
+    int waits = 0;
+
+    double secondsSinceMidnight() override;
+    void handleEvents(double maxWaitSeconds) override;
+    // Runs action when the virtual time first reaches t (seconds on the 'now' scale).
+    void at(double t, std::function<void()> action);
+    bool pending() const { return !script.empty(); }
+
+private:
+    std::multimap<double, std::function<void()>> script;
+};
+
+class FakeRandom : public platform::Random {
+public:
+    std::vector<double> values; // served in turn; cycles
+    size_t served = 0;
+    int reseeds = 0;
+    void reseed(double) override { ++reseeds; }
+    double next() override;
+};
+
+class FakeMessages : public platform::Messages {
+public:
+    QStringList shown;
+    std::function<void()> onShow; // runs inside the "blocking" box, like a user reading it
+    void show(const QString& text) override;
+};
+
+class FakeExit : public platform::ProgramExit {
+public:
+    std::vector<int> calls;
+    void end(int status) override { calls.push_back(status); }
+    bool ending() const override { return !calls.empty(); }
+    int status() const override { return calls.empty() ? 0 : calls.front(); }
+};
+
+class FakeDesktop : public platform::Desktop {
+public:
+    QStringList opened, started;
+    bool succeed = true;
+    bool openAddress(const QString& address) override;
+    bool startProgram(const QString& path) override;
+};
+
+// A program directory in a temporary folder, seeded with the shipped data files.
+class TempProgramDir : public platform::ProgramDir {
+public:
+    TempProgramDir();
+    QString path() override { return dir.path(); }
+    QString file(const QString& name) const { return dir.path() + "/" + name; }
+    void write(const QString& name, const QByteArray& bytes);
+    QByteArray read(const QString& name) const;
+    void remove(const QString& name);
+    // Copies a file from tests/data into the directory under the given name.
+    void copyFixture(const QString& fixture, const QString& name);
+
+private:
+    QTemporaryDir dir;
+};
+
+// The shipped data file, as installed beside the program.
+QByteArray shippedData(const QString& name);
+
+// All the usual fakes at once; the test reads and scripts them through the members.
+struct FakeWorld {
+    FakeClock clock;
+    FakeRandom random;
+    FakeMessages messages;
+    FakeExit exit;
+    FakeDesktop desktop;
+    TempProgramDir dir;
+
+    FakeWorld();
+    ~FakeWorld();
+};

@@ -1,0 +1,169 @@
+#include "app/frmwelcome.h"
+#include "app/mdiform1.h"
+#include "clock/frmdial.h"
+#include "fakes.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+QStringList menuCaptions(MDIForm1& frame) {
+    QStringList out;
+    for (QAction* a : frame.menuBar()->actions()) out << a->text();
+    return out;
+}
+
+// Closed windows are deleted later; let that happen as the event loop would.
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+const QStringList kFrameMenu{"Help", "Start", "About", "Exit"};
+
+} // namespace
+
+class tst_mdiform1 : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startShowsWelcome();
+    void welcomeCannotBeClosedByTheUser();
+    void startOpensClockWithItsMenu();
+    void startTwiceOpensOnceAndKeepsState();
+    void closingClockShowsWelcomeAndFrameMenu();
+    void reopenedClockIsFresh();
+    void exitEndsProgram();
+    void closingFrameEndsProgram();
+    void badNumbersFileEndsProgram();
+
+private:
+    std::unique_ptr<FakeWorld> world;
+    std::unique_ptr<MDIForm1> frame;
+};
+
+void tst_mdiform1::init() {
+    world = std::make_unique<FakeWorld>();
+    frame = std::make_unique<MDIForm1>();
+    frame->setUp();
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+}
+
+void tst_mdiform1::cleanup() {
+    frame.reset();
+    settle();
+    world.reset();
+}
+
+void tst_mdiform1::startShowsWelcome() {
+    // A maximized child adds its caption in brackets, as frame windows do.
+    QVERIFY2(frame->windowTitle().startsWith(QStringLiteral("Horavio")), qPrintable(frame->windowTitle()));
+    QCOMPARE(platform::applicationTitle(), QStringLiteral("Horavio"));
+    auto* welcome = frame->openWindow<frmWelcome>();
+    QVERIFY(welcome);
+    QCOMPARE(welcome->windowTitle(), QStringLiteral("Welcome"));
+    QCOMPARE(welcome->Label3->text(), QStringLiteral("Horavio"));
+    QCOMPARE(welcome->Label5->text(), QStringLiteral("Version 2.0.0"));
+    QVERIFY(!welcome->Label4->text().isEmpty());
+    QVERIFY(!welcome->Label1->text().isEmpty());
+    QVERIFY(welcome->parentWidget()->isMaximized());
+    QCOMPARE(menuCaptions(*frame), kFrameMenu);
+}
+
+void tst_mdiform1::welcomeCannotBeClosedByTheUser() {
+    auto* welcome = frame->openWindow<frmWelcome>();
+    auto* sub = qobject_cast<QMdiSubWindow*>(welcome->parentWidget());
+    QVERIFY(!(sub->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(sub->windowFlags() & Qt::WindowMinimizeButtonHint));
+    sub->close();
+    settle();
+    QCOMPARE(frame->openWindow<frmWelcome>(), welcome);
+}
+
+void tst_mdiform1::startOpensClockWithItsMenu() {
+    frame->mnuStart->trigger();
+    auto* dial = frame->openWindow<frmDial>();
+    QVERIFY(dial);
+    QVERIFY(dial->parentWidget()->isMaximized());
+    QCOMPARE(frame->area->activeSubWindow()->widget(), dial);
+    QCOMPARE(menuCaptions(*frame), (QStringList{"Help", "Exit"}));
+    QCOMPARE(dial->Text4->text(), QStringLiteral("12"));
+    // The welcome screen stays open behind it.
+    QVERIFY(frame->openWindow<frmWelcome>());
+}
+
+void tst_mdiform1::startTwiceOpensOnceAndKeepsState() {
+    frame->mnuStart->trigger();
+    auto* dial = frame->openWindow<frmDial>();
+    dial->Text4->setText(QStringLiteral("5"));
+    dial->Line5.X2 = 1234;
+    frame->mnuStart->trigger();
+    QCOMPARE(frame->openWindow<frmDial>(), dial);
+    QCOMPARE(frame->area->subWindowList().size(), 2);
+    QCOMPARE(dial->Text4->text(), QStringLiteral("5"));
+    QCOMPARE(dial->Line5.X2, 1234.0f);
+}
+
+void tst_mdiform1::closingClockShowsWelcomeAndFrameMenu() {
+    frame->mnuStart->trigger();
+    QPointer<frmDial> dial = frame->openWindow<frmDial>();
+    dial->mnuExit->trigger();
+    settle();
+    QVERIFY(dial.isNull());
+    QVERIFY(!frame->openWindow<frmDial>());
+    QCOMPARE(frame->area->currentSubWindow()->widget(), frame->openWindow<frmWelcome>());
+    QCOMPARE(menuCaptions(*frame), kFrameMenu);
+    QVERIFY(world->exit.calls.empty());
+}
+
+void tst_mdiform1::reopenedClockIsFresh() {
+    frame->mnuStart->trigger();
+    auto* dial = frame->openWindow<frmDial>();
+    dial->Text4->setText(QStringLiteral("7"));
+    dial->Text1->setText(QStringLiteral("45"));
+    dial->Text2->setText(QStringLiteral("30"));
+    qobject_cast<QMdiSubWindow*>(dial->parentWidget())->close(); // the close box
+    settle();
+    frame->mnuStart->trigger();
+    dial = frame->openWindow<frmDial>();
+    QCOMPARE(dial->Text4->text(), QStringLiteral("12"));
+    QCOMPARE(dial->Text1->text(), QStringLiteral("00"));
+    QCOMPARE(dial->Text2->text(), QStringLiteral("00"));
+    QCOMPARE(dial->Line5.Y2, 1900.0f);
+}
+
+void tst_mdiform1::exitEndsProgram() {
+    frame->mnuExit->trigger();
+    QCOMPARE(world->exit.calls, std::vector<int>{0});
+}
+
+void tst_mdiform1::closingFrameEndsProgram() {
+    frame->mnuStart->trigger();
+    frame->close();
+    settle();
+    QVERIFY(!frame->openWindow<frmDial>());
+    QCOMPARE(world->exit.calls, std::vector<int>{0});
+}
+
+void tst_mdiform1::badNumbersFileEndsProgram() {
+    world->dir.remove(QStringLiteral("cNumbers.dat"));
+    frame->mnuStart->trigger();
+    QCOMPARE(world->messages.shown.size(), 1);
+    QVERIFY(world->messages.shown[0].startsWith(QStringLiteral("cNumbers.dat: the file was not found.")));
+    QVERIFY(world->messages.shown[0].contains(world->dir.file(QStringLiteral("cNumbers.dat"))));
+    QCOMPARE(world->exit.calls, std::vector<int>{1});
+    QVERIFY(!frame->openWindow<frmDial>());
+    QCOMPARE(frame->area->subWindowList().size(), 1);
+}
+
+QTEST_MAIN(tst_mdiform1)
+#include "tst_mdiform1.moc"

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing Horavio needs on Debian 12.
+set -euo pipefail
+packages=(build-essential cmake qt6-base-dev libgl-dev libbenchmark-dev fonts-liberation
+          fonts-liberation2 fonts-dejavu-core)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
