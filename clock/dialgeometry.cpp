@@ -46,7 +46,9 @@ void PlaceHourHand(platform::LineItem& hand, double h, double m) {
     hand.Visible = true;
     hand.BorderColor = platform::colour::Green;
     hand.BorderWidth = 5;
-    const double r = h + m / 60;
+    double r = h + m / 60;
+    // Two huge box values can sum past the largest double; keep the hand on the dial.
+    if (!std::isfinite(r)) r = std::isnan(r) ? 0 : std::copysign(DBL_MAX, r);
     const double a = (pi + 2 * pi) - 30 * ((pi / 180) * r);
     fromCentre(hand, HourLength, a);
 }

@@ -1,6 +1,8 @@
 #include "clock/frmdial.h"
 
+#include "clock/dialcommands.h"
 #include "clock/readout.h"
+#include "clock/realtimemode.h"
 #include "platform/canvas.h"
 #include "platform/filechannel.h"
 #include "platform/programdir.h"
@@ -8,6 +10,7 @@
 #include "platform/windows.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -113,6 +116,32 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     addMenuItem(this, mnuExit, "mnuExit");
     connect(mnuHelp, &QAction::triggered, this, &frmDial::helpRequested);
     connect(mnuExit, &QAction::triggered, this, [this] { closeWindow(this); });
+
+    connect(Ihour, &QPushButton::clicked, this, [this] { commands::increaseHour(*this); });
+    connect(cmdInc2, &QPushButton::clicked, this, [this] { commands::increaseMinutes(*this, 1); });
+    connect(Isecond, &QPushButton::clicked, this, [this] { commands::increaseMinutes(*this, 5); });
+    connect(RandomTime, &QPushButton::clicked, this, [this] { commands::randomTime(*this); });
+    connect(HShow, &QPushButton::clicked, this, [this] { commands::hideShowTime(*this); });
+    connect(SetTime, &QPushButton::clicked, this, [this] { commands::setTime(*this); });
+    connect(RealClock, &QPushButton::clicked, this, &frmDial::runRealClock);
+    connect(cmdStop, &QPushButton::clicked, this, [] { realtime::StopRealClock(); });
+}
+
+void frmDial::runRealClock() {
+    ++runDepth;
+    realtime::StartRealClock(*this);
+    --runDepth;
+    // The window is closed only once no run is left on the stack to touch it.
+    if (runDepth == 0 && closeWanted) closeWindow(this);
+}
+
+void frmDial::closeEvent(QCloseEvent* event) {
+    if (runDepth > 0) {
+        closeWanted = true;
+        event->ignore();
+        return;
+    }
+    event->accept();
 }
 
 frmDial::~frmDial() = default;

@@ -27,6 +27,9 @@ public:
     const platform::DisplayList& displayList() const { return list; }
     // Repaints the drawn items after their data changed.
     void refresh();
+    // A close was asked for while the clock runs; the runs unwind first, then the window closes.
+    bool closePending() const { return closeWanted; }
+    bool running() const { return runDepth > 0; }
 
     QPushButton *Ihour, *cmdInc2, *Isecond, *RealClock, *cmdStop, *SetTime, *RandomTime, *HShow;
     QGroupBox *Frame1, *Frame2, *Frame3;
@@ -44,9 +47,14 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildDisplayList();
+    void runRealClock();
+
+    int runDepth = 0;
+    bool closeWanted = false;
 
     platform::DisplayList list;
     platform::Canvas* canvas;

@@ -122,6 +122,9 @@ QString numberToText(double value) {
     std::string digits;
     for (char c : mantissa)
         if (isDigit(c)) digits.push_back(c);
+    // Rounded up, the very largest doubles would print beyond the double range and could not be
+    // read back; cut them instead.
+    if (exponent == 308 && digits > "179769313486231") digits = "179769313486231";
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     std::string out;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 double FakeClock::secondsSinceMidnight() { return std::fmod(startOfDay + now, 86400.0); }
@@ -11,18 +12,18 @@ double FakeClock::secondsSinceMidnight() { return std::fmod(startOfDay + now, 86
 void FakeClock::handleEvents(double maxWaitSeconds) {
     ++waits;
     // Fire what is due now, then let the event queue run, then move time on: either to the
-    // end of the wait or to the next scripted moment inside it.
+    // end of the wait or to the next scripted moment inside it. A scripted action may itself
+    // wait (a nested run), so the end of this wait is fixed before any action runs.
+    const double target = now + std::max(0.0, maxWaitSeconds);
     while (!script.empty() && script.begin()->first <= now) {
         auto action = std::move(script.begin()->second);
         script.erase(script.begin());
         action();
     }
     QCoreApplication::processEvents();
-    if (maxWaitSeconds > 0) {
-        double until = now + maxWaitSeconds;
-        if (!script.empty() && script.begin()->first < until) until = script.begin()->first;
-        now = until;
-    }
+    double until = target;
+    if (!script.empty() && script.begin()->first < until) until = script.begin()->first;
+    now = std::max(now, until);
 }
 
 void FakeClock::at(double t, std::function<void()> action) { script.emplace(t, std::move(action)); }

@@ -135,6 +135,8 @@ void tst_numbers::roundTrip_data() {
     QTest::newRow("large") << 6.02214076e23;
     QTest::newRow("tiny") << -1.602176634e-19;
     QTest::newRow("near max") << 1.7e308;
+    QTest::newRow("largest double") << 1.7976931348623157e308;
+    QTest::newRow("most negative double") << -1.7976931348623157e308;
     QTest::newRow("minutes") << 59.0;
 }
 
