@@ -1,19 +1,19 @@
-#include "app/mdiform1.h"
+#include "app/startup.h"
+#include "info/programicon.h"
 #include "platform/fonts.h"
 #include "platform/programexit.h"
 
 #include <QApplication>
-#include <QScreen>
+#include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    platform::installFontSubstitutes();
+    platform::installFonts();
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
 
-    MDIForm1 frame;
-    frame.setUp();
-    // Without a window manager showMaximized() alone leaves the default size.
-    if (const QScreen* screen = frame.screen()) frame.setGeometry(screen->availableGeometry());
-    frame.showMaximized();
+    Startup startup;
+    startup.start();
     if (platform::programEnding()) return platform::programExit().status();
     return app.exec();
 }

@@ -2,6 +2,9 @@
 
 #include "app/frmwelcome.h"
 #include "clock/frmdial.h"
+#include "info/frmabout.h"
+#include "info/frmhelp.h"
+#include "info/frmhelp1.h"
 #include "platform/colours.h"
 #include "platform/failure.h"
 #include "platform/messages.h"
@@ -12,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 
 using namespace platform;
 
@@ -33,7 +37,9 @@ MDIForm1::MDIForm1() {
     mnuStart = item("mnuStart", "Start");
     mnuabout = item("mnuabout", "About");
     mnuExit = item("mnuExit", "Exit");
+    connect(mnuHelp, &QAction::triggered, this, &MDIForm1::openGeneralHelp);
     connect(mnuStart, &QAction::triggered, this, &MDIForm1::openDial);
+    connect(mnuabout, &QAction::triggered, this, &MDIForm1::openAbout);
     connect(mnuExit, &QAction::triggered, this, [] { endProgram(0); });
     connect(area, &QMdiArea::subWindowActivated, this, &MDIForm1::refreshMenus);
     refreshMenus();
@@ -101,7 +107,36 @@ void MDIForm1::openDial() {
         endProgram(1);
         return;
     }
+    connect(dial, &frmDial::helpRequested, this, &MDIForm1::openClockHelp);
     showChild(dial, Placement::Maximized);
+}
+
+void MDIForm1::openGeneralHelp() {
+    if (openWindow<frmhelp>()) return;
+    auto* help = new frmhelp;
+    help->setUp();
+    showChild(help, Placement::Maximized);
+}
+
+void MDIForm1::openClockHelp() {
+    if (openWindow<frmHelp1>()) return;
+    auto* help = new frmHelp1;
+    help->setUp();
+    showChild(help, Placement::Maximized);
+}
+
+void MDIForm1::openAbout() {
+    if (openWindow<frmAbout>()) return;
+    auto* about = new frmAbout;
+    // The About box takes the welcome screen's place while it is open.
+    if (auto* welcome = openWindow<frmWelcome>()) welcome->closeByProgram();
+    about->setUp();
+    connect(about, &frmAbout::welcomeWanted, this, &MDIForm1::openWelcome);
+    // A dialog border: title only, no control box (the fixed-size hint would bring one back).
+    QMdiSubWindow* sub = showChild(about, Placement::Fixed,
+                                   Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sub->adjustSize();
+    about->cmdOK->setFocus();
 }
 
 void MDIForm1::refreshMenus() {

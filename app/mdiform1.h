@@ -21,6 +21,9 @@ public:
     // Each opens its window unless it is open already, in which case nothing happens.
     void openWelcome();
     void openDial();
+    void openGeneralHelp();
+    void openClockHelp();
+    void openAbout();
 
     // The open child of that kind, or nullptr.
     template <class Window> Window* openWindow() const;

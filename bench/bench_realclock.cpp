@@ -37,7 +37,7 @@ void BM_RealClock(benchmark::State& state) {
                 counts.push_back(now);
         });
         // Stop is pressed half-way through the last second, so that second completes.
-        QTimer::singleShot(seconds * 1000 + 500, &dial, [&] { dial.cmdStop->click(); });
+        QTimer::singleShot(seconds * 1000 + 500, Qt::PreciseTimer, &dial, [&] { dial.cmdStop->click(); });
         const double cpu0 = cpuSeconds();
         const auto t0 = steady::now();
         dial.RealClock->click();
@@ -67,7 +67,7 @@ BENCHMARK(BM_RealClock)->Arg(12)->Iterations(1)->Unit(benchmark::kSecond)->UseRe
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::installFontSubstitutes();
+    platform::installFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

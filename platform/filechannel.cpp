@@ -36,7 +36,9 @@ void FileChannel::open(const QString& path, Mode m) {
             fail(QStringLiteral("the file could not be read: %1.").arg(file.errorString()));
     } else {
         out = std::make_unique<QSaveFile>(path);
-        if (!out->open(QIODevice::WriteOnly)) {
+        // Unbuffered: a buffered write that fails only at commit's flush goes unreported and
+        // would replace the file with a truncated copy.
+        if (!out->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             const QString why = out->errorString();
             out.reset();
             fail(QStringLiteral("the file could not be written: %1.").arg(why));
@@ -51,6 +53,12 @@ void FileChannel::close() {
     data.clear();
     if (out) {
         auto file = std::move(out);
+        if (!file->flush() || file->error() != QFileDevice::NoError) {
+            const QString why = file->errorString();
+            file->cancelWriting();
+            file->commit();
+            fail(QStringLiteral("the file could not be written: %1. It was left as it was.").arg(why));
+        }
         if (!file->commit())
             fail(QStringLiteral("the file could not be written: %1. It was left as it was.")
                      .arg(file->errorString()));
@@ -136,6 +144,15 @@ void FileChannel::writeLine(const QString& text) {
 FileChannel& fileChannel() {
     static FileChannel channel;
     return channel;
+}
+
+} // namespace platform
+
+namespace platform {
+
+bool plainFileExists(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && info.isFile() && !info.isHidden();
 }
 
 } // namespace platform

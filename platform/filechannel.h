@@ -63,3 +63,8 @@ private:
 FileChannel& fileChannel();
 
 } // namespace platform
+
+namespace platform {
+// True for an existing file that is neither a folder nor hidden.
+bool plainFileExists(const QString& path);
+} // namespace platform

@@ -6,13 +6,14 @@
 
 namespace platform {
 
-void installFontSubstitutes() {
+void installFonts() {
     QFont::insertSubstitutions(kSansFace, {QStringLiteral("Microsoft Sans Serif"),
                                            QStringLiteral("Liberation Sans"),
                                            QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(kSerifFace,
                                {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"),
                                 QStringLiteral("DejaVu Serif")});
+    QApplication::setFont(makeFont({kSansFace, 8.25}));
 }
 
 QFont makeFont(const FontSpec& spec) {

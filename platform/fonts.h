@@ -17,8 +17,9 @@ struct FontSpec {
 inline const QString kSansFace = QStringLiteral("MS Sans Serif");
 inline const QString kSerifFace = QStringLiteral("Times New Roman");
 
-// Registers metric-compatible replacements for the faces the windows name. Call once at start.
-void installFontSubstitutes();
+// Registers metric-compatible replacements for the faces the windows name, and makes the dialog
+// font the one the layouts were measured with (MS Sans Serif 8.25). Call once at start.
+void installFonts();
 QFont makeFont(const FontSpec& spec);
 
 } // namespace platform

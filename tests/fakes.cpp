@@ -1,11 +1,13 @@
 #include "fakes.h"
 
 #include "platform/filechannel.h"
+#include "platform/fonts.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 double FakeClock::secondsSinceMidnight() { return std::fmod(startOfDay + now, 86400.0); }
 
@@ -45,8 +47,36 @@ bool FakeDesktop::openAddress(const QString& address) {
 
 bool FakeDesktop::startProgram(const QString& path) {
     started << path;
-    return succeed;
+    return succeed && !path.isEmpty(); // like the real one: nothing to start is a failure
 }
+
+long FakeRegistry::openKey(uint32_t root, const QByteArray& keyName, Key& key) {
+    opened << keyName;
+    if (root != LocalMachine || !keys.count(keyName)) return NotFound;
+    handles.push_back(keyName);
+    key = handles.size();
+    ++openKeys;
+    return Success;
+}
+
+long FakeRegistry::queryValue(Key key, const QByteArray& valueName, uint32_t& type, char* data,
+                              uint32_t& size) {
+    queried << valueName;
+    const auto& values = keys.at(handles.at(key - 1));
+    const auto it = values.find(valueName);
+    if (it == values.end()) return NotFound;
+    const uint32_t length = static_cast<uint32_t>(it->second.bytes.size());
+    type = it->second.type;
+    if (length > size) {
+        size = length;
+        return MoreData;
+    }
+    std::memcpy(data, it->second.bytes.constData(), length);
+    size = length;
+    return Success;
+}
+
+void FakeRegistry::closeKey(Key) { --openKeys; }
 
 QByteArray shippedData(const QString& name) {
     QFile f(QStringLiteral(HORAVIO_SOURCE_DIR "/data/") + name);
@@ -82,11 +112,13 @@ void TempProgramDir::copyFixture(const QString& fixture, const QString& name) {
 }
 
 FakeWorld::FakeWorld() {
+    platform::installFonts();
     platform::Seam<platform::Clock>::install(&clock);
     platform::Seam<platform::Random>::install(&random);
     platform::Seam<platform::Messages>::install(&messages);
     platform::Seam<platform::ProgramExit>::install(&exit);
     platform::Seam<platform::Desktop>::install(&desktop);
+    platform::Seam<platform::Registry>::install(&registry);
     platform::Seam<platform::ProgramDir>::install(&dir);
     platform::fileChannel().close();
     platform::setApplicationTitle(QStringLiteral("Horavio"));
@@ -98,6 +130,7 @@ FakeWorld::~FakeWorld() {
     platform::Seam<platform::Messages>::install(nullptr);
     platform::Seam<platform::ProgramExit>::install(nullptr);
     platform::Seam<platform::Desktop>::install(nullptr);
+    platform::Seam<platform::Registry>::install(nullptr);
     platform::Seam<platform::ProgramDir>::install(nullptr);
     try {
         platform::fileChannel().close();

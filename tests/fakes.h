@@ -65,6 +65,29 @@ public:
     bool startProgram(const QString& path) override;
 };
 
+// A registry of keys and values kept in memory; records what was asked of it.
+class FakeRegistry : public platform::Registry {
+public:
+    struct Value {
+        uint32_t type;
+        QByteArray bytes;
+    };
+    std::map<QByteArray, std::map<QByteArray, Value>> keys;
+    QList<QByteArray> opened, queried;
+    int openKeys = 0;
+
+    void set(const QByteArray& key, const QByteArray& name, uint32_t type, const QByteArray& bytes) {
+        keys[key][name] = {type, bytes};
+    }
+    long openKey(uint32_t root, const QByteArray& keyName, Key& key) override;
+    long queryValue(Key key, const QByteArray& valueName, uint32_t& type, char* data,
+                    uint32_t& size) override;
+    void closeKey(Key key) override;
+
+private:
+    std::vector<QByteArray> handles;
+};
+
 // A program directory in a temporary folder, seeded with the shipped data files.
 class TempProgramDir : public platform::ProgramDir {
 public:
@@ -91,6 +114,7 @@ struct FakeWorld {
     FakeMessages messages;
     FakeExit exit;
     FakeDesktop desktop;
+    FakeRegistry registry;
     TempProgramDir dir;
 
     FakeWorld();

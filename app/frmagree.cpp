@@ -1,0 +1,122 @@
+#include "app/frmagree.h"
+
+#include "platform/colours.h"
+#include "platform/filechannel.h"
+#include "platform/messages.h"
+#include "platform/programdir.h"
+#include "platform/programexit.h"
+#include "platform/twips.h"
+#include "platform/windows.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+
+using namespace platform;
+
+frmAgree::frmAgree(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmAgree"));
+    setWindowTitle(QStringLiteral("License"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(twipsSize(9420, 8490));
+
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Software License Agreement"),
+                       {2400, 240, 3855, 495}, {kSansFace, 12, true}, Qt::AlignLeft,
+                       colour::CaptionText);
+    Label1->setAutoFillBackground(false);
+    Label2 = makeLabel(this, "Label2",
+                       QString(40, QLatin1Char(' ')) +
+                           QStringLiteral("You must read the License Agreement in order to continue."),
+                       {-1200, 720, 11895, 375}, {kSansFace, 9.75, true}, Qt::AlignLeft,
+                       colour::CaptionText);
+    Label2->setWordWrap(false);
+
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setBackColor(Text1, colour::White);
+    place(Text1, {1200, 1440, 7095, 4695});
+
+    Option1 = new QRadioButton(QStringLiteral("I accept terms of the  License."), this);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    place(Option1, {3480, 6360, 2655, 255});
+    Option2 = new QRadioButton(QStringLiteral("I do not accept terms of the  License."), this);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    place(Option2, {3480, 6720, 3255, 255});
+    // Where the face that replaces MS Sans Serif runs wider, the caption still shows whole.
+    for (QRadioButton* option : {Option1, Option2})
+        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
+
+    Command1 = makeButton(this, "Command1", QStringLiteral("Next >"), {2640, 7200, 1815, 615});
+    Command2 = makeButton(this, "Command2", QStringLiteral("Cancel"), {4920, 7200, 1575, 615});
+
+    setTabOrder(Text1, Option1);
+    setTabOrder(Option1, Option2);
+    setTabOrder(Option2, Command1);
+    setTabOrder(Command1, Command2);
+    connect(Command1, &QPushButton::clicked, this, &frmAgree::next);
+    connect(Command2, &QPushButton::clicked, this, [] { endProgram(0); });
+}
+
+void frmAgree::setUp() {
+    FileChannel& file = fileChannel();
+    file.close();
+    file.open(dataFile(QStringLiteral("agree.dat")), FileChannel::Mode::Input);
+    const Field first = file.readField();
+    file.close();
+    if (first.empty || first.text != QStringLiteral("no")) {
+        finish();
+        return;
+    }
+    file.open(dataFile(QStringLiteral("license.txt")), FileChannel::Mode::Input);
+    termsText.clear();
+    while (!file.atEnd()) termsText += file.readLine() + QStringLiteral("\r\n");
+    file.close();
+    // The box shows the line breaks; the CR of each CR LF has no place in the widget.
+    QString shown = termsText;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Text1->setPlainText(shown);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect box = rect();
+        box.moveCenter(screen->availableGeometry().center());
+        move(box.topLeft());
+    }
+    show();
+    Text1->setFocus();
+}
+
+void frmAgree::next() {
+    if (!Option1->isChecked()) {
+        endProgram(0);
+        return;
+    }
+    try {
+        FileChannel& file = fileChannel();
+        file.close();
+        file.open(dataFile(QStringLiteral("agree.dat")), FileChannel::Mode::Output);
+        file.writeLine(QStringLiteral("yes"));
+        file.close();
+    } catch (const Failure& failure) {
+        messageBox(failure.message());
+        endProgram(1);
+        return;
+    }
+    finish();
+}
+
+void frmAgree::finish() {
+    finished = true;
+    close();
+    emit accepted();
+}
+
+void frmAgree::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // The close box declines the terms; closing after acceptance is the way on to the frame.
+    if (!finished) endProgram(0);
+}

@@ -1,0 +1,99 @@
+#include "info/frmabout.h"
+
+#include "info/maker.h"
+#include "info/programicon.h"
+#include "info/sysinfo.h"
+#include "platform/canvas.h"
+#include "platform/colours.h"
+#include "platform/messages.h"
+#include "platform/twips.h"
+#include "platform/version.h"
+#include "platform/windows.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+
+using namespace platform;
+
+namespace {
+
+constexpr uint32_t kButtonFace = 0x8000000F; // the window's own background
+
+} // namespace
+
+frmAbout::frmAbout(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setFixedSize(twipsSize(5865, 3630));
+
+    Line1[1].X1 = 225;
+    Line1[1].Y1 = 2430;
+    Line1[1].X2 = 5657;
+    Line1[1].Y2 = 2430;
+    Line1[1].BorderColor = colour::DarkGrey;
+    Line1[1].BorderWidth = 1;
+    Line1[0].X1 = 240;
+    Line1[0].Y1 = 2445;
+    Line1[0].X2 = 5657;
+    Line1[0].Y2 = 2445;
+    Line1[0].BorderColor = colour::White;
+    Line1[0].BorderWidth = 2;
+    list.add(Line1[1]);
+    list.add(Line1[0]);
+    auto* canvas = new Canvas(list, kButtonFace, this);
+    canvas->setGeometry(rect());
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picIcon->setLineWidth(2);
+    setBackColor(picIcon, colour::Grey);
+    picIcon->setPixmap(QPixmap::fromImage(programIcon()));
+    picIcon->move(twipsToPixels(120), twipsToPixels(240));
+    picIcon->resize(picIcon->sizeHint()); // sizes itself to its picture
+
+    const auto label = [this](const char* name, const Twips& box) {
+        QLabel* l = makeLabel(this, name, QString(), box, {}, Qt::AlignLeft, kButtonFace);
+        l->setAutoFillBackground(false);
+        setForeColor(l, colour::Black);
+        return l;
+    };
+    lblTitle = label("lblTitle", {1560, 120, 3135, 480});
+    lblVersion = label("lblVersion", {1560, 600, 4095, 225});
+    lblDescription = label("lblDescription", {1560, 960, 2895, 1410});
+    lblDisclaimer = label("lblDisclaimer", {255, 2640, 3870, 585});
+    lblDisclaimer->setText(maker::Distribution);
+
+    cmdOK = makeButton(this, "cmdOK", QStringLiteral("OK"), {4245, 2640, 1467, 345});
+    cmdSysInfo = makeButton(this, "cmdSysInfo", QStringLiteral("&System Info..."),
+                            {4260, 3075, 1452, 345});
+    cmdOK->setDefault(true);
+    setTabOrder(cmdOK, cmdSysInfo);
+    setFocusProxy(cmdOK);
+    // Enter and Escape press OK, as in a dialog.
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)}) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, cmdOK, &QPushButton::click);
+    }
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
+        closeWindow(this);
+        emit welcomeWanted();
+    });
+    connect(cmdSysInfo, &QPushButton::clicked, this, [] { sysinfo::StartSysInfo(); });
+}
+
+QString frmAbout::makerLines() {
+    const QString crlf = QStringLiteral("\r\n");
+    return maker::Notice + crlf + crlf + maker::Name + crlf + maker::Street + crlf + maker::City +
+           crlf + maker::Telephone + crlf + maker::Site;
+}
+
+void frmAbout::setUp() {
+    lblVersion->setText(versionText());
+    lblTitle->setText(applicationTitle());
+    setWindowTitle(QStringLiteral("About ") + applicationTitle());
+    lblDescription->setText(makerLines());
+    cmdOK->setFocus();
+}

@@ -1,0 +1,66 @@
+#include "info/frmhelp.h"
+
+#include "info/maker.h"
+#include "platform/colours.h"
+#include "platform/desktop.h"
+#include "platform/windows.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+using namespace platform;
+
+frmhelp::frmhelp(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmhelp"));
+    setWindowTitle(QStringLiteral("Help 1 -- General Information"));
+    const FontSpec font{kSansFace, 12, true};
+    const FontSpec italic{kSansFace, 12, true, true};
+    setFont(makeFont(font));
+    setBackColor(this, colour::White);
+    const auto label = [&](const char* name, const QString& text, const Twips& box,
+                           const FontSpec& f, uint32_t back = colour::White) {
+        return makeLabel(this, name, text, box, f, Qt::AlignLeft, back);
+    };
+    Label1 = label("Label1",
+                   QStringLiteral("1. This is Educational FREEWARE and may be distributed "
+                                  "without charge."),
+                   {3240, 2040, 8895, 495}, font);
+    Label3 = label("Label3", QStringLiteral("2. Other software is available at:  "),
+                   {3240, 2880, 4215, 375}, font);
+    lblLink = label("lblLink", QString(), {5040, 3840, 4575, 375}, font, colour::CaptionText);
+    Label5 = label("Label5", QStringLiteral("3. Direct all questions to:"), {3120, 4920, 5415, 255},
+                   font);
+    Label6 = label("Label6", maker::Name, {4440, 6000, 4215, 255}, italic);
+    Label7 = label("Label7", maker::Street, {4440, 6360, 3015, 495}, italic);
+    Label8 = label("Label8", maker::City, {4440, 6720, 1575, 375}, italic);
+    Label9 = label("Label9", maker::Telephone, {4440, 7080, 1935, 375}, italic);
+    lblLink->setCursor(Qt::PointingHandCursor);
+    lblLink->installEventFilter(this);
+
+    mnuExit = new QAction(QStringLiteral("Exit"), this);
+    addMenuItem(this, mnuExit, "mnuExit");
+    connect(mnuExit, &QAction::triggered, this, [this] { closeWindow(this); });
+}
+
+void frmhelp::setUp() {
+    lblLink->setWordWrap(false);
+    lblLink->setText(maker::Catalogue);
+    setForeColor(lblLink, colour::Blue);
+    QFont f = lblLink->font();
+    f.setUnderline(true);
+    lblLink->setFont(f);
+    lblLink->resize(lblLink->sizeHint()); // sized to its text
+}
+
+bool frmhelp::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblLink && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        lblLink->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        // Whatever the desktop makes of it, the page stays as it is and says nothing.
+        desktop().openAddress(lblLink->text());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,243 @@
+#include "app/frmagree.h"
+#include "app/mdiform1.h"
+#include "app/startup.h"
+#include "fakes.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+const QByteArray kKept("no,kept exactly\r\n");
+
+} // namespace
+
+class tst_frmagree : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void firstFieldDecides_data();
+    void firstFieldDecides();
+    void layout();
+    void termsText_data();
+    void termsText();
+    void acceptRecordsYes();
+    void leavingWritesNothing_data();
+    void leavingWritesNothing();
+    void badFilesAtStart_data();
+    void badFilesAtStart();
+    void fullDiskKeepsOldFile();
+    void blockedRenameKeepsOldFile();
+
+private:
+    std::unique_ptr<FakeWorld> world;
+    std::unique_ptr<Startup> startup;
+};
+
+void tst_frmagree::init() {
+    world = std::make_unique<FakeWorld>();
+    startup = std::make_unique<Startup>();
+}
+
+void tst_frmagree::cleanup() {
+    startup.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    world.reset();
+}
+
+void tst_frmagree::firstFieldDecides_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("showsTerms");
+    QTest::newRow("as installed: no") << QByteArray("no\r\n") << true;
+    QTest::newRow("yes") << QByteArray("yes\r\n") << false;
+    QTest::newRow("No with a capital") << QByteArray("No\r\n") << false;
+    QTest::newRow("NO") << QByteArray("NO\r\n") << false;
+    QTest::newRow("any other word") << QByteArray("maybe\r\n") << false;
+    QTest::newRow("empty first line is not no") << QByteArray("\r\nno\r\n") << false;
+    QTest::newRow("no then a comma and more") << QByteArray("no,more\r\n") << true;
+    QTest::newRow("no with trailing blanks") << QByteArray("no   \r\n") << true;
+    QTest::newRow("no with leading blanks") << QByteArray("   no\r\n") << true;
+    QTest::newRow("quoted no") << QByteArray("\"no\"\r\n") << true;
+    QTest::newRow("no without a line end") << QByteArray("no") << true;
+    QTest::newRow("no then a Unix line end") << QByteArray("no\n") << true;
+}
+
+void tst_frmagree::firstFieldDecides() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, showsTerms);
+    world->dir.write(QStringLiteral("agree.dat"), content);
+    QSignalSpy accepted(startup->agree(), &frmAgree::accepted);
+    startup->start();
+    QCOMPARE(startup->agree()->isVisible(), showsTerms);
+    QCOMPARE(accepted.count(), showsTerms ? 0 : 1);
+    QCOMPARE(startup->frame() != nullptr, !showsTerms);
+    QVERIFY(world->exit.calls.empty());
+    QCOMPARE(world->dir.read(QStringLiteral("agree.dat")), content); // reading changes nothing
+}
+
+void tst_frmagree::layout() {
+    startup->start();
+    frmAgree* w = startup->agree();
+    QCOMPARE(w->windowTitle(), QStringLiteral("License"));
+    QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(w->Label1->text(), QStringLiteral("Software License Agreement"));
+    QCOMPARE(w->Label2->text(),
+             QString(40, ' ') + "You must read the License Agreement in order to continue.");
+    QCOMPARE(w->Label2->x(), -80);
+    QVERIFY(w->Label2->width() > w->width());
+    QCOMPARE(w->Option1->text(), QStringLiteral("I accept terms of the  License."));
+    QCOMPARE(w->Option2->text(), QStringLiteral("I do not accept terms of the  License."));
+    QCOMPARE(w->Command1->text(), QStringLiteral("Next >"));
+    QCOMPARE(w->Command2->text(), QStringLiteral("Cancel"));
+    QVERIFY(!w->Option1->isChecked() && !w->Option2->isChecked());
+    QVERIFY(w->Text1->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
+    QList<QWidget*> order;
+    const QList<QWidget*> controls{w->Text1, w->Option1, w->Option2, w->Command1, w->Command2};
+    for (QWidget* at = w->Text1; order.size() < 5; at = at->nextInFocusChain())
+        if (controls.contains(at)) order << at;
+    QCOMPARE(order, controls);
+    // The option buttons are one group.
+    w->Option1->click();
+    w->Option2->click();
+    QVERIFY(!w->Option1->isChecked());
+}
+
+void tst_frmagree::termsText_data() {
+    QTest::addColumn<QByteArray>("license");
+    QTest::addColumn<QString>("terms");
+    QTest::newRow("empty file, empty box") << QByteArray() << "";
+    QTest::newRow("last line gets its line end") << QByteArray("a\r\nb") << "a\r\nb\r\n";
+    QTest::newRow("lines as they are") << QByteArray("a, b\r\n\r\nc\r\n") << "a, b\r\n\r\nc\r\n";
+}
+
+void tst_frmagree::termsText() {
+    QFETCH(QByteArray, license);
+    QFETCH(QString, terms);
+    world->dir.write(QStringLiteral("license.txt"), license);
+    startup->start();
+    QCOMPARE(startup->agree()->terms(), terms);
+    QCOMPARE(startup->agree()->Text1->toPlainText(), QString(terms).replace("\r\n", "\n"));
+}
+
+void tst_frmagree::acceptRecordsYes() {
+    world->dir.write(QStringLiteral("agree.dat"), "no, and whatever follows\r\nsecond line\r\n");
+    startup->start();
+    startup->agree()->Text1->setPlainText(QStringLiteral("typed by the user"));
+    startup->agree()->Option1->click();
+    startup->agree()->Command1->click();
+    QCOMPARE(world->dir.read(QStringLiteral("agree.dat")), QByteArray("yes\r\n"));
+    QVERIFY(world->exit.calls.empty());
+    QVERIFY(!startup->agree()->isVisible());
+    QVERIFY(startup->frame());
+    QVERIFY(QDir(world->dir.path()).entryList(QDir::Files).size() == 3); // no stray copies
+
+    // The next start goes straight to the frame.
+    Startup again;
+    again.start();
+    QVERIFY(again.frame());
+    QVERIFY(!again.agree()->isVisible());
+}
+
+void tst_frmagree::leavingWritesNothing_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Next with the refusal chosen") << "option2";
+    QTest::newRow("Next with nothing chosen") << "none";
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("the close box") << "close";
+}
+
+void tst_frmagree::leavingWritesNothing() {
+    QFETCH(QString, how);
+    world->dir.write(QStringLiteral("agree.dat"), kKept);
+    startup->start();
+    frmAgree* w = startup->agree();
+    if (how == "option2") w->Option2->click();
+    if (how == "cancel") w->Command2->click();
+    else if (how == "close") w->close();
+    else w->Command1->click();
+    QCOMPARE(world->exit.calls, std::vector<int>{0});
+    QCOMPARE(world->dir.read(QStringLiteral("agree.dat")), kKept);
+    QVERIFY(!startup->frame());
+}
+
+void tst_frmagree::badFilesAtStart_data() {
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QByteArray>("agree");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("agree.dat missing") << "agree.dat" << QByteArray()
+                                       << "agree.dat: the file was not found.";
+    QTest::newRow("agree.dat empty") << "" << QByteArray("") << "agree.dat: the file is empty.";
+    QTest::newRow("license.txt missing while the terms must show")
+        << "license.txt" << QByteArray("no\r\n") << "license.txt: the file was not found.";
+    QTest::newRow("agree.dat is a folder") << "agree.dat/" << QByteArray()
+                                           << "agree.dat: this is a folder, not a file.";
+}
+
+void tst_frmagree::badFilesAtStart() {
+    QFETCH(QString, removed);
+    QFETCH(QByteArray, agree);
+    QFETCH(QString, message);
+    if (!removed.startsWith("agree.dat")) world->dir.write(QStringLiteral("agree.dat"), agree);
+    if (!removed.isEmpty()) world->dir.remove(removed.chopped(removed.endsWith('/') ? 1 : 0));
+    if (removed.endsWith('/')) QDir(world->dir.path()).mkdir(removed.chopped(1));
+    startup->start();
+    QCOMPARE(world->messages.shown.size(), 1);
+    QVERIFY2(world->messages.shown[0].startsWith(message), qPrintable(world->messages.shown[0]));
+    QCOMPARE(world->exit.calls, std::vector<int>{1});
+    QVERIFY(!startup->frame());
+    QVERIFY(!startup->agree()->isVisible());
+}
+
+// The disk fills while the new content is written: the old agree.dat stays as it was.
+void tst_frmagree::fullDiskKeepsOldFile() {
+    world->dir.write(QStringLiteral("agree.dat"), kKept);
+    startup->start();
+    startup->agree()->Option1->click();
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = old;
+    tiny.rlim_cur = 2; // bytes: "yes\r\n" cannot be written whole
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    startup->agree()->Command1->click();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+
+    QCOMPARE(world->dir.read(QStringLiteral("agree.dat")), kKept);
+    QCOMPARE(world->messages.shown.size(), 1);
+    QVERIFY2(world->messages.shown[0].startsWith("agree.dat: the file could not be written"),
+             qPrintable(world->messages.shown[0]));
+    QCOMPARE(world->exit.calls, std::vector<int>{1});
+    QVERIFY(!startup->frame());
+    QCOMPARE(QDir(world->dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+// Something stands in the way of the final rename: nothing at the path is replaced.
+void tst_frmagree::blockedRenameKeepsOldFile() {
+    world->dir.write(QStringLiteral("agree.dat"), kKept);
+    startup->start();
+    // Between the read at start and the write, agree.dat becomes a folder with a file in it.
+    world->dir.remove(QStringLiteral("agree.dat"));
+    QDir(world->dir.path()).mkdir(QStringLiteral("agree.dat"));
+    world->dir.write(QStringLiteral("agree.dat/inside"), kKept);
+    startup->agree()->Option1->click();
+    startup->agree()->Command1->click();
+    QCOMPARE(world->dir.read(QStringLiteral("agree.dat/inside")), kKept);
+    QCOMPARE(world->messages.shown.size(), 1);
+    QVERIFY(world->messages.shown[0].startsWith("agree.dat: the file could not be written"));
+    QCOMPARE(world->exit.calls, std::vector<int>{1});
+    QCOMPARE(QDir(world->dir.path()).entryList(QDir::Files).size(), 2); // no stray copies
+}
+
+QTEST_MAIN(tst_frmagree)
+#include "tst_frmagree.moc"

@@ -1,0 +1,264 @@
+#include "app/frmwelcome.h"
+#include "app/mdiform1.h"
+#include "clock/frmdial.h"
+#include "fakes.h"
+#include "info/frmabout.h"
+#include "info/frmhelp.h"
+#include "info/frmhelp1.h"
+#include "info/maker.h"
+#include "info/programicon.h"
+#include "info/sysinfo.h"
+#include "platform/colours.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+const QByteArray kFirstKey("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
+const QByteArray kSecondKey("SOFTWARE\\Microsoft\\Shared Tools Location");
+
+} // namespace
+
+class tst_info : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void clockHelpText();
+    void clockHelpFromClockMenu();
+    void generalPage();
+    void linkHandsOverItsText_data();
+    void linkHandsOverItsText();
+    void pagesCloseAndReopenFresh();
+    void aboutTakesWelcomePlace();
+    void aboutLayout();
+    void startWhileClockIsBehindAbout();
+    void sysInfo_data();
+    void sysInfo();
+    void numberValueText();
+
+private:
+    std::unique_ptr<FakeWorld> world;
+    std::unique_ptr<MDIForm1> frame;
+};
+
+void tst_info::init() {
+    world = std::make_unique<FakeWorld>();
+    frame = std::make_unique<MDIForm1>();
+    frame->setUp();
+    frame->show();
+}
+
+void tst_info::cleanup() {
+    frame.reset();
+    settle();
+    world.reset();
+}
+
+void tst_info::clockHelpText() {
+    const QStringList paragraphs{
+        "There are several ways in which you can use this program to teach a child how to tell time.",
+        "1. Use the MINUTE button to increase the minutes by 5 units or 1 unit.",
+        "2. Use the HOUR button to increase the hour by 1 unit.",
+        "3. Use SET TIME button to set the time.",
+        "4. Use the RANDOM TIME button to select a random time",
+        "5. Use the SHOW/HIDE TIME button to make the digital time clock visible or invisible.",
+        "6. Note that the hour hand moves exactly the way it does on a real clock."};
+    frmHelp1 page;
+    page.setUp();
+    QCOMPARE(page.Label1->text(), paragraphs.join("\r\n\r\n"));
+    QVERIFY(!page.Label1->text().endsWith('\n'));
+    QCOMPARE(page.Label2->text(), QStringLiteral("Help"));
+    QCOMPARE(page.windowTitle(), QStringLiteral("Help"));
+    QVERIFY(page.Label1->wordWrap());
+}
+
+void tst_info::clockHelpFromClockMenu() {
+    frame->mnuStart->trigger();
+    frame->openWindow<frmDial>()->mnuHelp->trigger();
+    auto* help = frame->openWindow<frmHelp1>();
+    QVERIFY(help);
+    QVERIFY(help->parentWidget()->isMaximized());
+    QCOMPARE(frame->area->currentSubWindow()->widget(), help);
+    QCOMPARE(frame->menuBar()->actions().size(), 1);
+    QCOMPARE(frame->menuBar()->actions()[0]->text(), QStringLiteral("Exit"));
+}
+
+void tst_info::generalPage() {
+    frame->mnuHelp->trigger();
+    auto* page = frame->openWindow<frmhelp>();
+    QVERIFY(page);
+    QCOMPARE(page->windowTitle(), QStringLiteral("Help 1 -- General Information"));
+    QCOMPARE(page->Label1->text(),
+             QStringLiteral("1. This is Educational FREEWARE and may be distributed without charge."));
+    QCOMPARE(page->Label3->text(), QStringLiteral("2. Other software is available at:  "));
+    QCOMPARE(page->Label5->text(), QStringLiteral("3. Direct all questions to:"));
+    QVERIFY(page->lblLink->text().startsWith(QStringLiteral("http://")));
+    QVERIFY(page->lblLink->text().endsWith(QStringLiteral("/zel/educat.php")));
+    QCOMPARE(page->lblLink->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QVERIFY(page->lblLink->font().underline());
+    QCOMPARE(page->lblLink->size(), page->lblLink->sizeHint());
+    QVERIFY(page->Label6->font().italic());
+    QCOMPARE(page->Label6->text(), maker::Name);
+}
+
+void tst_info::linkHandsOverItsText_data() {
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::newRow("a desktop with a browser") << true;
+    QTest::newRow("a desktop without one: nothing said") << false;
+}
+
+void tst_info::linkHandsOverItsText() {
+    QFETCH(bool, desktopOpens);
+    world->desktop.succeed = desktopOpens;
+    frame->mnuHelp->trigger();
+    auto* page = frame->openWindow<frmhelp>();
+    page->lblLink->setText(QStringLiteral("http://changed.example/page?a=1&b=2"));
+    QTest::mouseClick(page->lblLink, Qt::LeftButton);
+    QCOMPARE(world->desktop.opened, QStringList{"http://changed.example/page?a=1&b=2"});
+    QVERIFY(world->messages.shown.isEmpty());
+    QCOMPARE(frame->openWindow<frmhelp>(), page);
+}
+
+void tst_info::pagesCloseAndReopenFresh() {
+    frame->mnuHelp->trigger();
+    QPointer<frmhelp> page = frame->openWindow<frmhelp>();
+    page->lblLink->setText(QStringLiteral("changed"));
+    page->mnuExit->trigger();
+    settle();
+    QVERIFY(page.isNull());
+    QCOMPARE(frame->menuBar()->actions().size(), 4);
+    frame->mnuHelp->trigger();
+    QCOMPARE(frame->openWindow<frmhelp>()->lblLink->text(), maker::Catalogue);
+}
+
+void tst_info::aboutTakesWelcomePlace() {
+    frame->mnuabout->trigger();
+    settle();
+    auto* about = frame->openWindow<frmAbout>();
+    QVERIFY(about);
+    QVERIFY(!frame->openWindow<frmWelcome>());
+    QVERIFY(!about->parentWidget()->isMaximized());
+    about->cmdOK->click();
+    settle();
+    QVERIFY(!frame->openWindow<frmAbout>());
+    auto* welcome = frame->openWindow<frmWelcome>();
+    QVERIFY(welcome);
+    QCOMPARE(welcome->Label5->text(), QStringLiteral("Version 2.0.0"));
+}
+
+void tst_info::aboutLayout() {
+    frame->mnuabout->trigger();
+    auto* about = frame->openWindow<frmAbout>();
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Horavio"));
+    QCOMPARE(about->lblTitle->text(), QStringLiteral("Horavio"));
+    QCOMPARE(about->lblVersion->text(), QStringLiteral("Version 2.0.0"));
+    QCOMPARE(about->lblDescription->text(),
+             maker::Notice + "\r\n\r\n" + maker::Name + "\r\n" + maker::Street + "\r\n" +
+                 maker::City + "\r\n" + maker::Telephone + "\r\n" + maker::Site);
+    QCOMPARE(about->cmdSysInfo->text(), QStringLiteral("&System Info..."));
+    QVERIFY(about->cmdOK->isDefault());
+    QCOMPARE(about->cmdOK->nextInFocusChain(), about->cmdSysInfo);
+    QCOMPARE(about->size(), QSize(391, 242));
+    const QImage icon = programIcon();
+    QCOMPARE(icon.size(), QSize(83, 71));
+    QCOMPARE(icon.depth(), 24);
+    QCOMPARE(about->picIcon->pixmap().size(), QSize(83, 71));
+    QCOMPARE(about->Line1[1].BorderColor, platform::colour::DarkGrey);
+    QCOMPARE(about->Line1[0].BorderWidth, 2);
+    auto* sub = qobject_cast<QMdiSubWindow*>(about->parentWidget());
+    QVERIFY(!(sub->windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                    Qt::WindowMinMaxButtonsHint)));
+    // Escape presses OK.
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+    about->cmdOK->setFocus();
+    QTest::keyClick(about->cmdOK, Qt::Key_Escape);
+    settle();
+    QVERIFY(!frame->openWindow<frmAbout>());
+    QVERIFY(frame->openWindow<frmWelcome>());
+}
+
+void tst_info::startWhileClockIsBehindAbout() {
+    frame->mnuStart->trigger();
+    auto* dial = frame->openWindow<frmDial>();
+    dial->Text4->setText(QStringLiteral("8"));
+    frame->mnuabout->trigger();
+    settle();
+    QMdiSubWindow* front = frame->area->currentSubWindow();
+    QVERIFY(qobject_cast<frmAbout*>(front->widget()));
+    frame->mnuStart->trigger();
+    QCOMPARE(frame->area->currentSubWindow(), front);
+    QCOMPARE(frame->openWindow<frmDial>()->Text4->text(), QStringLiteral("8"));
+}
+
+void tst_info::sysInfo_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("started");   // "" when nothing should start
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<bool>("secondAsked");
+    QTest::newRow("first value present, second not asked")
+        << "first" << "C:\\Tools\\msinfo32.exe" << false << false;
+    QTest::newRow("only second value, tool missing") << "second" << "" << true << true;
+    QTest::newRow("only second value, tool there") << "second+tool" << "tool" << false << true;
+    QTest::newRow("value of another type: found, empty, fails to start")
+        << "binary" << "" << true << false;
+    QTest::newRow("value longer than the buffer: not found") << "long" << "" << true << true;
+    QTest::newRow("1024 bytes without a zero byte") << "full" << "" << true << false;
+    QTest::newRow("program fails to start") << "first+fails" << "C:\\Tools\\msinfo32.exe" << true << false;
+    QTest::newRow("no registry at all") << "none" << "" << true << true;
+}
+
+void tst_info::sysInfo() {
+    QFETCH(QString, setup);
+    QFETCH(QString, started);
+    QFETCH(bool, message);
+    QFETCH(bool, secondAsked);
+    const QString toolDir = world->dir.file(QStringLiteral("tools"));
+    FakeRegistry& reg = world->registry;
+    if (setup.startsWith("first")) reg.set(kFirstKey, "PATH", 1, "C:\\Tools\\msinfo32.exe\0");
+    if (setup == "first+fails") world->desktop.succeed = false;
+    if (setup.startsWith("second")) reg.set(kSecondKey, "MSINFO", 1, toolDir.toLocal8Bit() + '\0');
+    if (setup == "second+tool") world->dir.write(QStringLiteral("tools\\MSINFO32.EXE"), "MZ");
+    if (setup == "binary") reg.set(kFirstKey, "PATH", 3, QByteArray("\x01\x02\x00", 3));
+    if (setup == "long") reg.set(kFirstKey, "PATH", 1, QByteArray(1500, 'a'));
+    if (setup == "full") reg.set(kFirstKey, "PATH", 1, QByteArray(1024, 'a'));
+
+    frame->mnuabout->trigger();
+    auto* about = frame->openWindow<frmAbout>();
+    about->cmdSysInfo->click();
+
+    if (started == "tool") started = toolDir + "\\MSINFO32.EXE";
+    QCOMPARE(world->desktop.started.isEmpty() ? QString() : world->desktop.started.last(),
+             setup == "binary" ? QString("") : started);
+    QCOMPARE(world->messages.shown,
+             message ? QStringList{"System Information Is Unavailable At This Time"} : QStringList{});
+    QCOMPARE(world->registry.opened.contains(kSecondKey), secondAsked);
+    QCOMPARE(world->registry.openKeys, 0); // every key opened was closed
+    QCOMPARE(frame->openWindow<frmAbout>(), about); // the box stays open
+}
+
+void tst_info::numberValueText() {
+    world->registry.set("K", "N", 4, QByteArray("\x2A\x01\x00\x00", 4));
+    QString text = QStringLiteral("before");
+    QVERIFY(sysinfo::GetKeyValue(platform::Registry::LocalMachine, "K", "N", text));
+    QCOMPARE(text, QStringLiteral("298"));
+    QVERIFY(!sysinfo::GetKeyValue(platform::Registry::LocalMachine, "K", "missing", text));
+    QCOMPARE(text, QString());
+}
+
+QTEST_MAIN(tst_info)
+#include "tst_info.moc"
