@@ -26,8 +26,12 @@ void FileChannel::open(const QString& path, Mode m) {
     fieldsRead = 0;
     const QFileInfo info(path);
     if (m == Mode::Input) {
+        if (info.isSymLink() && !info.exists())
+            fail(QStringLiteral("it is a link that leads to no file."));
         if (!info.exists()) fail(QStringLiteral("the file was not found."));
         if (info.isDir()) fail(QStringLiteral("this is a folder, not a file."));
+        // A pipe or device would block or never end.
+        if (!info.isFile()) fail(QStringLiteral("this is not an ordinary file."));
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             fail(QStringLiteral("the file could not be opened: %1.").arg(file.errorString()));

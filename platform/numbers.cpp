@@ -1,6 +1,7 @@
 #include "platform/numbers.h"
 
-#include <charconv>
+#include <clocale>
+#include <locale.h>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -33,26 +34,17 @@ size_t decimalPrefix(const std::string& s, size_t start = 0) {
     return end - start;
 }
 
-// Parses a text that decimalPrefix() accepted; nullopt when it lies beyond a double's range.
+// Parses a text that decimalPrefix() accepted, in the C locale whatever the user's locale;
+// nullopt when it lies beyond a double's range. Results below the smallest double read as the
+// nearest subnormal or zero.
 std::optional<double> parseDecimal(std::string s) {
     for (char& c : s)
         if (c == 'd' || c == 'D') c = 'e';
-    const char* first = s.data();
-    const char* last = s.data() + s.size();
-    bool negative = false;
-    if (first != last && (*first == '+' || *first == '-')) negative = (*first++ == '-');
-    double value = 0;
-    auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        // Underflow reads as zero; overflow has no value.
-        const auto e = s.find('e');
-        const bool tiny = e != std::string::npos && s.find('-', e) != std::string::npos;
-        if (!tiny) return std::nullopt;
-        value = 0;
-    } else if (ec != std::errc() || ptr != last) {
-        return std::nullopt;
-    }
-    return negative ? -value : value;
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    char* end = nullptr;
+    const double value = strtod_l(s.c_str(), &end, cLocale);
+    if (end != s.c_str() + s.size() || std::isinf(value)) return std::nullopt;
+    return value;
 }
 
 double radixNumber(const std::string& digits, int radix) {

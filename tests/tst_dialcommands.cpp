@@ -159,6 +159,8 @@ void tst_dialcommands::setTime() {
 
 void tst_dialcommands::hostileTexts_data() {
     QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blank") << " ";
     QTest::newRow("huge") << "1e300";
     QTest::newRow("beyond range") << "1e309";
     QTest::newRow("negative beyond range") << "-1e309";
@@ -166,14 +168,19 @@ void tst_dialcommands::hostileTexts_data() {
     QTest::newRow("negative") << "-6";
     QTest::newRow("letters") << "abc";
     QTest::newRow("nan") << "nan";
+    QTest::newRow("inf") << "inf";
     QTest::newRow("hex") << "&H10";
     QTest::newRow("hex all ones") << "&HFFFFFFFF";
+    QTest::newRow("octal beyond 32 bits") << "&O777777777777";
     QTest::newRow("400 nines") << QString(400, '9');
+    QTest::newRow("number then letters") << "12abc";
+    QTest::newRow("tab, number, line feed") << "\t3\n";
     QTest::newRow("a pasted megabyte") << QString(1 << 20, '5');
     QTest::newRow("tiny") << "1e-320";
 }
 
-// Every command reads the boxes without crashing, stalling or drawing a hand off the dial.
+// Every command reads the boxes without crashing or stalling, and the hands stay on the dial,
+// inside the window.
 void tst_dialcommands::hostileTexts() {
     QFETCH(QString, text);
     for (QPushButton* b : {f->dial->Ihour, f->dial->cmdInc2, f->dial->Isecond, f->dial->SetTime,
@@ -183,6 +190,7 @@ void tst_dialcommands::hostileTexts() {
         for (const auto* hand : {&f->dial->Line5, &f->dial->Line2}) {
             QVERIFY(std::isfinite(hand->X2) && std::isfinite(hand->Y2));
             QVERIFY(lengthOf(*hand) < 2101);
+            QVERIFY(hand->X2 >= 0 && hand->X2 <= 11340 && hand->Y2 >= 0 && hand->Y2 <= 9015);
         }
     }
 }

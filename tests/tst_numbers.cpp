@@ -62,6 +62,8 @@ void tst_numbers::fromText_data() {
     QTest::newRow("400 nines is beyond range") << QString(400, '9') << 0.0;
     QTest::newRow("largest double") << "1.7976931348623157e308" << 1.7976931348623157e308;
     QTest::newRow("below double range is 0") << "1e-400" << 0.0;
+    QTest::newRow("subnormal kept") << "1e-310" << 1e-310;
+    QTest::newRow("locale does not matter") << "2,5" << 2.0;
     QTest::newRow("nan is not a number") << "nan" << 0.0;
     QTest::newRow("inf is not a number") << "inf" << 0.0;
     QTest::newRow("non-ASCII digit stops") << QString::fromUtf8("4\u0663") << 4.0;
@@ -138,6 +140,8 @@ void tst_numbers::roundTrip_data() {
     QTest::newRow("largest double") << 1.7976931348623157e308;
     QTest::newRow("most negative double") << -1.7976931348623157e308;
     QTest::newRow("minutes") << 59.0;
+    QTest::newRow("smallest subnormal") << 4.9406564584124654e-324;
+    QTest::newRow("subnormal") << 2.5e-310;
 }
 
 // What is written reads back as the same number to 15 significant digits, both ways of reading.
@@ -148,7 +152,9 @@ void tst_numbers::roundTrip() {
     const auto strict = strictNumber(text);
     QVERIFY(strict.has_value());
     QCOMPARE(*strict, lenient);
-    QVERIFY2(std::fabs(lenient - value) <= std::fabs(value) * 1e-14, qPrintable(text));
+    // Subnormals carry fewer digits than they print; allow for their spacing.
+    QVERIFY2(std::fabs(lenient - value) <= std::max(std::fabs(value) * 1e-14, 5e-324),
+             qPrintable(text));
 }
 
 void tst_numbers::hugeTextIsQuick() {

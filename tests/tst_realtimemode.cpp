@@ -212,6 +212,12 @@ void tst_realtimemode::hostileReadout_data() {
     QTest::newRow("number and word") << "7 apples";
     QTest::newRow("hex") << "&H10";
     QTest::newRow("blank") << " ";
+    QTest::newRow("empty") << "";
+    QTest::newRow("nan") << "nan";
+    QTest::newRow("hex all ones") << "&HFFFFFFFF";
+    QTest::newRow("400 nines") << QString(400, '9');
+    QTest::newRow("number then letters") << "12abc";
+    QTest::newRow("tab, number, line feed") << "\t3\n";
 }
 
 // Whatever the boxes hold, a cycle runs through its roll-over and leaves the hands on the dial.
@@ -223,6 +229,7 @@ void tst_realtimemode::hostileReadout() {
     for (const auto* hand : {&f->dial->Line5, &f->dial->Line2, &f->dial->Line6}) {
         QVERIFY(std::isfinite(hand->X2) && std::isfinite(hand->Y2));
         QVERIFY(lengthOf(*hand) < 2401);
+        QVERIFY(hand->X2 >= 0 && hand->X2 <= 11340 && hand->Y2 >= 0 && hand->Y2 <= 9015);
     }
     QVERIFY(platform::strictNumber(f->dial->Text1->text()).has_value()); // rewritten by the advance
 }

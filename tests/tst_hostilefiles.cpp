@@ -1,0 +1,134 @@
+#include "app/frmagree.h"
+#include "app/mdiform1.h"
+#include "app/startup.h"
+#include "clock/frmdial.h"
+#include "fakes.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTest>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray garbage(qsizetype size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator rng(1234);
+    for (char& c : bytes) c = static_cast<char>(rng.generate() & 0xFF);
+    return bytes;
+}
+
+QByteArray numbersOf(qsizetype size) {
+    QByteArray bytes;
+    bytes.reserve(size);
+    while (bytes.size() < size) bytes += "1234.5\r\n";
+    return bytes;
+}
+
+} // namespace
+
+// Damaged installs, through the real start-up path: a clear message naming the file, then the
+// program ends; or the program does the right thing. Never a crash, hang or silent wrong dial.
+class tst_hostilefiles : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { world = std::make_unique<FakeWorld>(); }
+    void cleanup();
+    void files_data();
+    void files();
+
+private:
+    void prepare(const QString& file, const QString& how);
+    std::unique_ptr<FakeWorld> world;
+};
+
+void tst_hostilefiles::cleanup() {
+    QFile::setPermissions(world->dir.file("cNumbers.dat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    world.reset();
+}
+
+void tst_hostilefiles::files_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("outcome"); // "clock", "frame", "terms", or the message's start
+    for (const char* f : {"cNumbers.dat", "agree.dat", "license.txt"}) {
+        const QString name = QString::fromLatin1(f);
+        QTest::addRow("%s empty", f) << name << "empty"
+                                     << (name == "cNumbers.dat" ? name + ": the file is empty."
+                                         : name == "agree.dat"  ? name + ": the file is empty."
+                                                                : QString("terms"));
+        QTest::addRow("%s is a folder", f) << name << "folder" << name + ": this is a folder, not a file.";
+        QTest::addRow("%s is a link loop", f) << name << "loop" << name + ": it is a link that leads to no file.";
+        QTest::addRow("%s is a named pipe", f) << name << "fifo" << name + ": this is not an ordinary file.";
+        QTest::addRow("%s links to an endless device", f) << name << "zero" << name + ": this is not an ordinary file.";
+        QTest::addRow("%s unreadable", f) << name << "mode000" << name + ": the file could not be opened";
+        QTest::addRow("%s binary garbage", f)
+            << name << "garbage"
+            << (name == "cNumbers.dat" ? name + ": field" : name == "agree.dat" ? QString("frame") : QString("terms"));
+    }
+    QTest::newRow("cNumbers.dat of 50 MB, numbers") << "cNumbers.dat" << "50MB" << "clock";
+    QTest::newRow("agree.dat of 50 MB, garbage") << "agree.dat" << "50MBgarbage" << "frame";
+    QTest::newRow("cNumbers.dat vanishes between start and Start")
+        << "cNumbers.dat" << "vanish" << "cNumbers.dat: the file was not found.";
+}
+
+void tst_hostilefiles::prepare(const QString& file, const QString& how) {
+    const QString path = world->dir.file(file);
+    if (how == "empty") world->dir.write(file, {});
+    if (how == "folder" || how == "loop") world->dir.remove(file);
+    if (how == "folder") QDir(world->dir.path()).mkdir(file);
+    if (how == "loop") {
+        QFile::link(path + ".b", path);
+        QFile::link(path, path + ".b");
+    }
+    if (how == "fifo" || how == "zero") world->dir.remove(file);
+    if (how == "fifo") QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    if (how == "zero") QFile::link(QStringLiteral("/dev/zero"), path);
+    if (how == "mode000") QFile::setPermissions(path, {});
+    if (how == "garbage") world->dir.write(file, garbage(4096));
+    if (how == "50MB") world->dir.write(file, numbersOf(50 << 20));
+    if (how == "50MBgarbage") world->dir.write(file, garbage(50 << 20));
+}
+
+void tst_hostilefiles::files() {
+    QFETCH(QString, file);
+    QFETCH(QString, how);
+    QFETCH(QString, outcome);
+    if (how == "mode000" && ::geteuid() == 0) QSKIP("root reads a file whatever its mode");
+    world->dir.write("agree.dat", file == "license.txt" ? "no\r\n" : "yes\r\n");
+    if (how != "vanish") prepare(file, how);
+
+    Startup startup;
+    startup.start();
+    if (startup.frame() && world->exit.calls.empty()) {
+        if (how == "vanish") world->dir.remove(file);
+        startup.frame()->mnuStart->trigger();
+    }
+
+    if (outcome == "clock" || outcome == "frame" || outcome == "terms") {
+        QVERIFY2(world->messages.shown.isEmpty(), qPrintable(world->messages.shown.join('|')));
+        QVERIFY(world->exit.calls.empty());
+        if (outcome == "terms") {
+            QVERIFY(startup.agree()->isVisible());
+        } else {
+            QVERIFY(startup.frame());
+            auto* dial = startup.frame()->openWindow<frmDial>();
+            QVERIFY(dial);
+            if (outcome == "clock") QCOMPARE(dial->Label14[12].Top, 1234.5);
+        }
+        return;
+    }
+    QCOMPARE(world->messages.shown.size(), 1);
+    QVERIFY2(world->messages.shown[0].startsWith(outcome), qPrintable(world->messages.shown[0]));
+    QVERIFY(world->messages.shown[0].contains(world->dir.file(file)));
+    QCOMPARE(world->exit.calls, std::vector<int>{1});
+    QVERIFY(!startup.frame() || !startup.frame()->openWindow<frmDial>());
+}
+
+QTEST_MAIN(tst_hostilefiles)
+#include "tst_hostilefiles.moc"
