@@ -28,11 +28,11 @@ frmAgree::frmAgree(QWidget* parent) : QWidget(parent) {
                        {2400, 240, 3855, 495}, {kSansFace, 12, true}, Qt::AlignLeft,
                        colour::CaptionText);
     Label1->setAutoFillBackground(false);
-    Label2 = makeLabel(this, "Label2",
-                       QString(40, QLatin1Char(' ')) +
-                           QStringLiteral("You must read the License Agreement in order to continue."),
-                       {-1200, 720, 11895, 375}, {kSansFace, 9.75, true}, Qt::AlignLeft,
-                       colour::CaptionText);
+    Label2 = makeLabel(
+        this, "Label2",
+        QString(40, QLatin1Char(' ')) +
+            QStringLiteral("You must read the License Agreement in order to continue."),
+        {-1200, 720, 11895, 375}, {kSansFace, 9.75, true}, Qt::AlignLeft, colour::CaptionText);
     Label2->setWordWrap(false);
 
     Text1 = new QPlainTextEdit(this);
@@ -74,7 +74,8 @@ void frmAgree::setUp() {
     }
     file.open(dataFile(QStringLiteral("license.txt")), FileChannel::Mode::Input);
     termsText.clear();
-    while (!file.atEnd()) termsText += file.readLine() + QStringLiteral("\r\n");
+    while (!file.atEnd())
+        termsText += file.readLine() + QStringLiteral("\r\n");
     file.close();
     // The box shows the line breaks; the CR of each CR LF has no place in the widget.
     QString shown = termsText;

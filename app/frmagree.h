@@ -10,7 +10,7 @@ class QRadioButton;
 
 class frmAgree : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmAgree(QWidget* parent = nullptr);
 
     // Reads agree.dat: with the terms accepted earlier it emits accepted() at once and is never
@@ -24,14 +24,14 @@ public:
     QRadioButton *Option1, *Option2;
     QPushButton *Command1, *Command2;
 
-signals:
+  signals:
     // The terms are accepted (now or earlier): the frame window should open.
     void accepted();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void next();
     void finish();
 

@@ -30,7 +30,9 @@ frmWelcome::frmWelcome(QWidget* parent) : QWidget(parent) {
     Label1 = yellowLabel("Label1", maker::Name, {5880, 7680, 3735, 495}, 14.25);
 }
 
-void frmWelcome::setUp() { Label5->setText(versionText()); }
+void frmWelcome::setUp() {
+    Label5->setText(versionText());
+}
 
 void frmWelcome::closeByProgram() {
     closable = true;
@@ -38,6 +40,8 @@ void frmWelcome::closeByProgram() {
 }
 
 void frmWelcome::closeEvent(QCloseEvent* event) {
-    if (closable) event->accept();
-    else event->ignore();
+    if (closable)
+        event->accept();
+    else
+        event->ignore();
 }

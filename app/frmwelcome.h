@@ -7,7 +7,7 @@ class QLabel;
 
 class frmWelcome : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmWelcome(QWidget* parent = nullptr);
     void setUp();
     // The user cannot close the welcome screen; the program can (the About box takes its place).
@@ -15,9 +15,9 @@ public:
 
     QLabel *Label3, *Label5, *Label4, *Label1;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     bool closable = false;
 };

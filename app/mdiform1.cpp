@@ -67,8 +67,10 @@ QMdiSubWindow* MDIForm1::showChild(QWidget* window, Placement placement, Qt::Win
     QMdiSubWindow* sub = area->addSubWindow(window, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(sub, &QObject::destroyed, this, &MDIForm1::refreshMenus, Qt::QueuedConnection);
-    if (placement == Placement::Maximized) sub->showMaximized();
-    else sub->show();
+    if (placement == Placement::Maximized)
+        sub->showMaximized();
+    else
+        sub->show();
     area->setActiveSubWindow(sub);
     refreshMenus();
     return sub;
@@ -78,7 +80,8 @@ void MDIForm1::openWelcome() {
     if (openWindow<frmWelcome>()) return;
     auto* welcome = new frmWelcome;
     welcome->setUp();
-    showChild(welcome, Placement::Maximized, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    showChild(welcome, Placement::Maximized,
+              Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     keepWelcomeBehind();
 }
 
@@ -141,11 +144,12 @@ void MDIForm1::openAbout() {
 
 void MDIForm1::refreshMenus() {
     QList<QAction*> wanted{mnuHelp, mnuStart, mnuabout, mnuExit};
-    if (QMdiSubWindow* sub = area->currentSubWindow(); sub && sub->widget() &&
-                                                      !sub->widget()->actions().isEmpty())
+    if (QMdiSubWindow* sub = area->currentSubWindow();
+        sub && sub->widget() && !sub->widget()->actions().isEmpty())
         wanted = sub->widget()->actions();
     if (menuBar()->actions() == wanted) return;
-    for (QAction* action : menuBar()->actions()) menuBar()->removeAction(action);
+    for (QAction* action : menuBar()->actions())
+        menuBar()->removeAction(action);
     menuBar()->addActions(wanted);
 }
 

@@ -11,7 +11,7 @@ class frmWelcome;
 
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     MDIForm1();
     ~MDIForm1() override;
 
@@ -31,10 +31,10 @@ public:
     QMdiArea* area;
     QAction *mnuHelp, *mnuStart, *mnuabout, *mnuExit;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     enum class Placement { Maximized, Fixed };
     QMdiSubWindow* showChild(QWidget* window, Placement placement, Qt::WindowFlags flags = {});
     QWidget* findOpen(const char* className) const;

@@ -9,7 +9,7 @@ class frmAgree;
 
 class Startup : public QObject {
     Q_OBJECT
-public:
+  public:
     Startup();
     ~Startup() override;
     // Runs the terms window's set-up; a failure shows its message and ends the program.
@@ -18,7 +18,7 @@ public:
     frmAgree* agree() const { return terms.get(); }
     MDIForm1* frame() const { return main.get(); }
 
-private:
+  private:
     void openFrame();
 
     std::unique_ptr<frmAgree> terms;

@@ -37,7 +37,8 @@ void BM_RealClock(benchmark::State& state) {
                 counts.push_back(now);
         });
         // Stop is pressed half-way through the last second, so that second completes.
-        QTimer::singleShot(seconds * 1000 + 500, Qt::PreciseTimer, &dial, [&] { dial.cmdStop->click(); });
+        QTimer::singleShot(seconds * 1000 + 500, Qt::PreciseTimer, &dial,
+                           [&] { dial.cmdStop->click(); });
         const double cpu0 = cpuSeconds();
         const auto t0 = steady::now();
         dial.RealClock->click();

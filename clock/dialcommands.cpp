@@ -20,8 +20,10 @@ void increaseHour(frmDial& d) {
 void increaseMinutes(frmDial& d, int n) {
     const double m = readout::valueOf(d.Text1) + n;
     readout::write(d.Text1, m);
-    if (m >= 60) d.Text1->setText(QStringLiteral("00"));
-    else if (m < 10) readout::applyTwoDigitRule(d.Text1);
+    if (m >= 60)
+        d.Text1->setText(QStringLiteral("00"));
+    else if (m < 10)
+        readout::applyTwoDigitRule(d.Text1);
 }
 
 void randomTime(frmDial& d) {

@@ -16,7 +16,9 @@ void fromCentre(platform::LineItem& line, double length, double a) {
 
 } // namespace
 
-Point HandPoint(double L, double a) { return {CenterX + L * std::sin(a), CenterY + L * std::cos(a)}; }
+Point HandPoint(double L, double a) {
+    return {CenterX + L * std::sin(a), CenterY + L * std::cos(a)};
+}
 
 std::optional<double> lastSweepDegree(double m) {
     if (!(m >= 0)) return std::nullopt;
@@ -25,9 +27,11 @@ std::optional<double> lastSweepDegree(double m) {
     // Stepping one degree at a time would take as long as the value is large; find its last
     // step directly. fma gives the sign of 6*m - d without rounding error.
     double d = std::floor(rounded);
-    while (d > 0 && std::fma(6.0, m, -d) < 0) d -= 1;
+    while (d > 0 && std::fma(6.0, m, -d) < 0)
+        d -= 1;
     if (d < 0x1p53)
-        while (std::fma(6.0, m, -(d + 1)) >= 0) d += 1;
+        while (std::fma(6.0, m, -(d + 1)) >= 0)
+            d += 1;
     return d;
 }
 
@@ -39,7 +43,8 @@ void SweepMinuteHand(platform::LineItem& hand, double m) {
     hand.Visible = true;
     hand.BorderColor = platform::colour::Red;
     hand.BorderWidth = 5;
-    if (const auto d = lastSweepDegree(m)) fromCentre(hand, MinuteLength, 3 * pi - *d * (2 * pi / 360));
+    if (const auto d = lastSweepDegree(m))
+        fromCentre(hand, MinuteLength, 3 * pi - *d * (2 * pi / 360));
 }
 
 void PlaceHourHand(platform::LineItem& hand, double h, double m) {

@@ -73,7 +73,8 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     Line2 = line(6000, 4000, 6000, 2500, colour::Green, 5);
     Line5 = line(6000, 4000, 6000, 1900, colour::Red, 5);
     Line6 = line(6000, 4000, 6000, 1800, colour::Magenta, 3);
-    for (auto& numeral : Label14) numeral.Font = kWindowFont;
+    for (auto& numeral : Label14)
+        numeral.Font = kWindowFont;
     buildDisplayList();
     canvas = new Canvas(list, colour::White, this);
     canvas->setGeometry(rect());
@@ -96,8 +97,8 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
                            {9360, 4200, 1335, 735}, kButtonFont);
     cmdStop = makeButton(this, "cmdStop", QStringLiteral("Stop Real Clock"),
                          {9360, 5040, 1335, 735}, kButtonFont);
-    SetTime = makeButton(this, "SetTime", QStringLiteral("SetTime"), {480, 1920, 1455, 735},
-                         kButtonFont);
+    SetTime =
+        makeButton(this, "SetTime", QStringLiteral("SetTime"), {480, 1920, 1455, 735}, kButtonFont);
     RandomTime = makeButton(this, "RandomTime", QStringLiteral("Random Time"),
                             {480, 3000, 1455, 735}, kButtonFont);
     HShow = makeButton(this, "HShow", QStringLiteral("Hide/Show Time"), {480, 4080, 1455, 735},
@@ -149,9 +150,12 @@ frmDial::~frmDial() = default;
 void frmDial::buildDisplayList() {
     list.clear();
     list.add(Line3[0]);
-    for (int k = 1; k <= 60; ++k) list.add(Line3[k]);
-    for (int k = 1; k <= 60; ++k) list.add(Line4[k]);
-    for (int n = 1; n <= 12; ++n) list.add(Label14[n]);
+    for (int k = 1; k <= 60; ++k)
+        list.add(Line3[k]);
+    for (int k = 1; k <= 60; ++k)
+        list.add(Line4[k]);
+    for (int n = 1; n <= 12; ++n)
+        list.add(Label14[n]);
     list.add(Label2);
     list.add(Label3);
     list.add(Shape1);
@@ -194,6 +198,10 @@ void frmDial::setUp() {
     refresh();
 }
 
-void frmDial::refresh() { canvas->update(); }
+void frmDial::refresh() {
+    canvas->update();
+}
 
-void frmDial::resizeEvent(QResizeEvent*) { canvas->setGeometry(rect()); }
+void frmDial::resizeEvent(QResizeEvent*) {
+    canvas->setGeometry(rect());
+}

@@ -18,7 +18,7 @@ class Canvas;
 
 class frmDial : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmDial(QWidget* parent = nullptr);
     ~frmDial() override;
 
@@ -42,14 +42,14 @@ public:
     platform::LineItem Line2, Line5, Line6;
     dial::TickRing Line3, Line4;
 
-signals:
+  signals:
     void helpRequested();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void buildDisplayList();
     void runRealClock();
 

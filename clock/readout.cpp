@@ -6,9 +6,13 @@
 
 namespace readout {
 
-double valueOf(const QLineEdit* box) { return platform::numberFromText(box->text()); }
+double valueOf(const QLineEdit* box) {
+    return platform::numberFromText(box->text());
+}
 
-void write(QLineEdit* box, double value) { box->setText(platform::numberToText(value)); }
+void write(QLineEdit* box, double value) {
+    box->setText(platform::numberToText(value));
+}
 
 void applyTwoDigitRule(QLineEdit* box) {
     box->setText(QStringLiteral("0") + box->text().right(1));

@@ -18,7 +18,9 @@ namespace {
 
 constexpr double kSecondsPerDay = 86400;
 
-bool mustEnd(const frmDial& d) { return d.closePending() || platform::programEnding(); }
+bool mustEnd(const frmDial& d) {
+    return d.closePending() || platform::programEnding();
+}
 
 } // namespace
 
@@ -80,6 +82,8 @@ void StartRealClock(frmDial& d) {
     }
 }
 
-void StopRealClock() { StopRequested = 1; }
+void StopRealClock() {
+    StopRequested = 1;
+}
 
 } // namespace realtime

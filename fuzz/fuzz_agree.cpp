@@ -3,44 +3,35 @@
 #include "app/frmagree.h"
 #include "fuzzsupport.h"
 #include "platform/failure.h"
-#include "platform/fonts.h"
-#include "platform/programdir.h"
 #include "platform/programexit.h"
 
-#include <QApplication>
 #include <QFile>
 
 namespace {
 
-class ScratchDir : public platform::ProgramDir {
-public:
-    QString path() override { return scratch().path(); }
-};
-
 // The first field by the reading rule, written out again independently of the reader.
 QByteArray firstField(const QByteArray& b, bool& quoted) {
     qsizetype i = 0;
-    while (i < b.size() && (b[i] == ' ' || b[i] == '\t')) ++i;
+    while (i < b.size() && (b[i] == ' ' || b[i] == '\t'))
+        ++i;
     quoted = i < b.size() && b[i] == '"';
     if (quoted) {
         const qsizetype end = b.indexOf('"', i + 1);
         return b.mid(i + 1, (end < 0 ? b.size() : end) - i - 1);
     }
     qsizetype j = i;
-    while (j < b.size() && b[j] != ',' && b[j] != '\r' && b[j] != '\n') ++j;
+    while (j < b.size() && b[j] != ',' && b[j] != '\r' && b[j] != '\n')
+        ++j;
     QByteArray f = b.mid(i, j - i);
-    while (!f.isEmpty() && (f.back() == ' ' || f.back() == '\t')) f.chop(1);
+    while (!f.isEmpty() && (f.back() == ' ' || f.back() == '\t'))
+        f.chop(1);
     return f;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    platform::installFonts();
-    static ScratchDir dir;
-    platform::Seam<platform::ProgramDir>::install(&dir);
+    initWindowFuzzer(argc, argv);
     const uint8_t terms[] = "Terms\r\nMore terms";
     writeScratch(QStringLiteral("license.txt"), terms, sizeof terms - 1);
     return 0;

@@ -3,27 +3,11 @@
 #include "fuzzsupport.h"
 #include "platform/failure.h"
 #include "platform/filechannel.h"
-#include "platform/fonts.h"
-#include "platform/programdir.h"
 
-#include <QApplication>
 #include <cmath>
 
-namespace {
-
-class ScratchDir : public platform::ProgramDir {
-public:
-    QString path() override { return scratch().path(); }
-};
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
-    platform::installFonts();
-    static ScratchDir dir;
-    platform::Seam<platform::ProgramDir>::install(&dir);
+    initWindowFuzzer(argc, argv);
     return 0;
 }
 

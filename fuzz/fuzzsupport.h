@@ -21,11 +21,15 @@ inline QString writeScratch(const QString& name, const uint8_t* data, size_t siz
     return path;
 }
 
+// For the targets that build windows: a headless application, our fonts, and the scratch folder
+// as the program directory. Call from LLVMFuzzerInitialize.
+void initWindowFuzzer(int* argc, char*** argv);
+
 // A broken promise stops the fuzzer with the input that broke it.
 #define FUZZ_CHECK(cond)                                                                           \
     do {                                                                                           \
         if (!(cond)) {                                                                             \
-            std::fprintf(stderr, "check failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__);       \
+            std::fprintf(stderr, "check failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__);         \
             std::abort();                                                                          \
         }                                                                                          \
     } while (0)

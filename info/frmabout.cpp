@@ -26,18 +26,9 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setFixedSize(twipsSize(5865, 3630));
 
-    Line1[1].X1 = 225;
-    Line1[1].Y1 = 2430;
-    Line1[1].X2 = 5657;
-    Line1[1].Y2 = 2430;
-    Line1[1].BorderColor = colour::DarkGrey;
-    Line1[1].BorderWidth = 1;
-    Line1[0].X1 = 240;
-    Line1[0].Y1 = 2445;
-    Line1[0].X2 = 5657;
-    Line1[0].Y2 = 2445;
-    Line1[0].BorderColor = colour::White;
-    Line1[0].BorderWidth = 2;
+    // The etched separator: a dark line with a white one just below it.
+    Line1[1] = {225, 2430, 5657, 2430, colour::DarkGrey, 1};
+    Line1[0] = {240, 2445, 5657, 2445, colour::White, 2};
     list.add(Line1[1]);
     list.add(Line1[0]);
     auto* canvas = new Canvas(list, kButtonFace, this);
@@ -65,14 +56,14 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent) {
     lblDisclaimer->setText(maker::Distribution);
 
     cmdOK = makeButton(this, "cmdOK", QStringLiteral("OK"), {4245, 2640, 1467, 345});
-    cmdSysInfo = makeButton(this, "cmdSysInfo", QStringLiteral("&System Info..."),
-                            {4260, 3075, 1452, 345});
+    cmdSysInfo =
+        makeButton(this, "cmdSysInfo", QStringLiteral("&System Info..."), {4260, 3075, 1452, 345});
     cmdOK->setDefault(true);
     setTabOrder(cmdOK, cmdSysInfo);
     setFocusProxy(cmdOK);
     // Enter and Escape press OK, as in a dialog.
-    for (const QKeySequence& key :
-         {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)}) {
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),
+                                    QKeySequence(Qt::Key_Escape)}) {
         auto* shortcut = new QShortcut(key, this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, cmdOK, &QPushButton::click);

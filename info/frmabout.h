@@ -11,7 +11,7 @@ class QPushButton;
 
 class frmAbout : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmAbout(QWidget* parent = nullptr);
     // Fills in the texts; closing the welcome screen is the frame's part of opening the box.
     void setUp();
@@ -21,10 +21,10 @@ public:
     QPushButton *cmdOK, *cmdSysInfo;
     std::array<platform::LineItem, 2> Line1;
 
-signals:
+  signals:
     // OK was pressed: the box has closed and the welcome screen should come back.
     void welcomeWanted();
 
-private:
+  private:
     platform::DisplayList list;
 };

@@ -8,13 +8,13 @@ class QLabel;
 
 class frmhelp : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmhelp(QWidget* parent = nullptr);
     void setUp();
 
     QLabel *Label1, *Label3, *lblLink, *Label5, *Label6, *Label7, *Label8, *Label9;
     QAction* mnuExit;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

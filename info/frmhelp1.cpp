@@ -25,14 +25,19 @@ QString frmHelp1::helpText() {
     const QString gap = QStringLiteral("\r\n\r\n");
     return QStringLiteral("There are several ways in which you can use this program to teach a "
                           "child how to tell time.") +
-           gap + QStringLiteral("1. Use the MINUTE button to increase the minutes by 5 units or 1 unit.") +
+           gap +
+           QStringLiteral(
+               "1. Use the MINUTE button to increase the minutes by 5 units or 1 unit.") +
            gap + QStringLiteral("2. Use the HOUR button to increase the hour by 1 unit.") + gap +
            QStringLiteral("3. Use SET TIME button to set the time.") + gap +
            QStringLiteral("4. Use the RANDOM TIME button to select a random time") + gap +
            QStringLiteral("5. Use the SHOW/HIDE TIME button to make the digital time clock "
                           "visible or invisible.") +
            gap +
-           QStringLiteral("6. Note that the hour hand moves exactly the way it does on a real clock.");
+           QStringLiteral(
+               "6. Note that the hour hand moves exactly the way it does on a real clock.");
 }
 
-void frmHelp1::setUp() { Label1->setText(helpText()); }
+void frmHelp1::setUp() {
+    Label1->setText(helpText());
+}

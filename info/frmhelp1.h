@@ -8,7 +8,7 @@ class QLabel;
 
 class frmHelp1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit frmHelp1(QWidget* parent = nullptr);
     void setUp();
     static QString helpText();

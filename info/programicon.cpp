@@ -24,8 +24,8 @@ QImage programIcon() {
         p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(centre, centre + QPointF(std::sin(a), -std::cos(a)) * length);
     };
-    hand(300, 16, QColor(0, 0xA0, 0), 4);  // hour: ten o'clock
-    hand(60, 24, QColor(0xE0, 0, 0), 3);   // minute: ten past
+    hand(300, 16, QColor(0, 0xA0, 0), 4); // hour: ten o'clock
+    hand(60, 24, QColor(0xE0, 0, 0), 3);  // minute: ten past
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     p.drawEllipse(centre, 2.5, 2.5);

@@ -9,11 +9,12 @@ namespace sysinfo {
 
 // A registry value that filled the whole buffer with no terminating zero.
 class UnterminatedValue : public std::runtime_error {
-public:
+  public:
     UnterminatedValue() : std::runtime_error("registry value without a terminating zero") {}
 };
 
-inline const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
+inline const QString kUnavailable =
+    QStringLiteral("System Information Is Unavailable At This Time");
 
 // Reads the value SubKeyRef of the key KeyName below KeyRoot into KeyVal. A string value gives
 // its text, a 32-bit number its decimal text; any other type leaves KeyVal as it was. Returns

@@ -9,13 +9,13 @@ namespace platform {
 
 class Canvas : public QWidget {
     Q_OBJECT
-public:
+  public:
     Canvas(const DisplayList& list, uint32_t backColor, QWidget* parent);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     const DisplayList& list;
     uint32_t backColor;
 };

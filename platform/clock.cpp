@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 
 class RealClock : public Clock {
-public:
+  public:
     double secondsSinceMidnight() override {
         return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
     }

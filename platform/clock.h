@@ -6,7 +6,7 @@
 namespace platform {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual double secondsSinceMidnight() = 0;
     // Handles the pending window events. With none pending and maxWaitSeconds > 0, sleeps until
@@ -15,6 +15,8 @@ public:
     static Clock& real();
 };
 
-inline Clock& clock() { return Seam<Clock>::get(); }
+inline Clock& clock() {
+    return Seam<Clock>::get();
+}
 
 } // namespace platform

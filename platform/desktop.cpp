@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 class RealDesktop : public Desktop {
-public:
+  public:
     bool openAddress(const QString& address) override {
         return QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
     }

@@ -8,7 +8,7 @@
 namespace platform {
 
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
     // Hands the text as it stands to the desktop's opener; false when nothing took it.
     virtual bool openAddress(const QString& address) = 0;
@@ -17,6 +17,8 @@ public:
     static Desktop& real();
 };
 
-inline Desktop& desktop() { return Seam<Desktop>::get(); }
+inline Desktop& desktop() {
+    return Seam<Desktop>::get();
+}
 
 } // namespace platform

@@ -40,7 +40,7 @@ struct LabelItem {
 
 // The window's drawn items, bottom to top. Items are owned by the window that lists them.
 class DisplayList {
-public:
+  public:
     enum class Kind { Line, Circle, Label };
     struct Entry {
         Kind kind;
@@ -55,7 +55,7 @@ public:
     // Position of an item in the stacking order, or -1.
     int indexOf(const void* item) const;
 
-private:
+  private:
     std::vector<Entry> entries;
 };
 

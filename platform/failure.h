@@ -7,12 +7,12 @@
 namespace platform {
 
 class Failure : public std::runtime_error {
-public:
+  public:
     explicit Failure(const QString& message)
         : std::runtime_error(message.toStdString()), text(message) {}
     const QString& message() const { return text; }
 
-private:
+  private:
     QString text;
 };
 

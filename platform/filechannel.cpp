@@ -11,7 +11,9 @@ namespace platform {
 FileChannel::FileChannel() = default;
 FileChannel::~FileChannel() = default;
 
-QString FileChannel::fileName() const { return QFileInfo(filePath).fileName(); }
+QString FileChannel::fileName() const {
+    return QFileInfo(filePath).fileName();
+}
 
 void FileChannel::fail(const QString& what) const {
     throw Failure(QStringLiteral("%1: %2\n(%3)").arg(fileName(), what, filePath));
@@ -61,7 +63,8 @@ void FileChannel::close() {
             const QString why = file->errorString();
             file->cancelWriting();
             file->commit();
-            fail(QStringLiteral("the file could not be written: %1. It was left as it was.").arg(why));
+            fail(QStringLiteral("the file could not be written: %1. It was left as it was.")
+                     .arg(why));
         }
         if (!file->commit())
             fail(QStringLiteral("the file could not be written: %1. It was left as it was.")
@@ -69,9 +72,13 @@ void FileChannel::close() {
     }
 }
 
-bool FileChannel::isOpen() const { return opened; }
+bool FileChannel::isOpen() const {
+    return opened;
+}
 
-bool FileChannel::atEnd() const { return pos >= data.size(); }
+bool FileChannel::atEnd() const {
+    return pos >= data.size();
+}
 
 Field FileChannel::readField() {
     if (!opened || mode != Mode::Input) fail(QStringLiteral("the file is not open for reading."));
@@ -80,7 +87,8 @@ Field FileChannel::readField() {
                              : QStringLiteral("the file ends after %1 fields.").arg(fieldsRead));
     }
     const qsizetype n = data.size();
-    while (pos < n && (data[pos] == ' ' || data[pos] == '\t')) ++pos;
+    while (pos < n && (data[pos] == ' ' || data[pos] == '\t'))
+        ++pos;
 
     QByteArray raw;
     bool quoted = false;
@@ -91,12 +99,15 @@ Field FileChannel::readField() {
         raw = data.mid(pos + 1, end - pos - 1);
         pos = close < 0 ? n : close + 1;
         // Whatever follows the closing quote up to the separator is not part of the field.
-        while (pos < n && data[pos] != ',' && data[pos] != '\r' && data[pos] != '\n') ++pos;
+        while (pos < n && data[pos] != ',' && data[pos] != '\r' && data[pos] != '\n')
+            ++pos;
     } else {
         const qsizetype start = pos;
-        while (pos < n && data[pos] != ',' && data[pos] != '\r' && data[pos] != '\n') ++pos;
+        while (pos < n && data[pos] != ',' && data[pos] != '\r' && data[pos] != '\n')
+            ++pos;
         raw = data.mid(start, pos - start);
-        while (!raw.isEmpty() && (raw.back() == ' ' || raw.back() == '\t')) raw.chop(1);
+        while (!raw.isEmpty() && (raw.back() == ' ' || raw.back() == '\t'))
+            raw.chop(1);
     }
     if (pos < n) {
         if (data[pos] == '\r' && pos + 1 < n && data[pos + 1] == '\n') ++pos;

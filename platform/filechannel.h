@@ -18,7 +18,7 @@ struct Field {
 };
 
 class FileChannel {
-public:
+  public:
     enum class Mode { Input, Output };
 
     FileChannel();
@@ -47,7 +47,7 @@ public:
     const QString& path() const { return filePath; }
     QString fileName() const;
 
-private:
+  private:
     [[noreturn]] void fail(const QString& what) const;
 
     QString filePath;

@@ -16,14 +16,14 @@ void installFonts() {
     QApplication::setFont(makeFont({kSansFace, 8.25}));
 }
 
-QFont makeFont(const FontSpec& spec) {
+QFont makeFont(const FontSpec& wanted) {
     QFont font = QApplication::font();
-    if (!spec.face.isEmpty()) font.setFamilies({spec.face});
-    if (spec.points > 0) font.setPixelSize(pointsToPixels(spec.points));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStyleHint(spec.face == kSerifFace ? QFont::Serif : QFont::SansSerif);
+    if (!wanted.face.isEmpty()) font.setFamilies({wanted.face});
+    if (wanted.points > 0) font.setPixelSize(pointsToPixels(wanted.points));
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
+    font.setStyleHint(wanted.face == kSerifFace ? QFont::Serif : QFont::SansSerif);
     return font;
 }
 

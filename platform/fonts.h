@@ -20,6 +20,6 @@ inline const QString kSerifFace = QStringLiteral("Times New Roman");
 // Registers metric-compatible replacements for the faces the windows name, and makes the dialog
 // font the one the layouts were measured with (MS Sans Serif 8.25). Call once at start.
 void installFonts();
-QFont makeFont(const FontSpec& spec);
+QFont makeFont(const FontSpec& wanted);
 
 } // namespace platform

@@ -12,7 +12,7 @@ QString& title() {
 }
 
 class RealMessages : public Messages {
-public:
+  public:
     void show(const QString& text) override {
         QMessageBox box(QMessageBox::NoIcon, applicationTitle(), text, QMessageBox::Ok,
                         QApplication::activeWindow());
@@ -22,8 +22,12 @@ public:
 
 } // namespace
 
-QString applicationTitle() { return title(); }
-void setApplicationTitle(const QString& value) { title() = value; }
+QString applicationTitle() {
+    return title();
+}
+void setApplicationTitle(const QString& value) {
+    title() = value;
+}
 
 Messages& Messages::real() {
     static RealMessages messages;

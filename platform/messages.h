@@ -8,14 +8,18 @@
 namespace platform {
 
 class Messages {
-public:
+  public:
     virtual ~Messages() = default;
     virtual void show(const QString& text) = 0;
     static Messages& real();
 };
 
-inline Messages& messages() { return Seam<Messages>::get(); }
-inline void messageBox(const QString& text) { messages().show(text); }
+inline Messages& messages() {
+    return Seam<Messages>::get();
+}
+inline void messageBox(const QString& text) {
+    messages().show(text);
+}
 
 // The program-wide title used as message box caption; "Horavio" until something sets it.
 QString applicationTitle();

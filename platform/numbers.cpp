@@ -1,25 +1,29 @@
 #include "platform/numbers.h"
 
 #include <clocale>
-#include <locale.h>
 #include <cmath>
 #include <cstdio>
+#include <locale.h>
 #include <string>
 
 namespace platform {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of the longest prefix of s that reads as a decimal number, 0 when none does.
 size_t decimalPrefix(const std::string& s, size_t start = 0) {
     size_t i = start;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     size_t digits = 0;
-    while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+    while (i < s.size() && isDigit(s[i]))
+        ++i, ++digits;
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+        while (i < s.size() && isDigit(s[i]))
+            ++i, ++digits;
     }
     if (digits == 0) return 0;
     size_t end = i;
@@ -27,7 +31,8 @@ size_t decimalPrefix(const std::string& s, size_t start = 0) {
         size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
         if (j < s.size() && isDigit(s[j])) {
-            while (j < s.size() && isDigit(s[j])) ++j;
+            while (j < s.size() && isDigit(s[j]))
+                ++j;
             end = j;
         }
     }
@@ -51,10 +56,14 @@ double radixNumber(const std::string& digits, int radix) {
     unsigned long long v = 0;
     for (char c : digits) {
         int d;
-        if (isDigit(c)) d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else break;
+        if (isDigit(c))
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        else
+            break;
         if (d >= radix) break;
         v = v * radix + d;
         if (v > 0xFFFFFFFFull) return 0; // beyond 32 bits: no value we can hold
@@ -99,8 +108,8 @@ std::optional<double> strictNumber(QStringView text) {
 
 QString numberToText(double value) {
     if (std::isnan(value)) return QStringLiteral("0");
-    if (std::isinf(value)) return QString::fromLatin1(value > 0 ? "1.79769313486232E+308"
-                                                                 : "-1.79769313486232E+308");
+    if (std::isinf(value))
+        return QString::fromLatin1(value > 0 ? "1.79769313486232E+308" : "-1.79769313486232E+308");
     if (value == 0) return QStringLiteral("0");
 
     char buf[40];
@@ -117,7 +126,8 @@ QString numberToText(double value) {
     // Rounded up, the very largest doubles would print beyond the double range and could not be
     // read back; cut them instead.
     if (exponent == 308 && digits > "179769313486231") digits = "179769313486231";
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
 
     std::string out;
     if (exponent >= 15 || exponent < -4) {

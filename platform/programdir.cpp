@@ -6,7 +6,7 @@ namespace platform {
 namespace {
 
 class RealProgramDir : public ProgramDir {
-public:
+  public:
     QString path() override { return QCoreApplication::applicationDirPath(); }
 };
 

@@ -8,14 +8,18 @@
 namespace platform {
 
 class ProgramDir {
-public:
+  public:
     virtual ~ProgramDir() = default;
     virtual QString path() = 0;
     static ProgramDir& real();
 };
 
-inline ProgramDir& programDir() { return Seam<ProgramDir>::get(); }
+inline ProgramDir& programDir() {
+    return Seam<ProgramDir>::get();
+}
 // The directory and the file name joined with "/".
-inline QString dataFile(const QString& name) { return programDir().path() + "/" + name; }
+inline QString dataFile(const QString& name) {
+    return programDir().path() + "/" + name;
+}
 
 } // namespace platform

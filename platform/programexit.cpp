@@ -8,7 +8,7 @@ namespace {
 // Asks every running event loop to return; main() returns the status. Called before the event
 // loop starts, main() sees ending() and returns without entering it.
 class RealProgramExit : public ProgramExit {
-public:
+  public:
     void end(int status) override {
         if (!isEnding) code = status;
         isEnding = true;
@@ -17,7 +17,7 @@ public:
     bool ending() const override { return isEnding; }
     int status() const override { return code; }
 
-private:
+  private:
     bool isEnding = false;
     int code = 0;
 };

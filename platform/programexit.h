@@ -6,7 +6,7 @@
 namespace platform {
 
 class ProgramExit {
-public:
+  public:
     virtual ~ProgramExit() = default;
     virtual void end(int status) = 0;
     // True once end() was called: waiting loops use it to unwind instead of waiting on.
@@ -15,8 +15,14 @@ public:
     static ProgramExit& real();
 };
 
-inline ProgramExit& programExit() { return Seam<ProgramExit>::get(); }
-inline void endProgram(int status) { programExit().end(status); }
-inline bool programEnding() { return programExit().ending(); }
+inline ProgramExit& programExit() {
+    return Seam<ProgramExit>::get();
+}
+inline void endProgram(int status) {
+    programExit().end(status);
+}
+inline bool programEnding() {
+    return programExit().ending();
+}
 
 } // namespace platform

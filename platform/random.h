@@ -6,13 +6,15 @@
 namespace platform {
 
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     virtual void reseed(double seed) = 0;
     virtual double next() = 0; // in [0, 1)
     static Random& real();
 };
 
-inline Random& random() { return Seam<Random>::get(); }
+inline Random& random() {
+    return Seam<Random>::get();
+}
 
 } // namespace platform

@@ -9,7 +9,7 @@ namespace {
 
 #ifdef _WIN32
 class RealRegistry : public Registry {
-public:
+  public:
     long openKey(uint32_t root, const QByteArray& keyName, Key& key) override {
         HKEY handle = nullptr;
         const LONG rc = RegOpenKeyExA(reinterpret_cast<HKEY>(static_cast<uintptr_t>(root)),
@@ -20,9 +20,9 @@ public:
     long queryValue(Key key, const QByteArray& valueName, uint32_t& type, char* data,
                     uint32_t& size) override {
         DWORD t = 0, s = size;
-        const LONG rc = RegQueryValueExA(reinterpret_cast<HKEY>(static_cast<uintptr_t>(key)),
-                                         valueName.constData(), nullptr, &t,
-                                         reinterpret_cast<BYTE*>(data), &s);
+        const LONG rc =
+            RegQueryValueExA(reinterpret_cast<HKEY>(static_cast<uintptr_t>(key)),
+                             valueName.constData(), nullptr, &t, reinterpret_cast<BYTE*>(data), &s);
         type = t;
         size = s;
         return rc;
@@ -33,7 +33,7 @@ public:
 };
 #else
 class RealRegistry : public Registry {
-public:
+  public:
     long openKey(uint32_t, const QByteArray&, Key& key) override {
         key = 0;
         return NotFound;

@@ -9,7 +9,7 @@
 namespace platform {
 
 class Registry {
-public:
+  public:
     using Key = uint64_t;
     static constexpr uint32_t LocalMachine = 0x80000002; // HKEY_LOCAL_MACHINE
     static constexpr long Success = 0;
@@ -30,6 +30,8 @@ public:
     static Registry& real();
 };
 
-inline Registry& registry() { return Seam<Registry>::get(); }
+inline Registry& registry() {
+    return Seam<Registry>::get();
+}
 
 } // namespace platform

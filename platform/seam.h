@@ -4,18 +4,18 @@
 namespace platform {
 
 template <class Interface> class Seam {
-public:
+  public:
     static Interface& get() { return fake ? *fake : Interface::real(); }
     static void install(Interface* replacement) { fake = replacement; }
     static bool faked() { return fake != nullptr; }
 
-private:
+  private:
     inline static Interface* fake = nullptr;
 };
 
 // Installs a fake for the lifetime of the guard.
 template <class Interface> class ScopedSeam {
-public:
+  public:
     explicit ScopedSeam(Interface& replacement) { Seam<Interface>::install(&replacement); }
     ~ScopedSeam() { Seam<Interface>::install(nullptr); }
     ScopedSeam(const ScopedSeam&) = delete;

@@ -11,7 +11,9 @@
 
 namespace platform {
 
-QSize WrapButton::sizeHint() const { return size(); }
+QSize WrapButton::sizeHint() const {
+    return size();
+}
 
 void WrapButton::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
@@ -44,8 +46,8 @@ void setForeColor(QWidget* widget, uint32_t colour) {
     widget->setPalette(pal);
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
-                        const Twips& box, const FontSpec& font) {
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const Twips& box,
+                        const FontSpec& font) {
     auto* button = new WrapButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     if (!font.face.isEmpty()) button->setFont(makeFont(font));
@@ -96,8 +98,10 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, con
 namespace platform {
 
 void closeWindow(QWidget* widget) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(widget->parentWidget())) sub->close();
-    else widget->close();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(widget->parentWidget()))
+        sub->close();
+    else
+        widget->close();
 }
 
 void addMenuItem(QWidget* window, QAction* item, const char* name) {

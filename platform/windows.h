@@ -15,11 +15,11 @@ namespace platform {
 // A push button whose caption wraps onto several lines when it does not fit on one.
 class WrapButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     using QPushButton::QPushButton;
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
@@ -32,8 +32,8 @@ void place(QWidget* widget, const Twips& box);
 void setBackColor(QWidget* widget, uint32_t colour);
 void setForeColor(QWidget* widget, uint32_t colour);
 
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption,
-                        const Twips& box, const FontSpec& font = {});
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const Twips& box,
+                        const FontSpec& font = {});
 QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, const Twips& box,
                        const FontSpec& font, Qt::Alignment alignment);
 QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, const Twips& box,

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstring>
 
-double FakeClock::secondsSinceMidnight() { return std::fmod(startOfDay + now, 86400.0); }
+double FakeClock::secondsSinceMidnight() {
+    return std::fmod(startOfDay + now, 86400.0);
+}
 
 void FakeClock::handleEvents(double maxWaitSeconds) {
     ++waits;
@@ -28,7 +30,9 @@ void FakeClock::handleEvents(double maxWaitSeconds) {
     now = std::max(now, until);
 }
 
-void FakeClock::at(double t, std::function<void()> action) { script.emplace(t, std::move(action)); }
+void FakeClock::at(double t, std::function<void()> action) {
+    script.emplace(t, std::move(action));
+}
 
 double FakeRandom::next() {
     if (values.empty()) return 0;
@@ -76,7 +80,9 @@ long FakeRegistry::queryValue(Key key, const QByteArray& valueName, uint32_t& ty
     return Success;
 }
 
-void FakeRegistry::closeKey(Key) { --openKeys; }
+void FakeRegistry::closeKey(Key) {
+    --openKeys;
+}
 
 QByteArray shippedData(const QString& name) {
     QFile f(QStringLiteral(HORAVIO_SOURCE_DIR "/data/") + name);
@@ -103,7 +109,9 @@ QByteArray TempProgramDir::read(const QString& name) const {
     return f.readAll();
 }
 
-void TempProgramDir::remove(const QString& name) { QFile::remove(file(name)); }
+void TempProgramDir::remove(const QString& name) {
+    QFile::remove(file(name));
+}
 
 void TempProgramDir::copyFixture(const QString& fixture, const QString& name) {
     QFile f(QStringLiteral(HORAVIO_SOURCE_DIR "/tests/data/") + fixture);

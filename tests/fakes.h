@@ -18,9 +18,9 @@
 // Virtual time: a wait of any length completes at once, and scripted actions fire when the
 // virtual time reaches them, inside the event handling of the wait that spans them.
 class FakeClock : public platform::Clock {
-public:
-    double now = 0;         // virtual seconds since the clock was made
-    double startOfDay = 0;  // seconds since midnight at now == 0
+  public:
+    double now = 0;        // virtual seconds since the clock was made
+    double startOfDay = 0; // seconds since midnight at now == 0
     int waits = 0;
 
     double secondsSinceMidnight() override;
@@ -29,12 +29,12 @@ public:
     void at(double t, std::function<void()> action);
     bool pending() const { return !script.empty(); }
 
-private:
+  private:
     std::multimap<double, std::function<void()>> script;
 };
 
 class FakeRandom : public platform::Random {
-public:
+  public:
     std::vector<double> values; // served in turn; cycles
     size_t served = 0;
     int reseeds = 0;
@@ -43,14 +43,14 @@ public:
 };
 
 class FakeMessages : public platform::Messages {
-public:
+  public:
     QStringList shown;
     std::function<void()> onShow; // runs inside the "blocking" box, like a user reading it
     void show(const QString& text) override;
 };
 
 class FakeExit : public platform::ProgramExit {
-public:
+  public:
     std::vector<int> calls;
     void end(int status) override { calls.push_back(status); }
     bool ending() const override { return !calls.empty(); }
@@ -58,7 +58,7 @@ public:
 };
 
 class FakeDesktop : public platform::Desktop {
-public:
+  public:
     QStringList opened, started;
     bool succeed = true;
     bool openAddress(const QString& address) override;
@@ -67,7 +67,7 @@ public:
 
 // A registry of keys and values kept in memory; records what was asked of it.
 class FakeRegistry : public platform::Registry {
-public:
+  public:
     struct Value {
         uint32_t type;
         QByteArray bytes;
@@ -76,7 +76,8 @@ public:
     QList<QByteArray> opened, queried;
     int openKeys = 0;
 
-    void set(const QByteArray& key, const QByteArray& name, uint32_t type, const QByteArray& bytes) {
+    void set(const QByteArray& key, const QByteArray& name, uint32_t type,
+             const QByteArray& bytes) {
         keys[key][name] = {type, bytes};
     }
     long openKey(uint32_t root, const QByteArray& keyName, Key& key) override;
@@ -84,13 +85,13 @@ public:
                     uint32_t& size) override;
     void closeKey(Key key) override;
 
-private:
+  private:
     std::vector<QByteArray> handles;
 };
 
 // A program directory in a temporary folder, seeded with the shipped data files.
 class TempProgramDir : public platform::ProgramDir {
-public:
+  public:
     TempProgramDir();
     QString path() override { return dir.path(); }
     QString file(const QString& name) const { return dir.path() + "/" + name; }
@@ -100,7 +101,7 @@ public:
     // Copies a file from tests/data into the directory under the given name.
     void copyFixture(const QString& fixture, const QString& name);
 
-private:
+  private:
     QTemporaryDir dir;
 };
 

@@ -6,7 +6,7 @@
 
 class tst_dialcommands : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { f = std::make_unique<DialFixture>(); }
     void cleanup() { f.reset(); }
     void increaseHour_data();
@@ -22,20 +22,27 @@ private slots:
     void hostileTexts_data();
     void hostileTexts();
 
-private:
+  private:
     std::unique_ptr<DialFixture> f;
 };
 
 void tst_dialcommands::increaseHour_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("12 wraps to 1") << "12" << "1";
-    QTest::newRow("11 becomes 12") << "11" << "12";
-    QTest::newRow("0 becomes 1") << "0" << "1";
-    QTest::newRow("letters count as 0") << "abc" << "1";
-    QTest::newRow("11.5 passes 12") << "11.5" << "1";
-    QTest::newRow("minus 3 becomes minus 2") << "-3" << "-2";
-    QTest::newRow("no leading zero") << "05" << "6";
+    QTest::newRow("12 wraps to 1") << "12"
+                                   << "1";
+    QTest::newRow("11 becomes 12") << "11"
+                                   << "12";
+    QTest::newRow("0 becomes 1") << "0"
+                                 << "1";
+    QTest::newRow("letters count as 0") << "abc"
+                                        << "1";
+    QTest::newRow("11.5 passes 12") << "11.5"
+                                    << "1";
+    QTest::newRow("minus 3 becomes minus 2") << "-3"
+                                             << "-2";
+    QTest::newRow("no leading zero") << "05"
+                                     << "6";
 }
 
 void tst_dialcommands::increaseHour() {
@@ -117,7 +124,8 @@ void tst_dialcommands::randomTimeWithRealGenerator() {
 void tst_dialcommands::hideShowTime() {
     f->dial->show();
     f->dial->HShow->click();
-    for (QLineEdit* box : {f->dial->Text4, f->dial->Text1, f->dial->Text2}) QVERIFY(box->isHidden());
+    for (QLineEdit* box : {f->dial->Text4, f->dial->Text1, f->dial->Text2})
+        QVERIFY(box->isHidden());
     QVERIFY(!f->dial->Label1.Visible);
     QVERIFY(!f->dial->Label5.Visible);
     QVERIFY(f->dial->Label2.Visible && f->dial->Label3.Visible && f->dial->Label4.Visible);
@@ -125,7 +133,8 @@ void tst_dialcommands::hideShowTime() {
     f->dial->Ihour->click();
     f->dial->Isecond->click();
     f->dial->HShow->click();
-    for (QLineEdit* box : {f->dial->Text4, f->dial->Text1, f->dial->Text2}) QVERIFY(box->isVisible());
+    for (QLineEdit* box : {f->dial->Text4, f->dial->Text1, f->dial->Text2})
+        QVERIFY(box->isVisible());
     QVERIFY(f->dial->Label1.Visible && f->dial->Label5.Visible);
     QCOMPARE(f->time(), QStringLiteral("1:05:00"));
 }
@@ -135,12 +144,18 @@ void tst_dialcommands::setTime_data() {
     QTest::addColumn<QString>("minutes");
     QTest::addColumn<double>("minuteAngle");
     QTest::addColumn<double>("hourAngle");
-    QTest::newRow("3:30 halfway between three and four") << "3" << "30" << 180.0 << 105.0;
-    QTest::newRow("12:00 both at twelve") << "12" << "00" << 0.0 << 0.0;
-    QTest::newRow("90 minutes ends at six") << "12" << "90" << 180.0 << 45.0;
-    QTest::newRow("7.3 minutes stops at 43 degrees") << "1" << "7.3" << 43.0 << 33.65;
-    QTest::newRow("negative minutes stay at twelve") << "6" << "-5" << 0.0 << 177.5;
-    QTest::newRow("seven and a word") << "2" << "7 apples" << 42.0 << 63.5;
+    QTest::newRow("3:30 halfway between three and four") << "3"
+                                                         << "30" << 180.0 << 105.0;
+    QTest::newRow("12:00 both at twelve") << "12"
+                                          << "00" << 0.0 << 0.0;
+    QTest::newRow("90 minutes ends at six") << "12"
+                                            << "90" << 180.0 << 45.0;
+    QTest::newRow("7.3 minutes stops at 43 degrees") << "1"
+                                                     << "7.3" << 43.0 << 33.65;
+    QTest::newRow("negative minutes stay at twelve") << "6"
+                                                     << "-5" << 0.0 << 177.5;
+    QTest::newRow("seven and a word") << "2"
+                                      << "7 apples" << 42.0 << 63.5;
 }
 
 void tst_dialcommands::setTime() {
@@ -151,8 +166,10 @@ void tst_dialcommands::setTime() {
     f->readout(hours, minutes, "17");
     const platform::LineItem second = f->dial->Line6;
     f->dial->SetTime->click();
-    QVERIFY2(sameAngle(angleOf(f->dial->Line5), minuteAngle), qPrintable(QString::number(angleOf(f->dial->Line5))));
-    QVERIFY2(sameAngle(angleOf(f->dial->Line2), hourAngle), qPrintable(QString::number(angleOf(f->dial->Line2))));
+    QVERIFY2(sameAngle(angleOf(f->dial->Line5), minuteAngle),
+             qPrintable(QString::number(angleOf(f->dial->Line5))));
+    QVERIFY2(sameAngle(angleOf(f->dial->Line2), hourAngle),
+             qPrintable(QString::number(angleOf(f->dial->Line2))));
     QCOMPARE(f->time(), hours + ":" + minutes + ":17");
     QCOMPARE(f->dial->Line6.Y2, second.Y2);
 }

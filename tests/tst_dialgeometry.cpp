@@ -35,13 +35,15 @@ double clockAngle(const LineItem& l) {
     return deg < -0.01 ? deg + 360 : deg;
 }
 
-double length(const LineItem& l) { return std::hypot(l.X2 - l.X1, l.Y2 - l.Y1); }
+double length(const LineItem& l) {
+    return std::hypot(l.X2 - l.X1, l.Y2 - l.Y1);
+}
 
 } // namespace
 
 class tst_dialgeometry : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void hourHandEndPoints_data();
     void hourHandEndPoints();
     void minuteHandEndPoints_data();

@@ -33,7 +33,7 @@ QStringList allFields(const QString& path) {
 
 class tst_filechannel : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void fields_data();
     void fields();
     void lines_data();
@@ -45,7 +45,7 @@ private slots:
     void writeReplacesWholeContent();
     void failedWriteLeavesOldFile();
 
-private:
+  private:
     QTemporaryDir dir;
 };
 
@@ -95,7 +95,8 @@ void tst_filechannel::lines() {
     FileChannel file;
     file.open(writeTemp(dir, bytes), FileChannel::Mode::Input);
     QStringList out;
-    while (!file.atEnd()) out << file.readLine();
+    while (!file.atEnd())
+        out << file.readLine();
     QCOMPARE(out, lines);
 }
 
@@ -178,8 +179,8 @@ void tst_filechannel::failedWriteLeavesOldFile() {
         file.writeLine(QStringLiteral("yes"));
         file.close();
     });
-    QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                             QFileDevice::ExeOwner);
+    QFile::setPermissions(locked.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("no\r\n"));

@@ -22,7 +22,7 @@ const QByteArray kKept("no,kept exactly\r\n");
 
 class tst_frmagree : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void firstFieldDecides_data();
@@ -38,7 +38,7 @@ private slots:
     void fullDiskKeepsOldFile();
     void blockedRenameKeepsOldFile();
 
-private:
+  private:
     std::unique_ptr<FakeWorld> world;
     std::unique_ptr<Startup> startup;
 };
@@ -162,9 +162,12 @@ void tst_frmagree::leavingWritesNothing() {
     startup->start();
     frmAgree* w = startup->agree();
     if (how == "option2") w->Option2->click();
-    if (how == "cancel") w->Command2->click();
-    else if (how == "close") w->close();
-    else w->Command1->click();
+    if (how == "cancel")
+        w->Command2->click();
+    else if (how == "close")
+        w->close();
+    else
+        w->Command1->click();
     QCOMPARE(world->exit.calls, std::vector<int>{0});
     QCOMPARE(world->dir.read(QStringLiteral("agree.dat")), kKept);
     QVERIFY(!startup->frame());
@@ -174,13 +177,13 @@ void tst_frmagree::badFilesAtStart_data() {
     QTest::addColumn<QString>("removed");
     QTest::addColumn<QByteArray>("agree");
     QTest::addColumn<QString>("message");
-    QTest::newRow("agree.dat missing") << "agree.dat" << QByteArray()
-                                       << "agree.dat: the file was not found.";
+    QTest::newRow("agree.dat missing")
+        << "agree.dat" << QByteArray() << "agree.dat: the file was not found.";
     QTest::newRow("agree.dat empty") << "" << QByteArray("") << "agree.dat: the file is empty.";
     QTest::newRow("license.txt missing while the terms must show")
         << "license.txt" << QByteArray("no\r\n") << "license.txt: the file was not found.";
-    QTest::newRow("agree.dat is a folder") << "agree.dat/" << QByteArray()
-                                           << "agree.dat: this is a folder, not a file.";
+    QTest::newRow("agree.dat is a folder")
+        << "agree.dat/" << QByteArray() << "agree.dat: this is a folder, not a file.";
 }
 
 void tst_frmagree::badFilesAtStart() {

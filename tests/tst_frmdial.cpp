@@ -29,7 +29,7 @@ const std::vector<std::pair<double, double>> kFixturePlaces = {
 
 class tst_frmdial : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void freshWindow();
@@ -46,7 +46,7 @@ private slots:
     void readoutValues();
     void paintedDial();
 
-private:
+  private:
     std::unique_ptr<FakeWorld> world;
     std::unique_ptr<frmDial> dial;
 };
@@ -119,9 +119,12 @@ void tst_frmdial::controls() {
     QCOMPARE(w->geometry(), box);
     QCOMPARE(w->font().pixelSize(), pixelSize);
     QVERIFY(w->font().bold());
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), caption);
-    else if (auto* g = qobject_cast<QGroupBox*>(w)) QCOMPARE(g->title(), caption);
-    else QCOMPARE(qobject_cast<QLineEdit*>(w)->text(), caption);
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        QCOMPARE(b->text(), caption);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        QCOMPARE(g->title(), caption);
+    else
+        QCOMPARE(qobject_cast<QLineEdit*>(w)->text(), caption);
 }
 
 void tst_frmdial::drawnLabels_data() {
@@ -129,16 +132,16 @@ void tst_frmdial::drawnLabels_data() {
     QTest::addColumn<QRectF>("box");
     QTest::addColumn<int>("alignment");
     QTest::addColumn<double>("points");
-    QTest::newRow("Label2 hour caption") << "Hour" << QRectF(4440, 120, 735, 375)
-                                         << int(Qt::AlignLeft) << 12.0;
-    QTest::newRow("Label3 minutes caption") << "Minutes" << QRectF(5400, 120, 1095, 375)
-                                            << int(Qt::AlignLeft) << 12.0;
-    QTest::newRow("Label4 seconds caption") << "Seconds" << QRectF(6480, 120, 1095, 255)
-                                            << int(Qt::AlignHCenter) << 12.0;
-    QTest::newRow("Label1 first colon") << ":" << QRectF(5160, 480, 255, 495)
-                                        << int(Qt::AlignHCenter) << 24.0;
-    QTest::newRow("Label5 second colon") << ":" << QRectF(6240, 480, 375, 615)
-                                         << int(Qt::AlignHCenter) << 24.0;
+    QTest::newRow("Label2 hour caption")
+        << "Hour" << QRectF(4440, 120, 735, 375) << int(Qt::AlignLeft) << 12.0;
+    QTest::newRow("Label3 minutes caption")
+        << "Minutes" << QRectF(5400, 120, 1095, 375) << int(Qt::AlignLeft) << 12.0;
+    QTest::newRow("Label4 seconds caption")
+        << "Seconds" << QRectF(6480, 120, 1095, 255) << int(Qt::AlignHCenter) << 12.0;
+    QTest::newRow("Label1 first colon")
+        << ":" << QRectF(5160, 480, 255, 495) << int(Qt::AlignHCenter) << 24.0;
+    QTest::newRow("Label5 second colon")
+        << ":" << QRectF(6240, 480, 375, 615) << int(Qt::AlignHCenter) << 24.0;
     QTest::newRow("Label6 notice") << "You must stop the clock in order to exit."
                                    << QRectF(3840, 7320, 5415, 855) << int(Qt::AlignLeft) << 12.0;
 }
@@ -152,8 +155,7 @@ void tst_frmdial::drawnLabels() {
                                 &dial->Label4, &dial->Label5, &dial->Label6};
     const LabelItem* found = nullptr;
     for (const LabelItem* l : items)
-        if (l->Caption == caption && QRectF(l->Left, l->Top, l->Width, l->Height) == box)
-            found = l;
+        if (l->Caption == caption && QRectF(l->Left, l->Top, l->Width, l->Height) == box) found = l;
     QVERIFY(found);
     QCOMPARE(int(found->Alignment), alignment);
     QCOMPARE(found->Font.points, points);
@@ -164,18 +166,21 @@ void tst_frmdial::drawnLabels() {
 void tst_frmdial::stackingOrder() {
     const auto& list = dial->displayList();
     std::vector<const void*> expected{&dial->Line3[0]};
-    for (int k = 1; k <= 60; ++k) expected.push_back(&dial->Line3[k]);
-    for (int k = 1; k <= 60; ++k) expected.push_back(&dial->Line4[k]);
-    for (int n = 1; n <= 12; ++n) expected.push_back(&dial->Label14[n]);
-    for (const void* item : {(const void*)&dial->Label2, (const void*)&dial->Label3,
-                             (const void*)&dial->Shape1, (const void*)&dial->Label1,
-                             (const void*)&dial->Line4[0], (const void*)&dial->Line5,
-                             (const void*)&dial->Line2, (const void*)&dial->Label4,
-                             (const void*)&dial->Label5, (const void*)&dial->Line6,
-                             (const void*)&dial->Label6})
+    for (int k = 1; k <= 60; ++k)
+        expected.push_back(&dial->Line3[k]);
+    for (int k = 1; k <= 60; ++k)
+        expected.push_back(&dial->Line4[k]);
+    for (int n = 1; n <= 12; ++n)
+        expected.push_back(&dial->Label14[n]);
+    for (const void* item :
+         {(const void*)&dial->Label2, (const void*)&dial->Label3, (const void*)&dial->Shape1,
+          (const void*)&dial->Label1, (const void*)&dial->Line4[0], (const void*)&dial->Line5,
+          (const void*)&dial->Line2, (const void*)&dial->Label4, (const void*)&dial->Label5,
+          (const void*)&dial->Line6, (const void*)&dial->Label6})
         expected.push_back(item);
     QCOMPARE(list.items().size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) QCOMPARE(list.indexOf(expected[i]), int(i));
+    for (size_t i = 0; i < expected.size(); ++i)
+        QCOMPARE(list.indexOf(expected[i]), int(i));
 
     // The canvas lies beneath every widget; each frame beneath the buttons over it.
     const QObjectList& kids = dial->children();
@@ -212,8 +217,9 @@ void tst_frmdial::badNumbersFile_data() {
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing") << QByteArray() << false << "the file was not found";
     QTest::newRow("empty") << QByteArray() << true << "the file is empty";
-    QTest::newRow("23 fields") << QByteArray("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23\r\n")
-                               << true << "ends after 23 fields";
+    QTest::newRow("23 fields")
+        << QByteArray("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23\r\n") << true
+        << "ends after 23 fields";
     QTest::newRow("a word where a number is read")
         << QByteArray("100,200\r\n300,abc\r\n") << true << "field 4 (\"abc\") is not a number";
     QTest::newRow("a number followed by text")
@@ -224,8 +230,10 @@ void tst_frmdial::badNumbersFile() {
     QFETCH(QByteArray, content);
     QFETCH(bool, present);
     QFETCH(QString, reason);
-    if (present) world->dir.write(QStringLiteral("cNumbers.dat"), content);
-    else world->dir.remove(QStringLiteral("cNumbers.dat"));
+    if (present)
+        world->dir.write(QStringLiteral("cNumbers.dat"), content);
+    else
+        world->dir.remove(QStringLiteral("cNumbers.dat"));
     try {
         dial->setUp();
         QFAIL("set-up accepted a bad file");

@@ -18,14 +18,16 @@ namespace {
 QByteArray garbage(qsizetype size) {
     QByteArray bytes(size, Qt::Uninitialized);
     QRandomGenerator rng(1234);
-    for (char& c : bytes) c = static_cast<char>(rng.generate() & 0xFF);
+    for (char& c : bytes)
+        c = static_cast<char>(rng.generate() & 0xFF);
     return bytes;
 }
 
 QByteArray numbersOf(qsizetype size) {
     QByteArray bytes;
     bytes.reserve(size);
-    while (bytes.size() < size) bytes += "1234.5\r\n";
+    while (bytes.size() < size)
+        bytes += "1234.5\r\n";
     return bytes;
 }
 
@@ -35,19 +37,20 @@ QByteArray numbersOf(qsizetype size) {
 // program ends; or the program does the right thing. Never a crash, hang or silent wrong dial.
 class tst_hostilefiles : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { world = std::make_unique<FakeWorld>(); }
     void cleanup();
     void files_data();
     void files();
 
-private:
+  private:
     void prepare(const QString& file, const QString& how);
     std::unique_ptr<FakeWorld> world;
 };
 
 void tst_hostilefiles::cleanup() {
-    QFile::setPermissions(world->dir.file("cNumbers.dat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(world->dir.file("cNumbers.dat"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     world.reset();
 }
@@ -62,19 +65,31 @@ void tst_hostilefiles::files_data() {
                                      << (name == "cNumbers.dat" ? name + ": the file is empty."
                                          : name == "agree.dat"  ? name + ": the file is empty."
                                                                 : QString("terms"));
-        QTest::addRow("%s is a folder", f) << name << "folder" << name + ": this is a folder, not a file.";
-        QTest::addRow("%s is a link loop", f) << name << "loop" << name + ": it is a link that leads to no file.";
-        QTest::addRow("%s is a named pipe", f) << name << "fifo" << name + ": this is not an ordinary file.";
-        QTest::addRow("%s links to an endless device", f) << name << "zero" << name + ": this is not an ordinary file.";
-        QTest::addRow("%s unreadable", f) << name << "mode000" << name + ": the file could not be opened";
-        QTest::addRow("%s binary garbage", f)
-            << name << "garbage"
-            << (name == "cNumbers.dat" ? name + ": field" : name == "agree.dat" ? QString("frame") : QString("terms"));
+        QTest::addRow("%s is a folder", f)
+            << name << "folder" << name + ": this is a folder, not a file.";
+        QTest::addRow("%s is a link loop", f)
+            << name << "loop" << name + ": it is a link that leads to no file.";
+        QTest::addRow("%s is a named pipe", f)
+            << name << "fifo" << name + ": this is not an ordinary file.";
+        QTest::addRow("%s links to an endless device", f)
+            << name << "zero" << name + ": this is not an ordinary file.";
+        QTest::addRow("%s unreadable", f)
+            << name << "mode000" << name + ": the file could not be opened";
+        QTest::addRow("%s binary garbage", f) << name << "garbage"
+                                              << (name == "cNumbers.dat" ? name + ": field"
+                                                  : name == "agree.dat"  ? QString("frame")
+                                                                         : QString("terms"));
     }
-    QTest::newRow("cNumbers.dat of 50 MB, numbers") << "cNumbers.dat" << "50MB" << "clock";
-    QTest::newRow("agree.dat of 50 MB, garbage") << "agree.dat" << "50MBgarbage" << "frame";
+    QTest::newRow("cNumbers.dat of 50 MB, numbers") << "cNumbers.dat"
+                                                    << "50MB"
+                                                    << "clock";
+    QTest::newRow("agree.dat of 50 MB, garbage") << "agree.dat"
+                                                 << "50MBgarbage"
+                                                 << "frame";
     QTest::newRow("cNumbers.dat vanishes between start and Start")
-        << "cNumbers.dat" << "vanish" << "cNumbers.dat: the file was not found.";
+        << "cNumbers.dat"
+        << "vanish"
+        << "cNumbers.dat: the file was not found.";
 }
 
 void tst_hostilefiles::prepare(const QString& file, const QString& how) {

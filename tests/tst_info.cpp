@@ -34,7 +34,7 @@ const QByteArray kSecondKey("SOFTWARE\\Microsoft\\Shared Tools Location");
 
 class tst_info : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void clockHelpText();
@@ -50,7 +50,7 @@ private slots:
     void sysInfo();
     void numberValueText();
 
-private:
+  private:
     std::unique_ptr<FakeWorld> world;
     std::unique_ptr<MDIForm1> frame;
 };
@@ -70,7 +70,8 @@ void tst_info::cleanup() {
 
 void tst_info::clockHelpText() {
     const QStringList paragraphs{
-        "There are several ways in which you can use this program to teach a child how to tell time.",
+        "There are several ways in which you can use this program to teach a child how to tell "
+        "time.",
         "1. Use the MINUTE button to increase the minutes by 5 units or 1 unit.",
         "2. Use the HOUR button to increase the hour by 1 unit.",
         "3. Use SET TIME button to set the time.",
@@ -102,8 +103,9 @@ void tst_info::generalPage() {
     auto* page = frame->openWindow<frmhelp>();
     QVERIFY(page);
     QCOMPARE(page->windowTitle(), QStringLiteral("Help 1 -- General Information"));
-    QCOMPARE(page->Label1->text(),
-             QStringLiteral("1. This is Educational FREEWARE and may be distributed without charge."));
+    QCOMPARE(
+        page->Label1->text(),
+        QStringLiteral("1. This is Educational FREEWARE and may be distributed without charge."));
     QCOMPARE(page->Label3->text(), QStringLiteral("2. Other software is available at:  "));
     QCOMPARE(page->Label5->text(), QStringLiteral("3. Direct all questions to:"));
     QVERIFY(page->lblLink->text().startsWith(QStringLiteral("http://")));
@@ -166,9 +168,9 @@ void tst_info::aboutLayout() {
     QCOMPARE(about->windowTitle(), QStringLiteral("About Horavio"));
     QCOMPARE(about->lblTitle->text(), QStringLiteral("Horavio"));
     QCOMPARE(about->lblVersion->text(), QStringLiteral("Version 2.0.0"));
-    QCOMPARE(about->lblDescription->text(),
-             maker::Notice + "\r\n\r\n" + maker::Name + "\r\n" + maker::Street + "\r\n" +
-                 maker::City + "\r\n" + maker::Telephone + "\r\n" + maker::Site);
+    QCOMPARE(about->lblDescription->text(), maker::Notice + "\r\n\r\n" + maker::Name + "\r\n" +
+                                                maker::Street + "\r\n" + maker::City + "\r\n" +
+                                                maker::Telephone + "\r\n" + maker::Site);
     QCOMPARE(about->cmdSysInfo->text(), QStringLiteral("&System Info..."));
     QVERIFY(about->cmdOK->isDefault());
     QCOMPARE(about->cmdOK->nextInFocusChain(), about->cmdSysInfo);
@@ -207,19 +209,26 @@ void tst_info::startWhileClockIsBehindAbout() {
 
 void tst_info::sysInfo_data() {
     QTest::addColumn<QString>("setup");
-    QTest::addColumn<QString>("started");   // "" when nothing should start
+    QTest::addColumn<QString>("started"); // "" when nothing should start
     QTest::addColumn<bool>("message");
     QTest::addColumn<bool>("secondAsked");
     QTest::newRow("first value present, second not asked")
-        << "first" << "C:\\Tools\\msinfo32.exe" << false << false;
-    QTest::newRow("only second value, tool missing") << "second" << "" << true << true;
-    QTest::newRow("only second value, tool there") << "second+tool" << "tool" << false << true;
-    QTest::newRow("value of another type: found, empty, fails to start")
-        << "binary" << "" << true << false;
-    QTest::newRow("value longer than the buffer: not found") << "long" << "" << true << true;
-    QTest::newRow("1024 bytes without a zero byte") << "full" << "" << true << false;
-    QTest::newRow("program fails to start") << "first+fails" << "C:\\Tools\\msinfo32.exe" << true << false;
-    QTest::newRow("no registry at all") << "none" << "" << true << true;
+        << "first"
+        << "C:\\Tools\\msinfo32.exe" << false << false;
+    QTest::newRow("only second value, tool missing") << "second"
+                                                     << "" << true << true;
+    QTest::newRow("only second value, tool there") << "second+tool"
+                                                   << "tool" << false << true;
+    QTest::newRow("value of another type: found, empty, fails to start") << "binary"
+                                                                         << "" << true << false;
+    QTest::newRow("value longer than the buffer: not found") << "long"
+                                                             << "" << true << true;
+    QTest::newRow("1024 bytes without a zero byte") << "full"
+                                                    << "" << true << false;
+    QTest::newRow("program fails to start") << "first+fails"
+                                            << "C:\\Tools\\msinfo32.exe" << true << false;
+    QTest::newRow("no registry at all") << "none"
+                                        << "" << true << true;
 }
 
 void tst_info::sysInfo() {
@@ -245,9 +254,10 @@ void tst_info::sysInfo() {
     QCOMPARE(world->desktop.started.isEmpty() ? QString() : world->desktop.started.last(),
              setup == "binary" ? QString("") : started);
     QCOMPARE(world->messages.shown,
-             message ? QStringList{"System Information Is Unavailable At This Time"} : QStringList{});
+             message ? QStringList{"System Information Is Unavailable At This Time"}
+                     : QStringList{});
     QCOMPARE(world->registry.opened.contains(kSecondKey), secondAsked);
-    QCOMPARE(world->registry.openKeys, 0); // every key opened was closed
+    QCOMPARE(world->registry.openKeys, 0);          // every key opened was closed
     QCOMPARE(frame->openWindow<frmAbout>(), about); // the box stays open
 }
 

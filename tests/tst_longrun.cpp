@@ -27,7 +27,7 @@ bool twoDigits(const QString& text, int max) {
 // A day of virtual running with the buttons pressed at random between the seconds.
 class tst_longrun : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void twentyFourHours();
 };
 
@@ -55,7 +55,8 @@ void tst_longrun::twentyFourHours() {
                             hourHand.Y2 == f.dial->Line2.Y2;
             if (!ok) {
                 ++inconsistent;
-                qWarning("minute %d: %s:%s:%s", minute, qPrintable(h), qPrintable(m), qPrintable(s));
+                qWarning("minute %d: %s:%s:%s", minute, qPrintable(h), qPrintable(m),
+                         qPrintable(s));
             }
             ++checked;
             if (minute == 60) rssHour1 = peakRssKb();

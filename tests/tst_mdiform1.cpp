@@ -16,7 +16,8 @@ namespace {
 
 QStringList menuCaptions(MDIForm1& frame) {
     QStringList out;
-    for (QAction* a : frame.menuBar()->actions()) out << a->text();
+    for (QAction* a : frame.menuBar()->actions())
+        out << a->text();
     return out;
 }
 
@@ -32,7 +33,7 @@ const QStringList kFrameMenu{"Help", "Start", "About", "Exit"};
 
 class tst_mdiform1 : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void startShowsWelcome();
@@ -45,7 +46,7 @@ private slots:
     void closingFrameEndsProgram();
     void badNumbersFileEndsProgram();
 
-private:
+  private:
     std::unique_ptr<FakeWorld> world;
     std::unique_ptr<MDIForm1> frame;
 };
@@ -66,7 +67,8 @@ void tst_mdiform1::cleanup() {
 
 void tst_mdiform1::startShowsWelcome() {
     // A maximized child adds its caption in brackets, as frame windows do.
-    QVERIFY2(frame->windowTitle().startsWith(QStringLiteral("Horavio")), qPrintable(frame->windowTitle()));
+    QVERIFY2(frame->windowTitle().startsWith(QStringLiteral("Horavio")),
+             qPrintable(frame->windowTitle()));
     QCOMPARE(platform::applicationTitle(), QStringLiteral("Horavio"));
     auto* welcome = frame->openWindow<frmWelcome>();
     QVERIFY(welcome);
@@ -158,7 +160,8 @@ void tst_mdiform1::badNumbersFileEndsProgram() {
     world->dir.remove(QStringLiteral("cNumbers.dat"));
     frame->mnuStart->trigger();
     QCOMPARE(world->messages.shown.size(), 1);
-    QVERIFY(world->messages.shown[0].startsWith(QStringLiteral("cNumbers.dat: the file was not found.")));
+    QVERIFY(world->messages.shown[0].startsWith(
+        QStringLiteral("cNumbers.dat: the file was not found.")));
     QVERIFY(world->messages.shown[0].contains(world->dir.file(QStringLiteral("cNumbers.dat"))));
     QCOMPARE(world->exit.calls, std::vector<int>{1});
     QVERIFY(!frame->openWindow<frmDial>());

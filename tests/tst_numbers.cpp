@@ -9,7 +9,7 @@ using platform::strictNumber;
 
 class tst_numbers : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void fromText_data();
     void fromText();
     void strict_data();

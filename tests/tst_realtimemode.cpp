@@ -20,7 +20,7 @@ struct Snapshot {
 
 class tst_realtimemode : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void oneCycle_data();
@@ -40,7 +40,7 @@ private slots:
     void exitDuringRun();
     void closingFrameDuringRun();
 
-private:
+  private:
     // Clicks Start; a Stop is scripted at stopAt. Returns once the run has ended.
     void run(double stopAt);
     void at(double t, std::function<void()> action) { f->world->clock.at(t, std::move(action)); }
@@ -55,7 +55,9 @@ void tst_realtimemode::init() {
     realtime::DelayTime = 1;
 }
 
-void tst_realtimemode::cleanup() { f.reset(); }
+void tst_realtimemode::cleanup() {
+    f.reset();
+}
 
 Snapshot tst_realtimemode::snap() const {
     return {f->time(), angleOf(f->dial->Line5), angleOf(f->dial->Line2), angleOf(f->dial->Line6)};
@@ -74,16 +76,33 @@ void tst_realtimemode::oneCycle_data() {
     QTest::addColumn<QString>("after");
     QTest::addColumn<double>("minuteAngle");
     QTest::addColumn<double>("hourAngle");
-    QTest::newRow("12:59 rolls to 1:00") << "12" << "59" << "1:00" << 0.0 << 30.0;
-    QTest::newRow("11:59 rolls to 12:00") << "11" << "59" << "12:00" << 0.0 << 0.0;
-    QTest::newRow("only exactly 13 becomes 1: 13 goes to 14") << "13" << "59" << "14:00" << 0.0 << 60.0;
-    QTest::newRow("75 minutes go to 76, hour kept") << "12" << "75" << "12:76" << 96.0 << 38.0;
-    QTest::newRow("minus 6 goes to 05, minute hand swept for minus 5")
-        << "12" << "-6" << "12:05" << 0.0 << 2.5;
-    QTest::newRow("fraction just above 60 is not the roll-over") << "4" << "59.5" << "4:60.5" << 3.0 << 150.25;
-    QTest::newRow("hour of letters read as 0 at the roll-over") << "abc" << "59" << "1:00" << 0.0 << 30.0;
-    QTest::newRow("number and text in the hour read leniently") << "3x" << "59" << "4:00" << 0.0 << 120.0;
-    QTest::newRow("empty hour read as 0") << "" << "59" << "1:00" << 0.0 << 30.0;
+    QTest::newRow("12:59 rolls to 1:00") << "12"
+                                         << "59"
+                                         << "1:00" << 0.0 << 30.0;
+    QTest::newRow("11:59 rolls to 12:00") << "11"
+                                          << "59"
+                                          << "12:00" << 0.0 << 0.0;
+    QTest::newRow("only exactly 13 becomes 1: 13 goes to 14") << "13"
+                                                              << "59"
+                                                              << "14:00" << 0.0 << 60.0;
+    QTest::newRow("75 minutes go to 76, hour kept") << "12"
+                                                    << "75"
+                                                    << "12:76" << 96.0 << 38.0;
+    QTest::newRow("minus 6 goes to 05, minute hand swept for minus 5") << "12"
+                                                                       << "-6"
+                                                                       << "12:05" << 0.0 << 2.5;
+    QTest::newRow("fraction just above 60 is not the roll-over") << "4"
+                                                                 << "59.5"
+                                                                 << "4:60.5" << 3.0 << 150.25;
+    QTest::newRow("hour of letters read as 0 at the roll-over") << "abc"
+                                                                << "59"
+                                                                << "1:00" << 0.0 << 30.0;
+    QTest::newRow("number and text in the hour read leniently") << "3x"
+                                                                << "59"
+                                                                << "4:00" << 0.0 << 120.0;
+    QTest::newRow("empty hour read as 0") << ""
+                                          << "59"
+                                          << "1:00" << 0.0 << 30.0;
 }
 
 void tst_realtimemode::oneCycle() {
@@ -98,13 +117,16 @@ void tst_realtimemode::oneCycle() {
     run(60.5);
     QCOMPARE(atStart.time, hours + ":" + minutes + ":00"); // seconds reset at once
     QCOMPARE(f->time(), after + ":01");
-    QVERIFY2(sameAngle(angleOf(f->dial->Line5), minuteAngle), qPrintable(QString::number(angleOf(f->dial->Line5))));
-    QVERIFY2(sameAngle(angleOf(f->dial->Line2), hourAngle), qPrintable(QString::number(angleOf(f->dial->Line2))));
+    QVERIFY2(sameAngle(angleOf(f->dial->Line5), minuteAngle),
+             qPrintable(QString::number(angleOf(f->dial->Line5))));
+    QVERIFY2(sameAngle(angleOf(f->dial->Line2), hourAngle),
+             qPrintable(QString::number(angleOf(f->dial->Line2))));
 }
 
 void tst_realtimemode::secondsCountAndHandSteps() {
     std::vector<Snapshot> seen;
-    for (int s = 0; s < 60; ++s) at(s + 0.5, [&] { seen.push_back(snap()); });
+    for (int s = 0; s < 60; ++s)
+        at(s + 0.5, [&] { seen.push_back(snap()); });
     run(125.5);
     QCOMPARE(int(seen.size()), 60);
     for (int s = 0; s < 60; ++s) {
@@ -121,7 +143,8 @@ void tst_realtimemode::secondsCountAndHandSteps() {
 }
 
 void tst_realtimemode::handsWaitForTheMinuteAdvance() {
-    for (int i = 0; i < 3; ++i) f->dial->Ihour->click();
+    for (int i = 0; i < 3; ++i)
+        f->dial->Ihour->click();
     Snapshot mid, afterAdvance;
     at(30.2, [&] { mid = snap(); });
     at(60.2, [&] { afterAdvance = snap(); });

@@ -1,0 +1,23 @@
+#include "fuzzsupport.h"
+
+#include "platform/fonts.h"
+#include "platform/programdir.h"
+
+#include <QApplication>
+
+namespace {
+
+class ScratchDir : public platform::ProgramDir {
+  public:
+    QString path() override { return scratch().path(); }
+};
+
+} // namespace
+
+void initWindowFuzzer(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(*argc, *argv);
+    platform::installFonts();
+    static ScratchDir dir;
+    platform::Seam<platform::ProgramDir>::install(&dir);
+}
