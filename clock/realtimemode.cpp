@@ -22,20 +22,7 @@ bool mustEnd(const frmDial& d) {
     return d.closePending() || platform::programEnding();
 }
 
-} // namespace
-
-void Delay(frmDial& d) {
-    platform::Clock& clock = platform::clock();
-    const double t0 = clock.secondsSinceMidnight();
-    while (!mustEnd(d)) {
-        double elapsed = clock.secondsSinceMidnight() - t0;
-        // The count restarts at midnight; a reading below the start means the day turned.
-        if (elapsed < 0) elapsed += kSecondsPerDay;
-        if (elapsed >= DelayTime) return;
-        clock.handleEvents(DelayTime - elapsed);
-    }
-}
-
+// The minute roll-over at the end of each cycle.
 void advanceMinute(frmDial& d) {
     using platform::strictNumber;
     double m = readout::valueOf(d.Text1) + 1;
@@ -55,6 +42,20 @@ void advanceMinute(frmDial& d) {
     dial::SweepMinuteHand(d.Line5, m);
     dial::PlaceHourHand(d.Line2, readout::valueOf(d.Text4), readout::valueOf(d.Text1));
     d.refresh();
+}
+
+} // namespace
+
+void Delay(frmDial& d) {
+    platform::Clock& clock = platform::clock();
+    const double t0 = clock.secondsSinceMidnight();
+    while (!mustEnd(d)) {
+        double elapsed = clock.secondsSinceMidnight() - t0;
+        // The count restarts at midnight; a reading below the start means the day turned.
+        if (elapsed < 0) elapsed += kSecondsPerDay;
+        if (elapsed >= DelayTime) return;
+        clock.handleEvents(DelayTime - elapsed);
+    }
 }
 
 void StartRealClock(frmDial& d) {

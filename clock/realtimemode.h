@@ -16,7 +16,5 @@ void StopRealClock();
 // Waits DelayTime seconds by the clock, handling window events meanwhile. Ends early when the
 // window asks to close or the program is ending; a wait across midnight ends on time.
 void Delay(frmDial& dial);
-// The minute roll-over at the end of each cycle.
-void advanceMinute(frmDial& dial);
 
 } // namespace realtime

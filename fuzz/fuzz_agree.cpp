@@ -3,7 +3,6 @@
 #include "app/frmagree.h"
 #include "fuzzsupport.h"
 #include "platform/failure.h"
-#include "platform/programexit.h"
 
 #include <QFile>
 

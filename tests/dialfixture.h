@@ -5,6 +5,7 @@
 #include "fakes.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <cmath>
 #include <memory>
 
@@ -41,4 +42,34 @@ inline double lengthOf(const platform::LineItem& l) {
 inline bool sameAngle(double a, double b) {
     const double d = std::fabs(std::fmod(a - b + 540.0, 360.0) - 180.0);
     return d < 0.01;
+}
+
+// Box texts no reading should choke on: one "text" column, a row each.
+inline void addHostileTextRows() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blank") << " ";
+    QTest::newRow("huge") << "1e300";
+    QTest::newRow("beyond range") << "1e309";
+    QTest::newRow("negative beyond range") << "-1e309";
+    QTest::newRow("largest double") << "1.7976931348623157e308";
+    QTest::newRow("negative") << "-6";
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("number and word") << "7 apples";
+    QTest::newRow("nan") << "nan";
+    QTest::newRow("inf") << "inf";
+    QTest::newRow("hex") << "&H10";
+    QTest::newRow("hex all ones") << "&HFFFFFFFF";
+    QTest::newRow("octal beyond 32 bits") << "&O777777777777";
+    QTest::newRow("400 nines") << QString(400, '9');
+    QTest::newRow("number then letters") << "12abc";
+    QTest::newRow("tab, number, line feed") << "\t3\n";
+    QTest::newRow("a pasted megabyte") << QString(1 << 20, '5');
+    QTest::newRow("tiny") << "1e-320";
+}
+
+// A hand drawn where it can be seen: finite, no longer than its length, inside the window.
+inline bool onTheDial(const platform::LineItem& hand, double maxLength) {
+    return std::isfinite(hand.X2) && std::isfinite(hand.Y2) && lengthOf(hand) < maxLength &&
+           hand.X2 >= 0 && hand.X2 <= 11340 && hand.Y2 >= 0 && hand.Y2 <= 9015;
 }

@@ -84,6 +84,11 @@ void FakeRegistry::closeKey(Key) {
     --openKeys;
 }
 
+void settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 QByteArray shippedData(const QString& name) {
     QFile f(QStringLiteral(HORAVIO_SOURCE_DIR "/data/") + name);
     if (!f.open(QIODevice::ReadOnly)) qFatal("missing shipped data file");

@@ -105,6 +105,9 @@ class TempProgramDir : public platform::ProgramDir {
     QTemporaryDir dir;
 };
 
+// Lets closed windows be deleted and pending events run, as the event loop would.
+void settle();
+
 // The shipped data file, as installed beside the program.
 QByteArray shippedData(const QString& name);
 

@@ -175,25 +175,7 @@ void tst_dialcommands::setTime() {
 }
 
 void tst_dialcommands::hostileTexts_data() {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << "";
-    QTest::newRow("blank") << " ";
-    QTest::newRow("huge") << "1e300";
-    QTest::newRow("beyond range") << "1e309";
-    QTest::newRow("negative beyond range") << "-1e309";
-    QTest::newRow("largest double") << "1.7976931348623157e308";
-    QTest::newRow("negative") << "-6";
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("nan") << "nan";
-    QTest::newRow("inf") << "inf";
-    QTest::newRow("hex") << "&H10";
-    QTest::newRow("hex all ones") << "&HFFFFFFFF";
-    QTest::newRow("octal beyond 32 bits") << "&O777777777777";
-    QTest::newRow("400 nines") << QString(400, '9');
-    QTest::newRow("number then letters") << "12abc";
-    QTest::newRow("tab, number, line feed") << "\t3\n";
-    QTest::newRow("a pasted megabyte") << QString(1 << 20, '5');
-    QTest::newRow("tiny") << "1e-320";
+    addHostileTextRows();
 }
 
 // Every command reads the boxes without crashing or stalling, and the hands stay on the dial,
@@ -204,11 +186,8 @@ void tst_dialcommands::hostileTexts() {
                            f->dial->RandomTime, f->dial->HShow}) {
         f->readout(text, text, text);
         b->click();
-        for (const auto* hand : {&f->dial->Line5, &f->dial->Line2}) {
-            QVERIFY(std::isfinite(hand->X2) && std::isfinite(hand->Y2));
-            QVERIFY(lengthOf(*hand) < 2101);
-            QVERIFY(hand->X2 >= 0 && hand->X2 <= 11340 && hand->Y2 >= 0 && hand->Y2 <= 9015);
-        }
+        QVERIFY(onTheDial(f->dial->Line5, 2101));
+        QVERIFY(onTheDial(f->dial->Line2, 2101));
     }
 }
 

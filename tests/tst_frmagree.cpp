@@ -50,7 +50,7 @@ void tst_frmagree::init() {
 
 void tst_frmagree::cleanup() {
     startup.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     world.reset();
 }
 

@@ -51,7 +51,7 @@ class tst_hostilefiles : public QObject {
 void tst_hostilefiles::cleanup() {
     QFile::setPermissions(world->dir.file("cNumbers.dat"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     world.reset();
 }
 

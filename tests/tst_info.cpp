@@ -22,11 +22,6 @@
 
 namespace {
 
-void settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 const QByteArray kFirstKey("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QByteArray kSecondKey("SOFTWARE\\Microsoft\\Shared Tools Location");
 

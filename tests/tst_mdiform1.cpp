@@ -21,12 +21,6 @@ QStringList menuCaptions(MDIForm1& frame) {
     return out;
 }
 
-// Closed windows are deleted later; let that happen as the event loop would.
-void settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
 const QStringList kFrameMenu{"Help", "Start", "About", "Exit"};
 
 } // namespace

@@ -226,21 +226,7 @@ void tst_realtimemode::waitAcrossMidnight() {
 }
 
 void tst_realtimemode::hostileReadout_data() {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("huge") << "1e300";
-    QTest::newRow("largest double") << "1.7976931348623157e308";
-    QTest::newRow("beyond range") << "1e309";
-    QTest::newRow("negative") << "-6";
-    QTest::newRow("letters") << "abc";
-    QTest::newRow("number and word") << "7 apples";
-    QTest::newRow("hex") << "&H10";
-    QTest::newRow("blank") << " ";
-    QTest::newRow("empty") << "";
-    QTest::newRow("nan") << "nan";
-    QTest::newRow("hex all ones") << "&HFFFFFFFF";
-    QTest::newRow("400 nines") << QString(400, '9');
-    QTest::newRow("number then letters") << "12abc";
-    QTest::newRow("tab, number, line feed") << "\t3\n";
+    addHostileTextRows();
 }
 
 // Whatever the boxes hold, a cycle runs through its roll-over and leaves the hands on the dial.
@@ -249,11 +235,8 @@ void tst_realtimemode::hostileReadout() {
     f->readout(text, text, text);
     at(30.5, [&] { f->dial->Text2->setText(text); });
     run(60.5);
-    for (const auto* hand : {&f->dial->Line5, &f->dial->Line2, &f->dial->Line6}) {
-        QVERIFY(std::isfinite(hand->X2) && std::isfinite(hand->Y2));
-        QVERIFY(lengthOf(*hand) < 2401);
-        QVERIFY(hand->X2 >= 0 && hand->X2 <= 11340 && hand->Y2 >= 0 && hand->Y2 <= 9015);
-    }
+    for (const auto* hand : {&f->dial->Line5, &f->dial->Line2, &f->dial->Line6})
+        QVERIFY(onTheDial(*hand, 2401));
     QVERIFY(platform::strictNumber(f->dial->Text1->text()).has_value()); // rewritten by the advance
 }
 
@@ -270,7 +253,7 @@ void tst_realtimemode::closingClockDuringRun() {
     });
     dial->RealClock->click();
     QCOMPARE(f->world->clock.waits, waitsAtClose); // no further wait after the close
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
     QVERIFY(dial.isNull());
     QVERIFY(!frame.openWindow<frmDial>());
     QVERIFY(f->world->exit.calls.empty());
