@@ -15,5 +15,7 @@ static void BM_SweepAndPlace(benchmark::State& state, double minutes) {
 BENCHMARK_CAPTURE(BM_SweepAndPlace, minutes_59, 59.0);
 BENCHMARK_CAPTURE(BM_SweepAndPlace, minutes_1e6, 1e6);
 BENCHMARK_CAPTURE(BM_SweepAndPlace, minutes_1e300, 1e300);
+BENCHMARK_CAPTURE(BM_SweepAndPlace, minutes_1e100, 1e100);
+BENCHMARK_CAPTURE(BM_SweepAndPlace, minutes_2pow53_plus_1, 0x1p53 + 1);
 
 BENCHMARK_MAIN();

@@ -25,13 +25,13 @@ std::optional<double> lastSweepDegree(double m) {
     const double rounded = 6.0 * m;
     if (!std::isfinite(rounded)) return DBL_MAX;
     // Stepping one degree at a time would take as long as the value is large; find its last
-    // step directly. fma gives the sign of 6*m - d without rounding error.
+    // step directly. 6*m rounds by at most half a unit in the last place, so the exact floor is
+    // at most one away from floor(rounded); fma gives the sign of 6*m - d without rounding.
     double d = std::floor(rounded);
-    while (d > 0 && std::fma(6.0, m, -d) < 0)
-        d -= 1;
-    if (d < 0x1p53)
-        while (std::fma(6.0, m, -(d + 1)) >= 0)
-            d += 1;
+    if (std::fma(6.0, m, -d) < 0) d = d <= 0x1p53 ? d - 1 : std::nextafter(d, 0.0);
+    // From 2^53 up every double is whole but not every whole number is a double: the result is
+    // then the largest double not above 6*m, which has no neighbour to step up to.
+    if (d < 0x1p53 && std::fma(6.0, m, -(d + 1)) >= 0) d += 1;
     return d;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <cmath>
+#include <vector>
 
 using namespace dial;
 using platform::LineItem;
@@ -39,6 +40,36 @@ double length(const LineItem& l) {
     return std::hypot(l.X2 - l.X1, l.Y2 - l.Y1);
 }
 
+// The largest double that is a whole number not above 6m, worked out in long double, where 6m
+// is exact: an oracle independent of the fma comparisons.
+double largestWholeDegreeAtMost(double m) {
+    const long double wanted = std::floor(6.0L * m);
+    double d = static_cast<double>(wanted);
+    if (static_cast<long double>(d) > wanted) d = std::nextafter(d, 0.0);
+    return d;
+}
+
+// Values across the whole double range: every binary exponent with a few mantissas and the
+// neighbours of each power of two, the neighbours of 2^53 degrees, and both signs.
+std::vector<double> valuesAcrossTheRange() {
+    std::vector<double> out;
+    const auto withNeighbours = [&](double v) {
+        for (double x : {v, std::nextafter(v, 0.0), std::nextafter(v, HUGE_VAL)})
+            if (std::isfinite(x)) out.push_back(x);
+    };
+    for (int e = -1074; e <= 1023; ++e) {
+        for (double mantissa : {1.0, 1.1, 1.5, 1.7320508075688772, 1.9999999999999998})
+            withNeighbours(std::ldexp(mantissa, e));
+    }
+    for (double degrees : {0x1p53, 0x1p53 + 2, 0x1p54, 0x1p52 + 0.5})
+        withNeighbours(degrees / 6);
+    withNeighbours(1.7976931348623157e308 / 6);
+    const size_t positives = out.size();
+    for (size_t i = 0; i < positives; ++i)
+        out.push_back(-out[i]);
+    return out;
+}
+
 } // namespace
 
 class tst_dialgeometry : public QObject {
@@ -53,6 +84,7 @@ class tst_dialgeometry : public QObject {
     void negativeSweepStaysAtTwelve();
     void hugeSweepsFinish_data();
     void hugeSweepsFinish();
+    void sweepAcrossTheWholeRange();
     void secondHand();
     void tickRing();
 };
@@ -163,6 +195,10 @@ void tst_dialgeometry::hugeSweepsFinish_data() {
     QTest::newRow("1e15") << 1e15;
     QTest::newRow("1e300") << 1e300;
     QTest::newRow("largest double") << 1.7976931348623157e308;
+    QTest::newRow("1e100") << 1e100;
+    QTest::newRow("3e300") << 3e300;
+    QTest::newRow("1234567890123456789") << 1234567890123456789.0;
+    QTest::newRow("2251800264045234.5") << 2251800264045234.5;
 }
 
 // Values whose stepping would never end still place the hand at once, on its circle.
@@ -176,6 +212,24 @@ void tst_dialgeometry::hugeSweepsFinish() {
     QVERIFY(d >= 0);
     if (m <= 1e15) {
         QCOMPARE(d, 6 * m);
+    }
+}
+
+// Every finite value gives the largest whole degree not above 6m (the largest such double
+// past 2^53) at once, and a hand on its circle; a negative value none.
+void tst_dialgeometry::sweepAcrossTheWholeRange() {
+    for (double m : valuesAcrossTheRange()) {
+        const auto d = lastSweepDegree(m);
+        if (m < 0) {
+            QVERIFY2(!d, qPrintable(QString::number(m, 'g', 17)));
+            continue;
+        }
+        QVERIFY2(d && *d == largestWholeDegreeAtMost(m), qPrintable(QString::number(m, 'g', 17)));
+        LineItem hand;
+        SweepMinuteHand(hand, m);
+        QVERIFY2(std::isfinite(hand.X2) && std::isfinite(hand.Y2) &&
+                     std::fabs(length(hand) - 2100) < 0.5,
+                 qPrintable(QString::number(m, 'g', 17)));
     }
 }
 
