@@ -125,19 +125,17 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     connect(HShow, &QPushButton::clicked, this, [this] { commands::hideShowTime(*this); });
     connect(SetTime, &QPushButton::clicked, this, [this] { commands::setTime(*this); });
     connect(RealClock, &QPushButton::clicked, this, &frmDial::runRealClock);
-    connect(cmdStop, &QPushButton::clicked, this, [] { realtime::StopRealClock(); });
+    connect(cmdStop, &QPushButton::clicked, this, [this] { clockRun.stop(); });
 }
 
 void frmDial::runRealClock() {
-    ++runDepth;
-    realtime::StartRealClock(*this);
-    --runDepth;
-    // The window is closed only once no run is left on the stack to touch it.
-    if (runDepth == 0 && closeWanted) closeWindow(this);
+    clockRun.start();
+    // The window is closed only once no run is left to touch it.
+    if (!clockRun.running() && closeWanted) closeWindow(this);
 }
 
 void frmDial::closeEvent(QCloseEvent* event) {
-    if (runDepth > 0) {
+    if (clockRun.running()) {
         closeWanted = true;
         event->ignore();
         return;

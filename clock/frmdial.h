@@ -2,6 +2,7 @@
 #pragma once
 
 #include "clock/dialgeometry.h"
+#include "clock/realtimemode.h"
 #include "platform/displaylist.h"
 
 #include <QWidget>
@@ -29,7 +30,8 @@ class frmDial : public QWidget {
     void refresh();
     // A close was asked for while the clock runs; the runs unwind first, then the window closes.
     bool closePending() const { return closeWanted; }
-    bool running() const { return runDepth > 0; }
+    bool running() const { return clockRun.running(); }
+    realtime::RunningClock& runningClock() { return clockRun; }
 
     QPushButton *Ihour, *cmdInc2, *Isecond, *RealClock, *cmdStop, *SetTime, *RandomTime, *HShow;
     QGroupBox *Frame1, *Frame2, *Frame3;
@@ -53,8 +55,8 @@ class frmDial : public QWidget {
     void buildDisplayList();
     void runRealClock();
 
-    int runDepth = 0;
     bool closeWanted = false;
+    realtime::RunningClock clockRun{*this};
 
     platform::DisplayList list;
     platform::Canvas* canvas;

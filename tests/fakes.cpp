@@ -15,17 +15,21 @@ double FakeClock::secondsSinceMidnight() {
 
 void FakeClock::handleEvents(double maxWaitSeconds) {
     ++waits;
-    // Fire what is due now, then let the event queue run, then move time on: either to the
-    // end of the wait or to the next scripted moment inside it. A scripted action may itself
-    // wait (a nested run), so the end of this wait is fixed before any action runs.
-    const double target = now + std::max(0.0, maxWaitSeconds);
+    // Like the real dispatcher, return after a batch of events: fire what is due now and let
+    // the event queue run; only a wait in which nothing happened moves time on, to its end or
+    // to the next scripted moment inside it.
+    bool fired = false;
     while (!script.empty() && script.begin()->first <= now) {
         auto action = std::move(script.begin()->second);
         script.erase(script.begin());
         action();
+        fired = true;
     }
     QCoreApplication::processEvents();
-    double until = target;
+    if (fired) return;
+    double until = now + std::max(0.0, maxWaitSeconds);
+    // A wait shorter than the clock's resolution at this hour still moves it on.
+    if (maxWaitSeconds > 0 && until == now) until = std::nextafter(now, HUGE_VAL);
     if (!script.empty() && script.begin()->first < until) until = script.begin()->first;
     now = std::max(now, until);
 }

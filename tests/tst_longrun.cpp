@@ -33,7 +33,6 @@ class tst_longrun : public QObject {
 
 void tst_longrun::twentyFourHours() {
     DialFixture f;
-    realtime::StopRequested = 0;
     QRandomGenerator rng(20261215);
     const QList<QPushButton*> buttons{f.dial->Ihour,      f.dial->cmdInc2, f.dial->Isecond,
                                       f.dial->RandomTime, f.dial->HShow,   f.dial->SetTime};

@@ -32,6 +32,7 @@ class tst_realtimemode : public QObject {
     void stopInTheLastSecond();
     void secondsTypedDuringRun();
     void nestedStartThenOneStop();
+    void thousandsOfNestedStartsThenOneStop();
     void stopWhileIdleIsClearedByStart();
     void waitAcrossMidnight();
     void hostileReadout_data();
@@ -51,8 +52,6 @@ class tst_realtimemode : public QObject {
 
 void tst_realtimemode::init() {
     f = std::make_unique<DialFixture>();
-    realtime::StopRequested = 0;
-    realtime::DelayTime = 1;
 }
 
 void tst_realtimemode::cleanup() {
@@ -211,9 +210,28 @@ void tst_realtimemode::nestedStartThenOneStop() {
     QCOMPARE(f->world->clock.now, 21.5);
 }
 
+// A child holding Enter on Start: each press begins a run inside the last, and one Stop ends
+// them all. The call stack must not grow with the count.
+void tst_realtimemode::thousandsOfNestedStartsThenOneStop() {
+    constexpr int kPresses = 5000;
+    const double last = 0.5 + (kPresses - 1) * 0.001;
+    for (int k = 0; k < kPresses; ++k)
+        at(0.5 + k * 0.001, [&] { f->dial->RealClock->click(); });
+    bool nestedRunning = false;
+    at(last + 0.2, [&] { nestedRunning = f->dial->running(); });
+    run(last + 10.5);
+    QVERIFY(nestedRunning);
+    // The innermost run counted to "11"; each of the others then finished its pending second
+    // (5000 in all, the count wrapping at 60) and ended at its next check.
+    QCOMPARE(f->time(), QStringLiteral("12:00:%1").arg((11 + kPresses) % 60, 2, 10, QLatin1Char('0')));
+    QVERIFY(sameAngle(angleOf(f->dial->Line6), 60));
+    QVERIFY(std::fabs(f->world->clock.now - (last + 11)) < 1e-6);
+    QCOMPARE(f->dial->runningClock().StopRequested, 1);
+}
+
 void tst_realtimemode::stopWhileIdleIsClearedByStart() {
     f->dial->cmdStop->click();
-    QCOMPARE(realtime::StopRequested, 1);
+    QCOMPARE(f->dial->runningClock().StopRequested, 1);
     run(2.5);
     QCOMPARE(f->dial->Text2->text(), QStringLiteral("03"));
 }
@@ -221,7 +239,7 @@ void tst_realtimemode::stopWhileIdleIsClearedByStart() {
 void tst_realtimemode::waitAcrossMidnight() {
     f->world->clock.startOfDay = 86399.7;
     f->world->clock.now = 0;
-    realtime::Delay(*f->dial);
+    f->dial->runningClock().Delay();
     QCOMPARE(f->world->clock.now, 1.0);
 }
 
