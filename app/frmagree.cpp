@@ -17,6 +17,15 @@
 
 using namespace platform;
 
+namespace {
+
+// Only the first field of agree.dat counts; a real one is a few bytes.
+constexpr qint64 kAgreeMaxBytes = 64 * 1024;
+// Room for a long licence; a file past this would freeze the window for seconds.
+constexpr qint64 kLicenseMaxBytes = 256 * 1024;
+
+} // namespace
+
 frmAgree::frmAgree(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmAgree"));
     setWindowTitle(QStringLiteral("License"));
@@ -65,14 +74,14 @@ frmAgree::frmAgree(QWidget* parent) : QWidget(parent) {
 void frmAgree::setUp() {
     FileChannel& file = fileChannel();
     file.close();
-    file.open(dataFile(QStringLiteral("agree.dat")), FileChannel::Mode::Input);
+    file.open(dataFile(QStringLiteral("agree.dat")), FileChannel::Mode::Input, kAgreeMaxBytes);
     const Field first = file.readField();
     file.close();
     if (first.empty || first.text != QStringLiteral("no")) {
         finish();
         return;
     }
-    file.open(dataFile(QStringLiteral("license.txt")), FileChannel::Mode::Input);
+    file.open(dataFile(QStringLiteral("license.txt")), FileChannel::Mode::Input, kLicenseMaxBytes);
     termsText.clear();
     while (!file.atEnd())
         termsText += file.readLine() + QStringLiteral("\r\n");

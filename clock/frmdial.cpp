@@ -19,6 +19,9 @@ using namespace platform;
 
 namespace {
 
+// 24 numbers and perhaps a note after them.
+constexpr qint64 kNumeralsMaxBytes = 64 * 1024;
+
 const FontSpec kWindowFont{kSansFace, 12, true};
 const FontSpec kButtonFont{kSansFace, 9.75, true};
 const FontSpec kReadoutFont{kSansFace, 24, true};
@@ -170,7 +173,7 @@ void frmDial::buildDisplayList() {
 void frmDial::setUp() {
     FileChannel& file = fileChannel();
     file.close();
-    file.open(dataFile(QStringLiteral("cNumbers.dat")), FileChannel::Mode::Input);
+    file.open(dataFile(QStringLiteral("cNumbers.dat")), FileChannel::Mode::Input, kNumeralsMaxBytes);
     for (int n = 1; n <= 12; ++n) {
         Label14[n].Height = 375;
         Label14[n].Width = 375;

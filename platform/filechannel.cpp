@@ -1,74 +1,153 @@
 #include "platform/filechannel.h"
 
 #include "platform/numbers.h"
+#include "platform/programdir.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <utility>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
+namespace {
+
+QString lastError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QString sizeText(qint64 bytes) {
+    return bytes >= (1 << 20) && bytes % (1 << 20) == 0 ? QStringLiteral("%1 MB").arg(bytes >> 20)
+           : bytes >= 1024 && bytes % 1024 == 0         ? QStringLiteral("%1 KB").arg(bytes >> 10)
+                                                        : QStringLiteral("%1 bytes").arg(bytes);
+}
+
+} // namespace
+
 FileChannel::FileChannel() = default;
-FileChannel::~FileChannel() = default;
+FileChannel::~FileChannel() {
+    dropTemporary();
+}
 
 QString FileChannel::fileName() const {
     return QFileInfo(filePath).fileName();
 }
 
 void FileChannel::fail(const QString& what) const {
-    throw Failure(QStringLiteral("%1: %2\n(%3)").arg(fileName(), what, filePath));
+    throw Failure(QStringLiteral("%1: %2\n(%3)").arg(fileName(), what, shownPath(filePath)));
 }
 
-void FileChannel::open(const QString& path, Mode m) {
+void FileChannel::open(const QString& path, Mode m, qint64 maxBytes) {
     if (opened) close();
     filePath = path;
     mode = m;
     data.clear();
     pos = 0;
     fieldsRead = 0;
-    const QFileInfo info(path);
     if (m == Mode::Input) {
+        const QFileInfo info(path);
         if (info.isSymLink() && !info.exists())
             fail(QStringLiteral("it is a link that leads to no file."));
         if (!info.exists()) fail(QStringLiteral("the file was not found."));
         if (info.isDir()) fail(QStringLiteral("this is a folder, not a file."));
         // A pipe or device would block or never end.
         if (!info.isFile()) fail(QStringLiteral("this is not an ordinary file."));
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            fail(QStringLiteral("the file could not be opened: %1.").arg(file.errorString()));
-        data = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            fail(QStringLiteral("the file could not be read: %1.").arg(file.errorString()));
+        readAll(maxBytes);
     } else {
-        out = std::make_unique<QSaveFile>(path);
-        // Unbuffered: a buffered write that fails only at commit's flush goes unreported and
-        // would replace the file with a truncated copy.
-        if (!out->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            const QString why = out->errorString();
-            out.reset();
-            fail(QStringLiteral("the file could not be written: %1.").arg(why));
-        }
+        createTemporary();
     }
     opened = true;
+}
+
+// Reads no more than maxBytes, whatever the file claims: files under /proc say they are empty
+// and never end, and a sparse file can be far larger than the disk space it takes.
+void FileChannel::readAll(qint64 maxBytes) {
+    const QByteArray native = QFile::encodeName(filePath);
+    // Non-blocking, in case a pipe was put in the file's place since it was looked at.
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) fail(QStringLiteral("the file could not be opened: %1.").arg(lastError()));
+    struct stat st {};
+    QString problem;
+    if (::fstat(fd, &st) != 0)
+        problem = QStringLiteral("the file could not be read: %1.").arg(lastError());
+    else if (!S_ISREG(st.st_mode))
+        problem = QStringLiteral("this is not an ordinary file.");
+    else if (st.st_size > maxBytes)
+        problem = QStringLiteral("the file is too large (more than %1).").arg(sizeText(maxBytes));
+    // Whole blocks, which files under /proc may insist on; at most one block past the bound.
+    constexpr qsizetype kBlock = 64 * 1024;
+    while (problem.isEmpty()) {
+        if (data.size() > maxBytes) {
+            problem =
+                QStringLiteral("the file is too large (more than %1).").arg(sizeText(maxBytes));
+            break;
+        }
+        const qsizetype have = data.size();
+        data.resize(have + kBlock);
+        const ssize_t got = ::read(fd, data.data() + have, kBlock);
+        data.resize(have + std::max<ssize_t>(got, 0));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) problem = QStringLiteral("the file could not be read: %1.").arg(lastError());
+        if (got <= 0) break;
+    }
+    ::close(fd);
+    if (!problem.isEmpty()) {
+        data.clear();
+        fail(problem);
+    }
+}
+
+// The new content goes to a file of its own beside the target, made afresh (never through a
+// link), and takes the target's place only once it is whole.
+void FileChannel::createTemporary() {
+    const QByteArray native = QFile::encodeName(filePath);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray candidate =
+            native + ".new-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const int fd = ::open(candidate.constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            out = fd;
+            tempPath = candidate;
+            return;
+        }
+        if (errno != EEXIST) break;
+    }
+    fail(QStringLiteral("the file could not be written: %1.").arg(lastError()));
+}
+
+void FileChannel::dropTemporary() {
+    if (out < 0) return;
+    ::close(out);
+    ::unlink(tempPath.constData());
+    out = -1;
+    tempPath.clear();
 }
 
 void FileChannel::close() {
     if (!opened) return;
     opened = false;
     data.clear();
-    if (out) {
-        auto file = std::move(out);
-        if (!file->flush() || file->error() != QFileDevice::NoError) {
-            const QString why = file->errorString();
-            file->cancelWriting();
-            file->commit();
-            fail(QStringLiteral("the file could not be written: %1. It was left as it was.")
-                     .arg(why));
-        }
-        if (!file->commit())
-            fail(QStringLiteral("the file could not be written: %1. It was left as it was.")
-                     .arg(file->errorString()));
+    if (out < 0) return;
+    const int fd = std::exchange(out, -1);
+    const QByteArray temp = std::exchange(tempPath, {});
+    QString problem;
+    // A full disk may only show when the data reaches it.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) problem = lastError();
+    if (::close(fd) != 0 && problem.isEmpty()) problem = lastError();
+    // rename replaces the directory entry itself: a link there is replaced, not followed.
+    if (problem.isEmpty() &&
+        ::rename(temp.constData(), QFile::encodeName(filePath).constData()) != 0)
+        problem = lastError();
+    if (!problem.isEmpty()) {
+        ::unlink(temp.constData());
+        fail(QStringLiteral("the file could not be written: %1. It was left as it was.")
+                 .arg(problem));
     }
 }
 
@@ -144,15 +223,21 @@ QString FileChannel::readLine() {
 }
 
 void FileChannel::writeLine(const QString& text) {
-    if (!opened || !out) fail(QStringLiteral("the file is not open for writing."));
+    if (!opened || out < 0) fail(QStringLiteral("the file is not open for writing."));
     const QByteArray bytes = text.toUtf8() + "\r\n";
-    if (out->write(bytes) != bytes.size()) {
-        // Drop the half-written copy so the file on disk stays as it was.
-        const QString why = out->errorString();
-        out->cancelWriting();
-        out.reset();
-        opened = false;
-        fail(QStringLiteral("the file could not be written: %1. It was left as it was.").arg(why));
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(out, bytes.constData() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            // Drop the half-written copy so the file on disk stays as it was.
+            const QString why = n < 0 ? lastError() : QStringLiteral("nothing could be written");
+            dropTemporary();
+            opened = false;
+            fail(QStringLiteral("the file could not be written: %1. It was left as it was.")
+                     .arg(why));
+        }
+        done += n;
     }
 }
 

@@ -5,9 +5,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <memory>
-
-class QSaveFile;
 
 namespace platform {
 
@@ -24,10 +21,16 @@ class FileChannel {
     FileChannel();
     ~FileChannel();
 
-    // Opens for reading (the whole file is taken in at once) or for writing. Throws Failure
-    // naming the file and the reason.
-    void open(const QString& path, Mode mode);
-    // Closing commits a written file by atomic replacement; throws Failure if that fails.
+    // Files larger than this are refused unless the reader names its own bound.
+    static constexpr qint64 kDefaultMaxBytes = 1 << 20;
+
+    // Opens for reading (the file, at most maxBytes of it, is taken in at once; a larger one is
+    // refused) or for writing (into a new file beside the target). Throws Failure naming the
+    // file and the reason.
+    void open(const QString& path, Mode mode, qint64 maxBytes = kDefaultMaxBytes);
+    // Closing commits a written file by renaming the new file over the path: the old file, or
+    // a link standing there, is replaced whole, and a link's target is never written. Throws
+    // Failure if that fails; the path then holds what it held before.
     void close();
     bool isOpen() const;
     bool atEnd() const;
@@ -49,6 +52,9 @@ class FileChannel {
 
   private:
     [[noreturn]] void fail(const QString& what) const;
+    void readAll(qint64 maxBytes);
+    void createTemporary();
+    void dropTemporary();
 
     QString filePath;
     Mode mode = Mode::Input;
@@ -56,7 +62,8 @@ class FileChannel {
     QByteArray data;
     qsizetype pos = 0;
     int fieldsRead = 0;
-    std::unique_ptr<QSaveFile> out;
+    int out = -1; // the new file being written, or -1
+    QByteArray tempPath;
 };
 
 // The single channel every file access goes through.

@@ -1,13 +1,75 @@
 #include "platform/programdir.h"
 
-#include <QCoreApplication>
+#include "platform/failure.h"
+
+#include <QFile>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
+QString errorText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QByteArray parentOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+// The link's text as bytes, however long; empty with errno set when it cannot be read.
+QByteArray readLink(const char* link) {
+    QByteArray buffer(256, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::readlink(link, buffer.data(), static_cast<size_t>(buffer.size()));
+        if (n < 0) return {};
+        if (n < buffer.size()) return buffer.left(n);
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+LocatedDir findProgramDir() {
+    QByteArray dir = parentOf(readLink("/proc/self/exe"));
+    if (dir != ".") return locateDirectory(dir);
+    // The kernel cannot name a path longer than a page: go by how the program was started,
+    // and make sure that leads to this very program.
+    const int linkError = errno;
+    const QByteArray started(program_invocation_name);
+    if (!started.contains('/'))
+        return {{}, {}, QStringLiteral("its path could not be read (%1)").arg(errorText(linkError))};
+    LocatedDir found = locateDirectory(parentOf(started));
+    if (found.path.isEmpty()) return found;
+    struct stat self {}, there {};
+    const QByteArray name = started.mid(started.lastIndexOf('/') + 1);
+    if (::stat("/proc/self/exe", &self) != 0 ||
+        ::stat(QFile::encodeName(found.path + "/" + QFile::decodeName(name)).constData(),
+               &there) != 0 ||
+        !sameFile(self, there))
+        return {{}, {}, QStringLiteral("its path could not be read (%1)").arg(errorText(linkError))};
+    return found;
+}
+
 class RealProgramDir : public ProgramDir {
   public:
-    QString path() override { return QCoreApplication::applicationDirPath(); }
+    QString path() override { return located().path; }
+    QString shown() override { return located().shown; }
+    QString problem() override { return located().problem; }
+
+  private:
+    const LocatedDir& located() {
+        static const LocatedDir dir = findProgramDir();
+        return dir;
+    }
 };
 
 } // namespace
@@ -15,6 +77,46 @@ class RealProgramDir : public ProgramDir {
 ProgramDir& ProgramDir::real() {
     static RealProgramDir dir;
     return dir;
+}
+
+LocatedDir locateDirectory(const QByteArray& directory) {
+    const QString name = QFile::decodeName(directory);
+    // Room for a data file's name after the folder's.
+    constexpr qsizetype kRoom = 64;
+    if (directory.startsWith('/') && QFile::encodeName(name) == directory &&
+        directory.size() + kRoom < PATH_MAX)
+        return {name, name, {}};
+    // Not text, or too long for the system to take whole: open it one name at a time and name
+    // files through the handle, which the program keeps open for its lifetime.
+    int fd = ::open(directory.startsWith('/') ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (const QByteArray& part : directory.split('/')) {
+        if (fd < 0) break;
+        if (part.isEmpty()) continue;
+        const int next = ::openat(fd, part.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const int error = errno;
+        ::close(fd);
+        fd = next;
+        errno = error;
+    }
+    if (fd < 0) return {{}, name, QStringLiteral("%1 (%2)").arg(name, errorText(errno))};
+    return {QStringLiteral("/proc/self/fd/%1").arg(fd), name, {}};
+}
+
+QString dataFile(const QString& name) {
+    ProgramDir& dir = programDir();
+    const QString folder = dir.path();
+    if (folder.isEmpty())
+        throw Failure(QStringLiteral("%1: the folder that holds the program could not be found: "
+                                     "%2.")
+                          .arg(name, dir.problem()));
+    return folder + "/" + name;
+}
+
+QString shownPath(const QString& path) {
+    ProgramDir& dir = programDir();
+    const QString folder = dir.path();
+    if (folder.isEmpty() || !path.startsWith(folder + "/")) return path;
+    return dir.shown() + path.mid(folder.size());
 }
 
 } // namespace platform

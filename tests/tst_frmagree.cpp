@@ -4,6 +4,7 @@
 #include "fakes.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,6 +37,8 @@ class tst_frmagree : public QObject {
     void badFilesAtStart_data();
     void badFilesAtStart();
     void fullDiskKeepsOldFile();
+    void acceptReplacesLinkNotItsTarget_data();
+    void acceptReplacesLinkNotItsTarget();
     void blockedRenameKeepsOldFile();
 
   private:
@@ -223,6 +226,34 @@ void tst_frmagree::fullDiskKeepsOldFile() {
     QCOMPARE(world->exit.calls, std::vector<int>{1});
     QVERIFY(!startup->frame());
     QCOMPARE(QDir(world->dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+void tst_frmagree::acceptReplacesLinkNotItsTarget_data() {
+    QTest::addColumn<bool>("linkedAtStart");
+    QTest::newRow("agree.dat is a link from the start") << true;
+    QTest::newRow("a link swapped in while the terms are on screen") << false;
+}
+
+// Accepting writes a new agree.dat in the link's place; the file the link led to survives.
+void tst_frmagree::acceptReplacesLinkNotItsTarget() {
+    QFETCH(bool, linkedAtStart);
+    const QByteArray precious("no\r\nmust survive\r\n");
+    world->dir.write(QStringLiteral("precious"), precious);
+    const auto linkAgree = [&] {
+        world->dir.remove(QStringLiteral("agree.dat"));
+        QVERIFY(QFile::link(world->dir.file("precious"), world->dir.file("agree.dat")));
+    };
+    if (linkedAtStart) linkAgree();
+    startup->start();
+    QVERIFY(startup->agree()->isVisible()); // read through the link: "no"
+    if (!linkedAtStart) linkAgree();
+    startup->agree()->Option1->click();
+    startup->agree()->Command1->click();
+    QVERIFY2(world->messages.shown.isEmpty(), qPrintable(world->messages.shown.join('|')));
+    QCOMPARE(world->dir.read(QStringLiteral("precious")), precious);
+    QVERIFY(!QFileInfo(world->dir.file("agree.dat")).isSymLink());
+    QCOMPARE(world->dir.read(QStringLiteral("agree.dat")), QByteArray("yes\r\n"));
+    QVERIFY(startup->frame());
 }
 
 // Something stands in the way of the final rename: nothing at the path is replaced.

@@ -80,12 +80,32 @@ void tst_hostilefiles::files_data() {
                                                   : name == "agree.dat"  ? QString("frame")
                                                                          : QString("terms"));
     }
+    // Each file is read only up to its bound, whatever it says its size is.
+    const QString tooLarge = QStringLiteral(": the file is too large");
     QTest::newRow("cNumbers.dat of 50 MB, numbers") << "cNumbers.dat"
                                                     << "50MB"
-                                                    << "clock";
+                                                    << "cNumbers.dat" + tooLarge;
     QTest::newRow("agree.dat of 50 MB, garbage") << "agree.dat"
                                                  << "50MBgarbage"
-                                                 << "frame";
+                                                 << "agree.dat" + tooLarge;
+    QTest::newRow("agree.dat sparse, 3 GB") << "agree.dat"
+                                            << "sparse3GB"
+                                            << "agree.dat" + tooLarge;
+    QTest::newRow("agree.dat links to an endless /proc file") << "agree.dat"
+                                                              << "pagemap"
+                                                              << "agree.dat" + tooLarge;
+    QTest::newRow("cNumbers.dat links to an endless /proc file") << "cNumbers.dat"
+                                                                 << "pagemap"
+                                                                 << "cNumbers.dat" + tooLarge;
+    QTest::newRow("license.txt of 10 MB of carriage returns") << "license.txt"
+                                                              << "10MBcr"
+                                                              << "license.txt" + tooLarge;
+    QTest::newRow("license.txt of 256 KB of carriage returns, at its bound") << "license.txt"
+                                                                             << "256KBcr"
+                                                                             << "terms";
+    QTest::newRow("cNumbers.dat of numbers then 60 KB of notes") << "cNumbers.dat"
+                                                                 << "notes"
+                                                                 << "clock";
     QTest::newRow("cNumbers.dat vanishes between start and Start")
         << "cNumbers.dat"
         << "vanish"
@@ -108,6 +128,14 @@ void tst_hostilefiles::prepare(const QString& file, const QString& how) {
     if (how == "garbage") world->dir.write(file, garbage(4096));
     if (how == "50MB") world->dir.write(file, numbersOf(50 << 20));
     if (how == "50MBgarbage") world->dir.write(file, garbage(50 << 20));
+    if (how == "sparse3GB") QVERIFY(::truncate(QFile::encodeName(path).constData(), 3LL << 30) == 0);
+    if (how == "pagemap") {
+        world->dir.remove(file);
+        QFile::link(QStringLiteral("/proc/self/pagemap"), path);
+    }
+    if (how == "256KBcr") world->dir.write(file, QByteArray(256 << 10, '\r'));
+    if (how == "10MBcr") world->dir.write(file, QByteArray(10 << 20, '\r'));
+    if (how == "notes") world->dir.write(file, numbersOf(200) + QByteArray(60 << 10, 'x'));
 }
 
 void tst_hostilefiles::files() {

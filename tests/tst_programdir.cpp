@@ -1,0 +1,160 @@
+#include "platform/failure.h"
+#include "platform/programdir.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using platform::LocatedDir;
+using platform::locateDirectory;
+
+namespace {
+
+// A folder path made of bytes: the temporary folder, then the given names, each made on the way
+// relative to the last so that no path is ever longer than one name.
+struct Folder {
+    QByteArray path;
+    int fd = -1;
+    ~Folder() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+void makeFolder(Folder& folder, const QTemporaryDir& base, const QList<QByteArray>& names) {
+    folder.path = QFile::encodeName(base.path());
+    folder.fd = ::open(folder.path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (const QByteArray& name : names) {
+        QVERIFY(::mkdirat(folder.fd, name.constData(), 0755) == 0);
+        const int next = ::openat(folder.fd, name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        ::close(folder.fd);
+        folder.fd = next;
+        folder.path += "/" + name;
+    }
+}
+
+void writeAt(int dirFd, const char* name, const QByteArray& bytes, mode_t mode = 0644) {
+    const int dirReal = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::openat(dirReal, name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    ::close(dirReal);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, bytes.constData(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(fd);
+}
+
+QList<QByteArray> longNames() {
+    QList<QByteArray> names;
+    for (int i = 0; i < 80; ++i)
+        names << QByteArray(60, static_cast<char>('a' + i % 26));
+    return names; // 80 names of 60 bytes: past the 4096 a path may hold
+}
+
+// Runs a program from inside a folder as "./name", and returns what it printed.
+QByteArray runInside(int dirFd, const char* name) {
+    int out[2];
+    if (::pipe(out) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(out[1], 1);
+        if (::fchdir(dirFd) != 0) ::_exit(126);
+        const QByteArray program = QByteArray("./") + name;
+        char* argv[] = {const_cast<char*>(program.constData()), nullptr};
+        ::execv(argv[0], argv);
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    QByteArray printed;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(out[0], buffer, sizeof buffer)) > 0)
+        printed.append(buffer, n);
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return printed.trimmed();
+}
+
+} // namespace
+
+class tst_programdir : public QObject {
+    Q_OBJECT
+  private slots:
+    void locate_data();
+    void locate();
+    void missingFolderIsNamed();
+    void programFindsItsFilesAnywhere_data();
+    void programFindsItsFilesAnywhere();
+};
+
+void tst_programdir::locate_data() {
+    QTest::addColumn<QList<QByteArray>>("names");
+    QTest::addColumn<bool>("byName"); // opened by its own name rather than through a handle
+    QTest::newRow("plain name") << QList<QByteArray>{"clock"} << true;
+    QTest::newRow("accents in UTF-8") << QList<QByteArray>{"horloge \xc3\xa9t\xc3\xa9"} << true;
+    QTest::newRow("bytes that are not UTF-8") << QList<QByteArray>{"clock-\xff\xfe"} << false;
+    QTest::newRow("longer than a path may be") << longNames() << false;
+}
+
+// Whatever the folder is called, its files can be opened through the path it is given.
+void tst_programdir::locate() {
+    QFETCH(QList<QByteArray>, names);
+    QFETCH(bool, byName);
+    QTemporaryDir base;
+    Folder folder;
+    makeFolder(folder, base, names);
+    writeAt(folder.fd, "agree.dat", "yes\r\n");
+
+    const LocatedDir found = locateDirectory(folder.path);
+    QVERIFY2(!found.path.isEmpty(), qPrintable(found.problem));
+    QCOMPARE(found.path == QFile::decodeName(folder.path), byName);
+    QFile f(found.path + "/agree.dat");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("yes\r\n"));
+    QVERIFY(found.shown.startsWith(base.path()));
+    QVERIFY(found.shown.contains(QString::fromLatin1(names.last().left(5))));
+}
+
+void tst_programdir::missingFolderIsNamed() {
+    QTemporaryDir base;
+    const LocatedDir found = locateDirectory(QFile::encodeName(base.path()) + "/gone-\xff/x");
+    QVERIFY(found.path.isEmpty());
+    QVERIFY(found.problem.contains(base.path()));
+
+    struct Lost : platform::ProgramDir {
+        QString path() override { return {}; }
+        QString problem() override { return QStringLiteral("its path could not be read"); }
+    } lost;
+    platform::ScopedSeam<platform::ProgramDir> seam(lost);
+    try {
+        platform::dataFile(QStringLiteral("agree.dat"));
+        QFAIL("no failure");
+    } catch (const platform::Failure& failure) {
+        QVERIFY2(failure.message().startsWith(
+                     "agree.dat: the folder that holds the program could not be found"),
+                 qPrintable(failure.message()));
+    }
+}
+
+void tst_programdir::programFindsItsFilesAnywhere_data() {
+    locate_data();
+}
+
+// The real program directory, found from the running program: a copy of a small program that
+// reads agree.dat as the terms window does, started from folders of awkward names.
+void tst_programdir::programFindsItsFilesAnywhere() {
+    QFETCH(QList<QByteArray>, names);
+    QFile helper(QStringLiteral(HORAVIO_WHEREAMI));
+    QVERIFY(helper.open(QIODevice::ReadOnly));
+    QTemporaryDir base;
+    Folder folder;
+    makeFolder(folder, base, names);
+    writeAt(folder.fd, "agree.dat", "yes\r\n");
+    writeAt(folder.fd, "whereami", helper.readAll(), 0755);
+    QCOMPARE(runInside(folder.fd, "whereami"), QByteArray("yes"));
+}
+
+QTEST_GUILESS_MAIN(tst_programdir)
+#include "tst_programdir.moc"
