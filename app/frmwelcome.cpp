@@ -2,6 +2,7 @@
 
 #include "info/maker.h"
 #include "platform/colours.h"
+#include "platform/twipslayout.h"
 #include "platform/version.h"
 #include "platform/windows.h"
 
@@ -13,7 +14,10 @@ using namespace platform;
 frmWelcome::frmWelcome(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmWelcome"));
     setWindowTitle(QStringLiteral("Welcome"));
-    setFont(makeFont({kSerifFace, 20.25, true}));
+    // The labels' extent with its left and top margins repeated right and below: 16215 x 10695.
+    auto* layout = new TwipsLayout(this, QRectF(0, 0, 16215, 10695));
+    layout->setWindowFont({kSerifFace, 20.25, true});
+    resize(layout->sizeHint());
     setBackColor(this, colour::LightYellow);
     setForeColor(this, colour::WindowText);
 

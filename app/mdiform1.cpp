@@ -67,8 +67,11 @@ QMdiSubWindow* MDIForm1::showChild(QWidget* window, Placement placement, Qt::Win
     QMdiSubWindow* sub = area->addSubWindow(window, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(sub, &QObject::destroyed, this, &MDIForm1::refreshMenus, Qt::QueuedConnection);
-    if (placement == Placement::Maximized)
+    if (placement == Placement::Maximized) {
+        // Restore gives the window its laid-out size, not a bare title bar.
+        sub->resize(sub->sizeHint());
         sub->showMaximized();
+    }
     else
         sub->show();
     area->setActiveSubWindow(sub);

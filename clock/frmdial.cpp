@@ -7,6 +7,7 @@
 #include "platform/filechannel.h"
 #include "platform/programdir.h"
 #include "platform/twips.h"
+#include "platform/twipslayout.h"
 #include "platform/windows.h"
 
 #include <QAction>
@@ -55,9 +56,11 @@ LineItem line(float x1, float y1, float x2, float y2, uint32_t colour, int width
 frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmDial"));
     setWindowTitle(QStringLiteral("Form1"));
-    setFont(makeFont(kWindowFont));
     setBackColor(this, colour::White);
-    resize(twipsSize(11340, 9015));
+    // Laid out for a client area of 11340 x 9015 twips, scaled to whatever the window gets.
+    auto* layout = new TwipsLayout(this, QRectF(0, 0, 11340, 9015));
+    layout->setWindowFont(kWindowFont);
+    resize(layout->sizeHint());
 
     // Drawn items; the canvas below every widget paints them.
     Label2 = label(4440, 120, 735, 375, QStringLiteral("Hour"), Qt::AlignLeft);
@@ -80,7 +83,7 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
         numeral.Font = kWindowFont;
     buildDisplayList();
     canvas = new Canvas(list, colour::White, this);
-    canvas->setGeometry(rect());
+    layout->addFill(canvas);
 
     // Frames first, so that the buttons placed over them stack above.
     Frame3 = makeFrame(this, "Frame3", QStringLiteral("Adjustments"), {9000, 120, 1935, 3495},
@@ -201,8 +204,4 @@ void frmDial::setUp() {
 
 void frmDial::refresh() {
     canvas->update();
-}
-
-void frmDial::resizeEvent(QResizeEvent*) {
-    canvas->setGeometry(rect());
 }

@@ -48,7 +48,6 @@ class frmDial : public QWidget {
     void helpRequested();
 
   protected:
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:

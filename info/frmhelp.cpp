@@ -3,6 +3,7 @@
 #include "info/maker.h"
 #include "platform/colours.h"
 #include "platform/desktop.h"
+#include "platform/twipslayout.h"
 #include "platform/windows.h"
 
 #include <QAction>
@@ -17,8 +18,11 @@ frmhelp::frmhelp(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Help 1 -- General Information"));
     const FontSpec font{kSansFace, 12, true};
     const FontSpec italic{kSansFace, 12, true, true};
-    setFont(makeFont(font));
     setBackColor(this, colour::White);
+    // The labels' extent with its left and top margins repeated right and below: 15255 x 9495.
+    auto* layout = new TwipsLayout(this, QRectF(0, 0, 15255, 9495));
+    layout->setWindowFont(font);
+    resize(layout->sizeHint());
     const auto label = [&](const char* name, const QString& text, const Twips& box,
                            const FontSpec& f, uint32_t back = colour::White) {
         return makeLabel(this, name, text, box, f, Qt::AlignLeft, back);
@@ -48,10 +52,8 @@ void frmhelp::setUp() {
     lblLink->setWordWrap(false);
     lblLink->setText(maker::Catalogue);
     setForeColor(lblLink, colour::Blue);
-    QFont f = lblLink->font();
-    f.setUnderline(true);
-    lblLink->setFont(f);
-    lblLink->resize(lblLink->sizeHint()); // sized to its text
+    TwipsLayout::of(this)->setWidgetFont(lblLink, {kSansFace, 12, true, false, true});
+    TwipsLayout::of(this)->setSizedToContents(lblLink); // sized to its text
 }
 
 bool frmhelp::eventFilter(QObject* watched, QEvent* event) {

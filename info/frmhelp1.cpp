@@ -1,6 +1,7 @@
 #include "info/frmhelp1.h"
 
 #include "platform/colours.h"
+#include "platform/twipslayout.h"
 #include "platform/windows.h"
 
 #include <QAction>
@@ -12,6 +13,9 @@ frmHelp1::frmHelp1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmHelp1"));
     setWindowTitle(QStringLiteral("Help"));
     setBackColor(this, colour::CaptionText);
+    // The labels' extent with its left and top margins repeated right and below: 14775 x 7815.
+    auto* layout = new TwipsLayout(this, QRectF(0, 0, 14775, 7815));
+    resize(layout->sizeHint());
     Label2 = makeLabel(this, "Label2", QStringLiteral("Help"), {5640, 1080, 2295, 495},
                        {kSansFace, 13.5, true}, Qt::AlignHCenter, colour::CaptionText);
     Label1 = makeLabel(this, "Label1", QString(), {2880, 2160, 9015, 4575}, {kSansFace, 12, true},

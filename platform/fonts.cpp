@@ -3,6 +3,8 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -16,10 +18,17 @@ void installFonts() {
     QApplication::setFont(makeFont({kSansFace, 8.25}));
 }
 
-QFont makeFont(const FontSpec& wanted) {
+QFont makeFont(const FontSpec& wanted, double zoom) {
     QFont font = QApplication::font();
     if (!wanted.face.isEmpty()) font.setFamilies({wanted.face});
-    if (wanted.points > 0) font.setPixelSize(pointsToPixels(wanted.points));
+    if (wanted.points > 0)
+        font.setPixelSize(zoom == 1.0 ? pointsToPixels(wanted.points)
+                                      : std::max(1, static_cast<int>(std::lround(
+                                                        pointsToPixels(wanted.points) * zoom))));
+    else if (zoom != 1.0 && font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * zoom))));
+    else if (zoom != 1.0)
+        font.setPointSizeF(font.pointSizeF() * zoom);
     font.setBold(wanted.bold);
     font.setItalic(wanted.italic);
     font.setUnderline(wanted.underline);

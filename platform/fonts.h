@@ -20,6 +20,7 @@ inline const QString kSerifFace = QStringLiteral("Times New Roman");
 // Registers metric-compatible replacements for the faces the windows name, and makes the dialog
 // font the one the layouts were measured with (MS Sans Serif 8.25). Call once at start.
 void installFonts();
-QFont makeFont(const FontSpec& wanted);
+// zoom scales the size with the window (1 at the 1:1 twips mapping).
+QFont makeFont(const FontSpec& wanted, double zoom = 1.0);
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/colours.h"
 #include "platform/twips.h"
+#include "platform/twipslayout.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -26,7 +27,12 @@ void WrapButton::paintEvent(QPaintEvent*) {
     p.drawItemText(area, flags, palette(), isEnabled(), text(), QPalette::ButtonText);
 }
 
-void place(QWidget* widget, const Twips& box) {
+void place(QWidget* widget, const Twips& box, const FontSpec* font) {
+    if (TwipsLayout* layout = TwipsLayout::of(widget->parentWidget())) {
+        layout->add(widget, box, font ? std::optional<FontSpec>(*font) : std::nullopt);
+        return;
+    }
+    if (font) widget->setFont(makeFont(*font));
     widget->setGeometry(twipsRect(box.left, box.top, box.width, box.height));
 }
 
@@ -50,8 +56,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
                         const FontSpec& font) {
     auto* button = new WrapButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    if (!font.face.isEmpty()) button->setFont(makeFont(font));
-    place(button, box);
+    place(button, box, font.face.isEmpty() ? nullptr : &font);
     return button;
 }
 
@@ -59,11 +64,10 @@ QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, c
                        const FontSpec& font, Qt::Alignment alignment) {
     auto* edit = new QLineEdit(text, parent);
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setFont(makeFont(font));
     edit->setAlignment(alignment | Qt::AlignVCenter);
     edit->setTextMargins(0, 0, 0, 0);
     setBackColor(edit, colour::White);
-    place(edit, box);
+    place(edit, box, &font);
     return edit;
 }
 
@@ -71,9 +75,8 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, 
                      const FontSpec& font, uint32_t backColour) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(QString::fromLatin1(name));
-    frame->setFont(makeFont(font));
     setBackColor(frame, backColour);
-    place(frame, box);
+    place(frame, box, &font);
     return frame;
 }
 
@@ -81,12 +84,11 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, con
                   const FontSpec& font, Qt::Alignment alignment, uint32_t backColour) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(makeFont(font));
     label->setAlignment(alignment | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     setBackColor(label, backColour);
-    place(label, box);
+    place(label, box, &font);
     return label;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 #include <cstdint>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -28,7 +29,9 @@ struct Twips {
     double left, top, width, height;
 };
 
-void place(QWidget* widget, const Twips& box);
+// Places the widget at its box, with its own font if it has one: through its window's twips
+// layout when the window scales, at the 1:1 mapping otherwise.
+void place(QWidget* widget, const Twips& box, const FontSpec* font = nullptr);
 void setBackColor(QWidget* widget, uint32_t colour);
 void setForeColor(QWidget* widget, uint32_t colour);
 

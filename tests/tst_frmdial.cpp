@@ -183,9 +183,9 @@ void tst_frmdial::stackingOrder() {
         QCOMPARE(list.indexOf(expected[i]), int(i));
 
     // The canvas lies beneath every widget; each frame beneath the buttons over it.
-    const QObjectList& kids = dial->children();
+    const QList<QWidget*> kids = dial->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     const auto z = [&](const char* name) {
-        return kids.indexOf(dial->findChild<QObject*>(QString::fromLatin1(name)));
+        return kids.indexOf(dial->findChild<QWidget*>(QString::fromLatin1(name)));
     };
     QCOMPARE(z("canvas"), 0);
     for (const char* frame : {"Frame1", "Frame2", "Frame3"})

@@ -39,6 +39,8 @@ class tst_mdiform1 : public QObject {
     void exitEndsProgram();
     void closingFrameEndsProgram();
     void badNumbersFileEndsProgram();
+    void restoreGivesLaidOutSize_data();
+    void restoreGivesLaidOutSize();
 
   private:
     std::unique_ptr<FakeWorld> world;
@@ -160,6 +162,31 @@ void tst_mdiform1::badNumbersFileEndsProgram() {
     QCOMPARE(world->exit.calls, std::vector<int>{1});
     QVERIFY(!frame->openWindow<frmDial>());
     QCOMPARE(frame->area->subWindowList().size(), 1);
+}
+
+void tst_mdiform1::restoreGivesLaidOutSize_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("clock window: 11340 x 9015 twips") << "frmDial" << QSize(756, 601);
+    QTest::newRow("general help") << "frmhelp" << QSize(1017, 633);
+    QTest::newRow("clock help") << "frmHelp1" << QSize(985, 521);
+}
+
+// Restore on a maximized child gives it the size it is laid out for at 1:1, not a title bar.
+void tst_mdiform1::restoreGivesLaidOutSize() {
+    QFETCH(QString, window);
+    QFETCH(QSize, client);
+    frame->resize(1600, 1000);
+    if (window == "frmhelp")
+        frame->mnuHelp->trigger();
+    else
+        frame->mnuStart->trigger();
+    if (window == "frmHelp1") frame->openWindow<frmDial>()->mnuHelp->trigger();
+    QMdiSubWindow* sub = frame->area->activeSubWindow();
+    QCOMPARE(sub->widget()->objectName(), window);
+    QVERIFY(sub->isMaximized());
+    sub->showNormal();
+    QCOMPARE(sub->widget()->size(), client);
 }
 
 QTEST_MAIN(tst_mdiform1)
