@@ -1,7 +1,6 @@
 #include "clock/frmdial.h"
 
 #include "clock/dialcommands.h"
-#include "clock/readout.h"
 #include "clock/realtimemode.h"
 #include "platform/canvas.h"
 #include "platform/filechannel.h"
@@ -197,11 +196,53 @@ void frmDial::setUp() {
     Shape1.Top = 1010;
     Shape1.Left = 3180;
     dial::BuildTickRing(Line3, Line4);
-    dial::SweepMinuteHand(Line5, readout::valueOf(Text1));
-    dial::PlaceHourHand(Line2, readout::valueOf(Text4), readout::valueOf(Text1));
+    placeHandsFromReadout(*this);
     refresh();
 }
 
 void frmDial::refresh() {
     canvas->update();
+}
+
+QString frmDial::hours() const {
+    return Text4->text();
+}
+
+QString frmDial::minutes() const {
+    return Text1->text();
+}
+
+QString frmDial::seconds() const {
+    return Text2->text();
+}
+
+void frmDial::setHours(const QString& text) {
+    Text4->setText(text);
+}
+
+void frmDial::setMinutes(const QString& text) {
+    Text1->setText(text);
+}
+
+void frmDial::setSeconds(const QString& text) {
+    Text2->setText(text);
+}
+
+// The boxes' own visibility flag, whether or not the window is on screen.
+bool frmDial::readoutShown() const {
+    return !Text1->isHidden();
+}
+
+void frmDial::showReadout(bool shown) {
+    Text4->setVisible(shown);
+    Text1->setVisible(shown);
+    Text2->setVisible(shown);
+    Label1.Visible = shown;
+    Label5.Visible = shown;
+    const TwipsMapping map = canvas->mapping();
+    canvas->update(paintedBounds(Label1, map).united(paintedBounds(Label5, map)));
+}
+
+void frmDial::handMoved(const LineItem& before, const LineItem& now) {
+    canvas->updateLine(before, now);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "clock/dialgeometry.h"
+#include "clock/dialview.h"
 #include "clock/realtimemode.h"
 #include "platform/displaylist.h"
 
@@ -17,7 +18,7 @@ namespace platform {
 class Canvas;
 }
 
-class frmDial : public QWidget {
+class frmDial : public QWidget, public DialView {
     Q_OBJECT
   public:
     explicit frmDial(QWidget* parent = nullptr);
@@ -29,7 +30,7 @@ class frmDial : public QWidget {
     // Repaints the drawn items after their data changed.
     void refresh();
     // A close was asked for while the clock runs; the runs unwind first, then the window closes.
-    bool closePending() const { return closeWanted; }
+    bool closePending() const override { return closeWanted; }
     bool running() const { return clockRun.running(); }
     realtime::RunningClock& runningClock() { return clockRun; }
 
@@ -43,6 +44,20 @@ class frmDial : public QWidget {
     platform::CircleItem Shape1;
     platform::LineItem Line2, Line5, Line6;
     dial::TickRing Line3, Line4;
+
+    // The view the commands and the running clock work through.
+    QString hours() const override;
+    QString minutes() const override;
+    QString seconds() const override;
+    void setHours(const QString& text) override;
+    void setMinutes(const QString& text) override;
+    void setSeconds(const QString& text) override;
+    bool readoutShown() const override;
+    void showReadout(bool shown) override;
+    platform::LineItem& hourHand() override { return Line2; }
+    platform::LineItem& minuteHand() override { return Line5; }
+    platform::LineItem& secondHand() override { return Line6; }
+    void handMoved(const platform::LineItem& before, const platform::LineItem& now) override;
 
   signals:
     void helpRequested();

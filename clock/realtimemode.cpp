@@ -1,13 +1,10 @@
 #include "clock/realtimemode.h"
 
 #include "clock/dialgeometry.h"
-#include "clock/frmdial.h"
+#include "clock/dialview.h"
 #include "clock/readout.h"
 #include "platform/clock.h"
-#include "platform/numbers.h"
 #include "platform/programexit.h"
-
-#include <QLineEdit>
 
 namespace realtime {
 
@@ -16,7 +13,7 @@ constexpr double kSecondsPerDay = 86400;
 } // namespace
 
 bool RunningClock::mustEnd() const {
-    return d.closePending() || platform::programEnding();
+    return v.closePending() || platform::programEnding();
 }
 
 double RunningClock::remaining(double t0) const {
@@ -61,7 +58,7 @@ void RunningClock::stepTopRun() {
         platform::clock().handleEvents(0);
         return;
     case Run::Step::NewCycle:
-        d.Text2->setText(QStringLiteral("00"));
+        v.setSeconds(QStringLiteral("00"));
         DelayTime = 1;
         run.s = 0;
         run.step = Run::Step::Check;
@@ -71,8 +68,11 @@ void RunningClock::stepTopRun() {
             runs.pop_back();
             return;
         }
-        dial::PlaceSecondHand(d.Line6, run.s);
-        d.refresh();
+        {
+            const platform::LineItem before = v.secondHand();
+            dial::PlaceSecondHand(v.secondHand(), run.s);
+            v.handMoved(before, v.secondHand());
+        }
         run.waitStart = platform::clock().secondsSinceMidnight();
         run.step = Run::Step::Wait;
         return;
@@ -84,7 +84,7 @@ void RunningClock::stepTopRun() {
         run.step = Run::Step::Count;
         return;
     case Run::Step::Count:
-        countSecond();
+        v.setSeconds(readout::countedSecond(v.seconds()));
         if (++run.s <= 59) {
             run.step = Run::Step::Check;
             return;
@@ -95,36 +95,17 @@ void RunningClock::stepTopRun() {
     }
 }
 
-void RunningClock::countSecond() {
-    double v = readout::valueOf(d.Text2) + 1;
-    readout::write(d.Text2, v);
-    if (v == 0 || v >= 60) {
-        v = 0;
-        d.Text2->setText(QStringLiteral("00"));
-    }
-    if (v < 10) readout::applyTwoDigitRule(d.Text2);
-}
-
-// The minute roll-over at the end of each cycle.
+// The minute roll-over at the end of each cycle; no event is handled during it.
 void RunningClock::advanceMinute() {
-    using platform::strictNumber;
-    double m = readout::valueOf(d.Text1) + 1;
-    readout::write(d.Text1, m);
-    if (strictNumber(d.Text1->text()) == 60.0) {
-        m = 0;
-        d.Text1->setText(QStringLiteral("00"));
-        // An hour box that is not wholly a number is read as Increase Hour reads it, so the
-        // clock carries on: "abc" becomes 1, "3x" becomes 4.
-        const QString hourText = d.Text4->text();
-        const double h = strictNumber(hourText).value_or(platform::numberFromText(hourText));
-        readout::write(d.Text4, h + 1);
-        if (strictNumber(d.Text4->text()) == 13.0) d.Text4->setText(QStringLiteral("1"));
-    }
-    if (const auto now = strictNumber(d.Text1->text()); now && *now < 10)
-        readout::applyTwoDigitRule(d.Text1);
-    dial::SweepMinuteHand(d.Line5, m);
-    dial::PlaceHourHand(d.Line2, readout::valueOf(d.Text4), readout::valueOf(d.Text1));
-    d.refresh();
+    const readout::MinuteAdvance next = readout::advancedMinute(v.hours(), v.minutes());
+    v.setMinutes(next.minutes);
+    v.setHours(next.hour);
+    const platform::LineItem minuteBefore = v.minuteHand(), hourBefore = v.hourHand();
+    dial::SweepMinuteHand(v.minuteHand(), next.sweepMinutes);
+    const readout::HandsTime t = readout::handsFor(v.hours(), v.minutes());
+    dial::PlaceHourHand(v.hourHand(), t.hours, t.minutes);
+    v.handMoved(minuteBefore, v.minuteHand());
+    v.handMoved(hourBefore, v.hourHand());
 }
 
 } // namespace realtime

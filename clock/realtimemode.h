@@ -3,13 +3,13 @@
 
 #include <vector>
 
-class frmDial;
+class DialView;
 
 namespace realtime {
 
 class RunningClock {
   public:
-    explicit RunningClock(frmDial& dial) : d(dial) {}
+    explicit RunningClock(DialView& view) : v(view) {}
 
     // The stop flag, 0 or 1: set by Stop, cleared when a run begins, polled before every step.
     int StopRequested = 0;
@@ -40,10 +40,9 @@ class RunningClock {
     bool mustEnd() const;
     // Seconds of the wait begun at t0 still to go; zero or less once it is over.
     double remaining(double t0) const;
-    void countSecond();
     void advanceMinute();
 
-    frmDial& d;
+    DialView& v;
     std::vector<Run> runs;
 };
 

@@ -256,7 +256,7 @@ void tst_frmdial::readoutValues() {
     QFETCH(QString, text);
     QFETCH(double, value);
     dial->Text1->setText(text);
-    QCOMPARE(readout::valueOf(dial->Text1), value);
+    QCOMPARE(readout::valueOf(dial->Text1->text()), value);
 }
 
 void tst_frmdial::paintedDial() {
