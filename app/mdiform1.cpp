@@ -16,6 +16,9 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
 
 using namespace platform;
 
@@ -43,6 +46,27 @@ MDIForm1::MDIForm1() {
     connect(mnuExit, &QAction::triggered, this, [] { endProgram(0); });
     connect(area, &QMdiArea::subWindowActivated, this, &MDIForm1::refreshMenus);
     refreshMenus();
+
+    leaveFullScreen = new QShortcut(Qt::Key_Escape, this);
+    leaveFullScreen->setEnabled(false);
+    connect(leaveFullScreen, &QShortcut::activated, this, [this] { setFullScreen(false); });
+}
+
+void MDIForm1::setFullScreen(bool on) {
+    if (on == presenting) return;
+    presenting = on;
+    leaveFullScreen->setEnabled(on);
+    if (on) {
+        showFullScreen();
+    } else {
+        // Without a window manager showMaximized() alone leaves the full-screen size.
+        if (const QScreen* s = screen()) setGeometry(s->availableGeometry());
+        showMaximized();
+    }
+    if (auto* dial = openWindow<frmDial>()) {
+        const QSignalBlocker quiet(dial->mnuFullScreen);
+        dial->mnuFullScreen->setChecked(on);
+    }
 }
 
 MDIForm1::~MDIForm1() {
@@ -114,6 +138,8 @@ void MDIForm1::openDial() {
         return;
     }
     connect(dial, &frmDial::helpRequested, this, &MDIForm1::openClockHelp);
+    connect(dial, &frmDial::fullScreenWanted, this, &MDIForm1::setFullScreen);
+    dial->mnuFullScreen->setChecked(presenting);
     showChild(dial, Placement::Maximized);
 }
 

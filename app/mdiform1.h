@@ -6,6 +6,7 @@
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
+class QShortcut;
 class frmDial;
 class frmWelcome;
 
@@ -25,6 +26,11 @@ class MDIForm1 : public QMainWindow {
     void openClockHelp();
     void openAbout();
 
+    // The frame fills the screen without decorations (the clock window's Full Screen), or
+    // comes back maximized. Esc leaves it too.
+    void setFullScreen(bool on);
+    bool fullScreen() const { return presenting; }
+
     // The open child of that kind, or nullptr.
     template <class Window> Window* openWindow() const;
 
@@ -40,6 +46,9 @@ class MDIForm1 : public QMainWindow {
     QWidget* findOpen(const char* className) const;
     void refreshMenus();
     void keepWelcomeBehind();
+
+    bool presenting = false;
+    QShortcut* leaveFullScreen;
 };
 
 template <class Window> Window* MDIForm1::openWindow() const {

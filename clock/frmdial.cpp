@@ -13,11 +13,16 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 using namespace platform;
 
 namespace {
+
+const QRectF kWindowArea(0, 0, 11340, 9015);
+// The tick ring (radius 2800 about 6000, 4000) with a little room around it.
+const QRectF kDialArea(3100, 1100, 5800, 5800);
 
 // 24 numbers and perhaps a note after them.
 constexpr qint64 kNumeralsMaxBytes = 64 * 1024;
@@ -57,7 +62,7 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Form1"));
     setBackColor(this, colour::White);
     // Laid out for a client area of 11340 x 9015 twips, scaled to whatever the window gets.
-    auto* layout = new TwipsLayout(this, QRectF(0, 0, 11340, 9015));
+    auto* layout = new TwipsLayout(this, kWindowArea);
     layout->setWindowFont(kWindowFont);
     resize(layout->sizeHint());
 
@@ -119,6 +124,7 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     mnuHelp = new QAction(QStringLiteral("Help"), this);
     mnuExit = new QAction(QStringLiteral("Exit"), this);
     addMenuItem(this, mnuHelp, "mnuHelp");
+    buildViewMenu();
     addMenuItem(this, mnuExit, "mnuExit");
     connect(mnuHelp, &QAction::triggered, this, &frmDial::helpRequested);
     connect(mnuExit, &QAction::triggered, this, [this] { closeWindow(this); });
@@ -149,6 +155,48 @@ void frmDial::closeEvent(QCloseEvent* event) {
 }
 
 frmDial::~frmDial() = default;
+
+void frmDial::buildViewMenu() {
+    viewMenu = new QMenu(QStringLiteral("View"), this);
+    mnuView = viewMenu->menuAction();
+    addMenuItem(this, mnuView, "mnuView");
+    mnuFullScreen = viewMenu->addAction(QStringLiteral("Full Screen"));
+    mnuFullScreen->setObjectName(QStringLiteral("mnuFullScreen"));
+    mnuFullScreen->setShortcut(Qt::Key_F11);
+    mnuFullScreen->setCheckable(true);
+    mnuDialOnly = viewMenu->addAction(QStringLiteral("Dial Only"));
+    mnuDialOnly->setObjectName(QStringLiteral("mnuDialOnly"));
+    mnuDialOnly->setShortcut(Qt::CTRL | Qt::Key_D);
+    mnuDialOnly->setCheckable(true);
+    connect(mnuFullScreen, &QAction::toggled, this, &frmDial::fullScreenWanted);
+    connect(mnuDialOnly, &QAction::toggled, this, &frmDial::setDialOnly);
+}
+
+// The dial alone, scaled to fill the window: everything else is hidden, and shown again as it
+// was when the view is left.
+void frmDial::setDialOnly(bool on) {
+    if (on == dialOnly) return;
+    dialOnly = on;
+    mnuDialOnly->setChecked(on);
+    const std::array<QWidget*, 14> widgets{Ihour,   cmdInc2, Isecond, RealClock, cmdStop,
+                                           SetTime, RandomTime, HShow, Frame1,   Frame2,
+                                           Frame3,  Text4,   Text1,   Text2};
+    const std::array<LabelItem*, 6> labels{&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
+    if (on) {
+        shownBefore.clear();
+        for (QWidget* w : widgets)
+            shownBefore.push_back(!w->isHidden());
+        for (LabelItem* l : labels)
+            shownBefore.push_back(l->Visible);
+    }
+    size_t i = 0;
+    for (QWidget* w : widgets)
+        w->setVisible(!on && shownBefore[i++]);
+    for (LabelItem* l : labels)
+        l->Visible = !on && shownBefore[i++];
+    TwipsLayout::of(this)->setDesign(on ? kDialArea : kWindowArea);
+    refresh();
+}
 
 void frmDial::buildDisplayList() {
     list.clear();

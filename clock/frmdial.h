@@ -8,10 +8,12 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QAction;
 class QGroupBox;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace platform {
@@ -37,7 +39,9 @@ class frmDial : public QWidget, public DialView {
     QPushButton *Ihour, *cmdInc2, *Isecond, *RealClock, *cmdStop, *SetTime, *RandomTime, *HShow;
     QGroupBox *Frame1, *Frame2, *Frame3;
     QLineEdit *Text4, *Text1, *Text2;
-    QAction *mnuHelp, *mnuExit;
+    QAction *mnuHelp, *mnuView, *mnuExit;
+    QAction *mnuFullScreen, *mnuDialOnly; // on the View menu
+    QMenu* viewMenu;
 
     platform::LabelItem Label1, Label2, Label3, Label4, Label5, Label6;
     std::array<platform::LabelItem, 13> Label14; // 1 to 12; [0] unused
@@ -59,17 +63,26 @@ class frmDial : public QWidget, public DialView {
     platform::LineItem& secondHand() override { return Line6; }
     void handMoved(const platform::LineItem& before, const platform::LineItem& now) override;
 
+    // Dial Only: the dial alone fills the window; off, everything shows again as it was.
+    void setDialOnly(bool on);
+    bool isDialOnly() const { return dialOnly; }
+
   signals:
     void helpRequested();
+    // Full Screen chosen on the View menu: the frame should fill the screen, or leave it.
+    void fullScreenWanted(bool on);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildDisplayList();
+    void buildViewMenu();
     void runRealClock();
 
     bool closeWanted = false;
+    bool dialOnly = false;
+    std::vector<bool> shownBefore; // what Dial Only hid, to show it again
     realtime::RunningClock clockRun{*this};
 
     platform::DisplayList list;

@@ -93,7 +93,7 @@ void tst_mdiform1::startOpensClockWithItsMenu() {
     QVERIFY(dial);
     QVERIFY(dial->parentWidget()->isMaximized());
     QCOMPARE(frame->area->activeSubWindow()->widget(), dial);
-    QCOMPARE(menuCaptions(*frame), (QStringList{"Help", "Exit"}));
+    QCOMPARE(menuCaptions(*frame), (QStringList{"Help", "View", "Exit"}));
     QCOMPARE(dial->Text4->text(), QStringLiteral("12"));
     // The welcome screen stays open behind it.
     QVERIFY(frame->openWindow<frmWelcome>());

@@ -1,0 +1,169 @@
+#include "app/mdiform1.h"
+#include "clock/dialgeometry.h"
+#include "dialfixture.h"
+#include "platform/canvas.h"
+#include "platform/twipslayout.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+
+using platform::TwipsLayout;
+
+namespace {
+
+const QRectF kWindowArea(0, 0, 11340, 9015);
+
+// Shows the window at a client size and lets the resize reach its layout.
+void showAt(QWidget* window, QSize size) {
+    window->resize(size);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    QCOMPARE(window->size(), size);
+}
+
+// Thickness in pixels of the green hour hand lying at three o'clock, across it at x = 7000.
+int hourHandThickness(frmDial* dial) {
+    const platform::TwipsMapping map = TwipsLayout::of(dial)->mapping();
+    const QImage img = dial->grab().toImage();
+    const QPointF across = map.toPixels(QPointF(7000, 4000));
+    int count = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        const QColor c = img.pixelColor(int(across.x()), y);
+        if (c.green() > 160 && c.red() < 100 && c.blue() < 100) ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+class tst_scaling : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { f = std::make_unique<DialFixture>(); }
+    void cleanup() { f.reset(); }
+    void fitsAndCentres_data();
+    void fitsAndCentres();
+    void handTwiceAsThickAtTwiceTheSize();
+    void dialOnlyHidesAndRestoresExactly();
+    void fullScreenAndBack();
+
+  private:
+    std::unique_ptr<DialFixture> f;
+};
+
+void tst_scaling::fitsAndCentres_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("800x600") << QSize(800, 600);
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+    QTest::newRow("3840x2160") << QSize(3840, 2160);
+    QTest::newRow("tall 600x1000") << QSize(600, 1000);
+    QTest::newRow("1:1, 756x601") << QSize(756, 601);
+}
+
+// The design area fills the client area one way and stands centred the other; every control
+// stays inside; the dial and the fonts follow the one scale.
+void tst_scaling::fitsAndCentres() {
+    QFETCH(QSize, client);
+    frmDial* dial = f->dial.get();
+    TwipsLayout* layout = TwipsLayout::of(dial);
+    const int before = layout->relayouts();
+    showAt(dial, client);
+    QVERIFY(layout->relayouts() - before <= 2); // the show and the resize, at most
+
+    const platform::TwipsMapping& map = layout->mapping();
+    const QRectF area = map.toPixels(kWindowArea);
+    const double s = std::min(client.width() / 11340.0, client.height() / 9015.0);
+    QVERIFY(std::fabs(map.scale() - s) < 1e-12);
+    QVERIFY(std::fabs(area.left() - (client.width() - area.right())) < 1e-6);
+    QVERIFY(std::fabs(area.top() - (client.height() - area.bottom())) < 1e-6);
+    QVERIFY(std::fabs(area.left()) < 1e-6 || std::fabs(area.top()) < 1e-6);
+
+    for (QWidget* w : dial->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(QRect(QPoint(0, 0), client).contains(w->geometry()), qPrintable(w->objectName()));
+
+    const QPointF centre = map.toPixels(QPointF(6000, 4000));
+    QVERIFY(std::fabs(centre.x() - (area.left() + 6000 * s)) < 1e-6);
+    const QPointF rim = map.toPixels(QPointF(6000, 4000 - 2800));
+    QVERIFY(std::fabs((centre.y() - rim.y()) - 2800 * s) < 1e-6);
+
+    // 24 points is 32 px at 1:1.
+    QCOMPARE(dial->Text4->font().pixelSize(), std::max(1, int(std::lround(32 * s * 15))));
+    QCOMPARE(dial->Ihour->geometry(), map.toPixelRect(9240, 600, 1455, 735));
+
+    // One more resize, one more relayout.
+    const int counted = layout->relayouts();
+    dial->resize(client + QSize(10, 10));
+    QCoreApplication::processEvents();
+    QCOMPARE(layout->relayouts(), counted + 1);
+}
+
+void tst_scaling::handTwiceAsThickAtTwiceTheSize() {
+    frmDial* dial = f->dial.get();
+    dial::PlaceHourHand(dial->Line2, 3, 0);
+    showAt(dial, QSize(756, 601));
+    const int once = hourHandThickness(dial);
+    showAt(dial, QSize(1512, 1202));
+    const int twice = hourHandThickness(dial);
+    QVERIFY2(once >= 4 && once <= 6, qPrintable(QString::number(once)));
+    QVERIFY2(std::abs(twice - 2 * once) <= 1, qPrintable(QString("%1 %2").arg(once).arg(twice)));
+}
+
+void tst_scaling::dialOnlyHidesAndRestoresExactly() {
+    frmDial* dial = f->dial.get();
+    showAt(dial, QSize(1200, 900));
+    dial->HShow->click(); // the readout hidden before, and after
+    const auto shown = [&] {
+        QStringList out;
+        for (QWidget* w : dial->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isHidden()) out << w->objectName();
+        for (const auto* l : {&dial->Label1, &dial->Label2, &dial->Label3, &dial->Label4,
+                              &dial->Label5, &dial->Label6})
+            out << QString::number(l->Visible);
+        return out;
+    };
+    const QStringList before = shown();
+    const QRect ihour = dial->Ihour->geometry();
+
+    dial->mnuDialOnly->trigger();
+    QVERIFY(dial->isDialOnly());
+    QStringList visible;
+    for (QWidget* w : dial->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden()) visible << w->objectName();
+    QCOMPARE(visible, QStringList{"canvas"});
+    // The dial alone fills the height, centred.
+    const platform::TwipsMapping& map = TwipsLayout::of(dial)->mapping();
+    const QPointF centre = map.toPixels(QPointF(6000, 4000));
+    QVERIFY(std::fabs(centre.x() - 600) < 1 && std::fabs(centre.y() - 450) < 1);
+    QVERIFY(map.toPixels(QRectF(3200, 1200, 5600, 5600)).height() > 850);
+
+    dial->mnuDialOnly->trigger();
+    QVERIFY(!dial->isDialOnly());
+    QCOMPARE(shown(), before);
+    QCOMPARE(dial->Ihour->geometry(), ihour);
+}
+
+void tst_scaling::fullScreenAndBack() {
+    MDIForm1 frame;
+    frame.setUp();
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    frame.mnuStart->trigger();
+    auto* dial = frame.openWindow<frmDial>();
+    QTest::keyClick(&frame, Qt::Key_F11);
+    QVERIFY(frame.fullScreen());
+    QVERIFY(frame.windowState() & Qt::WindowFullScreen);
+    QTest::keyClick(&frame, Qt::Key_Escape);
+    QVERIFY(!frame.fullScreen());
+    QVERIFY(!dial->mnuFullScreen->isChecked());
+    QVERIFY(!(frame.windowState() & Qt::WindowFullScreen));
+}
+
+QTEST_MAIN(tst_scaling)
+#include "tst_scaling.moc"
