@@ -59,6 +59,8 @@ void BM_RealClock(benchmark::State& state) {
         state.counters["step_overshoot_mean_ms"] = mean * 1000;
         state.counters["step_overshoot_worst_ms"] = worst * 1000;
         state.counters["steps"] = static_cast<double>(late.size());
+        // The run is not kept in step with the time of day: each step's lateness adds up.
+        state.counters["drift_s_per_hour"] = mean * 3600;
     }
 }
 BENCHMARK(BM_RealClock)->Arg(12)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -31,11 +32,18 @@ QRect outward(const QRectF& r, double margin) {
     return r.adjusted(-margin, -margin, margin, margin).toAlignedRect();
 }
 
-void paintLine(QPainter& p, const LineItem& line, const TwipsMapping& map) {
+void paintLine(QPainter& p, const LineItem& line, const TwipsMapping& map, Span span) {
     QPen pen(toQColor(line.BorderColor), map.penPixels(line.BorderWidth) / map.scale());
     pen.setCapStyle(Qt::RoundCap);
     p.setPen(pen);
-    p.drawLine(QPointF(line.X1, line.Y1), QPointF(line.X2, line.Y2));
+    const QPointF from(line.X1, line.Y1), to(line.X2, line.Y2);
+    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+    if (length <= 0 || (span.from <= 0 && span.to >= length)) {
+        p.drawLine(from, to);
+        return;
+    }
+    const QPointF unit = (to - from) / length;
+    p.drawLine(from + unit * span.from, from + unit * span.to);
 }
 
 QRectF circleBox(const CircleItem& c) {
@@ -61,7 +69,121 @@ void paintLabel(QPainter& p, const LabelItem& l, const TwipsMapping& map) {
     p.restore();
 }
 
+struct Axis {
+    QPointF from, unit;
+    double length;
+};
+
+Axis axisOf(const LineItem& l) {
+    const QPointF from(l.X1, l.Y1), to(l.X2, l.Y2);
+    const QPointF d = to - from;
+    const double length = std::hypot(d.x(), d.y());
+    return {from, length > 0 ? d / length : QPointF(0, 0), length};
+}
+
+double distanceToSegment(QPointF p, const Axis& a, double t0, double t1) {
+    const QPointF rel = p - a.from;
+    const double t = std::clamp(rel.x() * a.unit.x() + rel.y() * a.unit.y(), t0, t1);
+    const QPointF closest = a.from + a.unit * t;
+    return std::hypot(p.x() - closest.x(), p.y() - closest.y());
+}
+
+double segmentDistance(const Axis& a, Span sa, const Axis& b, Span sb) {
+    const QPointF a0 = a.from + a.unit * sa.from, a1 = a.from + a.unit * sa.to;
+    const QPointF b0 = b.from + b.unit * sb.from, b1 = b.from + b.unit * sb.to;
+    // Crossing segments are at distance 0.
+    const auto side = [](QPointF o, QPointF p, QPointF q) {
+        return (p.x() - o.x()) * (q.y() - o.y()) - (p.y() - o.y()) * (q.x() - o.x());
+    };
+    if (side(a0, a1, b0) * side(a0, a1, b1) < 0 && side(b0, b1, a0) * side(b0, b1, a1) < 0)
+        return 0;
+    return std::min({distanceToSegment(b0, a, sa.from, sa.to), distanceToSegment(b1, a, sa.from, sa.to),
+                     distanceToSegment(a0, b, sb.from, sb.to), distanceToSegment(a1, b, sb.from, sb.to)});
+}
+
 } // namespace
+
+// Thick antialiased lines are the costly part of a paint: a dial's tick ring is 61 black spokes
+// under 61 wider white ones, of which only the rim shows. Two rules, both exact, keep the
+// strokes to what can be seen:
+// - a line is hidden where a later, wider line (by two pixels, room for the antialiased edges)
+//   from the same point in the same direction covers it;
+// - a line in the background colour, with no label or circle beneath it, only shows where it
+//   covers the painted part of a line of another colour; elsewhere it paints background on
+//   background.
+std::vector<std::optional<Span>> visibleSpans(const DisplayList& list, const TwipsMapping& map,
+                                              uint32_t backColor) {
+    const auto& items = list.items();
+    const size_t n = items.size();
+    std::vector<std::optional<Span>> spans(n);
+    std::vector<Axis> axes(n);
+    std::vector<double> halfWidths(n); // twips
+    const double pixel = 1 / map.scale();
+    for (size_t i = 0; i < n; ++i) {
+        if (items[i].kind != DisplayList::Kind::Line) continue;
+        const auto& line = *static_cast<const LineItem*>(items[i].item);
+        axes[i] = axisOf(line);
+        halfWidths[i] = map.penPixels(line.BorderWidth) / 2 * pixel;
+        if (line.Visible) spans[i] = Span{0, axes[i].length};
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (!spans[i] || axes[i].length <= 0) continue;
+        for (size_t j = i + 1; j < n; ++j) {
+            if (!spans[j] || axes[j].length <= 0) continue;
+            const Axis &a = axes[i], &b = axes[j];
+            const bool sameStart = std::hypot(a.from.x() - b.from.x(), a.from.y() - b.from.y()) < 0.01;
+            const double cross = a.unit.x() * b.unit.y() - a.unit.y() * b.unit.x();
+            const double dot = a.unit.x() * b.unit.x() + a.unit.y() * b.unit.y();
+            // Float end points: parallel to within a tenth of a twip over the line's length.
+            if (!sameStart || std::fabs(cross) * a.length > 0.1 || dot <= 0) continue;
+            if (halfWidths[j] - halfWidths[i] < pixel) continue; // two pixels wider in all
+            const double hiddenTo = std::min(b.length - halfWidths[j], a.length - 1);
+            if (hiddenTo > spans[i]->from) spans[i]->from = hiddenTo;
+        }
+    }
+    for (size_t j = 0; j < n; ++j) {
+        if (!spans[j]) continue;
+        const auto& line = *static_cast<const LineItem*>(items[j].item);
+        if (line.BorderColor != backColor) continue;
+        const QRect bounds = paintedBounds(line, map);
+        bool onlyLinesBeneath = true;
+        double from = axes[j].length, to = 0;
+        for (size_t i = 0; i < j && onlyLinesBeneath; ++i) {
+            switch (items[i].kind) {
+            case DisplayList::Kind::Line: {
+                const auto& below = *static_cast<const LineItem*>(items[i].item);
+                if (!spans[i] || below.BorderColor == backColor) break;
+                const double reach = halfWidths[i] + halfWidths[j] + pixel;
+                if (segmentDistance(axes[i], *spans[i], axes[j], {0, axes[j].length}) >= reach) break;
+                for (double t : {spans[i]->from, spans[i]->to}) {
+                    const QPointF p = axes[i].from + axes[i].unit * t - axes[j].from;
+                    const double along = p.x() * axes[j].unit.x() + p.y() * axes[j].unit.y();
+                    from = std::min(from, along - reach);
+                    to = std::max(to, along + reach);
+                }
+                break;
+            }
+            case DisplayList::Kind::Circle: {
+                const auto& c = *static_cast<const CircleItem*>(items[i].item);
+                onlyLinesBeneath = !(c.Visible && paintedBounds(c, map).intersects(bounds));
+                break;
+            }
+            case DisplayList::Kind::Label: {
+                const auto& l = *static_cast<const LabelItem*>(items[i].item);
+                onlyLinesBeneath = !(l.Visible && paintedBounds(l, map).intersects(bounds));
+                break;
+            }
+            }
+        }
+        if (!onlyLinesBeneath) continue;
+        if (from >= to) {
+            spans[j].reset(); // nothing of another colour beneath: invisible
+            continue;
+        }
+        spans[j] = Span{std::max(0.0, from), std::min(axes[j].length, to)};
+    }
+    return spans;
+}
 
 QRect paintedBounds(const LineItem& line, const TwipsMapping& map) {
     const QRectF span = QRectF(map.toPixels(QPointF(line.X1, line.Y1)),
@@ -83,22 +205,27 @@ void Canvas::updateLine(const LineItem& before, const LineItem& after) {
     update(paintedBounds(before, map).united(paintedBounds(after, map)));
 }
 
-void Canvas::paintEvent(QPaintEvent* event) {
-    const TwipsMapping map = mapping();
-    const QRect exposed = event->rect();
-    QPainter p(this);
+void paintList(QPainter& p, const DisplayList& list, const TwipsMapping& map, uint32_t backColor,
+               const QRect& exposed, bool onlyVisibleParts) {
     p.fillRect(exposed, toQColor(backColor));
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.translate(map.offset());
     p.scale(map.scale(), map.scale());
+    std::vector<std::optional<Span>> spans;
+    if (onlyVisibleParts) spans = visibleSpans(list, map, backColor);
     // Items outside the repainted area are skipped: a second step repaints a sliver.
-    for (const auto& e : list.items()) {
+    for (size_t i = 0; i < list.items().size(); ++i) {
+        const auto& e = list.items()[i];
         switch (e.kind) {
         case DisplayList::Kind::Line: {
             const auto& line = *static_cast<const LineItem*>(e.item);
-            if (line.Visible && paintedBounds(line, map).intersects(exposed))
-                paintLine(p, line, map);
+            const std::optional<Span> span =
+                onlyVisibleParts ? spans[i]
+                : line.Visible   ? std::optional<Span>(Span{0, HUGE_VAL})
+                                 : std::nullopt;
+            if (span && paintedBounds(line, map).intersects(exposed))
+                paintLine(p, line, map, *span);
             break;
         }
         case DisplayList::Kind::Circle: {
@@ -115,6 +242,11 @@ void Canvas::paintEvent(QPaintEvent* event) {
         }
         }
     }
+}
+
+void Canvas::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    paintList(p, list, mapping(), backColor, event->rect());
 }
 
 } // namespace platform

@@ -4,7 +4,10 @@
 #include "platform/displaylist.h"
 #include "platform/twips.h"
 
+#include <QPainter>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -25,6 +28,20 @@ class Canvas : public QWidget {
     const DisplayList& list;
     uint32_t backColor;
 };
+
+// The part of a line, in twips along it from its first point, that a paint draws.
+struct Span {
+    double from, to;
+};
+// For each item of the list, the part of each line that can be seen (none: it is hidden); the
+// other kinds of item get none. Painting only these gives the same picture as painting all.
+std::vector<std::optional<Span>> visibleSpans(const DisplayList& list, const TwipsMapping& map,
+                                              uint32_t backColor);
+
+// Paints the list's items within the exposed pixels, bottom to top; only their visible parts
+// unless told to paint everything (the same picture, slower).
+void paintList(QPainter& p, const DisplayList& list, const TwipsMapping& map, uint32_t backColor,
+               const QRect& exposed, bool onlyVisibleParts = true);
 
 // Where an item paints, in pixels under the mapping (pen and antialiasing included).
 QRect paintedBounds(const LineItem& line, const TwipsMapping& map);

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QPainter>
 #include <QSignalSpy>
 
 using platform::TwipsLayout;
@@ -49,6 +50,8 @@ class tst_scaling : public QObject {
     void fitsAndCentres_data();
     void fitsAndCentres();
     void handTwiceAsThickAtTwiceTheSize();
+    void visiblePartsPaintTheSamePicture_data();
+    void visiblePartsPaintTheSamePicture();
     void dialOnlyHidesAndRestoresExactly();
     void fullScreenAndBack();
 
@@ -112,6 +115,47 @@ void tst_scaling::handTwiceAsThickAtTwiceTheSize() {
     const int twice = hourHandThickness(dial);
     QVERIFY2(once >= 4 && once <= 6, qPrintable(QString::number(once)));
     QVERIFY2(std::abs(twice - 2 * once) <= 1, qPrintable(QString("%1 %2").arg(once).arg(twice)));
+}
+
+void tst_scaling::visiblePartsPaintTheSamePicture_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<double>("hours");
+    QTest::addColumn<double>("minutes");
+    QTest::newRow("small, 400x318") << QSize(400, 318) << 3.0 << 15.0;
+    QTest::newRow("1:1, hands on spokes") << QSize(756, 601) << 3.0 << 15.0;
+    QTest::newRow("1:1, 9:45") << QSize(756, 601) << 9.0 << 45.0;
+    QTest::newRow("twice, 3:30") << QSize(1512, 1202) << 3.0 << 30.0;
+    QTest::newRow("4K, 12:00") << QSize(3840, 2160) << 12.0 << 0.0;
+}
+
+// Painting only what can be seen gives the picture that painting every item whole gives, to
+// within the rounding of antialiased edges (a few 255ths, where a shorter stroke ends).
+void tst_scaling::visiblePartsPaintTheSamePicture() {
+    QFETCH(QSize, client);
+    QFETCH(double, hours);
+    QFETCH(double, minutes);
+    frmDial* dial = f->dial.get();
+    dial::SweepMinuteHand(dial->Line5, minutes);
+    dial::PlaceHourHand(dial->Line2, hours, minutes);
+    const platform::TwipsMapping map(kWindowArea, client);
+    const auto paint = [&](bool onlyVisible) {
+        QImage img(client, QImage::Format_RGB32);
+        QPainter p(&img);
+        platform::paintList(p, dial->displayList(), map, platform::colour::White, img.rect(),
+                            onlyVisible);
+        return img;
+    };
+    const QImage culled = paint(true), whole = paint(false);
+    int differing = 0, worst = 0;
+    for (int y = 0; y < client.height(); ++y)
+        for (int x = 0; x < client.width(); ++x) {
+            const QRgb a = culled.pixel(x, y), b = whole.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            if (d > 0) ++differing;
+            worst = std::max(worst, d);
+        }
+    QVERIFY2(worst <= 4, qPrintable(QString("%1 pixels differ, by up to %2").arg(differing).arg(worst)));
 }
 
 void tst_scaling::dialOnlyHidesAndRestoresExactly() {
