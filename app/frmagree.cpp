@@ -5,10 +5,12 @@
 #include "platform/messages.h"
 #include "platform/programdir.h"
 #include "platform/programexit.h"
+#include "platform/translations.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -24,23 +26,34 @@ constexpr qint64 kAgreeMaxBytes = 64 * 1024;
 // Room for a long licence; a file past this would freeze the window for seconds.
 constexpr qint64 kLicenseMaxBytes = 256 * 1024;
 
+// license.txt is the legal text as written; license.<language>.txt, where present, is shown
+// in its place for that language.
+QString termsFile() {
+    const QString language = programLanguage();
+    if (language != QLatin1String("en")) {
+        const QString path = dataFile(QStringLiteral("license.%1.txt").arg(language));
+        if (QFileInfo::exists(path)) return path;
+    }
+    return dataFile(QStringLiteral("license.txt"));
+}
+
 } // namespace
 
 frmAgree::frmAgree(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmAgree"));
-    setWindowTitle(QStringLiteral("License"));
+    setWindowTitle(tr("License"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(twipsSize(9420, 8490));
 
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Software License Agreement"),
+    Label1 = makeLabel(this, "Label1", tr("Software License Agreement"),
                        {2400, 240, 3855, 495}, {kSansFace, 12, true}, Qt::AlignLeft,
                        colour::CaptionText);
     Label1->setAutoFillBackground(false);
     Label2 = makeLabel(
         this, "Label2",
         QString(40, QLatin1Char(' ')) +
-            QStringLiteral("You must read the License Agreement in order to continue."),
+            tr("You must read the License Agreement in order to continue."),
         {-1200, 720, 11895, 375}, {kSansFace, 9.75, true}, Qt::AlignLeft, colour::CaptionText);
     Label2->setWordWrap(false);
 
@@ -50,18 +63,18 @@ frmAgree::frmAgree(QWidget* parent) : QWidget(parent) {
     setBackColor(Text1, colour::White);
     place(Text1, {1200, 1440, 7095, 4695});
 
-    Option1 = new QRadioButton(QStringLiteral("I accept terms of the  License."), this);
+    Option1 = new QRadioButton(tr("I accept terms of the  License."), this);
     Option1->setObjectName(QStringLiteral("Option1"));
     place(Option1, {3480, 6360, 2655, 255});
-    Option2 = new QRadioButton(QStringLiteral("I do not accept terms of the  License."), this);
+    Option2 = new QRadioButton(tr("I do not accept terms of the  License."), this);
     Option2->setObjectName(QStringLiteral("Option2"));
     place(Option2, {3480, 6720, 3255, 255});
     // Where the face that replaces MS Sans Serif runs wider, the caption still shows whole.
     for (QRadioButton* option : {Option1, Option2})
         option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
 
-    Command1 = makeButton(this, "Command1", QStringLiteral("Next >"), {2640, 7200, 1815, 615});
-    Command2 = makeButton(this, "Command2", QStringLiteral("Cancel"), {4920, 7200, 1575, 615});
+    Command1 = makeButton(this, "Command1", tr("Next >"), {2640, 7200, 1815, 615});
+    Command2 = makeButton(this, "Command2", tr("Cancel"), {4920, 7200, 1575, 615});
 
     setTabOrder(Text1, Option1);
     setTabOrder(Option1, Option2);
@@ -74,14 +87,14 @@ frmAgree::frmAgree(QWidget* parent) : QWidget(parent) {
 void frmAgree::setUp() {
     FileChannel& file = fileChannel();
     file.close();
-    file.open(dataFile(QStringLiteral("agree.dat")), FileChannel::Mode::Input, kAgreeMaxBytes);
+    file.open(agreementToRead(), FileChannel::Mode::Input, kAgreeMaxBytes);
     const Field first = file.readField();
     file.close();
     if (first.empty || first.text != QStringLiteral("no")) {
         finish();
         return;
     }
-    file.open(dataFile(QStringLiteral("license.txt")), FileChannel::Mode::Input, kLicenseMaxBytes);
+    file.open(termsFile(), FileChannel::Mode::Input, kLicenseMaxBytes);
     termsText.clear();
     while (!file.atEnd())
         termsText += file.readLine() + QStringLiteral("\r\n");
@@ -108,7 +121,7 @@ void frmAgree::next() {
     try {
         FileChannel& file = fileChannel();
         file.close();
-        file.open(dataFile(QStringLiteral("agree.dat")), FileChannel::Mode::Output);
+        file.open(agreementToWrite(), FileChannel::Mode::Output);
         file.writeLine(QStringLiteral("yes"));
         file.close();
     } catch (const Failure& failure) {

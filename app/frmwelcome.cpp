@@ -13,7 +13,7 @@ using namespace platform;
 
 frmWelcome::frmWelcome(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmWelcome"));
-    setWindowTitle(QStringLiteral("Welcome"));
+    setWindowTitle(tr("Welcome"));
     // The labels' extent with its left and top margins repeated right and below: 16215 x 10695.
     auto* layout = new TwipsLayout(this, QRectF(0, 0, 16215, 10695));
     layout->setWindowFont({kSerifFace, 20.25, true});
@@ -30,7 +30,7 @@ frmWelcome::frmWelcome(QWidget* parent) : QWidget(parent) {
     };
     Label3 = yellowLabel("Label3", QStringLiteral("Horavio"), {3720, 2520, 8775, 1215}, 48);
     Label5 = yellowLabel("Label5", QString(), {5640, 5280, 4455, 495}, 22.5);
-    Label4 = yellowLabel("Label4", maker::Notice, {5400, 6360, 5175, 495}, 14.25);
+    Label4 = yellowLabel("Label4", maker::notice(), {5400, 6360, 5175, 495}, 14.25);
     Label1 = yellowLabel("Label1", maker::Name, {5880, 7680, 3735, 495}, 14.25);
 }
 

@@ -32,14 +32,14 @@ MDIForm1::MDIForm1() {
     setCentralWidget(area);
 
     const auto item = [this](const char* name, const char* caption) {
-        auto* action = new QAction(QString::fromLatin1(caption), this);
+        auto* action = new QAction(tr(caption), this);
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    mnuHelp = item("mnuHelp", "Help");
-    mnuStart = item("mnuStart", "Start");
-    mnuabout = item("mnuabout", "About");
-    mnuExit = item("mnuExit", "Exit");
+    mnuHelp = item("mnuHelp", QT_TR_NOOP("Help"));
+    mnuStart = item("mnuStart", QT_TR_NOOP("Start"));
+    mnuabout = item("mnuabout", QT_TR_NOOP("About"));
+    mnuExit = item("mnuExit", QT_TR_NOOP("Exit"));
     connect(mnuHelp, &QAction::triggered, this, &MDIForm1::openGeneralHelp);
     connect(mnuStart, &QAction::triggered, this, &MDIForm1::openDial);
     connect(mnuabout, &QAction::triggered, this, &MDIForm1::openAbout);

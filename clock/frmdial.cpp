@@ -59,7 +59,7 @@ LineItem line(float x1, float y1, float x2, float y2, uint32_t colour, int width
 
 frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmDial"));
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(tr("Form1"));
     setBackColor(this, colour::White);
     // Laid out for a client area of 11340 x 9015 twips, scaled to whatever the window gets.
     auto* layout = new TwipsLayout(this, kWindowArea);
@@ -67,13 +67,13 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     resize(layout->sizeHint());
 
     // Drawn items; the canvas below every widget paints them.
-    Label2 = label(4440, 120, 735, 375, QStringLiteral("Hour"), Qt::AlignLeft);
-    Label3 = label(5400, 120, 1095, 375, QStringLiteral("Minutes"), Qt::AlignLeft);
-    Label4 = label(6480, 120, 1095, 255, QStringLiteral("Seconds"), Qt::AlignHCenter);
+    Label2 = label(4440, 120, 735, 375, tr("Hour"), Qt::AlignLeft);
+    Label3 = label(5400, 120, 1095, 375, tr("Minutes"), Qt::AlignLeft);
+    Label4 = label(6480, 120, 1095, 255, tr("Seconds"), Qt::AlignHCenter);
     Label1 = label(5160, 480, 255, 495, QStringLiteral(":"), Qt::AlignHCenter, kReadoutFont);
     Label5 = label(6240, 480, 375, 615, QStringLiteral(":"), Qt::AlignHCenter, kReadoutFont);
     Label6 = label(3840, 7320, 5415, 855,
-                   QStringLiteral("You must stop the clock in order to exit."), Qt::AlignLeft);
+                   tr("You must stop the clock in order to exit."), Qt::AlignLeft);
     Shape1.Left = 3180;
     Shape1.Top = 1010;
     Shape1.Width = 5655;
@@ -90,28 +90,28 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     layout->addFill(canvas);
 
     // Frames first, so that the buttons placed over them stack above.
-    Frame3 = makeFrame(this, "Frame3", QStringLiteral("Adjustments"), {9000, 120, 1935, 3495},
+    Frame3 = makeFrame(this, "Frame3", tr("Adjustments"), {9000, 120, 1935, 3495},
                        kButtonFont, colour::White);
-    Frame2 = makeFrame(this, "Frame2", QStringLiteral("Real Time"), {9120, 3840, 1815, 2295},
+    Frame2 = makeFrame(this, "Frame2", tr("Real Time"), {9120, 3840, 1815, 2295},
                        kButtonFont, colour::White);
-    Frame1 = makeFrame(this, "Frame1", QStringLiteral("Set Time"), {240, 1440, 2055, 3735},
+    Frame1 = makeFrame(this, "Frame1", tr("Set Time"), {240, 1440, 2055, 3735},
                        kButtonFont, colour::White);
 
-    Ihour = makeButton(this, "Ihour", QStringLiteral("Increase Hour + 1"), {9240, 600, 1455, 735},
+    Ihour = makeButton(this, "Ihour", tr("Increase Hour + 1"), {9240, 600, 1455, 735},
                        kButtonFont);
-    cmdInc2 = makeButton(this, "cmdInc2", QStringLiteral("Increase Minutes +1"),
+    cmdInc2 = makeButton(this, "cmdInc2", tr("Increase Minutes +1"),
                          {9240, 1560, 1455, 735}, kButtonFont);
-    Isecond = makeButton(this, "Isecond", QStringLiteral("Increase Minutes +5"),
+    Isecond = makeButton(this, "Isecond", tr("Increase Minutes +5"),
                          {9240, 2520, 1455, 735}, kButtonFont);
-    RealClock = makeButton(this, "RealClock", QStringLiteral("Start Real Clock"),
+    RealClock = makeButton(this, "RealClock", tr("Start Real Clock"),
                            {9360, 4200, 1335, 735}, kButtonFont);
-    cmdStop = makeButton(this, "cmdStop", QStringLiteral("Stop Real Clock"),
+    cmdStop = makeButton(this, "cmdStop", tr("Stop Real Clock"),
                          {9360, 5040, 1335, 735}, kButtonFont);
     SetTime =
-        makeButton(this, "SetTime", QStringLiteral("SetTime"), {480, 1920, 1455, 735}, kButtonFont);
-    RandomTime = makeButton(this, "RandomTime", QStringLiteral("Random Time"),
+        makeButton(this, "SetTime", tr("SetTime"), {480, 1920, 1455, 735}, kButtonFont);
+    RandomTime = makeButton(this, "RandomTime", tr("Random Time"),
                             {480, 3000, 1455, 735}, kButtonFont);
-    HShow = makeButton(this, "HShow", QStringLiteral("Hide/Show Time"), {480, 4080, 1455, 735},
+    HShow = makeButton(this, "HShow", tr("Hide/Show Time"), {480, 4080, 1455, 735},
                        kButtonFont);
 
     Text4 = makeTextBox(this, "Text4", QStringLiteral("12"), {4440, 480, 735, 600}, kReadoutFont,
@@ -121,8 +121,8 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     Text2 = makeTextBox(this, "Text2", QStringLiteral("00"), {6600, 480, 735, 660}, kReadoutFont,
                         Qt::AlignLeft);
 
-    mnuHelp = new QAction(QStringLiteral("Help"), this);
-    mnuExit = new QAction(QStringLiteral("Exit"), this);
+    mnuHelp = new QAction(tr("Help"), this);
+    mnuExit = new QAction(tr("Exit"), this);
     addMenuItem(this, mnuHelp, "mnuHelp");
     buildViewMenu();
     addMenuItem(this, mnuExit, "mnuExit");
@@ -157,14 +157,14 @@ void frmDial::closeEvent(QCloseEvent* event) {
 frmDial::~frmDial() = default;
 
 void frmDial::buildViewMenu() {
-    viewMenu = new QMenu(QStringLiteral("View"), this);
+    viewMenu = new QMenu(tr("View"), this);
     mnuView = viewMenu->menuAction();
     addMenuItem(this, mnuView, "mnuView");
-    mnuFullScreen = viewMenu->addAction(QStringLiteral("Full Screen"));
+    mnuFullScreen = viewMenu->addAction(tr("Full Screen"));
     mnuFullScreen->setObjectName(QStringLiteral("mnuFullScreen"));
     mnuFullScreen->setShortcut(Qt::Key_F11);
     mnuFullScreen->setCheckable(true);
-    mnuDialOnly = viewMenu->addAction(QStringLiteral("Dial Only"));
+    mnuDialOnly = viewMenu->addAction(tr("Dial Only"));
     mnuDialOnly->setObjectName(QStringLiteral("mnuDialOnly"));
     mnuDialOnly->setShortcut(Qt::CTRL | Qt::Key_D);
     mnuDialOnly->setCheckable(true);

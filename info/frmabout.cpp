@@ -53,11 +53,11 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent) {
     lblVersion = label("lblVersion", {1560, 600, 4095, 225});
     lblDescription = label("lblDescription", {1560, 960, 2895, 1410});
     lblDisclaimer = label("lblDisclaimer", {255, 2640, 3870, 585});
-    lblDisclaimer->setText(maker::Distribution);
+    lblDisclaimer->setText(maker::distribution());
 
-    cmdOK = makeButton(this, "cmdOK", QStringLiteral("OK"), {4245, 2640, 1467, 345});
+    cmdOK = makeButton(this, "cmdOK", tr("OK"), {4245, 2640, 1467, 345});
     cmdSysInfo =
-        makeButton(this, "cmdSysInfo", QStringLiteral("&System Info..."), {4260, 3075, 1452, 345});
+        makeButton(this, "cmdSysInfo", tr("&System Info..."), {4260, 3075, 1452, 345});
     cmdOK->setDefault(true);
     setTabOrder(cmdOK, cmdSysInfo);
     setFocusProxy(cmdOK);
@@ -77,14 +77,14 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent) {
 
 QString frmAbout::makerLines() {
     const QString crlf = QStringLiteral("\r\n");
-    return maker::Notice + crlf + crlf + maker::Name + crlf + maker::Street + crlf + maker::City +
+    return maker::notice() + crlf + crlf + maker::Name + crlf + maker::Street + crlf + maker::City +
            crlf + maker::Telephone + crlf + maker::Site;
 }
 
 void frmAbout::setUp() {
     lblVersion->setText(versionText());
     lblTitle->setText(applicationTitle());
-    setWindowTitle(QStringLiteral("About ") + applicationTitle());
+    setWindowTitle(tr("About %1").arg(applicationTitle()));
     lblDescription->setText(makerLines());
     cmdOK->setFocus();
 }

@@ -15,7 +15,7 @@ using namespace platform;
 
 frmhelp::frmhelp(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmhelp"));
-    setWindowTitle(QStringLiteral("Help 1 -- General Information"));
+    setWindowTitle(tr("Help 1 -- General Information"));
     const FontSpec font{kSansFace, 12, true};
     const FontSpec italic{kSansFace, 12, true, true};
     setBackColor(this, colour::White);
@@ -28,13 +28,13 @@ frmhelp::frmhelp(QWidget* parent) : QWidget(parent) {
         return makeLabel(this, name, text, box, f, Qt::AlignLeft, back);
     };
     Label1 = label("Label1",
-                   QStringLiteral("1. This is Educational FREEWARE and may be distributed "
+                   tr("1. This is Educational FREEWARE and may be distributed "
                                   "without charge."),
                    {3240, 2040, 8895, 495}, font);
-    Label3 = label("Label3", QStringLiteral("2. Other software is available at:  "),
+    Label3 = label("Label3", tr("2. Other software is available at:  "),
                    {3240, 2880, 4215, 375}, font);
     lblLink = label("lblLink", QString(), {5040, 3840, 4575, 375}, font, colour::CaptionText);
-    Label5 = label("Label5", QStringLiteral("3. Direct all questions to:"), {3120, 4920, 5415, 255},
+    Label5 = label("Label5", tr("3. Direct all questions to:"), {3120, 4920, 5415, 255},
                    font);
     Label6 = label("Label6", maker::Name, {4440, 6000, 4215, 255}, italic);
     Label7 = label("Label7", maker::Street, {4440, 6360, 3015, 495}, italic);
@@ -43,7 +43,7 @@ frmhelp::frmhelp(QWidget* parent) : QWidget(parent) {
     lblLink->setCursor(Qt::PointingHandCursor);
     lblLink->installEventFilter(this);
 
-    mnuExit = new QAction(QStringLiteral("Exit"), this);
+    mnuExit = new QAction(tr("Exit"), this);
     addMenuItem(this, mnuExit, "mnuExit");
     connect(mnuExit, &QAction::triggered, this, [this] { closeWindow(this); });
 }

@@ -5,7 +5,7 @@
 
 namespace maker {
 
-inline const QString Notice = QStringLiteral("Free for home and classroom use");
+QString notice();
 inline const QString Name = QStringLiteral("The Horavio Project");
 inline const QString Street = QStringLiteral("1 Clockwork Lane");
 inline const QString City = QStringLiteral("Springfield");
@@ -13,7 +13,6 @@ inline const QString Telephone = QStringLiteral("555-0100");
 // A reserved example domain: the catalogue and site of our own project, no third party's.
 inline const QString Site = QStringLiteral("http://www.horavio.example");
 inline const QString Catalogue = Site + QStringLiteral("/zel/educat.php");
-inline const QString Distribution =
-    QStringLiteral("Horavio is freeware: copy and share it freely, without charge.");
+QString distribution();
 
 } // namespace maker

@@ -185,6 +185,42 @@ std::vector<std::optional<Span>> visibleSpans(const DisplayList& list, const Twi
     return spans;
 }
 
+namespace {
+
+// Where the drawn part of a line paints: a tick mark's bounds, not its whole spoke's.
+QRect spanBounds(const LineItem& line, const TwipsMapping& map, Span span) {
+    const QPointF from(line.X1, line.Y1), to(line.X2, line.Y2);
+    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
+    if (length <= 0 || (span.from <= 0 && span.to >= length)) return paintedBounds(line, map);
+    const QPointF unit = (to - from) / length;
+    LineItem part = line;
+    const QPointF a = from + unit * span.from, b = from + unit * std::min(span.to, length);
+    part.X1 = static_cast<float>(a.x());
+    part.Y1 = static_cast<float>(a.y());
+    part.X2 = static_cast<float>(b.x());
+    part.Y2 = static_cast<float>(b.y());
+    return paintedBounds(part, map);
+}
+
+// Whether the circle's outline passes through the rectangle: a repaint inside the dial, such as
+// the second hand's, leaves it alone.
+bool outlineCrosses(const CircleItem& c, const TwipsMapping& map, const QRect& exposed) {
+    const QRectF box = map.toPixels(circleBox(c));
+    const QPointF centre = box.center();
+    const double radius = box.width() / 2, pen = map.penPixels(c.BorderWidth) / 2 + 2;
+    const double nearX = std::clamp(centre.x(), double(exposed.left()), double(exposed.right() + 1));
+    const double nearY = std::clamp(centre.y(), double(exposed.top()), double(exposed.bottom() + 1));
+    const double nearest = std::hypot(nearX - centre.x(), nearY - centre.y());
+    const double farX = std::max(std::fabs(exposed.left() - centre.x()),
+                                 std::fabs(exposed.right() + 1 - centre.x()));
+    const double farY = std::max(std::fabs(exposed.top() - centre.y()),
+                                 std::fabs(exposed.bottom() + 1 - centre.y()));
+    const double farthest = std::hypot(farX, farY);
+    return nearest <= radius + pen && farthest >= radius - pen;
+}
+
+} // namespace
+
 QRect paintedBounds(const LineItem& line, const TwipsMapping& map) {
     const QRectF span = QRectF(map.toPixels(QPointF(line.X1, line.Y1)),
                                map.toPixels(QPointF(line.X2, line.Y2)))
@@ -224,14 +260,13 @@ void paintList(QPainter& p, const DisplayList& list, const TwipsMapping& map, ui
                 onlyVisibleParts ? spans[i]
                 : line.Visible   ? std::optional<Span>(Span{0, HUGE_VAL})
                                  : std::nullopt;
-            if (span && paintedBounds(line, map).intersects(exposed))
+            if (span && spanBounds(line, map, *span).intersects(exposed))
                 paintLine(p, line, map, *span);
             break;
         }
         case DisplayList::Kind::Circle: {
             const auto& circle = *static_cast<const CircleItem*>(e.item);
-            if (circle.Visible && paintedBounds(circle, map).intersects(exposed))
-                paintCircle(p, circle, map);
+            if (circle.Visible && outlineCrosses(circle, map, exposed)) paintCircle(p, circle, map);
             break;
         }
         case DisplayList::Kind::Label: {

@@ -2,7 +2,11 @@
 
 #include "platform/failure.h"
 
+#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -46,7 +50,7 @@ LocatedDir findProgramDir() {
     const int linkError = errno;
     const QByteArray started(program_invocation_name);
     if (!started.contains('/'))
-        return {{}, {}, QStringLiteral("its path could not be read (%1)").arg(errorText(linkError))};
+        return {{}, {}, QCoreApplication::translate("platform", "its path could not be read (%1)").arg(errorText(linkError))};
     LocatedDir found = locateDirectory(parentOf(started));
     if (found.path.isEmpty()) return found;
     struct stat self {}, there {};
@@ -55,8 +59,15 @@ LocatedDir findProgramDir() {
         ::stat(QFile::encodeName(found.path + "/" + QFile::decodeName(name)).constData(),
                &there) != 0 ||
         !sameFile(self, there))
-        return {{}, {}, QStringLiteral("its path could not be read (%1)").arg(errorText(linkError))};
+        return {{}, {}, QCoreApplication::translate("platform", "its path could not be read (%1)").arg(errorText(linkError))};
     return found;
+}
+
+// Any of the shipped files marks a data folder.
+bool holdsDataFiles(const QString& folder) {
+    for (const char* name : {"cNumbers.dat", "license.txt", "agree.dat"})
+        if (QFileInfo::exists(folder + "/" + QLatin1String(name))) return true;
+    return false;
 }
 
 class RealProgramDir : public ProgramDir {
@@ -67,7 +78,7 @@ class RealProgramDir : public ProgramDir {
 
   private:
     const LocatedDir& located() {
-        static const LocatedDir dir = findProgramDir();
+        static const LocatedDir dir = chooseDataDir(findProgramDir());
         return dir;
     }
 };
@@ -102,14 +113,58 @@ LocatedDir locateDirectory(const QByteArray& directory) {
     return {QStringLiteral("/proc/self/fd/%1").arg(fd), name, {}};
 }
 
+LocatedDir chooseDataDir(const LocatedDir& program) {
+    if (program.path.isEmpty()) {
+        return {{}, {},
+                QCoreApplication::translate("platform", "the folder that holds the program could not be found: %1")
+                    .arg(program.problem)};
+    }
+    if (holdsDataFiles(program.path)) return program;
+    const QString installed = QStringLiteral("/../share/horavio");
+    LocatedDir share{program.path + installed, QDir::cleanPath(program.shown + installed), {}};
+    if (holdsDataFiles(share.path)) return share;
+    return {{}, {},
+            QCoreApplication::translate("platform", "the program's data files were not found in %1 nor in %2")
+                .arg(program.shown, share.shown)};
+}
+
+QString ProgramDir::userPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/" + kAppId;
+}
+
+bool ProgramDir::canWrite(const QString& folder) {
+    return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+}
+
 QString dataFile(const QString& name) {
     ProgramDir& dir = programDir();
     const QString folder = dir.path();
-    if (folder.isEmpty())
-        throw Failure(QStringLiteral("%1: the folder that holds the program could not be found: "
-                                     "%2.")
-                          .arg(name, dir.problem()));
+    if (folder.isEmpty()) throw Failure(QStringLiteral("%1: %2.").arg(name, dir.problem()));
     return folder + "/" + name;
+}
+
+namespace {
+const QString kAgreement = QStringLiteral("agree.dat");
+} // namespace
+
+QString agreementToRead() {
+    const QString shared = dataFile(kAgreement);
+    ProgramDir& dir = programDir();
+    if (dir.canWrite(dir.path())) return shared;
+    const QString own = dir.userPath() + "/" + kAgreement;
+    return QFileInfo::exists(own) || QFileInfo(own).isSymLink() ? own : shared;
+}
+
+QString agreementToWrite() {
+    const QString shared = dataFile(kAgreement);
+    ProgramDir& dir = programDir();
+    if (dir.canWrite(dir.path())) return shared;
+    const QString folder = dir.userPath();
+    if (!QDir().mkpath(folder))
+        throw Failure(QCoreApplication::translate("platform", "%1: the file could not be written: "
+                                                              "the folder %2 could not be made.\n(%3)")
+                          .arg(kAgreement, folder, folder + "/" + kAgreement));
+    return folder + "/" + kAgreement;
 }
 
 QString shownPath(const QString& path) {

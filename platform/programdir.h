@@ -1,4 +1,5 @@
-// The directory holding the program, where its data files live.
+// Where the program's files live: its data files (beside the program, or in an installed copy's
+// share/horavio) and the user's own folder for what the program keeps per user.
 #pragma once
 
 #include "platform/seam.h"
@@ -7,6 +8,9 @@
 #include <QString>
 
 namespace platform {
+
+// The program's reverse-DNS id: desktop entry, icon, metadata and the per-user folder.
+inline const QString kAppId = QStringLiteral("org.horavio.Horavio");
 
 class ProgramDir {
   public:
@@ -17,6 +21,10 @@ class ProgramDir {
     virtual QString shown() { return path(); }
     // Why the folder could not be found, when path() is empty.
     virtual QString problem() { return {}; }
+    // The user's own folder for the program ($XDG_DATA_HOME/<app id>); it may not exist yet.
+    virtual QString userPath();
+    // Whether new files can be made in the folder (an installed copy's data folder cannot).
+    virtual bool canWrite(const QString& folder);
     static ProgramDir& real();
 };
 
@@ -30,6 +38,14 @@ QString dataFile(const QString& name);
 // A path as messages show it: the program's folder under its own name.
 QString shownPath(const QString& path);
 
+// Where the terms' acceptance is read from: agree.dat in the data folder, unless that folder
+// cannot be written and the user has an agree.dat of their own. Throws Failure as dataFile().
+QString agreementToRead();
+// Where it is written: the data folder when it can be written, otherwise the user's folder,
+// made as needed. Throws Failure naming agree.dat when that folder cannot be made.
+QString agreementToWrite();
+
+
 // A folder named by bytes, made openable by path: its own name when that is text and short
 // enough, otherwise a handle opened one name at a time, so any bytes and any length work.
 struct LocatedDir {
@@ -38,5 +54,9 @@ struct LocatedDir {
     QString problem; // why it could not be opened
 };
 LocatedDir locateDirectory(const QByteArray& directory);
+// The data folder for a program whose own folder is given: that folder when it holds a data
+// file, otherwise ../share/horavio beside it when that does; otherwise none, and a problem that
+// names both places.
+LocatedDir chooseDataDir(const LocatedDir& programFolder);
 
 } // namespace platform

@@ -5,11 +5,6 @@
 
 namespace platform {
 
-inline QString versionText() {
-    return QStringLiteral("Version %1.%2.%3")
-        .arg(HORAVIO_VERSION_MAJOR)
-        .arg(HORAVIO_VERSION_MINOR)
-        .arg(HORAVIO_VERSION_PATCH);
-}
+QString versionText();
 
 } // namespace platform

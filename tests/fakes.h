@@ -94,6 +94,11 @@ class TempProgramDir : public platform::ProgramDir {
   public:
     TempProgramDir();
     QString path() override { return dir.path(); }
+    // The user's own folder: "user" inside the temporary folder, not made until needed.
+    QString userPath() override { return dir.path() + "/user"; }
+    // An installed copy's data folder, which a user cannot write.
+    bool readOnly = false;
+    bool canWrite(const QString& folder) override { return !(readOnly && folder == dir.path()); }
     QString file(const QString& name) const { return dir.path() + "/" + name; }
     void write(const QString& name, const QByteArray& bytes);
     QByteArray read(const QString& name) const;

@@ -37,6 +37,8 @@ class tst_frmagree : public QObject {
     void badFilesAtStart_data();
     void badFilesAtStart();
     void fullDiskKeepsOldFile();
+    void acceptanceWhereTheUserCanWrite_data();
+    void acceptanceWhereTheUserCanWrite();
     void acceptReplacesLinkNotItsTarget_data();
     void acceptReplacesLinkNotItsTarget();
     void blockedRenameKeepsOldFile();
@@ -226,6 +228,65 @@ void tst_frmagree::fullDiskKeepsOldFile() {
     QCOMPARE(world->exit.calls, std::vector<int>{1});
     QVERIFY(!startup->frame());
     QCOMPARE(QDir(world->dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+void tst_frmagree::acceptanceWhereTheUserCanWrite_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("own");       // the user's agree.dat before: "", "yes", "no"
+    QTest::addColumn<QString>("userFolder"); // "", or "file": a file stands where it should be
+    QTest::addColumn<QString>("outcome");   // "frame", "written here", "written own", message
+    QTest::newRow("writable data folder: written there, as always") << false << "" << ""
+                                                                    << "written here";
+    QTest::newRow("writable data folder ignores an own file") << false << "yes" << ""
+                                                              << "written here";
+    QTest::newRow("read-only data folder: written to the user's") << true << "" << ""
+                                                                  << "written own";
+    QTest::newRow("read-only data folder, accepted earlier by this user") << true << "yes" << ""
+                                                                          << "frame";
+    QTest::newRow("read-only data folder, user's folder cannot be made")
+        << true << "" << "file" << "agree.dat: the file could not be written";
+}
+
+// A user of an installed copy accepts once; the shared file is never touched.
+void tst_frmagree::acceptanceWhereTheUserCanWrite() {
+    QFETCH(bool, readOnly);
+    QFETCH(QString, own);
+    QFETCH(QString, userFolder);
+    QFETCH(QString, outcome);
+    world->dir.readOnly = readOnly;
+    world->dir.write(QStringLiteral("agree.dat"), kKept);
+    if (!own.isEmpty()) {
+        QDir().mkpath(world->dir.userPath());
+        world->dir.write(QStringLiteral("user/agree.dat"), own.toLatin1() + "\r\n");
+    }
+    if (userFolder == "file") world->dir.write(QStringLiteral("user"), "in the way");
+    startup->start();
+    if (outcome == "frame") {
+        QVERIFY(startup->frame());
+        QVERIFY(!startup->agree()->isVisible());
+    } else {
+        QVERIFY(startup->agree()->isVisible());
+        startup->agree()->Option1->click();
+        startup->agree()->Command1->click();
+    }
+    if (outcome == "written here") {
+        QCOMPARE(world->dir.read(QStringLiteral("agree.dat")), QByteArray("yes\r\n"));
+        QCOMPARE(world->dir.read(QStringLiteral("user/agree.dat")),
+                 own.isEmpty() ? QByteArray() : own.toLatin1() + "\r\n");
+    } else {
+        QCOMPARE(world->dir.read(QStringLiteral("agree.dat")), kKept);
+    }
+    if (outcome == "written own")
+        QCOMPARE(world->dir.read(QStringLiteral("user/agree.dat")), QByteArray("yes\r\n"));
+    if (outcome.startsWith("agree.dat:")) {
+        QCOMPARE(world->messages.shown.size(), 1);
+        QVERIFY2(world->messages.shown[0].startsWith(outcome), qPrintable(world->messages.shown[0]));
+        QCOMPARE(world->exit.calls, std::vector<int>{1});
+        QCOMPARE(world->dir.read(QStringLiteral("user")), QByteArray("in the way"));
+    } else {
+        QVERIFY2(world->messages.shown.isEmpty(), qPrintable(world->messages.shown.join('|')));
+        QVERIFY(startup->frame());
+    }
 }
 
 void tst_frmagree::acceptReplacesLinkNotItsTarget_data() {

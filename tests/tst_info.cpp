@@ -163,7 +163,7 @@ void tst_info::aboutLayout() {
     QCOMPARE(about->windowTitle(), QStringLiteral("About Horavio"));
     QCOMPARE(about->lblTitle->text(), QStringLiteral("Horavio"));
     QCOMPARE(about->lblVersion->text(), QStringLiteral("Version 2.0.0"));
-    QCOMPARE(about->lblDescription->text(), maker::Notice + "\r\n\r\n" + maker::Name + "\r\n" +
+    QCOMPARE(about->lblDescription->text(), maker::notice() + "\r\n\r\n" + maker::Name + "\r\n" +
                                                 maker::Street + "\r\n" + maker::City + "\r\n" +
                                                 maker::Telephone + "\r\n" + maker::Site);
     QCOMPARE(about->cmdSysInfo->text(), QStringLiteral("&System Info..."));

@@ -1,6 +1,7 @@
 #include "platform/failure.h"
 #include "platform/programdir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +86,8 @@ class tst_programdir : public QObject {
     void locate_data();
     void locate();
     void missingFolderIsNamed();
+    void dataFolderChoice_data();
+    void dataFolderChoice();
     void programFindsItsFilesAnywhere_data();
     void programFindsItsFilesAnywhere();
 };
@@ -123,10 +126,15 @@ void tst_programdir::missingFolderIsNamed() {
     QVERIFY(found.path.isEmpty());
     QVERIFY(found.problem.contains(base.path()));
 
+    // A program whose own folder cannot be named has no data folder either.
+    const LocatedDir none = platform::chooseDataDir({{}, {}, QStringLiteral("its path could not be read")});
+    QVERIFY(none.path.isEmpty());
     struct Lost : platform::ProgramDir {
-        QString path() override { return {}; }
-        QString problem() override { return QStringLiteral("its path could not be read"); }
+        LocatedDir dir;
+        QString path() override { return dir.path; }
+        QString problem() override { return dir.problem; }
     } lost;
+    lost.dir = none;
     platform::ScopedSeam<platform::ProgramDir> seam(lost);
     try {
         platform::dataFile(QStringLiteral("agree.dat"));
@@ -136,6 +144,38 @@ void tst_programdir::missingFolderIsNamed() {
                      "agree.dat: the folder that holds the program could not be found"),
                  qPrintable(failure.message()));
     }
+}
+
+void tst_programdir::dataFolderChoice_data() {
+    QTest::addColumn<QString>("filesIn"); // where the data files are, below a prefix
+    QTest::addColumn<QString>("chosen");  // the data folder chosen for a program in prefix/bin
+    QTest::newRow("beside the program: build tree, portable copy") << "bin" << "bin";
+    QTest::newRow("both: beside the program first") << "bin share/horavio" << "bin";
+    QTest::newRow("installed layout") << "share/horavio" << "share/horavio";
+    QTest::newRow("neither") << "" << "";
+}
+
+void tst_programdir::dataFolderChoice() {
+    QFETCH(QString, filesIn);
+    QFETCH(QString, chosen);
+    QTemporaryDir prefix;
+    QDir(prefix.path()).mkpath(QStringLiteral("bin"));
+    for (const QString& folder : filesIn.split(' ', Qt::SkipEmptyParts)) {
+        QDir(prefix.path()).mkpath(folder);
+        QFile f(prefix.path() + "/" + folder + "/cNumbers.dat");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const QString bin = prefix.path() + "/bin";
+    const LocatedDir found = platform::chooseDataDir({bin, bin, {}});
+    if (chosen.isEmpty()) {
+        QVERIFY(found.path.isEmpty());
+        QVERIFY2(found.problem.contains(bin) &&
+                     found.problem.contains(prefix.path() + "/share/horavio"),
+                 qPrintable(found.problem));
+        return;
+    }
+    QCOMPARE(QDir(found.path).canonicalPath(), QDir(prefix.path() + "/" + chosen).canonicalPath());
+    QCOMPARE(found.shown, QDir::cleanPath(prefix.path() + "/" + chosen));
 }
 
 void tst_programdir::programFindsItsFilesAnywhere_data() {

@@ -1,0 +1,324 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>MDIForm1</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminfo...</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmAgree</name>
+    <message>
+        <source>License</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Lizenzvertrag</translation>
+    </message>
+    <message>
+        <source>You must read the License Agreement in order to continue.</source>
+        <translation>Bitte lesen Sie den Lizenzvertrag, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>I accept terms of the  License.</source>
+        <translation>Ich nehme die Lizenzbedingungen an.</translation>
+    </message>
+    <message>
+        <source>I do not accept terms of the  License.</source>
+        <translation>Ich lehne die Lizenzbedingungen ab.</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Weiter &gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmDial</name>
+    <message>
+        <source>Form1</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>You must stop the clock in order to exit.</source>
+        <translation>Zum Beenden zuerst die Uhr anhalten.</translation>
+    </message>
+    <message>
+        <source>Adjustments</source>
+        <translation>Einstellen</translation>
+    </message>
+    <message>
+        <source>Real Time</source>
+        <translation>Echtzeit</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Zeit stellen</translation>
+    </message>
+    <message>
+        <source>Increase Hour + 1</source>
+        <translation>Stunde + 1</translation>
+    </message>
+    <message>
+        <source>Increase Minutes +1</source>
+        <translation>Minuten + 1</translation>
+    </message>
+    <message>
+        <source>Increase Minutes +5</source>
+        <translation>Minuten + 5</translation>
+    </message>
+    <message>
+        <source>Start Real Clock</source>
+        <translation>Uhr starten</translation>
+    </message>
+    <message>
+        <source>Stop Real Clock</source>
+        <translation>Uhr anhalten</translation>
+    </message>
+    <message>
+        <source>SetTime</source>
+        <translation>Zeiger stellen</translation>
+    </message>
+    <message>
+        <source>Random Time</source>
+        <translation>Zufallszeit</translation>
+    </message>
+    <message>
+        <source>Hide/Show Time</source>
+        <translation>Zeit zeigen/verbergen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Dial Only</source>
+        <translation>Nur Zifferblatt</translation>
+    </message>
+</context>
+<context>
+    <name>frmHelp1</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>There are several ways in which you can use this program to teach a child how to tell time.</source>
+        <translation>Mit diesem Programm können Sie einem Kind auf verschiedene Weise beibringen, die Uhr zu lesen.</translation>
+    </message>
+    <message>
+        <source>1. Use the MINUTE button to increase the minutes by 5 units or 1 unit.</source>
+        <translation>1. Mit den MINUTEN-Knöpfen erhöhen Sie die Minuten um 5 oder um 1.</translation>
+    </message>
+    <message>
+        <source>2. Use the HOUR button to increase the hour by 1 unit.</source>
+        <translation>2. Mit dem STUNDEN-Knopf erhöhen Sie die Stunde um 1.</translation>
+    </message>
+    <message>
+        <source>3. Use SET TIME button to set the time.</source>
+        <translation>3. ZEIGER STELLEN stellt die Zeiger auf die angezeigte Zeit.</translation>
+    </message>
+    <message>
+        <source>4. Use the RANDOM TIME button to select a random time</source>
+        <translation>4. ZUFALLSZEIT wählt eine zufällige Uhrzeit.</translation>
+    </message>
+    <message>
+        <source>5. Use the SHOW/HIDE TIME button to make the digital time clock visible or invisible.</source>
+        <translation>5. ZEIT ZEIGEN/VERBERGEN blendet die Digitalanzeige ein oder aus.</translation>
+    </message>
+    <message>
+        <source>6. Note that the hour hand moves exactly the way it does on a real clock.</source>
+        <translation>6. Der Stundenzeiger bewegt sich genau wie bei einer echten Uhr.</translation>
+    </message>
+</context>
+<context>
+    <name>frmWelcome</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+</context>
+<context>
+    <name>frmhelp</name>
+    <message>
+        <source>Help 1 -- General Information</source>
+        <translation>Hilfe 1 -- Allgemeine Informationen</translation>
+    </message>
+    <message>
+        <source>1. This is Educational FREEWARE and may be distributed without charge.</source>
+        <translation>1. Dies ist kostenlose Lernsoftware und darf kostenlos weitergegeben werden.</translation>
+    </message>
+    <message>
+        <source>2. Other software is available at:  </source>
+        <translation>2. Weitere Programme finden Sie unter:  </translation>
+    </message>
+    <message>
+        <source>3. Direct all questions to:</source>
+        <translation>3. Fragen richten Sie bitte an:</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>maker</name>
+    <message>
+        <source>Free for home and classroom use</source>
+        <translation>Kostenlos für Zuhause und Schule</translation>
+    </message>
+    <message>
+        <source>Horavio is freeware: copy and share it freely, without charge.</source>
+        <translation>Horavio ist Freeware: Sie dürfen es kostenlos kopieren und weitergeben.</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>it is a link that leads to no file.</source>
+        <translation>es ist ein Verweis, der zu keiner Datei führt.</translation>
+    </message>
+    <message>
+        <source>the file was not found.</source>
+        <translation>die Datei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file.</source>
+        <translation>dies ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>this is not an ordinary file.</source>
+        <translation>dies ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>the file could not be opened: %1.</source>
+        <translation>die Datei konnte nicht geöffnet werden: %1.</translation>
+    </message>
+    <message>
+        <source>the file could not be read: %1.</source>
+        <translation>die Datei konnte nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>the file is too large (more than %1).</source>
+        <translation>die Datei ist zu groß (mehr als %1).</translation>
+    </message>
+    <message>
+        <source>the file could not be written: %1.</source>
+        <translation>die Datei konnte nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>the file could not be written: %1. It was left as it was.</source>
+        <translation>die Datei konnte nicht geschrieben werden: %1. Sie blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>the file is not open for reading.</source>
+        <translation>die Datei ist nicht zum Lesen geöffnet.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>the file ends after %1 fields.</source>
+        <translation>die Datei endet nach %1 Feldern.</translation>
+    </message>
+    <message>
+        <source>field %1 ("%2") is not a number.</source>
+        <translation>Feld %1 („%2“) ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>there is no more text to read.</source>
+        <translation>es gibt keinen weiteren Text zu lesen.</translation>
+    </message>
+    <message>
+        <source>the file is not open for writing.</source>
+        <translation>die Datei ist nicht zum Schreiben geöffnet.</translation>
+    </message>
+    <message>
+        <source>nothing could be written</source>
+        <translation>es konnte nichts geschrieben werden</translation>
+    </message>
+    <message>
+        <source>its path could not be read (%1)</source>
+        <translation>sein Pfad konnte nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the folder that holds the program could not be found: %1</source>
+        <translation>der Ordner des Programms wurde nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>the program's data files were not found in %1 nor in %2</source>
+        <translation>die Datendateien des Programms wurden weder in %1 noch in %2 gefunden</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be written: the folder %2 could not be made.
+(%3)</source>
+        <translation>%1: die Datei konnte nicht geschrieben werden: der Ordner %2 konnte nicht angelegt werden.
+(%3)</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+</TS>

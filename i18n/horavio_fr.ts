@@ -1,0 +1,324 @@
+<?xml version='1.0' encoding='utf-8'?>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>MDIForm1</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Infos &amp;système...</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmAgree</name>
+    <message>
+        <source>License</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Contrat de licence</translation>
+    </message>
+    <message>
+        <source>You must read the License Agreement in order to continue.</source>
+        <translation>Lisez le contrat de licence pour continuer.</translation>
+    </message>
+    <message>
+        <source>I accept terms of the  License.</source>
+        <translation>J'accepte les termes de la licence.</translation>
+    </message>
+    <message>
+        <source>I do not accept terms of the  License.</source>
+        <translation>Je refuse les termes de la licence.</translation>
+    </message>
+    <message>
+        <source>Next &gt;</source>
+        <translation>Suivant &gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>frmDial</name>
+    <message>
+        <source>Form1</source>
+        <translation>Horloge</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>You must stop the clock in order to exit.</source>
+        <translation>Arrêtez l'horloge avant de quitter.</translation>
+    </message>
+    <message>
+        <source>Adjustments</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Real Time</source>
+        <translation>Temps réel</translation>
+    </message>
+    <message>
+        <source>Set Time</source>
+        <translation>Régler l'heure</translation>
+    </message>
+    <message>
+        <source>Increase Hour + 1</source>
+        <translation>Heure + 1</translation>
+    </message>
+    <message>
+        <source>Increase Minutes +1</source>
+        <translation>Minutes + 1</translation>
+    </message>
+    <message>
+        <source>Increase Minutes +5</source>
+        <translation>Minutes + 5</translation>
+    </message>
+    <message>
+        <source>Start Real Clock</source>
+        <translation>Démarrer l'horloge</translation>
+    </message>
+    <message>
+        <source>Stop Real Clock</source>
+        <translation>Arrêter l'horloge</translation>
+    </message>
+    <message>
+        <source>SetTime</source>
+        <translation>Placer les aiguilles</translation>
+    </message>
+    <message>
+        <source>Random Time</source>
+        <translation>Heure au hasard</translation>
+    </message>
+    <message>
+        <source>Hide/Show Time</source>
+        <translation>Cacher/montrer l'heure</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Dial Only</source>
+        <translation>Cadran seul</translation>
+    </message>
+</context>
+<context>
+    <name>frmHelp1</name>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>There are several ways in which you can use this program to teach a child how to tell time.</source>
+        <translation>Ce programme permet d'apprendre à un enfant à lire l'heure de plusieurs façons.</translation>
+    </message>
+    <message>
+        <source>1. Use the MINUTE button to increase the minutes by 5 units or 1 unit.</source>
+        <translation>1. Les boutons MINUTES avancent les minutes de 5 ou de 1.</translation>
+    </message>
+    <message>
+        <source>2. Use the HOUR button to increase the hour by 1 unit.</source>
+        <translation>2. Le bouton HEURE avance l'heure de 1.</translation>
+    </message>
+    <message>
+        <source>3. Use SET TIME button to set the time.</source>
+        <translation>3. PLACER LES AIGUILLES met les aiguilles à l'heure affichée.</translation>
+    </message>
+    <message>
+        <source>4. Use the RANDOM TIME button to select a random time</source>
+        <translation>4. HEURE AU HASARD choisit une heure au hasard.</translation>
+    </message>
+    <message>
+        <source>5. Use the SHOW/HIDE TIME button to make the digital time clock visible or invisible.</source>
+        <translation>5. CACHER/MONTRER L'HEURE affiche ou masque l'horloge numérique.</translation>
+    </message>
+    <message>
+        <source>6. Note that the hour hand moves exactly the way it does on a real clock.</source>
+        <translation>6. L'aiguille des heures avance exactement comme sur une vraie horloge.</translation>
+    </message>
+</context>
+<context>
+    <name>frmWelcome</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+</context>
+<context>
+    <name>frmhelp</name>
+    <message>
+        <source>Help 1 -- General Information</source>
+        <translation>Aide 1 -- Informations générales</translation>
+    </message>
+    <message>
+        <source>1. This is Educational FREEWARE and may be distributed without charge.</source>
+        <translation>1. Ce logiciel éducatif est GRATUIT et peut être distribué sans frais.</translation>
+    </message>
+    <message>
+        <source>2. Other software is available at:  </source>
+        <translation>2. D'autres logiciels sont disponibles sur :  </translation>
+    </message>
+    <message>
+        <source>3. Direct all questions to:</source>
+        <translation>3. Adressez vos questions à :</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>maker</name>
+    <message>
+        <source>Free for home and classroom use</source>
+        <translation>Gratuit pour la maison et la classe</translation>
+    </message>
+    <message>
+        <source>Horavio is freeware: copy and share it freely, without charge.</source>
+        <translation>Horavio est un graticiel : copiez-le et partagez-le librement, sans frais.</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>it is a link that leads to no file.</source>
+        <translation>il s'agit d'un lien qui ne mène à aucun fichier.</translation>
+    </message>
+    <message>
+        <source>the file was not found.</source>
+        <translation>le fichier est introuvable.</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file.</source>
+        <translation>c'est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>this is not an ordinary file.</source>
+        <translation>ce n'est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>the file could not be opened: %1.</source>
+        <translation>le fichier n'a pas pu être ouvert : %1.</translation>
+    </message>
+    <message>
+        <source>the file could not be read: %1.</source>
+        <translation>le fichier n'a pas pu être lu : %1.</translation>
+    </message>
+    <message>
+        <source>the file is too large (more than %1).</source>
+        <translation>le fichier est trop volumineux (plus de %1).</translation>
+    </message>
+    <message>
+        <source>the file could not be written: %1.</source>
+        <translation>le fichier n'a pas pu être écrit : %1.</translation>
+    </message>
+    <message>
+        <source>the file could not be written: %1. It was left as it was.</source>
+        <translation>le fichier n'a pas pu être écrit : %1. Il est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>the file is not open for reading.</source>
+        <translation>le fichier n'est pas ouvert en lecture.</translation>
+    </message>
+    <message>
+        <source>the file is empty.</source>
+        <translation>le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>the file ends after %1 fields.</source>
+        <translation>le fichier se termine après %1 champs.</translation>
+    </message>
+    <message>
+        <source>field %1 ("%2") is not a number.</source>
+        <translation>le champ %1 (« %2 ») n'est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>there is no more text to read.</source>
+        <translation>il n'y a plus de texte à lire.</translation>
+    </message>
+    <message>
+        <source>the file is not open for writing.</source>
+        <translation>le fichier n'est pas ouvert en écriture.</translation>
+    </message>
+    <message>
+        <source>nothing could be written</source>
+        <translation>rien n'a pu être écrit</translation>
+    </message>
+    <message>
+        <source>its path could not be read (%1)</source>
+        <translation>son chemin n'a pas pu être lu (%1)</translation>
+    </message>
+    <message>
+        <source>the folder that holds the program could not be found: %1</source>
+        <translation>le dossier du programme est introuvable : %1</translation>
+    </message>
+    <message>
+        <source>the program's data files were not found in %1 nor in %2</source>
+        <translation>les fichiers de données du programme sont introuvables, ni dans %1 ni dans %2</translation>
+    </message>
+    <message>
+        <source>%1: the file could not be written: the folder %2 could not be made.
+(%3)</source>
+        <translation>%1 : le fichier n'a pas pu être écrit : le dossier %2 n'a pas pu être créé.
+(%3)</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+</TS>

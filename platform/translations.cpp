@@ -1,0 +1,64 @@
+#include "platform/translations.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <memory>
+
+namespace platform {
+namespace {
+
+QString& currentLanguage() {
+    static QString language = QStringLiteral("en");
+    return language;
+}
+
+QString ourTranslation(const QString& language) {
+    return QStringLiteral(":/i18n/horavio_%1.qm").arg(language);
+}
+
+} // namespace
+
+void installTranslations() {
+    static std::unique_ptr<QTranslator> ours, qt;
+    for (auto* old : {&ours, &qt}) {
+        if (*old) QCoreApplication::removeTranslator(old->get());
+        old->reset();
+    }
+    currentLanguage() = QStringLiteral("en");
+    // The first of the user's languages that the program speaks; English is its own.
+    for (const QString& language : userLanguages()) {
+        if (language == QLatin1String("en")) return;
+        auto mine = std::make_unique<QTranslator>();
+        if (!QFileInfo::exists(ourTranslation(language)) || !mine->load(ourTranslation(language)))
+            continue;
+        QCoreApplication::installTranslator(mine.get());
+        ours = std::move(mine);
+        currentLanguage() = language;
+        // Qt's own texts (standard buttons) in the same language.
+        auto theirs = std::make_unique<QTranslator>();
+        if (theirs->load(QStringLiteral("qtbase_") + language,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(theirs.get());
+            qt = std::move(theirs);
+        }
+        return;
+    }
+}
+
+QString programLanguage() {
+    return currentLanguage();
+}
+
+QStringList userLanguages() {
+    QStringList out;
+    for (const QString& name : QLocale().uiLanguages()) {
+        const QString code = name.section('-', 0, 0).section('_', 0, 0).toLower();
+        if (!code.isEmpty() && !out.contains(code)) out << code;
+    }
+    return out;
+}
+
+} // namespace platform
