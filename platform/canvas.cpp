@@ -3,6 +3,7 @@
 #include "platform/twipslayout.h"
 
 #include <QPaintEvent>
+#include <QRegion>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -77,15 +78,19 @@ struct Axis {
 Axis axisOf(const LineItem& l) {
     const QPointF from(l.X1, l.Y1), to(l.X2, l.Y2);
     const QPointF d = to - from;
-    const double length = std::hypot(d.x(), d.y());
+    const double length = std::sqrt(d.x() * d.x() + d.y() * d.y());
     return {from, length > 0 ? d / length : QPointF(0, 0), length};
+}
+
+QRectF spanBox(const Axis& a, Span s) {
+    return QRectF(a.from + a.unit * s.from, a.from + a.unit * s.to).normalized();
 }
 
 double distanceToSegment(QPointF p, const Axis& a, double t0, double t1) {
     const QPointF rel = p - a.from;
     const double t = std::clamp(rel.x() * a.unit.x() + rel.y() * a.unit.y(), t0, t1);
-    const QPointF closest = a.from + a.unit * t;
-    return std::hypot(p.x() - closest.x(), p.y() - closest.y());
+    const QPointF off = p - (a.from + a.unit * t);
+    return std::sqrt(off.x() * off.x() + off.y() * off.y());
 }
 
 double segmentDistance(const Axis& a, Span sa, const Axis& b, Span sb) {
@@ -131,7 +136,8 @@ std::vector<std::optional<Span>> visibleSpans(const DisplayList& list, const Twi
         for (size_t j = i + 1; j < n; ++j) {
             if (!spans[j] || axes[j].length <= 0) continue;
             const Axis &a = axes[i], &b = axes[j];
-            const bool sameStart = std::hypot(a.from.x() - b.from.x(), a.from.y() - b.from.y()) < 0.01;
+            const QPointF gap = a.from - b.from;
+            const bool sameStart = gap.x() * gap.x() + gap.y() * gap.y() < 1e-4;
             const double cross = a.unit.x() * b.unit.y() - a.unit.y() * b.unit.x();
             const double dot = a.unit.x() * b.unit.x() + a.unit.y() * b.unit.y();
             // Float end points: parallel to within a tenth of a twip over the line's length.
@@ -140,6 +146,14 @@ std::vector<std::optional<Span>> visibleSpans(const DisplayList& list, const Twi
             const double hiddenTo = std::min(b.length - halfWidths[j], a.length - 1);
             if (hiddenTo > spans[i]->from) spans[i]->from = hiddenTo;
         }
+    }
+    // Boxes first in the second rule: most pairs of spokes are far apart.
+    std::vector<QRectF> drawnBoxes(n), wholeBoxes(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (!spans[i]) continue;
+        const double grow = halfWidths[i] + pixel / 2;
+        drawnBoxes[i] = spanBox(axes[i], *spans[i]).adjusted(-grow, -grow, grow, grow);
+        wholeBoxes[i] = spanBox(axes[i], {0, axes[i].length}).adjusted(-grow, -grow, grow, grow);
     }
     for (size_t j = 0; j < n; ++j) {
         if (!spans[j]) continue;
@@ -151,9 +165,10 @@ std::vector<std::optional<Span>> visibleSpans(const DisplayList& list, const Twi
         for (size_t i = 0; i < j && onlyLinesBeneath; ++i) {
             switch (items[i].kind) {
             case DisplayList::Kind::Line: {
-                const auto& below = *static_cast<const LineItem*>(items[i].item);
-                if (!spans[i] || below.BorderColor == backColor) break;
+                const auto& under = *static_cast<const LineItem*>(items[i].item);
+                if (!spans[i] || under.BorderColor == backColor) break;
                 const double reach = halfWidths[i] + halfWidths[j] + pixel;
+                if (!drawnBoxes[i].intersects(wholeBoxes[j])) break;
                 if (segmentDistance(axes[i], *spans[i], axes[j], {0, axes[j].length}) >= reach) break;
                 for (double t : {spans[i]->from, spans[i]->to}) {
                     const QPointF p = axes[i].from + axes[i].unit * t - axes[j].from;
@@ -237,13 +252,28 @@ QRect paintedBounds(const LabelItem& label, const TwipsMapping& map) {
 }
 
 void Canvas::updateLine(const LineItem& before, const LineItem& after) {
+    // A slanted hand's bounding box is mostly empty: repaint a chain of small boxes along it.
+    constexpr int kPieces = 8;
     const TwipsMapping map = mapping();
-    update(paintedBounds(before, map).united(paintedBounds(after, map)));
+    QRegion region;
+    for (const LineItem* line : {&before, &after}) {
+        for (int k = 0; k < kPieces; ++k) {
+            LineItem piece = *line;
+            const double t0 = double(k) / kPieces, t1 = double(k + 1) / kPieces;
+            piece.X1 = line->X1 + float((line->X2 - line->X1) * t0);
+            piece.Y1 = line->Y1 + float((line->Y2 - line->Y1) * t0);
+            piece.X2 = line->X1 + float((line->X2 - line->X1) * t1);
+            piece.Y2 = line->Y1 + float((line->Y2 - line->Y1) * t1);
+            region += paintedBounds(piece, map);
+        }
+    }
+    update(region);
 }
 
 void paintList(QPainter& p, const DisplayList& list, const TwipsMapping& map, uint32_t backColor,
-               const QRect& exposed, bool onlyVisibleParts) {
-    p.fillRect(exposed, toQColor(backColor));
+               const QRegion& exposed, bool onlyVisibleParts) {
+    for (const QRect& r : exposed)
+        p.fillRect(r, toQColor(backColor));
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.translate(map.offset());
@@ -260,18 +290,19 @@ void paintList(QPainter& p, const DisplayList& list, const TwipsMapping& map, ui
                 onlyVisibleParts ? spans[i]
                 : line.Visible   ? std::optional<Span>(Span{0, HUGE_VAL})
                                  : std::nullopt;
-            if (span && spanBounds(line, map, *span).intersects(exposed))
+            if (span && exposed.intersects(spanBounds(line, map, *span)))
                 paintLine(p, line, map, *span);
             break;
         }
         case DisplayList::Kind::Circle: {
             const auto& circle = *static_cast<const CircleItem*>(e.item);
-            if (circle.Visible && outlineCrosses(circle, map, exposed)) paintCircle(p, circle, map);
+            if (circle.Visible && outlineCrosses(circle, map, exposed.boundingRect()))
+                paintCircle(p, circle, map);
             break;
         }
         case DisplayList::Kind::Label: {
             const auto& label = *static_cast<const LabelItem*>(e.item);
-            if (label.Visible && paintedBounds(label, map).intersects(exposed))
+            if (label.Visible && exposed.intersects(paintedBounds(label, map)))
                 paintLabel(p, label, map);
             break;
         }
@@ -281,7 +312,9 @@ void paintList(QPainter& p, const DisplayList& list, const TwipsMapping& map, ui
 
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    paintList(p, list, mapping(), backColor, event->rect());
+    // The region, not its bounding box: the boxes along a hand, not the box around it.
+    p.setClipRegion(event->region());
+    paintList(p, list, mapping(), backColor, event->region());
 }
 
 } // namespace platform

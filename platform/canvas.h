@@ -5,6 +5,7 @@
 #include "platform/twips.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -41,7 +42,7 @@ std::vector<std::optional<Span>> visibleSpans(const DisplayList& list, const Twi
 // Paints the list's items within the exposed pixels, bottom to top; only their visible parts
 // unless told to paint everything (the same picture, slower).
 void paintList(QPainter& p, const DisplayList& list, const TwipsMapping& map, uint32_t backColor,
-               const QRect& exposed, bool onlyVisibleParts = true);
+               const QRegion& exposed, bool onlyVisibleParts = true);
 
 // Where an item paints, in pixels under the mapping (pen and antialiasing included).
 QRect paintedBounds(const LineItem& line, const TwipsMapping& map);

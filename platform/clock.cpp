@@ -17,15 +17,21 @@ constexpr double kFineWait = 0.002;
 
 class RealClock : public Clock {
   public:
-    // Local time of day with microseconds: a millisecond clock would round every wait.
+    // Local time of day with microseconds: a millisecond clock would round every wait. The
+    // time zone is consulted once a quarter hour, where offsets change, not at every reading.
     double secondsSinceMidnight() override {
         using namespace std::chrono;
         const auto now = system_clock::now();
         const std::time_t whole = system_clock::to_time_t(now);
-        std::tm local{};
-        localtime_r(&whole, &local);
-        const double fraction = duration<double>(now - system_clock::from_time_t(whole)).count();
-        return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+        const std::time_t quarter = whole - whole % 900;
+        if (quarter != quarterStart) {
+            std::tm local{};
+            localtime_r(&quarter, &local);
+            quarterStart = quarter;
+            quarterLocal = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+        }
+        const double local = quarterLocal + duration<double>(now - system_clock::from_time_t(quarter)).count();
+        return local >= 86400 ? local - 86400 : local;
     }
 
     void handleEvents(double maxWaitSeconds) override {
@@ -47,6 +53,10 @@ class RealClock : public Clock {
         wake.start(static_cast<int>(std::floor(wakeAfter * 1000.0)));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+
+  private:
+    std::time_t quarterStart = -1; // the quarter hour (UTC) whose local time is known
+    double quarterLocal = 0;       // its local seconds since midnight
 };
 
 } // namespace
