@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minuten</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Sekunden</translation>
+        <translation>Sek.</translation>
     </message>
     <message>
         <source>You must stop the clock in order to exit.</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>2. Other software is available at:  </source>
-        <translation>2. Weitere Programme finden Sie unter:  </translation>
+        <translation>2. Weitere Programme unter:  </translation>
     </message>
     <message>
         <source>3. Direct all questions to:</source>

@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Secondes</translation>
+        <translation>Sec.</translation>
     </message>
     <message>
         <source>You must stop the clock in order to exit.</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>2. Other software is available at:  </source>
-        <translation>2. D'autres logiciels sont disponibles sur :  </translation>
+        <translation>2. D'autres logiciels sur :  </translation>
     </message>
     <message>
         <source>3. Direct all questions to:</source>

@@ -22,6 +22,10 @@ QString ourTranslation(const QString& language) {
 } // namespace
 
 void installTranslations() {
+    installTranslations(userLanguages());
+}
+
+void installTranslations(const QStringList& languages) {
     static std::unique_ptr<QTranslator> ours, qt;
     for (auto* old : {&ours, &qt}) {
         if (*old) QCoreApplication::removeTranslator(old->get());
@@ -29,7 +33,7 @@ void installTranslations() {
     }
     currentLanguage() = QStringLiteral("en");
     // The first of the user's languages that the program speaks; English is its own.
-    for (const QString& language : userLanguages()) {
+    for (const QString& language : languages) {
         if (language == QLatin1String("en")) return;
         auto mine = std::make_unique<QTranslator>();
         if (!QFileInfo::exists(ourTranslation(language)) || !mine->load(ourTranslation(language)))

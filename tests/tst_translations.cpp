@@ -1,0 +1,237 @@
+#include "app/frmagree.h"
+#include "app/frmwelcome.h"
+#include "app/mdiform1.h"
+#include "app/startup.h"
+#include "clock/frmdial.h"
+#include "clock/readout.h"
+#include "fakes.h"
+#include "info/frmabout.h"
+#include "info/frmhelp.h"
+#include "info/frmhelp1.h"
+#include "platform/numbers.h"
+#include "platform/twips.h"
+#include "platform/translations.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+// As LANGUAGE says it: the system locale is read once per process, so the list is passed on.
+void speak(const char* language) {
+    QStringList languages;
+    for (const QString& name : QString::fromLatin1(language).split(':'))
+        languages << name.section('_', 0, 0);
+    platform::installTranslations(languages);
+}
+
+// Every widget and drawn label of a window whose text must fit its box at the 1:1 mapping.
+QStringList overflowing(QWidget* window) {
+    QStringList out;
+    // Wider than its box, or wrapped onto more lines than the box holds (a little of a line's
+    // leading may be cut, as in the English layout).
+    const auto check = [&](const QString& what, const QRect& box, const QFont& font,
+                           const QString& text, int flags) {
+        if (text.trimmed().isEmpty()) return;
+        const QFontMetrics metrics(font);
+        const QRect needed = metrics.boundingRect(box, flags, text.trimmed());
+        const int lines = qRound(double(needed.height()) / metrics.lineSpacing());
+        const int room = std::max(1, int((box.height() + metrics.lineSpacing() / 4) / metrics.lineSpacing()));
+        if (needed.width() > box.width() || lines > room)
+            out << QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6")
+                       .arg(what, text)
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(box.width())
+                       .arg(box.height());
+    };
+    for (auto* b : window->findChildren<QPushButton*>()) {
+        QStyleOptionButton option;
+        option.initFrom(b);
+        const QRect area = b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+        check(b->objectName(), area, b->font(), b->text().remove('&'),
+              Qt::AlignCenter | Qt::TextWordWrap);
+    }
+    for (auto* l : window->findChildren<QLabel*>()) {
+        if (!l->pixmap().isNull()) continue;
+        check(l->objectName(), l->contentsRect(), l->font(), l->text(),
+              int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0));
+    }
+    for (auto* g : window->findChildren<QGroupBox*>())
+        check(g->objectName(), QRect(0, 0, g->width(), g->height()), g->font(), g->title(), 0);
+    for (auto* r : window->findChildren<QRadioButton*>())
+        if (r->sizeHint().width() > r->width())
+            out << r->objectName() + " \"" + r->text() + "\"";
+    if (auto* dial = qobject_cast<frmDial*>(window)) {
+        for (const auto* l : {&dial->Label1, &dial->Label2, &dial->Label3, &dial->Label4,
+                              &dial->Label5, &dial->Label6})
+            check(l->Caption, platform::twipsRect(l->Left, l->Top, l->Width, l->Height),
+                  platform::makeFont(l->Font), l->Caption,
+                  int(l->Alignment) | Qt::AlignTop | Qt::TextWordWrap);
+    }
+    return out;
+}
+
+} // namespace
+
+class tst_translations : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void captionsInTheUsersLanguage_data();
+    void captionsInTheUsersLanguage();
+    void everyEntryTranslated_data();
+    void everyEntryTranslated();
+    void captionsFitTheirControls_data();
+    void captionsFitTheirControls();
+    void termsInTheUsersLanguage_data();
+    void termsInTheUsersLanguage();
+    void numbersReadTheSameInEveryLocale();
+
+  private:
+    std::unique_ptr<FakeWorld> world;
+};
+
+void tst_translations::init() {
+    world = std::make_unique<FakeWorld>();
+}
+
+void tst_translations::cleanup() {
+    settle();
+    world.reset();
+    speak("en");
+}
+
+void tst_translations::captionsInTheUsersLanguage_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("hour");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("German") << QByteArray("de") << "Stunde + 1"
+                            << "Hilfe" << "Zum Beenden zuerst die Uhr anhalten.";
+    QTest::newRow("French") << QByteArray("fr") << "Heure + 1"
+                            << "Aide" << "Arrêtez l'horloge avant de quitter.";
+    QTest::newRow("Austrian German falls back to German") << QByteArray("de_AT:en") << "Stunde + 1"
+                                                          << "Hilfe" << "Zum Beenden zuerst die Uhr anhalten.";
+    QTest::newRow("no translation: English as ever") << QByteArray("es") << "Increase Hour + 1"
+                                                     << "Help" << "You must stop the clock in order to exit.";
+    QTest::newRow("English first, German second: English") << QByteArray("en:de") << "Increase Hour + 1"
+                                                           << "Help" << "You must stop the clock in order to exit.";
+}
+
+void tst_translations::captionsInTheUsersLanguage() {
+    QFETCH(QByteArray, language);
+    QFETCH(QString, hour);
+    QFETCH(QString, menu);
+    QFETCH(QString, notice);
+    speak(language);
+    MDIForm1 frame;
+    QCOMPARE(frame.mnuHelp->text(), menu);
+    frmDial dial;
+    QCOMPARE(dial.Ihour->text(), hour);
+    QCOMPARE(dial.Label6.Caption, notice);
+}
+
+void tst_translations::everyEntryTranslated_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("German") << "horavio_de.ts";
+    QTest::newRow("French") << "horavio_fr.ts";
+}
+
+// A text added to the program without its translations fails here.
+void tst_translations::everyEntryTranslated() {
+    QFETCH(QString, file);
+    QFile ts(QStringLiteral(HORAVIO_SOURCE_DIR "/i18n/") + file);
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&ts);
+    QString source;
+    QStringList untranslated;
+    int messages = 0;
+    while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value(QLatin1String("type")).toString();
+            const QString text = xml.readElementText();
+            ++messages;
+            if (!type.isEmpty() || text.isEmpty()) untranslated << source;
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(messages > 50);
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(" | ")));
+}
+
+void tst_translations::captionsFitTheirControls_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::newRow("English") << QByteArray("en");
+    QTest::newRow("German") << QByteArray("de");
+    QTest::newRow("French") << QByteArray("fr");
+}
+
+// At the 1:1 mapping, the smallest the windows are drawn, every caption fits its control.
+void tst_translations::captionsFitTheirControls() {
+    QFETCH(QByteArray, language);
+    speak(language);
+    frmDial dial;
+    dial.setUp();
+    frmAgree agree;
+    frmWelcome welcome;
+    welcome.setUp();
+    frmhelp help;
+    help.setUp();
+    frmHelp1 clockHelp;
+    clockHelp.setUp();
+    frmAbout about;
+    about.setUp();
+    QStringList problems;
+    for (QWidget* w : std::initializer_list<QWidget*>{&dial, &agree, &welcome, &help, &clockHelp, &about})
+        problems += overflowing(w);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+}
+
+void tst_translations::termsInTheUsersLanguage_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("German, with license.de.txt") << QByteArray("de") << "Deutsche Fassung";
+    QTest::newRow("French, without license.fr.txt: the legal text") << QByteArray("fr") << "HORAVIO";
+    QTest::newRow("English: the legal text") << QByteArray("en") << "HORAVIO";
+}
+
+void tst_translations::termsInTheUsersLanguage() {
+    QFETCH(QByteArray, language);
+    QFETCH(QString, shown);
+    speak(language);
+    world->dir.write(QStringLiteral("license.de.txt"), "Deutsche Fassung\r\n");
+    Startup startup;
+    startup.start();
+    QVERIFY(startup.agree()->isVisible());
+    QVERIFY2(startup.agree()->Text1->toPlainText().startsWith(shown),
+             qPrintable(startup.agree()->Text1->toPlainText().left(60)));
+}
+
+// Typed numbers keep a decimal point, whatever the language: a comma is not one.
+void tst_translations::numbersReadTheSameInEveryLocale() {
+    speak("de");
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(readout::valueOf(QStringLiteral("7.5")), 7.5);
+    QCOMPARE(readout::valueOf(QStringLiteral("7,5")), 7.0);
+    QCOMPARE(readout::textOf(7.5), QStringLiteral("7.5"));
+    QCOMPARE(readout::increasedMinutes(QStringLiteral("4.5"), 5), QStringLiteral("05"));
+    QLocale::setDefault(before);
+}
+
+QTEST_MAIN(tst_translations)
+#include "tst_translations.moc"
