@@ -10,6 +10,19 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
+# The Debian package: built from the plain build, listed, and checked as Debian checks packages.
+(
+  cd build
+  rm -f horavio_*.deb
+  cpack -G DEB >/dev/null
+  dpkg-deb --info horavio_*.deb
+  dpkg-deb --contents horavio_*.deb
+  lintian --fail-on error,warning horavio_*.deb 2>&1 | grep -v 'running with root privileges' || true
+  lintian --fail-on error,warning horavio_*.deb >/dev/null 2>&1
+  desktop-file-validate ../packaging/org.horavio.Horavio.desktop
+  appstreamcli validate --no-net ../packaging/org.horavio.Horavio.metainfo.xml
+)
+
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DHORAVIO_SANITIZE=ON -DHORAVIO_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ctest --output-on-failure -j"$jobs")
