@@ -46,15 +46,14 @@ frmAgree::frmAgree(QWidget* parent) : QWidget(parent) {
                    Qt::WindowCloseButtonHint);
     setFixedSize(twipsSize(9420, 8490));
 
-    Label1 = makeLabel(this, "Label1", tr("Software License Agreement"),
-                       {2400, 240, 3855, 495}, {kSansFace, 12, true}, Qt::AlignLeft,
-                       colour::CaptionText);
+    Label1 = makeLabel(this, "Label1", tr("Software License Agreement"), {2400, 240, 3855, 495},
+                       {kSansFace, 12, true}, Qt::AlignLeft, colour::CaptionText);
     Label1->setAutoFillBackground(false);
-    Label2 = makeLabel(
-        this, "Label2",
-        QString(40, QLatin1Char(' ')) +
-            tr("You must read the License Agreement in order to continue."),
-        {-1200, 720, 11895, 375}, {kSansFace, 9.75, true}, Qt::AlignLeft, colour::CaptionText);
+    Label2 = makeLabel(this, "Label2",
+                       QString(40, QLatin1Char(' ')) +
+                           tr("You must read the License Agreement in order to continue."),
+                       {-1200, 720, 11895, 375}, {kSansFace, 9.75, true}, Qt::AlignLeft,
+                       colour::CaptionText);
     Label2->setWordWrap(false);
 
     Text1 = new QPlainTextEdit(this);

@@ -95,8 +95,7 @@ QMdiSubWindow* MDIForm1::showChild(QWidget* window, Placement placement, Qt::Win
         // Restore gives the window its laid-out size, not a bare title bar.
         sub->resize(sub->sizeHint());
         sub->showMaximized();
-    }
-    else
+    } else
         sub->show();
     area->setActiveSubWindow(sub);
     refreshMenus();

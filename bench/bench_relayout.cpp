@@ -28,7 +28,10 @@ void BM_RelayoutAndPaint(benchmark::State& state) {
         benchmark::DoNotOptimize(target);
     }
 }
-BENCHMARK(BM_RelayoutAndPaint)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelayoutAndPaint)
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

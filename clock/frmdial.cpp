@@ -72,8 +72,8 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     Label4 = label(6480, 120, 1095, 255, tr("Seconds"), Qt::AlignHCenter);
     Label1 = label(5160, 480, 255, 495, QStringLiteral(":"), Qt::AlignHCenter, kReadoutFont);
     Label5 = label(6240, 480, 375, 615, QStringLiteral(":"), Qt::AlignHCenter, kReadoutFont);
-    Label6 = label(3840, 7320, 5415, 855,
-                   tr("You must stop the clock in order to exit."), Qt::AlignLeft);
+    Label6 = label(3840, 7320, 5415, 855, tr("You must stop the clock in order to exit."),
+                   Qt::AlignLeft);
     Shape1.Left = 3180;
     Shape1.Top = 1010;
     Shape1.Width = 5655;
@@ -90,29 +90,26 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     layout->addFill(canvas);
 
     // Frames first, so that the buttons placed over them stack above.
-    Frame3 = makeFrame(this, "Frame3", tr("Adjustments"), {9000, 120, 1935, 3495},
-                       kButtonFont, colour::White);
-    Frame2 = makeFrame(this, "Frame2", tr("Real Time"), {9120, 3840, 1815, 2295},
-                       kButtonFont, colour::White);
-    Frame1 = makeFrame(this, "Frame1", tr("Set Time"), {240, 1440, 2055, 3735},
-                       kButtonFont, colour::White);
+    Frame3 = makeFrame(this, "Frame3", tr("Adjustments"), {9000, 120, 1935, 3495}, kButtonFont,
+                       colour::White);
+    Frame2 = makeFrame(this, "Frame2", tr("Real Time"), {9120, 3840, 1815, 2295}, kButtonFont,
+                       colour::White);
+    Frame1 = makeFrame(this, "Frame1", tr("Set Time"), {240, 1440, 2055, 3735}, kButtonFont,
+                       colour::White);
 
-    Ihour = makeButton(this, "Ihour", tr("Increase Hour + 1"), {9240, 600, 1455, 735},
-                       kButtonFont);
-    cmdInc2 = makeButton(this, "cmdInc2", tr("Increase Minutes +1"),
-                         {9240, 1560, 1455, 735}, kButtonFont);
-    Isecond = makeButton(this, "Isecond", tr("Increase Minutes +5"),
-                         {9240, 2520, 1455, 735}, kButtonFont);
-    RealClock = makeButton(this, "RealClock", tr("Start Real Clock"),
-                           {9360, 4200, 1335, 735}, kButtonFont);
-    cmdStop = makeButton(this, "cmdStop", tr("Stop Real Clock"),
-                         {9360, 5040, 1335, 735}, kButtonFont);
-    SetTime =
-        makeButton(this, "SetTime", tr("SetTime"), {480, 1920, 1455, 735}, kButtonFont);
-    RandomTime = makeButton(this, "RandomTime", tr("Random Time"),
-                            {480, 3000, 1455, 735}, kButtonFont);
-    HShow = makeButton(this, "HShow", tr("Hide/Show Time"), {480, 4080, 1455, 735},
-                       kButtonFont);
+    Ihour = makeButton(this, "Ihour", tr("Increase Hour + 1"), {9240, 600, 1455, 735}, kButtonFont);
+    cmdInc2 = makeButton(this, "cmdInc2", tr("Increase Minutes +1"), {9240, 1560, 1455, 735},
+                         kButtonFont);
+    Isecond = makeButton(this, "Isecond", tr("Increase Minutes +5"), {9240, 2520, 1455, 735},
+                         kButtonFont);
+    RealClock =
+        makeButton(this, "RealClock", tr("Start Real Clock"), {9360, 4200, 1335, 735}, kButtonFont);
+    cmdStop =
+        makeButton(this, "cmdStop", tr("Stop Real Clock"), {9360, 5040, 1335, 735}, kButtonFont);
+    SetTime = makeButton(this, "SetTime", tr("SetTime"), {480, 1920, 1455, 735}, kButtonFont);
+    RandomTime =
+        makeButton(this, "RandomTime", tr("Random Time"), {480, 3000, 1455, 735}, kButtonFont);
+    HShow = makeButton(this, "HShow", tr("Hide/Show Time"), {480, 4080, 1455, 735}, kButtonFont);
 
     Text4 = makeTextBox(this, "Text4", QStringLiteral("12"), {4440, 480, 735, 600}, kReadoutFont,
                         Qt::AlignHCenter);
@@ -178,9 +175,9 @@ void frmDial::setDialOnly(bool on) {
     if (on == dialOnly) return;
     dialOnly = on;
     mnuDialOnly->setChecked(on);
-    const std::array<QWidget*, 14> widgets{Ihour,   cmdInc2, Isecond, RealClock, cmdStop,
-                                           SetTime, RandomTime, HShow, Frame1,   Frame2,
-                                           Frame3,  Text4,   Text1,   Text2};
+    const std::array<QWidget*, 14> widgets{Ihour,   cmdInc2,    Isecond, RealClock, cmdStop,
+                                           SetTime, RandomTime, HShow,   Frame1,    Frame2,
+                                           Frame3,  Text4,      Text1,   Text2};
     const std::array<LabelItem*, 6> labels{&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
     if (on) {
         shownBefore.clear();
@@ -223,7 +220,8 @@ void frmDial::buildDisplayList() {
 void frmDial::setUp() {
     FileChannel& file = fileChannel();
     file.close();
-    file.open(dataFile(QStringLiteral("cNumbers.dat")), FileChannel::Mode::Input, kNumeralsMaxBytes);
+    file.open(dataFile(QStringLiteral("cNumbers.dat")), FileChannel::Mode::Input,
+              kNumeralsMaxBytes);
     for (int n = 1; n <= 12; ++n) {
         Label14[n].Height = 375;
         Label14[n].Width = 375;

@@ -56,8 +56,7 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent) {
     lblDisclaimer->setText(maker::distribution());
 
     cmdOK = makeButton(this, "cmdOK", tr("OK"), {4245, 2640, 1467, 345});
-    cmdSysInfo =
-        makeButton(this, "cmdSysInfo", tr("&System Info..."), {4260, 3075, 1452, 345});
+    cmdSysInfo = makeButton(this, "cmdSysInfo", tr("&System Info..."), {4260, 3075, 1452, 345});
     cmdOK->setDefault(true);
     setTabOrder(cmdOK, cmdSysInfo);
     setFocusProxy(cmdOK);

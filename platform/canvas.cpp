@@ -3,8 +3,8 @@
 #include "platform/twipslayout.h"
 
 #include <QPaintEvent>
-#include <QRegion>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
@@ -102,8 +102,9 @@ double segmentDistance(const Axis& a, Span sa, const Axis& b, Span sb) {
     };
     if (side(a0, a1, b0) * side(a0, a1, b1) < 0 && side(b0, b1, a0) * side(b0, b1, a1) < 0)
         return 0;
-    return std::min({distanceToSegment(b0, a, sa.from, sa.to), distanceToSegment(b1, a, sa.from, sa.to),
-                     distanceToSegment(a0, b, sb.from, sb.to), distanceToSegment(a1, b, sb.from, sb.to)});
+    return std::min(
+        {distanceToSegment(b0, a, sa.from, sa.to), distanceToSegment(b1, a, sa.from, sa.to),
+         distanceToSegment(a0, b, sb.from, sb.to), distanceToSegment(a1, b, sb.from, sb.to)});
 }
 
 } // namespace
@@ -169,7 +170,8 @@ std::vector<std::optional<Span>> visibleSpans(const DisplayList& list, const Twi
                 if (!spans[i] || under.BorderColor == backColor) break;
                 const double reach = halfWidths[i] + halfWidths[j] + pixel;
                 if (!drawnBoxes[i].intersects(wholeBoxes[j])) break;
-                if (segmentDistance(axes[i], *spans[i], axes[j], {0, axes[j].length}) >= reach) break;
+                if (segmentDistance(axes[i], *spans[i], axes[j], {0, axes[j].length}) >= reach)
+                    break;
                 for (double t : {spans[i]->from, spans[i]->to}) {
                     const QPointF p = axes[i].from + axes[i].unit * t - axes[j].from;
                     const double along = p.x() * axes[j].unit.x() + p.y() * axes[j].unit.y();
@@ -223,8 +225,10 @@ bool outlineCrosses(const CircleItem& c, const TwipsMapping& map, const QRect& e
     const QRectF box = map.toPixels(circleBox(c));
     const QPointF centre = box.center();
     const double radius = box.width() / 2, pen = map.penPixels(c.BorderWidth) / 2 + 2;
-    const double nearX = std::clamp(centre.x(), double(exposed.left()), double(exposed.right() + 1));
-    const double nearY = std::clamp(centre.y(), double(exposed.top()), double(exposed.bottom() + 1));
+    const double nearX =
+        std::clamp(centre.x(), double(exposed.left()), double(exposed.right() + 1));
+    const double nearY =
+        std::clamp(centre.y(), double(exposed.top()), double(exposed.bottom() + 1));
     const double nearest = std::hypot(nearX - centre.x(), nearY - centre.y());
     const double farX = std::max(std::fabs(exposed.left() - centre.x()),
                                  std::fabs(exposed.right() + 1 - centre.x()));
@@ -237,9 +241,9 @@ bool outlineCrosses(const CircleItem& c, const TwipsMapping& map, const QRect& e
 } // namespace
 
 QRect paintedBounds(const LineItem& line, const TwipsMapping& map) {
-    const QRectF span = QRectF(map.toPixels(QPointF(line.X1, line.Y1)),
-                               map.toPixels(QPointF(line.X2, line.Y2)))
-                            .normalized();
+    const QRectF span =
+        QRectF(map.toPixels(QPointF(line.X1, line.Y1)), map.toPixels(QPointF(line.X2, line.Y2)))
+            .normalized();
     return outward(span, map.penPixels(line.BorderWidth) / 2 + 2);
 }
 
@@ -286,10 +290,9 @@ void paintList(QPainter& p, const DisplayList& list, const TwipsMapping& map, ui
         switch (e.kind) {
         case DisplayList::Kind::Line: {
             const auto& line = *static_cast<const LineItem*>(e.item);
-            const std::optional<Span> span =
-                onlyVisibleParts ? spans[i]
-                : line.Visible   ? std::optional<Span>(Span{0, HUGE_VAL})
-                                 : std::nullopt;
+            const std::optional<Span> span = onlyVisibleParts ? spans[i]
+                                             : line.Visible ? std::optional<Span>(Span{0, HUGE_VAL})
+                                                            : std::nullopt;
             if (span && exposed.intersects(spanBounds(line, map, *span)))
                 paintLine(p, line, map, *span);
             break;

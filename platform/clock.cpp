@@ -30,7 +30,8 @@ class RealClock : public Clock {
             quarterStart = quarter;
             quarterLocal = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
         }
-        const double local = quarterLocal + duration<double>(now - system_clock::from_time_t(quarter)).count();
+        const double local =
+            quarterLocal + duration<double>(now - system_clock::from_time_t(quarter)).count();
         return local >= 86400 ? local - 86400 : local;
     }
 

@@ -10,9 +10,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -54,10 +54,13 @@ void FileChannel::open(const QString& path, Mode m, qint64 maxBytes) {
         const QFileInfo info(path);
         if (info.isSymLink() && !info.exists())
             fail(QCoreApplication::translate("platform", "it is a link that leads to no file."));
-        if (!info.exists()) fail(QCoreApplication::translate("platform", "the file was not found."));
-        if (info.isDir()) fail(QCoreApplication::translate("platform", "this is a folder, not a file."));
+        if (!info.exists())
+            fail(QCoreApplication::translate("platform", "the file was not found."));
+        if (info.isDir())
+            fail(QCoreApplication::translate("platform", "this is a folder, not a file."));
         // A pipe or device would block or never end.
-        if (!info.isFile()) fail(QCoreApplication::translate("platform", "this is not an ordinary file."));
+        if (!info.isFile())
+            fail(QCoreApplication::translate("platform", "this is not an ordinary file."));
         readAll(maxBytes);
     } else {
         createTemporary();
@@ -71,21 +74,26 @@ void FileChannel::readAll(qint64 maxBytes) {
     const QByteArray native = QFile::encodeName(filePath);
     // Non-blocking, in case a pipe was put in the file's place since it was looked at.
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) fail(QCoreApplication::translate("platform", "the file could not be opened: %1.").arg(lastError()));
+    if (fd < 0)
+        fail(QCoreApplication::translate("platform", "the file could not be opened: %1.")
+                 .arg(lastError()));
     struct stat st {};
     QString problem;
     if (::fstat(fd, &st) != 0)
-        problem = QCoreApplication::translate("platform", "the file could not be read: %1.").arg(lastError());
+        problem = QCoreApplication::translate("platform", "the file could not be read: %1.")
+                      .arg(lastError());
     else if (!S_ISREG(st.st_mode))
         problem = QCoreApplication::translate("platform", "this is not an ordinary file.");
     else if (st.st_size > maxBytes)
-        problem = QCoreApplication::translate("platform", "the file is too large (more than %1).").arg(sizeText(maxBytes));
+        problem = QCoreApplication::translate("platform", "the file is too large (more than %1).")
+                      .arg(sizeText(maxBytes));
     // Whole blocks, which files under /proc may insist on; at most one block past the bound.
     constexpr qsizetype kBlock = 64 * 1024;
     while (problem.isEmpty()) {
         if (data.size() > maxBytes) {
             problem =
-                QCoreApplication::translate("platform", "the file is too large (more than %1).").arg(sizeText(maxBytes));
+                QCoreApplication::translate("platform", "the file is too large (more than %1).")
+                    .arg(sizeText(maxBytes));
             break;
         }
         const qsizetype have = data.size();
@@ -93,7 +101,9 @@ void FileChannel::readAll(qint64 maxBytes) {
         const ssize_t got = ::read(fd, data.data() + have, kBlock);
         data.resize(have + std::max<ssize_t>(got, 0));
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) problem = QCoreApplication::translate("platform", "the file could not be read: %1.").arg(lastError());
+        if (got < 0)
+            problem = QCoreApplication::translate("platform", "the file could not be read: %1.")
+                          .arg(lastError());
         if (got <= 0) break;
     }
     ::close(fd);
@@ -119,7 +129,8 @@ void FileChannel::createTemporary() {
         }
         if (errno != EEXIST) break;
     }
-    fail(QCoreApplication::translate("platform", "the file could not be written: %1.").arg(lastError()));
+    fail(QCoreApplication::translate("platform", "the file could not be written: %1.")
+             .arg(lastError()));
 }
 
 void FileChannel::dropTemporary() {
@@ -147,7 +158,8 @@ void FileChannel::close() {
         problem = lastError();
     if (!problem.isEmpty()) {
         ::unlink(temp.constData());
-        fail(QCoreApplication::translate("platform", "the file could not be written: %1. It was left as it was.")
+        fail(QCoreApplication::translate(
+                 "platform", "the file could not be written: %1. It was left as it was.")
                  .arg(problem));
     }
 }
@@ -161,10 +173,13 @@ bool FileChannel::atEnd() const {
 }
 
 Field FileChannel::readField() {
-    if (!opened || mode != Mode::Input) fail(QCoreApplication::translate("platform", "the file is not open for reading."));
+    if (!opened || mode != Mode::Input)
+        fail(QCoreApplication::translate("platform", "the file is not open for reading."));
     if (atEnd()) {
-        fail(fieldsRead == 0 ? QCoreApplication::translate("platform", "the file is empty.")
-                             : QCoreApplication::translate("platform", "the file ends after %1 fields.").arg(fieldsRead));
+        fail(fieldsRead == 0
+                 ? QCoreApplication::translate("platform", "the file is empty.")
+                 : QCoreApplication::translate("platform", "the file ends after %1 fields.")
+                       .arg(fieldsRead));
     }
     const qsizetype n = data.size();
     while (pos < n && (data[pos] == ' ' || data[pos] == '\t'))
@@ -204,13 +219,16 @@ double FileChannel::readNumber() {
     if (!value) {
         QString shown = f.text.left(40);
         if (f.text.size() > 40) shown += QStringLiteral("...");
-        fail(QCoreApplication::translate("platform", "field %1 (\"%2\") is not a number.").arg(fieldsRead).arg(shown));
+        fail(QCoreApplication::translate("platform", "field %1 (\"%2\") is not a number.")
+                 .arg(fieldsRead)
+                 .arg(shown));
     }
     return *value;
 }
 
 QString FileChannel::readLine() {
-    if (!opened || mode != Mode::Input) fail(QCoreApplication::translate("platform", "the file is not open for reading."));
+    if (!opened || mode != Mode::Input)
+        fail(QCoreApplication::translate("platform", "the file is not open for reading."));
     if (atEnd()) fail(QCoreApplication::translate("platform", "there is no more text to read."));
     const qsizetype cr = data.indexOf('\r', pos);
     const qsizetype end = cr < 0 ? data.size() : cr;
@@ -224,7 +242,8 @@ QString FileChannel::readLine() {
 }
 
 void FileChannel::writeLine(const QString& text) {
-    if (!opened || out < 0) fail(QCoreApplication::translate("platform", "the file is not open for writing."));
+    if (!opened || out < 0)
+        fail(QCoreApplication::translate("platform", "the file is not open for writing."));
     const QByteArray bytes = text.toUtf8() + "\r\n";
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -232,10 +251,13 @@ void FileChannel::writeLine(const QString& text) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             // Drop the half-written copy so the file on disk stays as it was.
-            const QString why = n < 0 ? lastError() : QCoreApplication::translate("platform", "nothing could be written");
+            const QString why =
+                n < 0 ? lastError()
+                      : QCoreApplication::translate("platform", "nothing could be written");
             dropTemporary();
             opened = false;
-            fail(QCoreApplication::translate("platform", "the file could not be written: %1. It was left as it was.")
+            fail(QCoreApplication::translate(
+                     "platform", "the file could not be written: %1. It was left as it was.")
                      .arg(why));
         }
         done += n;

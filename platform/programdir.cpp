@@ -2,8 +2,8 @@
 
 #include "platform/failure.h"
 
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -50,16 +50,23 @@ LocatedDir findProgramDir() {
     const int linkError = errno;
     const QByteArray started(program_invocation_name);
     if (!started.contains('/'))
-        return {{}, {}, QCoreApplication::translate("platform", "its path could not be read (%1)").arg(errorText(linkError))};
+        return {{},
+                {},
+                QCoreApplication::translate("platform", "its path could not be read (%1)")
+                    .arg(errorText(linkError))};
     LocatedDir found = locateDirectory(parentOf(started));
     if (found.path.isEmpty()) return found;
-    struct stat self {}, there {};
+    struct stat self {
+    }, there{};
     const QByteArray name = started.mid(started.lastIndexOf('/') + 1);
     if (::stat("/proc/self/exe", &self) != 0 ||
-        ::stat(QFile::encodeName(found.path + "/" + QFile::decodeName(name)).constData(),
-               &there) != 0 ||
+        ::stat(QFile::encodeName(found.path + "/" + QFile::decodeName(name)).constData(), &there) !=
+            0 ||
         !sameFile(self, there))
-        return {{}, {}, QCoreApplication::translate("platform", "its path could not be read (%1)").arg(errorText(linkError))};
+        return {{},
+                {},
+                QCoreApplication::translate("platform", "its path could not be read (%1)")
+                    .arg(errorText(linkError))};
     return found;
 }
 
@@ -115,16 +122,20 @@ LocatedDir locateDirectory(const QByteArray& directory) {
 
 LocatedDir chooseDataDir(const LocatedDir& program) {
     if (program.path.isEmpty()) {
-        return {{}, {},
-                QCoreApplication::translate("platform", "the folder that holds the program could not be found: %1")
+        return {{},
+                {},
+                QCoreApplication::translate(
+                    "platform", "the folder that holds the program could not be found: %1")
                     .arg(program.problem)};
     }
     if (holdsDataFiles(program.path)) return program;
     const QString installed = QStringLiteral("/../share/horavio");
     LocatedDir share{program.path + installed, QDir::cleanPath(program.shown + installed), {}};
     if (holdsDataFiles(share.path)) return share;
-    return {{}, {},
-            QCoreApplication::translate("platform", "the program's data files were not found in %1 nor in %2")
+    return {{},
+            {},
+            QCoreApplication::translate("platform",
+                                        "the program's data files were not found in %1 nor in %2")
                 .arg(program.shown, share.shown)};
 }
 
@@ -161,8 +172,9 @@ QString agreementToWrite() {
     if (dir.canWrite(dir.path())) return shared;
     const QString folder = dir.userPath();
     if (!QDir().mkpath(folder))
-        throw Failure(QCoreApplication::translate("platform", "%1: the file could not be written: "
-                                                              "the folder %2 could not be made.\n(%3)")
+        throw Failure(QCoreApplication::translate("platform",
+                                                  "%1: the file could not be written: "
+                                                  "the folder %2 could not be made.\n(%3)")
                           .arg(kAgreement, folder, folder + "/" + kAgreement));
     return folder + "/" + kAgreement;
 }

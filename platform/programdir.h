@@ -45,7 +45,6 @@ QString agreementToRead();
 // made as needed. Throws Failure naming agree.dat when that folder cannot be made.
 QString agreementToWrite();
 
-
 // A folder named by bytes, made openable by path: its own name when that is text and short
 // enough, otherwise a handle opened one name at a time, so any bytes and any length work.
 struct LocatedDir {

@@ -27,8 +27,7 @@ TwipsMapping::TwipsMapping(const QRectF& design, const QSizeF& client) {
         origin = -design.topLeft() * pixelsPerTwip;
         return;
     }
-    pixelsPerTwip =
-        std::min(client.width() / design.width(), client.height() / design.height());
+    pixelsPerTwip = std::min(client.width() / design.width(), client.height() / design.height());
     const QSizeF used = design.size() * pixelsPerTwip;
     origin = QPointF((client.width() - used.width()) / 2, (client.height() - used.height()) / 2) -
              design.topLeft() * pixelsPerTwip;

@@ -41,8 +41,8 @@ TwipsLayout::Entry* TwipsLayout::find(QWidget* widget) {
 
 void TwipsLayout::add(QWidget* widget, const Twips& box, std::optional<FontSpec> font) {
     addChildWidget(widget);
-    entries.push_back({new QWidgetItem(widget), QRectF(box.left, box.top, box.width, box.height),
-                       font, false});
+    entries.push_back(
+        {new QWidgetItem(widget), QRectF(box.left, box.top, box.width, box.height), font, false});
     if (font) widget->setFont(makeFont(*font, map.zoom()));
     widget->setGeometry(map.toPixelRect(box.left, box.top, box.width, box.height));
     invalidate();

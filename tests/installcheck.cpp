@@ -34,8 +34,7 @@ struct NoExit : platform::ProgramExit {
 
 void report(Startup& startup) {
     if (startup.agree()->isVisible()) std::printf("terms\n");
-    if (startup.frame())
-        std::printf("frame: %s\n", qPrintable(startup.frame()->mnuHelp->text()));
+    if (startup.frame()) std::printf("frame: %s\n", qPrintable(startup.frame()->mnuHelp->text()));
 }
 
 } // namespace

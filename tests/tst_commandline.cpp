@@ -10,16 +10,17 @@ class tst_commandline : public QObject {
 };
 
 void tst_commandline::answers_data() {
-    QTest::addColumn<QStringList>("args");   // what the toolkit left, for leftover()
-    QTest::addColumn<bool>("early");         // answered before the toolkit starts
-    QTest::addColumn<int>("status");         // -1: the program runs
-    QTest::addColumn<QString>("printed");    // the start of what it prints
+    QTest::addColumn<QStringList>("args"); // what the toolkit left, for leftover()
+    QTest::addColumn<bool>("early");       // answered before the toolkit starts
+    QTest::addColumn<int>("status");       // -1: the program runs
+    QTest::addColumn<QString>("printed");  // the start of what it prints
     QTest::newRow("no options: runs") << QStringList{"horavio"} << false << -1 << "";
-    QTest::newRow("--version") << QStringList{"horavio", "--version"} << true << 0 << "Horavio 2.0.0";
+    QTest::newRow("--version") << QStringList{"horavio", "--version"} << true << 0
+                               << "Horavio 2.0.0";
     QTest::newRow("--help") << QStringList{"/usr/bin/horavio", "--help"} << true << 0
                             << "Usage: horavio [Qt options]";
-    QTest::newRow("--help after a Qt option") << QStringList{"horavio", "-platform", "xcb", "--help"}
-                                              << true << 0 << "Usage:";
+    QTest::newRow("--help after a Qt option")
+        << QStringList{"horavio", "-platform", "xcb", "--help"} << true << 0 << "Usage:";
     QTest::newRow("unknown option") << QStringList{"horavio", "--frobnicate"} << false << 2
                                     << "horavio: unknown option '--frobnicate'";
     QTest::newRow("stray argument") << QStringList{"horavio", "lesson.txt"} << false << 2

@@ -232,19 +232,25 @@ void tst_frmagree::fullDiskKeepsOldFile() {
 
 void tst_frmagree::acceptanceWhereTheUserCanWrite_data() {
     QTest::addColumn<bool>("readOnly");
-    QTest::addColumn<QString>("own");       // the user's agree.dat before: "", "yes", "no"
+    QTest::addColumn<QString>("own");        // the user's agree.dat before: "", "yes", "no"
     QTest::addColumn<QString>("userFolder"); // "", or "file": a file stands where it should be
-    QTest::addColumn<QString>("outcome");   // "frame", "written here", "written own", message
-    QTest::newRow("writable data folder: written there, as always") << false << "" << ""
+    QTest::addColumn<QString>("outcome");    // "frame", "written here", "written own", message
+    QTest::newRow("writable data folder: written there, as always") << false << ""
+                                                                    << ""
                                                                     << "written here";
-    QTest::newRow("writable data folder ignores an own file") << false << "yes" << ""
+    QTest::newRow("writable data folder ignores an own file") << false << "yes"
+                                                              << ""
                                                               << "written here";
-    QTest::newRow("read-only data folder: written to the user's") << true << "" << ""
+    QTest::newRow("read-only data folder: written to the user's") << true << ""
+                                                                  << ""
                                                                   << "written own";
-    QTest::newRow("read-only data folder, accepted earlier by this user") << true << "yes" << ""
+    QTest::newRow("read-only data folder, accepted earlier by this user") << true << "yes"
+                                                                          << ""
                                                                           << "frame";
     QTest::newRow("read-only data folder, user's folder cannot be made")
-        << true << "" << "file" << "agree.dat: the file could not be written";
+        << true << ""
+        << "file"
+        << "agree.dat: the file could not be written";
 }
 
 // A user of an installed copy accepts once; the shared file is never touched.
@@ -280,7 +286,8 @@ void tst_frmagree::acceptanceWhereTheUserCanWrite() {
         QCOMPARE(world->dir.read(QStringLiteral("user/agree.dat")), QByteArray("yes\r\n"));
     if (outcome.startsWith("agree.dat:")) {
         QCOMPARE(world->messages.shown.size(), 1);
-        QVERIFY2(world->messages.shown[0].startsWith(outcome), qPrintable(world->messages.shown[0]));
+        QVERIFY2(world->messages.shown[0].startsWith(outcome),
+                 qPrintable(world->messages.shown[0]));
         QCOMPARE(world->exit.calls, std::vector<int>{1});
         QCOMPARE(world->dir.read(QStringLiteral("user")), QByteArray("in the way"));
     } else {

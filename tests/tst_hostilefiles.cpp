@@ -128,7 +128,8 @@ void tst_hostilefiles::prepare(const QString& file, const QString& how) {
     if (how == "garbage") world->dir.write(file, garbage(4096));
     if (how == "50MB") world->dir.write(file, numbersOf(50 << 20));
     if (how == "50MBgarbage") world->dir.write(file, garbage(50 << 20));
-    if (how == "sparse3GB") QVERIFY(::truncate(QFile::encodeName(path).constData(), 3LL << 30) == 0);
+    if (how == "sparse3GB")
+        QVERIFY(::truncate(QFile::encodeName(path).constData(), 3LL << 30) == 0);
     if (how == "pagemap") {
         world->dir.remove(file);
         QFile::link(QStringLiteral("/proc/self/pagemap"), path);

@@ -127,7 +127,8 @@ void tst_programdir::missingFolderIsNamed() {
     QVERIFY(found.problem.contains(base.path()));
 
     // A program whose own folder cannot be named has no data folder either.
-    const LocatedDir none = platform::chooseDataDir({{}, {}, QStringLiteral("its path could not be read")});
+    const LocatedDir none =
+        platform::chooseDataDir({{}, {}, QStringLiteral("its path could not be read")});
     QVERIFY(none.path.isEmpty());
     struct Lost : platform::ProgramDir {
         LocatedDir dir;
@@ -149,10 +150,14 @@ void tst_programdir::missingFolderIsNamed() {
 void tst_programdir::dataFolderChoice_data() {
     QTest::addColumn<QString>("filesIn"); // where the data files are, below a prefix
     QTest::addColumn<QString>("chosen");  // the data folder chosen for a program in prefix/bin
-    QTest::newRow("beside the program: build tree, portable copy") << "bin" << "bin";
-    QTest::newRow("both: beside the program first") << "bin share/horavio" << "bin";
-    QTest::newRow("installed layout") << "share/horavio" << "share/horavio";
-    QTest::newRow("neither") << "" << "";
+    QTest::newRow("beside the program: build tree, portable copy") << "bin"
+                                                                   << "bin";
+    QTest::newRow("both: beside the program first") << "bin share/horavio"
+                                                    << "bin";
+    QTest::newRow("installed layout") << "share/horavio"
+                                      << "share/horavio";
+    QTest::newRow("neither") << ""
+                             << "";
 }
 
 void tst_programdir::dataFolderChoice() {

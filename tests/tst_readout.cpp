@@ -39,13 +39,20 @@ void tst_readout::twoDigitRule() {
 void tst_readout::hour_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("12 wraps to 1") << "12" << "1";
-    QTest::newRow("11 to 12") << "11" << "12";
-    QTest::newRow("0 to 1") << "0" << "1";
-    QTest::newRow("letters read as 0") << "abc" << "1";
-    QTest::newRow("11.5 passes 12") << "11.5" << "1";
-    QTest::newRow("minus 3") << "-3" << "-2";
-    QTest::newRow("no leading zero") << "08" << "9";
+    QTest::newRow("12 wraps to 1") << "12"
+                                   << "1";
+    QTest::newRow("11 to 12") << "11"
+                              << "12";
+    QTest::newRow("0 to 1") << "0"
+                            << "1";
+    QTest::newRow("letters read as 0") << "abc"
+                                       << "1";
+    QTest::newRow("11.5 passes 12") << "11.5"
+                                    << "1";
+    QTest::newRow("minus 3") << "-3"
+                             << "-2";
+    QTest::newRow("no leading zero") << "08"
+                                     << "9";
 }
 
 void tst_readout::hour() {
@@ -78,13 +85,20 @@ void tst_readout::minutes() {
 void tst_readout::second_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("00 counts to 01") << "00" << "01";
-    QTest::newRow("09 to 10") << "09" << "10";
-    QTest::newRow("59 wraps to 00") << "59" << "00";
-    QTest::newRow("typed 45 counts on") << "45" << "46";
-    QTest::newRow("-1 reaches 0: 00") << "-1" << "00";
-    QTest::newRow("letters count from 0") << "abc" << "01";
-    QTest::newRow("75 is past 60: 00") << "75" << "00";
+    QTest::newRow("00 counts to 01") << "00"
+                                     << "01";
+    QTest::newRow("09 to 10") << "09"
+                              << "10";
+    QTest::newRow("59 wraps to 00") << "59"
+                                    << "00";
+    QTest::newRow("typed 45 counts on") << "45"
+                                        << "46";
+    QTest::newRow("-1 reaches 0: 00") << "-1"
+                                      << "00";
+    QTest::newRow("letters count from 0") << "abc"
+                                          << "01";
+    QTest::newRow("75 is past 60: 00") << "75"
+                                       << "00";
 }
 
 void tst_readout::second() {
@@ -99,15 +113,42 @@ void tst_readout::minuteAdvance_data() {
     QTest::addColumn<QString>("newHour");
     QTest::addColumn<QString>("newMinutes");
     QTest::addColumn<double>("sweep");
-    QTest::newRow("12:59 rolls to 1:00") << "12" << "59" << "1" << "00" << 0.0;
-    QTest::newRow("11:59 rolls to 12:00") << "11" << "59" << "12" << "00" << 0.0;
-    QTest::newRow("only exactly 13 becomes 1") << "13" << "59" << "14" << "00" << 0.0;
-    QTest::newRow("3:04 to 3:05") << "3" << "04" << "3" << "05" << 5.0;
-    QTest::newRow("75 to 76, hour kept") << "12" << "75" << "12" << "76" << 76.0;
-    QTest::newRow("-6 to 05, swept for -5") << "12" << "-6" << "12" << "05" << -5.0;
-    QTest::newRow("59.5 is not the roll-over") << "4" << "59.5" << "4" << "60.5" << 60.5;
-    QTest::newRow("hour of letters carries on as 1") << "abc" << "59" << "1" << "00" << 0.0;
-    QTest::newRow("hour of number and text read leniently") << "3x" << "59" << "4" << "00" << 0.0;
+    QTest::newRow("12:59 rolls to 1:00") << "12"
+                                         << "59"
+                                         << "1"
+                                         << "00" << 0.0;
+    QTest::newRow("11:59 rolls to 12:00") << "11"
+                                          << "59"
+                                          << "12"
+                                          << "00" << 0.0;
+    QTest::newRow("only exactly 13 becomes 1") << "13"
+                                               << "59"
+                                               << "14"
+                                               << "00" << 0.0;
+    QTest::newRow("3:04 to 3:05") << "3"
+                                  << "04"
+                                  << "3"
+                                  << "05" << 5.0;
+    QTest::newRow("75 to 76, hour kept") << "12"
+                                         << "75"
+                                         << "12"
+                                         << "76" << 76.0;
+    QTest::newRow("-6 to 05, swept for -5") << "12"
+                                            << "-6"
+                                            << "12"
+                                            << "05" << -5.0;
+    QTest::newRow("59.5 is not the roll-over") << "4"
+                                               << "59.5"
+                                               << "4"
+                                               << "60.5" << 60.5;
+    QTest::newRow("hour of letters carries on as 1") << "abc"
+                                                     << "59"
+                                                     << "1"
+                                                     << "00" << 0.0;
+    QTest::newRow("hour of number and text read leniently") << "3x"
+                                                            << "59"
+                                                            << "4"
+                                                            << "00" << 0.0;
 }
 
 void tst_readout::minuteAdvance() {

@@ -223,7 +223,8 @@ void tst_realtimemode::thousandsOfNestedStartsThenOneStop() {
     QVERIFY(nestedRunning);
     // The innermost run counted to "11"; each of the others then finished its pending second
     // (5000 in all, the count wrapping at 60) and ended at its next check.
-    QCOMPARE(f->time(), QStringLiteral("12:00:%1").arg((11 + kPresses) % 60, 2, 10, QLatin1Char('0')));
+    QCOMPARE(f->time(),
+             QStringLiteral("12:00:%1").arg((11 + kPresses) % 60, 2, 10, QLatin1Char('0')));
     QVERIFY(sameAngle(angleOf(f->dial->Line6), 60));
     QVERIFY(std::fabs(f->world->clock.now - (last + 11)) < 1e-6);
     QCOMPARE(f->dial->runningClock().StopRequested, 1);

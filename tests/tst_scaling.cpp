@@ -8,8 +8,8 @@
 #include <QGroupBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPushButton>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 
 using platform::TwipsLayout;
@@ -155,7 +155,8 @@ void tst_scaling::visiblePartsPaintTheSamePicture() {
             if (d > 0) ++differing;
             worst = std::max(worst, d);
         }
-    QVERIFY2(worst <= 4, qPrintable(QString("%1 pixels differ, by up to %2").arg(differing).arg(worst)));
+    QVERIFY2(worst <= 4,
+             qPrintable(QString("%1 pixels differ, by up to %2").arg(differing).arg(worst)));
 }
 
 void tst_scaling::dialOnlyHidesAndRestoresExactly() {

@@ -9,8 +9,8 @@
 #include "info/frmhelp.h"
 #include "info/frmhelp1.h"
 #include "platform/numbers.h"
-#include "platform/twips.h"
 #include "platform/translations.h"
+#include "platform/twips.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -45,7 +45,8 @@ QStringList overflowing(QWidget* window) {
         const QFontMetrics metrics(font);
         const QRect needed = metrics.boundingRect(box, flags, text.trimmed());
         const int lines = qRound(double(needed.height()) / metrics.lineSpacing());
-        const int room = std::max(1, int((box.height() + metrics.lineSpacing() / 4) / metrics.lineSpacing()));
+        const int room =
+            std::max(1, int((box.height() + metrics.lineSpacing() / 4) / metrics.lineSpacing()));
         if (needed.width() > box.width() || lines > room)
             out << QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6")
                        .arg(what, text)
@@ -69,8 +70,7 @@ QStringList overflowing(QWidget* window) {
     for (auto* g : window->findChildren<QGroupBox*>())
         check(g->objectName(), QRect(0, 0, g->width(), g->height()), g->font(), g->title(), 0);
     for (auto* r : window->findChildren<QRadioButton*>())
-        if (r->sizeHint().width() > r->width())
-            out << r->objectName() + " \"" + r->text() + "\"";
+        if (r->sizeHint().width() > r->width()) out << r->objectName() + " \"" + r->text() + "\"";
     if (auto* dial = qobject_cast<frmDial*>(window)) {
         for (const auto* l : {&dial->Label1, &dial->Label2, &dial->Label3, &dial->Label4,
                               &dial->Label5, &dial->Label6})
@@ -118,15 +118,21 @@ void tst_translations::captionsInTheUsersLanguage_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("notice");
     QTest::newRow("German") << QByteArray("de") << "Stunde + 1"
-                            << "Hilfe" << "Zum Beenden zuerst die Uhr anhalten.";
+                            << "Hilfe"
+                            << "Zum Beenden zuerst die Uhr anhalten.";
     QTest::newRow("French") << QByteArray("fr") << "Heure + 1"
-                            << "Aide" << "Arrêtez l'horloge avant de quitter.";
+                            << "Aide"
+                            << "Arrêtez l'horloge avant de quitter.";
     QTest::newRow("Austrian German falls back to German") << QByteArray("de_AT:en") << "Stunde + 1"
-                                                          << "Hilfe" << "Zum Beenden zuerst die Uhr anhalten.";
+                                                          << "Hilfe"
+                                                          << "Zum Beenden zuerst die Uhr anhalten.";
     QTest::newRow("no translation: English as ever") << QByteArray("es") << "Increase Hour + 1"
-                                                     << "Help" << "You must stop the clock in order to exit.";
-    QTest::newRow("English first, German second: English") << QByteArray("en:de") << "Increase Hour + 1"
-                                                           << "Help" << "You must stop the clock in order to exit.";
+                                                     << "Help"
+                                                     << "You must stop the clock in order to exit.";
+    QTest::newRow("English first, German second: English")
+        << QByteArray("en:de") << "Increase Hour + 1"
+        << "Help"
+        << "You must stop the clock in order to exit.";
 }
 
 void tst_translations::captionsInTheUsersLanguage() {
@@ -196,7 +202,8 @@ void tst_translations::captionsFitTheirControls() {
     frmAbout about;
     about.setUp();
     QStringList problems;
-    for (QWidget* w : std::initializer_list<QWidget*>{&dial, &agree, &welcome, &help, &clockHelp, &about})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{&dial, &agree, &welcome, &help, &clockHelp, &about})
         problems += overflowing(w);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
 }
@@ -205,7 +212,8 @@ void tst_translations::termsInTheUsersLanguage_data() {
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QString>("shown");
     QTest::newRow("German, with license.de.txt") << QByteArray("de") << "Deutsche Fassung";
-    QTest::newRow("French, without license.fr.txt: the legal text") << QByteArray("fr") << "HORAVIO";
+    QTest::newRow("French, without license.fr.txt: the legal text")
+        << QByteArray("fr") << "HORAVIO";
     QTest::newRow("English: the legal text") << QByteArray("en") << "HORAVIO";
 }
 
