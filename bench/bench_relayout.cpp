@@ -1,6 +1,7 @@
 // One full relayout and paint of the clock window at a large size, rendered offscreen.
 #include "clock/frmdial.h"
 #include "platform/fonts.h"
+#include "platform/twipslayout.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -19,14 +20,19 @@ void BM_RelayoutAndPaint(benchmark::State& state) {
     QCoreApplication::processEvents();
     QPixmap target(size);
     bool wider = false;
+    const int relayoutsBefore = platform::TwipsLayout::of(&dial)->relayouts();
     for (auto _ : state) {
-        // A one-pixel change is a new relayout every time, with every font and widget redone.
+        // A one-pixel change is a new relayout every time, with every font and widget redone;
+        // a shown window's resize lays it out at once. The paint that the resize asks for is the
+        // one render() does, so the queued one is never run.
         wider = !wider;
         dial.resize(size + QSize(wider ? 1 : 0, 0));
-        QCoreApplication::sendPostedEvents();
         dial.render(&target);
         benchmark::DoNotOptimize(target);
     }
+    state.counters["relayouts_per_iteration"] = benchmark::Counter(
+        platform::TwipsLayout::of(&dial)->relayouts() - relayoutsBefore,
+        benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RelayoutAndPaint)
     ->Args({1920, 1080})
