@@ -41,8 +41,13 @@ class RealClock : public Clock {
             return;
         }
         if (maxWaitSeconds < kFineWait) {
+            // Handling the events takes from the time left to sleep, so the wait ends on time.
+            const auto start = std::chrono::steady_clock::now();
             QCoreApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::duration<double>(maxWaitSeconds));
+            const std::chrono::duration<double> left =
+                std::chrono::duration<double>(maxWaitSeconds) -
+                (std::chrono::steady_clock::now() - start);
+            if (left.count() > 0) std::this_thread::sleep_for(left);
             return;
         }
         // The timer only wakes the dispatcher, a little early; processEvents returns after
