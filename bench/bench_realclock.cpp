@@ -1,7 +1,7 @@
 // Runs the real clock on the real seams and reports what a run costs: CPU time per minute of
 // running, and how late each one-second step lands. Figures are reported, never asserted.
 #include "clock/frmdial.h"
-#include "platform/fonts.h"
+#include "windowbench.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -68,11 +68,5 @@ BENCHMARK(BM_RealClock)->Arg(12)->Iterations(1)->Unit(benchmark::kSecond)->UseRe
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::installFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }

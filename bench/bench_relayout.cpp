@@ -1,6 +1,6 @@
 // One full relayout and paint of the clock window at a large size, rendered offscreen.
 #include "clock/frmdial.h"
-#include "platform/fonts.h"
+#include "windowbench.h"
 #include "platform/twipslayout.h"
 
 #include <QApplication>
@@ -42,11 +42,5 @@ BENCHMARK(BM_RelayoutAndPaint)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    platform::installFonts();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv);
 }
