@@ -23,9 +23,11 @@ QString lastError() {
 }
 
 QString sizeText(qint64 bytes) {
-    return bytes >= (1 << 20) && bytes % (1 << 20) == 0 ? QStringLiteral("%1 MB").arg(bytes >> 20)
-           : bytes >= 1024 && bytes % 1024 == 0         ? QStringLiteral("%1 KB").arg(bytes >> 10)
-                                                        : QStringLiteral("%1 bytes").arg(bytes);
+    if (bytes >= (1 << 20) && bytes % (1 << 20) == 0)
+        return QCoreApplication::translate("platform", "%1 MB").arg(bytes >> 20);
+    if (bytes >= 1024 && bytes % 1024 == 0)
+        return QCoreApplication::translate("platform", "%1 KB").arg(bytes >> 10);
+    return QCoreApplication::translate("platform", "%1 bytes").arg(bytes);
 }
 
 } // namespace
