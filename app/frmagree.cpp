@@ -45,7 +45,11 @@ frmAgree::frmAgree(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(twipsSize(9420, 8490));
+}
 
+// The controls are made only when the terms are to be shown: most starts never show them.
+void frmAgree::buildControls() {
+    if (Text1) return;
     Label1 = makeLabel(this, "Label1", tr("Software License Agreement"), {2400, 240, 3855, 495},
                        {kSansFace, 12, true}, Qt::AlignLeft, colour::CaptionText);
     Label1->setAutoFillBackground(false);
@@ -93,6 +97,7 @@ void frmAgree::setUp() {
         finish();
         return;
     }
+    buildControls();
     file.open(termsFile(), FileChannel::Mode::Input, kLicenseMaxBytes);
     termsText.clear();
     while (!file.atEnd())

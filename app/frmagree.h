@@ -19,10 +19,11 @@ class frmAgree : public QWidget {
     // The terms as read: each line of license.txt followed by CR LF.
     const QString& terms() const { return termsText; }
 
-    QLabel *Label1, *Label2;
-    QPlainTextEdit* Text1;
-    QRadioButton *Option1, *Option2;
-    QPushButton *Command1, *Command2;
+    // Made when the terms are to be shown (null before).
+    QLabel *Label1 = nullptr, *Label2 = nullptr;
+    QPlainTextEdit* Text1 = nullptr;
+    QRadioButton *Option1 = nullptr, *Option2 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
 
   signals:
     // The terms are accepted (now or earlier): the frame window should open.
@@ -32,6 +33,7 @@ class frmAgree : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void buildControls();
     void next();
     void finish();
 

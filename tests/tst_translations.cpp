@@ -193,6 +193,7 @@ void tst_translations::captionsFitTheirControls() {
     frmDial dial;
     dial.setUp();
     frmAgree agree;
+    agree.setUp(); // the shipped agree.dat says "no": the terms and their controls show
     frmWelcome welcome;
     welcome.setUp();
     frmhelp help;
