@@ -33,18 +33,41 @@ QRect outward(const QRectF& r, double margin) {
     return r.adjusted(-margin, -margin, margin, margin).toAlignedRect();
 }
 
+struct Axis {
+    QPointF from, unit;
+    double length;
+};
+
+Axis axisOf(const LineItem& l) {
+    const QPointF from(l.X1, l.Y1), to(l.X2, l.Y2);
+    const QPointF d = to - from;
+    const double length = std::sqrt(d.x() * d.x() + d.y() * d.y());
+    return {from, length > 0 ? d / length : QPointF(0, 0), length};
+}
+
+// The part of a line between two distances from its first point; the line itself, exactly, when
+// the part is all of it.
+QLineF partOf(const LineItem& line, Span span) {
+    const Axis a = axisOf(line);
+    if (a.length <= 0 || (span.from <= 0 && span.to >= a.length))
+        return QLineF(line.X1, line.Y1, line.X2, line.Y2);
+    return QLineF(a.from + a.unit * span.from, a.from + a.unit * std::min(span.to, a.length));
+}
+
+LineItem withEnds(const LineItem& line, const QLineF& ends) {
+    LineItem part = line;
+    part.X1 = static_cast<float>(ends.x1());
+    part.Y1 = static_cast<float>(ends.y1());
+    part.X2 = static_cast<float>(ends.x2());
+    part.Y2 = static_cast<float>(ends.y2());
+    return part;
+}
+
 void paintLine(QPainter& p, const LineItem& line, const TwipsMapping& map, Span span) {
     QPen pen(toQColor(line.BorderColor), map.penPixels(line.BorderWidth) / map.scale());
     pen.setCapStyle(Qt::RoundCap);
     p.setPen(pen);
-    const QPointF from(line.X1, line.Y1), to(line.X2, line.Y2);
-    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
-    if (length <= 0 || (span.from <= 0 && span.to >= length)) {
-        p.drawLine(from, to);
-        return;
-    }
-    const QPointF unit = (to - from) / length;
-    p.drawLine(from + unit * span.from, from + unit * span.to);
+    p.drawLine(partOf(line, span));
 }
 
 QRectF circleBox(const CircleItem& c) {
@@ -68,18 +91,6 @@ void paintLabel(QPainter& p, const LabelItem& l, const TwipsMapping& map) {
     p.setClipRect(box);
     p.drawText(box, static_cast<int>(l.Alignment | Qt::AlignTop | Qt::TextWordWrap), l.Caption);
     p.restore();
-}
-
-struct Axis {
-    QPointF from, unit;
-    double length;
-};
-
-Axis axisOf(const LineItem& l) {
-    const QPointF from(l.X1, l.Y1), to(l.X2, l.Y2);
-    const QPointF d = to - from;
-    const double length = std::sqrt(d.x() * d.x() + d.y() * d.y());
-    return {from, length > 0 ? d / length : QPointF(0, 0), length};
 }
 
 QRectF spanBox(const Axis& a, Span s) {
@@ -206,17 +217,7 @@ namespace {
 
 // Where the drawn part of a line paints: a tick mark's bounds, not its whole spoke's.
 QRect spanBounds(const LineItem& line, const TwipsMapping& map, Span span) {
-    const QPointF from(line.X1, line.Y1), to(line.X2, line.Y2);
-    const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
-    if (length <= 0 || (span.from <= 0 && span.to >= length)) return paintedBounds(line, map);
-    const QPointF unit = (to - from) / length;
-    LineItem part = line;
-    const QPointF a = from + unit * span.from, b = from + unit * std::min(span.to, length);
-    part.X1 = static_cast<float>(a.x());
-    part.Y1 = static_cast<float>(a.y());
-    part.X2 = static_cast<float>(b.x());
-    part.Y2 = static_cast<float>(b.y());
-    return paintedBounds(part, map);
+    return paintedBounds(withEnds(line, partOf(line, span)), map);
 }
 
 // Whether the circle's outline passes through the rectangle: a repaint inside the dial, such as
@@ -261,14 +262,10 @@ void Canvas::updateLine(const LineItem& before, const LineItem& after) {
     const TwipsMapping map = mapping();
     QRegion region;
     for (const LineItem* line : {&before, &after}) {
+        const double length = axisOf(*line).length;
         for (int k = 0; k < kPieces; ++k) {
-            LineItem piece = *line;
-            const double t0 = double(k) / kPieces, t1 = double(k + 1) / kPieces;
-            piece.X1 = line->X1 + float((line->X2 - line->X1) * t0);
-            piece.Y1 = line->Y1 + float((line->Y2 - line->Y1) * t0);
-            piece.X2 = line->X1 + float((line->X2 - line->X1) * t1);
-            piece.Y2 = line->Y1 + float((line->Y2 - line->Y1) * t1);
-            region += paintedBounds(piece, map);
+            const Span piece{length * k / kPieces, length * (k + 1) / kPieces};
+            region += spanBounds(*line, map, piece);
         }
     }
     update(region);

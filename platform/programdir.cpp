@@ -47,26 +47,22 @@ LocatedDir findProgramDir() {
     if (dir != ".") return locateDirectory(dir);
     // The kernel cannot name a path longer than a page: go by how the program was started,
     // and make sure that leads to this very program.
-    const int linkError = errno;
+    const LocatedDir unreadable{
+        {},
+        {},
+        QCoreApplication::translate("platform", "its path could not be read (%1)")
+            .arg(errorText(errno))};
     const QByteArray started(program_invocation_name);
-    if (!started.contains('/'))
-        return {{},
-                {},
-                QCoreApplication::translate("platform", "its path could not be read (%1)")
-                    .arg(errorText(linkError))};
+    if (!started.contains('/')) return unreadable;
     LocatedDir found = locateDirectory(parentOf(started));
     if (found.path.isEmpty()) return found;
     struct stat self {
     }, there{};
     const QByteArray name = started.mid(started.lastIndexOf('/') + 1);
-    if (::stat("/proc/self/exe", &self) != 0 ||
-        ::stat(QFile::encodeName(found.path + "/" + QFile::decodeName(name)).constData(), &there) !=
-            0 ||
+    const QByteArray candidate = QFile::encodeName(found.path) + "/" + name;
+    if (::stat("/proc/self/exe", &self) != 0 || ::stat(candidate.constData(), &there) != 0 ||
         !sameFile(self, there))
-        return {{},
-                {},
-                QCoreApplication::translate("platform", "its path could not be read (%1)")
-                    .arg(errorText(linkError))};
+        return unreadable;
     return found;
 }
 

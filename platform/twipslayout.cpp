@@ -101,7 +101,6 @@ void TwipsLayout::relayout(const QRect& client) {
         if (e.sizedToContents) r.setSize(w->sizeHint());
         w->setGeometry(r);
     }
-    if (relayoutDone) relayoutDone();
 }
 
 void TwipsLayout::addItem(QLayoutItem* item) {

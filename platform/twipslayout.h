@@ -6,7 +6,6 @@
 
 #include <QLayout>
 #include <QPointer>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,7 +25,6 @@ class TwipsLayout : public QLayout {
     static TwipsLayout* of(const QWidget* window);
 
     const TwipsMapping& mapping() const { return map; }
-    QRectF design() const { return designArea; }
     // Shows another part of the window (Dial Only); relayouts at once.
     void setDesign(const QRectF& design);
     // The window's own font, which widgets without one of their own inherit.
@@ -40,8 +38,6 @@ class TwipsLayout : public QLayout {
     void addFill(QWidget* widget);
     // A widget sized to its contents at its box's position after each relayout.
     void setSizedToContents(QWidget* widget);
-    // Called after each relayout with the new mapping.
-    void onRelayout(std::function<void()> callback) { relayoutDone = std::move(callback); }
     int relayouts() const { return relayoutCount; }
 
     QSize sizeHint() const override;
@@ -70,7 +66,6 @@ class TwipsLayout : public QLayout {
     double fontZoom = 0; // the zoom the fonts were last set for
     QRect lastClient;
     int relayoutCount = 0;
-    std::function<void()> relayoutDone;
 };
 
 } // namespace platform
