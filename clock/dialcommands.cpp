@@ -2,6 +2,7 @@
 
 #include "clock/dialgeometry.h"
 #include "clock/dialview.h"
+#include "clock/handdrag.h"
 #include "clock/readout.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -17,23 +18,34 @@ void placeHandsFromReadout(DialView& v) {
     v.handMoved(hourBefore, v.hourHand());
 }
 
+void showTime(DialView& v, int time) {
+    const int cycle = drag::cycleMinutes(v.twentyFourHour());
+    v.setHours(readout::textOf(drag::hourOf(time, cycle)));
+    v.setMinutes(readout::twoDigitText(drag::minuteOf(time)));
+    placeHandsFromReadout(v);
+}
+
 namespace commands {
 
 void increaseHour(DialView& v) {
-    v.setHours(readout::increasedHour(v.hours()));
+    v.setHours(readout::increasedHour(v.hours(), v.twentyFourHour()));
+    v.readoutChanged();
 }
 
 void increaseMinutes(DialView& v, int n) {
     v.setMinutes(readout::increasedMinutes(v.minutes(), n));
+    v.readoutChanged();
 }
 
 void randomTime(DialView& v) {
     platform::Random& random = platform::random();
     random.reseed(platform::clock().secondsSinceMidnight());
-    const double h = std::floor(12 * random.next() + 1);
+    const double h = v.twentyFourHour() ? std::floor(24 * random.next())
+                                        : std::floor(12 * random.next() + 1);
     v.setHours(readout::textOf(h));
     const double m = std::floor(60 * random.next() + 0);
     v.setMinutes(readout::twoDigitText(m));
+    v.readoutChanged();
 }
 
 void hideShowTime(DialView& v) {
@@ -42,6 +54,13 @@ void hideShowTime(DialView& v) {
 
 void setTime(DialView& v) {
     placeHandsFromReadout(v);
+}
+
+void timeNow(DialView& v) {
+    const double now = platform::clock().secondsSinceMidnight();
+    const int second = static_cast<int>(std::floor(now)) % 86400;
+    v.setSeconds(readout::twoDigitText(second % 60));
+    showTime(v, second / 60 % drag::cycleMinutes(v.twentyFourHour()));
 }
 
 } // namespace commands

@@ -11,5 +11,7 @@ void increaseMinutes(DialView& dial, int n);
 void randomTime(DialView& dial);
 void hideShowTime(DialView& dial);
 void setTime(DialView& dial);
+// Sets the readout to the computer's time of day and places the hands there.
+void timeNow(DialView& dial);
 
 } // namespace commands

@@ -25,9 +25,17 @@ class DialView {
     // Repaints where a hand was and where it is now.
     virtual void handMoved(const platform::LineItem& before, const platform::LineItem& now) = 0;
 
+    // The hour box counts 0 to 23 instead of 1 to 12.
+    virtual bool twentyFourHour() const = 0;
+    // A command changed the hour or minutes box (the running clock moves the hands itself).
+    virtual void readoutChanged() = 0;
+
     // A close was asked for while the clock runs: runs end without touching the window again.
     virtual bool closePending() const = 0;
 };
 
 // Places both hands from the readout, as SetTime does, and repaints them.
 void placeHandsFromReadout(DialView& view);
+// Writes a time (minutes of the day) to the hour and minutes boxes and places the hands there;
+// the seconds box is left alone.
+void showTime(DialView& view, int time);

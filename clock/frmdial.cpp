@@ -1,10 +1,17 @@
 #include "clock/frmdial.h"
 
 #include "clock/dialcommands.h"
+#include "clock/handcontrol.h"
+#include "clock/readout.h"
 #include "clock/realtimemode.h"
+#include "clock/timewords.h"
 #include "platform/canvas.h"
 #include "platform/filechannel.h"
+#include "platform/numbers.h"
 #include "platform/programdir.h"
+#include "platform/settings.h"
+#include "platform/speech.h"
+#include "platform/translations.h"
 #include "platform/twips.h"
 #include "platform/twipslayout.h"
 #include "platform/windows.h"
@@ -15,14 +22,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <cmath>
 
 using namespace platform;
 
 namespace {
 
 const QRectF kWindowArea(0, 0, 11340, 9015);
-// The tick ring (radius 2800 about 6000, 4000) with a little room around it.
-const QRectF kDialArea(3100, 1100, 5800, 5800);
 
 // 24 numbers and perhaps a note after them.
 constexpr qint64 kNumeralsMaxBytes = 64 * 1024;
@@ -85,9 +91,14 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     Line6 = line(6000, 4000, 6000, 1800, colour::Magenta, 3);
     for (auto& numeral : Label14)
         numeral.Font = kWindowFont;
+    face::buildMinuteNumbers(MinuteNumber);
+    face::buildDayHours(DayHour);
+    Words = face::wordsLine();
     buildDisplayList();
     canvas = new Canvas(list, colour::White, this);
+    canvas->setAccessibleName(tr("Clock dial"));
     layout->addFill(canvas);
+    hands = new HandControl(*this, *canvas);
 
     // Frames first, so that the buttons placed over them stack above.
     Frame3 = makeFrame(this, "Frame3", tr("Adjustments"), {9000, 120, 1935, 3495}, kButtonFont,
@@ -118,6 +129,16 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     Text2 = makeTextBox(this, "Text2", QStringLiteral("00"), {6600, 480, 735, 660}, kReadoutFont,
                         Qt::AlignLeft);
 
+    Text4->setAccessibleName(tr("Hours"));
+    Text1->setAccessibleName(tr("Minutes"));
+    Text2->setAccessibleName(tr("Seconds"));
+    // Left column, readout, dial, right column.
+    const std::array<QWidget*, 12> tabOrder{SetTime, RandomTime, HShow,     Text4,
+                                            Text1,   Text2,      canvas,    Ihour,
+                                            cmdInc2, Isecond,    RealClock, cmdStop};
+    for (size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
     mnuHelp = new QAction(tr("Help"), this);
     mnuExit = new QAction(tr("Exit"), this);
     addMenuItem(this, mnuHelp, "mnuHelp");
@@ -134,6 +155,12 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     connect(SetTime, &QPushButton::clicked, this, [this] { commands::setTime(*this); });
     connect(RealClock, &QPushButton::clicked, this, &frmDial::runRealClock);
     connect(cmdStop, &QPushButton::clicked, this, [this] { clockRun.stop(); });
+    connect(Text4, &QLineEdit::textEdited, this, &frmDial::readoutChanged);
+    connect(Text1, &QLineEdit::textEdited, this, &frmDial::readoutChanged);
+
+    Line6.Visible = options.secondHand;
+    hands->setSnapToFive(options.snapToFive);
+    updateFace();
 }
 
 void frmDial::runRealClock() {
@@ -167,6 +194,150 @@ void frmDial::buildViewMenu() {
     mnuDialOnly->setCheckable(true);
     connect(mnuFullScreen, &QAction::toggled, this, &frmDial::fullScreenWanted);
     connect(mnuDialOnly, &QAction::toggled, this, &frmDial::setDialOnly);
+    viewMenu->addSeparator();
+
+    mnuTimeInWords = addOption("mnuTimeInWords", tr("Time in Words"), &face::Options::timeInWords);
+    mnuSayTime = viewMenu->addAction(tr("Say the Time"));
+    mnuSayTime->setObjectName(QStringLiteral("mnuSayTime"));
+    mnuSayTime->setShortcut(Qt::Key_F5);
+    // Greyed out, saying why, when the desktop has no speech engine.
+    if (Speech& speech = platform::speech(); !speech.available()) {
+        mnuSayTime->setEnabled(false);
+        mnuSayTime->setToolTip(speech.unavailableReason());
+        mnuSayTime->setStatusTip(speech.unavailableReason());
+        viewMenu->setToolTipsVisible(true);
+    }
+    connect(mnuSayTime, &QAction::triggered, this, &frmDial::sayTime);
+    mnuTimeNow = viewMenu->addAction(tr("Time Now"));
+    mnuTimeNow->setObjectName(QStringLiteral("mnuTimeNow"));
+    mnuTimeNow->setShortcut(Qt::CTRL | Qt::Key_N);
+    connect(mnuTimeNow, &QAction::triggered, this, [this] { commands::timeNow(*this); });
+    viewMenu->addSeparator();
+
+    mnuSecondHand = addOption("mnuSecondHand", tr("Second Hand"), &face::Options::secondHand);
+    mnuMinuteNumbers =
+        addOption("mnuMinuteNumbers", tr("Minute Numbers"), &face::Options::minuteNumbers);
+    mnuClearHands = addOption("mnuClearHands", tr("Clear Hands"), &face::Options::clearHands);
+    mnu24Hour = addOption("mnu24Hour", tr("24-Hour Time"), &face::Options::twentyFourHour);
+    viewMenu->addSeparator();
+    mnuFollowReadout = addOption("mnuFollowReadout", tr("Hands Follow the Readout"),
+                                 &face::Options::handsFollowReadout);
+    mnuSnapFive = addOption("mnuSnapFive", tr("Snap to Five Minutes"), &face::Options::snapToFive);
+}
+
+// A checkable View option, remembered for the user under its name.
+QAction* frmDial::addOption(const char* name, const QString& text, bool face::Options::*option) {
+    QAction* action = viewMenu->addAction(text);
+    const QString key = QStringLiteral("View/") + QString::fromLatin1(name + 3);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setCheckable(true);
+    options.*option = platform::settings().flag(key, options.*option);
+    action->setChecked(options.*option);
+    connect(action, &QAction::toggled, this, [this, option, key](bool on) {
+        if (options.*option == on) return;
+        platform::settings().setFlag(key, on);
+        setOption(option, on);
+    });
+    return action;
+}
+
+void frmDial::setOption(bool face::Options::*option, bool on) {
+    if (option == &face::Options::twentyFourHour) {
+        setTwentyFourHour(on);
+        return;
+    }
+    options.*option = on;
+    if (option == &face::Options::secondHand) {
+        Line6.Visible = on;
+        canvas->update(paintedBounds(Line6, canvas->mapping()));
+    } else if (option == &face::Options::clearHands) {
+        restyleHands();
+    } else if (option == &face::Options::snapToFive) {
+        hands->setSnapToFive(on);
+    } else if (option == &face::Options::minuteNumbers || option == &face::Options::timeInWords) {
+        if (dialOnly)
+            TwipsLayout::of(this)->setDesign(
+                face::dialOnlyArea(options.minuteNumbers, options.timeInWords));
+        updateFace();
+        canvas->update();
+    }
+}
+
+// Off, an afternoon hour goes back to the 12-hour dial's count: 13 is 1, 0 is 12.
+void frmDial::setTwentyFourHour(bool on) {
+    options.twentyFourHour = on;
+    if (!on) {
+        if (const auto h = strictNumber(hours()); h && *h == std::floor(*h)) {
+            if (*h == 0) setHours(QStringLiteral("12"));
+            else if (*h >= 13 && *h <= 23) setHours(readout::textOf(*h - 12));
+        }
+    }
+    updateFace();
+    describeTime();
+    canvas->update();
+}
+
+void frmDial::sayTime() {
+    if (!mnuSayTime->isEnabled()) return;
+    platform::speech().say(timeInWords(), programLanguage());
+}
+
+QString frmDial::timeInWords() const {
+    const int time = timeOnHands(const_cast<frmDial&>(*this));
+    return words::timeInWords(programLanguage(), time / 60, time % 60, options.twentyFourHour);
+}
+
+QWidget* frmDial::dialWidget() const {
+    return canvas;
+}
+
+void frmDial::readoutChanged() {
+    if (options.handsFollowReadout) placeHandsFromReadout(*this);
+}
+
+void frmDial::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    updateFace();
+}
+
+void frmDial::updateFace() {
+    const bool readoutOverDial = !dialOnly && readoutShown();
+    const bool everyMark = face::roomForEveryMark(canvas->mapping().zoom(), readoutOverDial);
+    bool changed = false;
+    const auto show = [&changed](LabelItem& item, bool on) {
+        changed |= item.Visible != on;
+        item.Visible = on;
+    };
+    for (int m = 1; m <= 60; ++m)
+        show(MinuteNumber[m], options.minuteNumbers && face::minuteNumberShown(m, everyMark));
+    for (int n = 1; n <= 12; ++n)
+        show(DayHour[n], options.twentyFourHour);
+    show(Words, options.timeInWords);
+    const QRectF box = face::wordsBox(dialOnly, options.minuteNumbers);
+    if (box != QRectF(Words.Left, Words.Top, Words.Width, Words.Height)) {
+        changed |= Words.Visible;
+        Words.Left = box.left();
+        Words.Top = box.top();
+        Words.Width = box.width();
+        Words.Height = box.height();
+    }
+    if (changed) canvas->update();
+}
+
+void frmDial::describeTime() {
+    const QString said = timeInWords();
+    canvas->setAccessibleDescription(tr("The hands show %1.").arg(said));
+    if (Words.Caption == said) return;
+    Words.Caption = said;
+    if (Words.Visible) canvas->update(paintedBounds(Words, canvas->mapping()));
+}
+
+void frmDial::restyleHands() {
+    const LineItem hourBefore = Line2, minuteBefore = Line5;
+    face::styleHourHand(Line2, options.clearHands);
+    face::styleMinuteHand(Line5, options.clearHands);
+    canvas->updateLine(hourBefore, Line2);
+    canvas->updateLine(minuteBefore, Line5);
 }
 
 // The dial alone, scaled to fill the window: everything else is hidden, and shown again as it
@@ -191,12 +362,17 @@ void frmDial::setDialOnly(bool on) {
         w->setVisible(!on && shownBefore[i++]);
     for (LabelItem* l : labels)
         l->Visible = !on && shownBefore[i++];
-    TwipsLayout::of(this)->setDesign(on ? kDialArea : kWindowArea);
+    TwipsLayout::of(this)->setDesign(
+        on ? face::dialOnlyArea(options.minuteNumbers, options.timeInWords) : kWindowArea);
+    updateFace();
     refresh();
 }
 
 void frmDial::buildDisplayList() {
     list.clear();
+    // Beneath the ring, so that the ticks and the circle draw over the numbers' boxes.
+    for (int m = 1; m <= 60; ++m)
+        list.add(MinuteNumber[m]);
     list.add(Line3[0]);
     for (int k = 1; k <= 60; ++k)
         list.add(Line3[k]);
@@ -204,6 +380,8 @@ void frmDial::buildDisplayList() {
         list.add(Line4[k]);
     for (int n = 1; n <= 12; ++n)
         list.add(Label14[n]);
+    for (int n = 1; n <= 12; ++n)
+        list.add(DayHour[n]);
     list.add(Label2);
     list.add(Label3);
     list.add(Shape1);
@@ -215,6 +393,7 @@ void frmDial::buildDisplayList() {
     list.add(Label5);
     list.add(Line6);
     list.add(Label6);
+    list.add(Words);
 }
 
 void frmDial::setUp() {
@@ -287,8 +466,13 @@ void frmDial::showReadout(bool shown) {
     Label5.Visible = shown;
     const TwipsMapping map = canvas->mapping();
     canvas->update(paintedBounds(Label1, map).united(paintedBounds(Label5, map)));
+    updateFace(); // the top of the dial may have room for every minute's number now
 }
 
+// Every placement gives a hand the plain face's look; the clear hands are put back on it here.
 void frmDial::handMoved(const LineItem& before, const LineItem& now) {
+    if (&now == &Line2) face::styleHourHand(Line2, options.clearHands);
+    if (&now == &Line5) face::styleMinuteHand(Line5, options.clearHands);
     canvas->updateLine(before, now);
+    if (&now != &Line6) describeTime();
 }

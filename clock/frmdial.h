@@ -1,6 +1,7 @@
 // The clock window: dial, readout and the buttons that drive them. Positions in twips.
 #pragma once
 
+#include "clock/dialface.h"
 #include "clock/dialgeometry.h"
 #include "clock/dialview.h"
 #include "clock/realtimemode.h"
@@ -15,6 +16,7 @@ class QGroupBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class HandControl;
 
 namespace platform {
 class Canvas;
@@ -40,7 +42,10 @@ class frmDial : public QWidget, public DialView {
     QGroupBox *Frame1, *Frame2, *Frame3;
     QLineEdit *Text4, *Text1, *Text2;
     QAction *mnuHelp, *mnuView, *mnuExit;
-    QAction *mnuFullScreen, *mnuDialOnly; // on the View menu
+    // On the View menu.
+    QAction *mnuFullScreen, *mnuDialOnly, *mnuTimeInWords, *mnuSayTime, *mnuTimeNow;
+    QAction *mnuSecondHand, *mnuMinuteNumbers, *mnuClearHands, *mnu24Hour, *mnuFollowReadout,
+        *mnuSnapFive;
     QMenu* viewMenu;
 
     platform::LabelItem Label1, Label2, Label3, Label4, Label5, Label6;
@@ -48,6 +53,9 @@ class frmDial : public QWidget, public DialView {
     platform::CircleItem Shape1;
     platform::LineItem Line2, Line5, Line6;
     dial::TickRing Line3, Line4;
+    face::MinuteNumbers MinuteNumber;
+    face::DayHours DayHour;
+    platform::LabelItem Words;
 
     // The view the commands and the running clock work through.
     QString hours() const override;
@@ -62,10 +70,19 @@ class frmDial : public QWidget, public DialView {
     platform::LineItem& minuteHand() override { return Line5; }
     platform::LineItem& secondHand() override { return Line6; }
     void handMoved(const platform::LineItem& before, const platform::LineItem& now) override;
+    bool twentyFourHour() const override { return options.twentyFourHour; }
+    void readoutChanged() override;
 
     // Dial Only: the dial alone fills the window; off, everything shows again as it was.
     void setDialOnly(bool on);
     bool isDialOnly() const { return dialOnly; }
+
+    const face::Options& faceOptions() const { return options; }
+    // The dial: the widget that paints the face, takes focus and moves the hands.
+    QWidget* dialWidget() const;
+    HandControl& handControl() const { return *hands; }
+    // What the time in words says for the time the hands show.
+    QString timeInWords() const;
 
   signals:
     void helpRequested();
@@ -74,16 +91,28 @@ class frmDial : public QWidget, public DialView {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void buildDisplayList();
     void buildViewMenu();
+    QAction* addOption(const char* name, const QString& text, bool face::Options::*option);
+    void setOption(bool face::Options::*option, bool on);
+    void setTwentyFourHour(bool on);
+    void sayTime();
     void runRealClock();
+    // Shows and places the optional parts of the face for the options and the window's size.
+    void updateFace();
+    // The time in words and the dial's description, after the hands moved.
+    void describeTime();
+    void restyleHands();
 
     bool closeWanted = false;
     bool dialOnly = false;
     std::vector<bool> shownBefore; // what Dial Only hid, to show it again
     realtime::RunningClock clockRun{*this};
+    face::Options options;
+    HandControl* hands;
 
     platform::DisplayList list;
     platform::Canvas* canvas;

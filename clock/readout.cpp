@@ -21,9 +21,10 @@ QString twoDigitText(double value) {
     return value < 10 ? twoDigit(text) : text;
 }
 
-QString increasedHour(const QString& hour) {
+QString increasedHour(const QString& hour, bool twentyFourHour) {
     double h = valueOf(hour) + 1;
-    if (h > 12) h = 1;
+    if (twentyFourHour && h > 23) h = 0;
+    if (!twentyFourHour && h > 12) h = 1;
     return textOf(h);
 }
 
@@ -38,7 +39,7 @@ QString countedSecond(const QString& seconds) {
     return twoDigitText(v);
 }
 
-MinuteAdvance advancedMinute(const QString& hour, const QString& minutes) {
+MinuteAdvance advancedMinute(const QString& hour, const QString& minutes, bool twentyFourHour) {
     using platform::strictNumber;
     MinuteAdvance out{hour, {}, valueOf(minutes) + 1};
     out.minutes = textOf(out.sweepMinutes);
@@ -49,7 +50,8 @@ MinuteAdvance advancedMinute(const QString& hour, const QString& minutes) {
         // clock carries on: "abc" becomes 1, "3x" becomes 4.
         const double h = strictNumber(hour).value_or(valueOf(hour));
         out.hour = textOf(h + 1);
-        if (strictNumber(out.hour) == 13.0) out.hour = QStringLiteral("1");
+        if (twentyFourHour && strictNumber(out.hour) == 24.0) out.hour = QStringLiteral("0");
+        if (!twentyFourHour && strictNumber(out.hour) == 13.0) out.hour = QStringLiteral("1");
     }
     if (const auto now = strictNumber(out.minutes); now && *now < 10)
         out.minutes = twoDigit(out.minutes);

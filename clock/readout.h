@@ -15,8 +15,8 @@ QString twoDigit(const QString& text);
 // The value's text, with the two-digit rule when the value is below 10 (minutes, seconds).
 QString twoDigitText(double value);
 
-// Increase Hour: + 1, wrapping past 12 to 1.
-QString increasedHour(const QString& hour);
+// Increase Hour: + 1, wrapping past 12 to 1; on the 24-hour clock past 23 to 0.
+QString increasedHour(const QString& hour, bool twentyFourHour = false);
 // Increase Minutes by n: "00" at 60 or more, no carry into the hour.
 QString increasedMinutes(const QString& minutes, int n);
 // One count of the running clock's seconds box: "00" at 0 or 60 and above.
@@ -28,7 +28,9 @@ struct MinuteAdvance {
     QString hour, minutes;
     double sweepMinutes;
 };
-MinuteAdvance advancedMinute(const QString& hour, const QString& minutes);
+// On the 24-hour clock the hour wraps from 23 to 0 instead of from 12 to 1.
+MinuteAdvance advancedMinute(const QString& hour, const QString& minutes,
+                             bool twentyFourHour = false);
 
 // The time the hands show for the readout: hours and minutes values as SetTime reads them.
 struct HandsTime {

@@ -137,6 +137,8 @@ FakeWorld::FakeWorld() {
     platform::Seam<platform::Desktop>::install(&desktop);
     platform::Seam<platform::Registry>::install(&registry);
     platform::Seam<platform::ProgramDir>::install(&dir);
+    platform::Seam<platform::Settings>::install(&settings);
+    platform::Seam<platform::Speech>::install(&speech);
     platform::fileChannel().close();
     platform::setApplicationTitle(QStringLiteral("Horavio"));
 }
@@ -149,6 +151,8 @@ FakeWorld::~FakeWorld() {
     platform::Seam<platform::Desktop>::install(nullptr);
     platform::Seam<platform::Registry>::install(nullptr);
     platform::Seam<platform::ProgramDir>::install(nullptr);
+    platform::Seam<platform::Settings>::install(nullptr);
+    platform::Seam<platform::Speech>::install(nullptr);
     try {
         platform::fileChannel().close();
     } catch (...) {

@@ -8,6 +8,8 @@
 #include "platform/programexit.h"
 #include "platform/random.h"
 #include "platform/registry.h"
+#include "platform/settings.h"
+#include "platform/speech.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -89,6 +91,30 @@ class FakeRegistry : public platform::Registry {
     std::vector<QByteArray> handles;
 };
 
+// Remembered choices kept in memory.
+class FakeSettings : public platform::Settings {
+  public:
+    std::map<QString, bool> flags;
+    bool flag(const QString& key, bool otherwise) override {
+        const auto it = flags.find(key);
+        return it == flags.end() ? otherwise : it->second;
+    }
+    void setFlag(const QString& key, bool on) override { flags[key] = on; }
+};
+
+// A speech engine that writes down what it was asked to say.
+class FakeSpeech : public platform::Speech {
+  public:
+    bool engine = true;
+    QStringList said, languages;
+    bool available() override { return engine; }
+    QString unavailableReason() override { return engine ? QString() : QStringLiteral("no engine"); }
+    void say(const QString& text, const QString& language) override {
+        said << text;
+        languages << language;
+    }
+};
+
 // A program directory in a temporary folder, seeded with the shipped data files.
 class TempProgramDir : public platform::ProgramDir {
   public:
@@ -124,6 +150,8 @@ struct FakeWorld {
     FakeExit exit;
     FakeDesktop desktop;
     FakeRegistry registry;
+    FakeSettings settings;
+    FakeSpeech speech;
     TempProgramDir dir;
 
     FakeWorld();

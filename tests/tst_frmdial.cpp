@@ -180,9 +180,21 @@ void tst_frmdial::stackingOrder() {
           (const void*)&dial->Line2, (const void*)&dial->Label4, (const void*)&dial->Label5,
           (const void*)&dial->Line6, (const void*)&dial->Label6})
         expected.push_back(item);
-    QCOMPARE(list.items().size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i)
-        QCOMPARE(list.indexOf(expected[i]), int(i));
+    // The optional parts of the face stack among them: minute numbers beneath the ring, the
+    // 13 to 24 ring above the numerals, the words on top. Hidden, they change nothing.
+    const auto at = [&](const void* item) { return list.indexOf(item); };
+    QCOMPARE(list.items().size(), expected.size() + 60 + 12 + 1);
+    for (size_t i = 1; i < expected.size(); ++i)
+        QVERIFY2(at(expected[i - 1]) < at(expected[i]), qPrintable(QString::number(i)));
+    QCOMPARE(at(&dial->MinuteNumber[60]), at(&dial->Line3[0]) - 1);
+    QCOMPARE(at(&dial->DayHour[1]), at(&dial->Label14[12]) + 1);
+    QCOMPARE(at(&dial->DayHour[12]), at(&dial->Label2) - 1);
+    QCOMPARE(at(&dial->Words), int(list.items().size()) - 1);
+    for (int m = 1; m <= 60; ++m)
+        QVERIFY(!dial->MinuteNumber[m].Visible);
+    for (int n = 1; n <= 12; ++n)
+        QVERIFY(!dial->DayHour[n].Visible);
+    QVERIFY(!dial->Words.Visible);
 
     // The canvas lies beneath every widget; each frame beneath the buttons over it.
     const QList<QWidget*> kids = dial->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

@@ -18,6 +18,10 @@ class tst_readout : public QObject {
     void second();
     void minuteAdvance_data();
     void minuteAdvance();
+    void hourOnTwentyFourHourClock_data();
+    void hourOnTwentyFourHourClock();
+    void minuteAdvanceOnTwentyFourHourClock_data();
+    void minuteAdvanceOnTwentyFourHourClock();
 };
 
 void tst_readout::twoDigitRule_data() {
@@ -59,6 +63,22 @@ void tst_readout::hour() {
     QFETCH(QString, before);
     QFETCH(QString, after);
     QCOMPARE(increasedHour(before), after);
+}
+
+// On the 24-hour clock the hour counts 0 to 23.
+void tst_readout::hourOnTwentyFourHourClock_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("12 goes on to 13") << "12" << "13";
+    QTest::newRow("23 wraps to 0") << "23" << "0";
+    QTest::newRow("0 to 1") << "0" << "1";
+    QTest::newRow("22.5 passes 23") << "22.5" << "0";
+}
+
+void tst_readout::hourOnTwentyFourHourClock() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QCOMPARE(increasedHour(before, true), after);
 }
 
 void tst_readout::minutes_data() {
@@ -161,6 +181,22 @@ void tst_readout::minuteAdvance() {
     QCOMPARE(next.hour, newHour);
     QCOMPARE(next.minutes, newMinutes);
     QCOMPARE(next.sweepMinutes, sweep);
+}
+
+void tst_readout::minuteAdvanceOnTwentyFourHourClock_data() {
+    QTest::addColumn<QString>("hour");
+    QTest::addColumn<QString>("newHour");
+    QTest::newRow("12:59 to 13:00") << "12" << "13";
+    QTest::newRow("23:59 to 0:00") << "23" << "0";
+    QTest::newRow("0:59 to 1:00") << "0" << "1";
+}
+
+void tst_readout::minuteAdvanceOnTwentyFourHourClock() {
+    QFETCH(QString, hour);
+    QFETCH(QString, newHour);
+    const MinuteAdvance next = advancedMinute(hour, QStringLiteral("59"), true);
+    QCOMPARE(next.hour, newHour);
+    QCOMPARE(next.minutes, QStringLiteral("00"));
 }
 
 QTEST_GUILESS_MAIN(tst_readout)

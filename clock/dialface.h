@@ -1,0 +1,52 @@
+// The face's optional parts, in twips: minute numbers outside the tick ring, the 13 to 24 ring
+// inside the numerals, the time in words under the dial, and hands told apart by more than
+// red and green. The window lists these items and decides when they show.
+#pragma once
+
+#include "platform/displaylist.h"
+
+#include <QRectF>
+#include <array>
+
+namespace face {
+
+// The View menu's choices for the face; the defaults are the plain face.
+struct Options {
+    bool secondHand = true;
+    bool minuteNumbers = false;
+    bool clearHands = false;
+    bool twentyFourHour = false;
+    bool timeInWords = false;
+    bool handsFollowReadout = false;
+    bool snapToFive = false;
+};
+
+// Colours of the clear hands: each at least 4.5 : 1 on white.
+inline constexpr uint32_t kClearHourColour = 0x00993300;   // dark blue
+inline constexpr uint32_t kClearMinuteColour = 0x001A1A1A; // near black
+inline constexpr int kClearHourWidth = 9;
+inline constexpr int kClearMinuteWidth = 4;
+
+using MinuteNumbers = std::array<platform::LabelItem, 61>; // [m] for minute m, 1 to 60
+using DayHours = std::array<platform::LabelItem, 13>;      // [n] says n + 12, at n o'clock
+
+void buildMinuteNumbers(MinuteNumbers& numbers);
+void buildDayHours(DayHours& hours);
+platform::LabelItem wordsLine();
+
+// Whether minute m's number shows: every fifth, or every one where there is room for all.
+bool minuteNumberShown(int m, bool everyMark);
+// All sixty need a readable size and the top of the dial clear of the readout boxes.
+bool roomForEveryMark(double zoom, bool readoutOverDial);
+
+// The hands' look: the plain face's colours and widths, or the clear ones.
+void styleHourHand(platform::LineItem& hand, bool clear);
+void styleMinuteHand(platform::LineItem& hand, bool clear);
+
+// Dial Only shows this much of the window: the dial, with room for the minute numbers and the
+// words when they show.
+QRectF dialOnlyArea(bool minuteNumbers, bool words);
+// Where the words stand: under the notice in the full window, right under the dial in Dial Only.
+QRectF wordsBox(bool dialOnly, bool minuteNumbers);
+
+} // namespace face

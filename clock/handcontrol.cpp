@@ -1,0 +1,116 @@
+#include "clock/handcontrol.h"
+
+#include "clock/dialview.h"
+#include "clock/readout.h"
+#include "platform/canvas.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTouchEvent>
+#include <algorithm>
+#include <cmath>
+
+HandControl::HandControl(DialView& v, platform::Canvas& dial) : QObject(&dial), view(v), canvas(dial) {
+    canvas.setFocusPolicy(Qt::StrongFocus);
+    canvas.setAttribute(Qt::WA_AcceptTouchEvents);
+    canvas.installEventFilter(this);
+}
+
+int timeOnHands(DialView& v) {
+    int time = drag::timeShown(v.hourHand(), v.minuteHand());
+    if (v.twentyFourHour()) {
+        const double h = readout::valueOf(v.hours());
+        if (std::isfinite(h) && std::fmod(std::fmod(h, 24) + 24, 24) >= 12) time += 720;
+    }
+    return time;
+}
+
+dial::Point HandControl::twipsAt(QPointF pixels) const {
+    const QPointF t = canvas.mapping().toTwips(pixels);
+    return {t.x(), t.y()};
+}
+
+bool HandControl::press(QPointF pixels) {
+    hand = drag::handAt(twipsAt(pixels), view.hourHand(), view.minuteHand(),
+                        drag::grabTolerance(canvas.mapping().scale()));
+    return hand != drag::Hand::None;
+}
+
+void HandControl::moveTo(QPointF pixels, bool shift) {
+    if (hand == drag::Hand::None) return;
+    const double angle = drag::angleAt(twipsAt(pixels));
+    const int snap = shift || snapFive ? 5 : 1;
+    const int cycle = drag::cycleMinutes(view.twentyFourHour());
+    const int before = timeOnHands(view);
+    const int after = hand == drag::Hand::Minute ? drag::turnMinuteHand(before, angle, snap, cycle)
+                                                 : drag::turnHourHand(before, angle, snap, cycle);
+    if (after != before) showTime(view, after);
+}
+
+bool HandControl::key(const QKeyEvent& event) {
+    const bool shift = event.modifiers() & Qt::ShiftModifier;
+    const int cycle = drag::cycleMinutes(view.twentyFourHour());
+    const int now = timeOnHands(view);
+    int step = 0;
+    switch (event.key()) {
+    case Qt::Key_Left: step = shift ? -5 : -1; break;
+    case Qt::Key_Right: step = shift ? 5 : 1; break;
+    case Qt::Key_PageUp: step = 60; break;
+    case Qt::Key_PageDown: step = -60; break;
+    case Qt::Key_Home: showTime(view, 720 % cycle); return true;
+    default: return false;
+    }
+    showTime(view, drag::movedBy(now, step, cycle));
+    return true;
+}
+
+bool HandControl::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &canvas) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() != Qt::LeftButton) return false;
+        canvas.setFocus(Qt::MouseFocusReason);
+        return press(e->position());
+    }
+    case QEvent::MouseMove: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (hand == drag::Hand::None || !(e->buttons() & Qt::LeftButton)) return false;
+        moveTo(e->position(), e->modifiers() & Qt::ShiftModifier);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+        hand = drag::Hand::None;
+        return false;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: {
+        // One finger drives a hand; a second one is ignored.
+        auto* e = static_cast<QTouchEvent*>(event);
+        if (e->points().isEmpty()) return false;
+        const QPointF at = e->points().first().position();
+        if (event->type() == QEvent::TouchBegin) {
+            canvas.setFocus(Qt::MouseFocusReason);
+            // Not taken: let Qt make mouse events of it for the widgets' sake.
+            if (!press(at)) return false;
+        } else if (event->type() == QEvent::TouchUpdate) {
+            moveTo(at, e->modifiers() & Qt::ShiftModifier);
+        } else {
+            hand = drag::Hand::None;
+        }
+        event->accept();
+        return true;
+    }
+    case QEvent::TouchCancel:
+        hand = drag::Hand::None;
+        return false;
+    case QEvent::KeyPress:
+        return key(*static_cast<QKeyEvent*>(event));
+    case QEvent::FocusOut:
+        hand = drag::Hand::None;
+        return false;
+    default:
+        return false;
+    }
+}

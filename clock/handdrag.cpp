@@ -1,0 +1,106 @@
+#include "clock/handdrag.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace drag {
+namespace {
+
+constexpr double kDegrees = 180 / 3.14159265358979323846;
+
+int wrap(int value, int cycle) {
+    const int r = value % cycle;
+    return r < 0 ? r + cycle : r;
+}
+
+// Difference between two angles, in degrees, 0 to 180.
+double angleBetween(double a, double b) {
+    return std::fabs(std::remainder(a - b, 360.0));
+}
+
+double angleOfHand(const platform::LineItem& hand) {
+    return angleAt({hand.X2, hand.Y2});
+}
+
+// Moves `time` to the nearest time with the given position in a period (60 for the minute
+// hand, 720 for the hour hand), by less than half a period either way.
+int nearestWith(int time, int position, int period, int cycle) {
+    int delta = wrap(position - time, period);
+    if (delta >= period / 2) delta -= period;
+    return movedBy(time, delta, cycle);
+}
+
+int snapped(double minutes, int snap, int period) {
+    return wrap(static_cast<int>(std::lround(minutes / snap)) * snap, period);
+}
+
+} // namespace
+
+int cycleMinutes(bool twentyFourHour) {
+    return twentyFourHour ? 1440 : 720;
+}
+
+double angleAt(dial::Point p) {
+    const double dx = p.X - dial::CenterX, dy = dial::CenterY - p.Y;
+    if (dx == 0 && dy == 0) return 0;
+    const double deg = std::atan2(dx, dy) * kDegrees;
+    return deg < 0 ? deg + 360 : deg;
+}
+
+double distanceTo(dial::Point p, const platform::LineItem& hand) {
+    const double ax = hand.X1, ay = hand.Y1, bx = hand.X2, by = hand.Y2;
+    const double vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy;
+    double t = len2 > 0 ? ((p.X - ax) * vx + (p.Y - ay) * vy) / len2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.X - (ax + t * vx), p.Y - (ay + t * vy));
+}
+
+Hand handAt(dial::Point p, const platform::LineItem& hourHand,
+            const platform::LineItem& minuteHand, double tolerance) {
+    const double toHour = hourHand.Visible ? distanceTo(p, hourHand) : INFINITY;
+    const double toMinute = minuteHand.Visible ? distanceTo(p, minuteHand) : INFINITY;
+    const bool nearHour = toHour <= tolerance, nearMinute = toMinute <= tolerance;
+    if (nearHour && nearMinute) {
+        // Close to the centre both lines are within reach; the direction of the press decides.
+        const double a = angleAt(p);
+        const double byHour = angleBetween(a, angleOfHand(hourHand));
+        const double byMinute = angleBetween(a, angleOfHand(minuteHand));
+        if (std::fabs(byHour - byMinute) > 1) return byHour < byMinute ? Hand::Hour : Hand::Minute;
+        return toHour < toMinute ? Hand::Hour : Hand::Minute;
+    }
+    if (nearMinute) return Hand::Minute;
+    if (nearHour) return Hand::Hour;
+    return Hand::None;
+}
+
+double grabTolerance(double pixelsPerTwip) {
+    return std::max(300.0, 24 / pixelsPerTwip);
+}
+
+int timeShown(const platform::LineItem& hourHand, const platform::LineItem& minuteHand) {
+    // A hand placed at a fractional minute shows the whole minute it has reached.
+    const int minute = wrap(static_cast<int>(std::floor(angleOfHand(minuteHand) / 6 + 1e-4)), 60);
+    const double hourMinutes = angleOfHand(hourHand) * 2; // 0.5 degree a minute
+    const int hour = wrap(static_cast<int>(std::lround((hourMinutes - minute) / 60)), 12);
+    return hour * 60 + minute;
+}
+
+int turnMinuteHand(int time, double angle, int snap, int cycle) {
+    return nearestWith(time, snapped(angle / 6, snap, 60), 60, cycle);
+}
+
+int turnHourHand(int time, double angle, int snap, int cycle) {
+    return nearestWith(time, snapped(angle * 2, snap, 720), 720, cycle);
+}
+
+int movedBy(int time, int minutes, int cycle) {
+    return wrap(time + minutes, cycle);
+}
+
+int hourOf(int time, int cycle) {
+    const int hour = wrap(time, cycle) / 60;
+    if (cycle == 1440) return hour;
+    return hour == 0 ? 12 : hour;
+}
+
+} // namespace drag

@@ -1,0 +1,33 @@
+#include "platform/settings.h"
+
+#include "platform/programdir.h"
+
+#include <QSettings>
+
+namespace platform {
+namespace {
+
+// QSettings in its native format: ~/.config/org.horavio.Horavio/horavio.conf on Linux.
+class UserSettings : public Settings {
+  public:
+    bool flag(const QString& key, bool otherwise) override {
+        return store().value(key, otherwise).toBool();
+    }
+    void setFlag(const QString& key, bool on) override { store().setValue(key, on); }
+
+  private:
+    QSettings& store() {
+        static QSettings s(QSettings::NativeFormat, QSettings::UserScope,
+                           kAppId, QStringLiteral("horavio"));
+        return s;
+    }
+};
+
+} // namespace
+
+Settings& Settings::real() {
+    static UserSettings settings;
+    return settings;
+}
+
+} // namespace platform

@@ -1,0 +1,22 @@
+// The user's remembered choices (view options), kept in the user's configuration folder.
+#pragma once
+
+#include "platform/seam.h"
+
+#include <QString>
+
+namespace platform {
+
+class Settings {
+  public:
+    virtual ~Settings() = default;
+    virtual bool flag(const QString& key, bool otherwise) = 0;
+    virtual void setFlag(const QString& key, bool on) = 0;
+    static Settings& real();
+};
+
+inline Settings& settings() {
+    return Seam<Settings>::get();
+}
+
+} // namespace platform
