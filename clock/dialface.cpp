@@ -9,7 +9,7 @@ using platform::LabelItem;
 namespace face {
 namespace {
 
-constexpr double kMinuteRadius = 2990; // just outside the tick ring (2800)
+constexpr double kMinuteRadius = 2970; // just outside the tick ring (2800)
 constexpr double kDayHourRadius = 1760; // inside the numerals, beyond the hour hand's tip
 constexpr double kDialHalf = 2900;      // the ring with a little room around it
 constexpr double kDialHalfWithMinutes = 3200;
@@ -38,7 +38,7 @@ LabelItem around(double radius, double degrees, double width, double height) {
 
 void buildMinuteNumbers(MinuteNumbers& numbers) {
     for (int m = 1; m <= 60; ++m) {
-        numbers[m] = around(kMinuteRadius, 6.0 * m, 360, 240);
+        numbers[m] = around(kMinuteRadius, 6.0 * m, 330, 240);
         numbers[m].Caption = QString::number(m);
         numbers[m].Font = kMinuteFont;
         numbers[m].ForeColor = kRingTextColour;

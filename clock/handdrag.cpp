@@ -66,7 +66,10 @@ Hand handAt(dial::Point p, const platform::LineItem& hourHand,
         const double byHour = angleBetween(a, angleOfHand(hourHand));
         const double byMinute = angleBetween(a, angleOfHand(minuteHand));
         if (std::fabs(byHour - byMinute) > 1) return byHour < byMinute ? Hand::Hour : Hand::Minute;
-        return toHour < toMinute ? Hand::Hour : Hand::Minute;
+        // One over the other: the hour hand, drawn on top, along its length; beyond, the minute.
+        const double reach = std::hypot(p.X - dial::CenterX, p.Y - dial::CenterY);
+        const double hourLength = std::hypot(hourHand.X2 - hourHand.X1, hourHand.Y2 - hourHand.Y1);
+        return reach < hourLength ? Hand::Hour : Hand::Minute;
     }
     if (nearMinute) return Hand::Minute;
     if (nearHour) return Hand::Hour;

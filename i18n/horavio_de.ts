@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>MDIForm1</name>
@@ -151,6 +152,54 @@
         <source>Dial Only</source>
         <translation>Nur Zifferblatt</translation>
     </message>
+    <message>
+        <source>Clock dial</source>
+        <translation>Zifferblatt</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Time in Words</source>
+        <translation>Uhrzeit in Worten</translation>
+    </message>
+    <message>
+        <source>Say the Time</source>
+        <translation>Uhrzeit ansagen</translation>
+    </message>
+    <message>
+        <source>Time Now</source>
+        <translation>Aktuelle Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Second Hand</source>
+        <translation>Sekundenzeiger</translation>
+    </message>
+    <message>
+        <source>Minute Numbers</source>
+        <translation>Minutenzahlen</translation>
+    </message>
+    <message>
+        <source>Clear Hands</source>
+        <translation>Deutliche Zeiger</translation>
+    </message>
+    <message>
+        <source>24-Hour Time</source>
+        <translation>24-Stunden-Anzeige</translation>
+    </message>
+    <message>
+        <source>Hands Follow the Readout</source>
+        <translation>Zeiger folgen der Anzeige</translation>
+    </message>
+    <message>
+        <source>Snap to Five Minutes</source>
+        <translation>In Fünf-Minuten-Schritten</translation>
+    </message>
+    <message>
+        <source>The hands show %1.</source>
+        <translation>Die Zeiger zeigen %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmHelp1</name>
@@ -283,7 +332,7 @@
         <translation>die Datei endet nach %1 Feldern.</translation>
     </message>
     <message>
-        <source>field %1 ("%2") is not a number.</source>
+        <source>field %1 (&quot;%2&quot;) is not a number.</source>
         <translation>Feld %1 („%2“) ist keine Zahl.</translation>
     </message>
     <message>
@@ -307,7 +356,7 @@
         <translation>der Ordner des Programms wurde nicht gefunden: %1</translation>
     </message>
     <message>
-        <source>the program's data files were not found in %1 nor in %2</source>
+        <source>the program&apos;s data files were not found in %1 nor in %2</source>
         <translation>die Datendateien des Programms wurden weder in %1 noch in %2 gefunden</translation>
     </message>
     <message>
@@ -331,6 +380,13 @@
     <message>
         <source>%1 bytes</source>
         <translation>%1 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>platform::Speech</name>
+    <message>
+        <source>No speech engine is installed on this computer.</source>
+        <translation>Auf diesem Computer ist keine Sprachausgabe installiert.</translation>
     </message>
 </context>
 </TS>

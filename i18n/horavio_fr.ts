@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>MDIForm1</name>
@@ -50,7 +51,7 @@
     </message>
     <message>
         <source>I accept terms of the  License.</source>
-        <translation>J'accepte les termes de la licence.</translation>
+        <translation>J&apos;accepte les termes de la licence.</translation>
     </message>
     <message>
         <source>I do not accept terms of the  License.</source>
@@ -85,7 +86,7 @@
     </message>
     <message>
         <source>You must stop the clock in order to exit.</source>
-        <translation>Arrêtez l'horloge avant de quitter.</translation>
+        <translation>Arrêtez l&apos;horloge avant de quitter.</translation>
     </message>
     <message>
         <source>Adjustments</source>
@@ -97,7 +98,7 @@
     </message>
     <message>
         <source>Set Time</source>
-        <translation>Régler l'heure</translation>
+        <translation>Régler l&apos;heure</translation>
     </message>
     <message>
         <source>Increase Hour + 1</source>
@@ -113,11 +114,11 @@
     </message>
     <message>
         <source>Start Real Clock</source>
-        <translation>Démarrer l'horloge</translation>
+        <translation>Démarrer l&apos;horloge</translation>
     </message>
     <message>
         <source>Stop Real Clock</source>
-        <translation>Arrêter l'horloge</translation>
+        <translation>Arrêter l&apos;horloge</translation>
     </message>
     <message>
         <source>SetTime</source>
@@ -129,7 +130,7 @@
     </message>
     <message>
         <source>Hide/Show Time</source>
-        <translation>Cacher/montrer l'heure</translation>
+        <translation>Cacher/montrer l&apos;heure</translation>
     </message>
     <message>
         <source>Help</source>
@@ -151,6 +152,54 @@
         <source>Dial Only</source>
         <translation>Cadran seul</translation>
     </message>
+    <message>
+        <source>Clock dial</source>
+        <translation>Cadran</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source>Time in Words</source>
+        <translation>Heure en toutes lettres</translation>
+    </message>
+    <message>
+        <source>Say the Time</source>
+        <translation>Dire l'heure</translation>
+    </message>
+    <message>
+        <source>Time Now</source>
+        <translation>Heure actuelle</translation>
+    </message>
+    <message>
+        <source>Second Hand</source>
+        <translation>Trotteuse</translation>
+    </message>
+    <message>
+        <source>Minute Numbers</source>
+        <translation>Numéros des minutes</translation>
+    </message>
+    <message>
+        <source>Clear Hands</source>
+        <translation>Aiguilles contrastées</translation>
+    </message>
+    <message>
+        <source>24-Hour Time</source>
+        <translation>Heure sur 24 heures</translation>
+    </message>
+    <message>
+        <source>Hands Follow the Readout</source>
+        <translation>Les aiguilles suivent l'affichage</translation>
+    </message>
+    <message>
+        <source>Snap to Five Minutes</source>
+        <translation>Par pas de cinq minutes</translation>
+    </message>
+    <message>
+        <source>The hands show %1.</source>
+        <translation>Les aiguilles indiquent %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmHelp1</name>
@@ -164,7 +213,7 @@
     </message>
     <message>
         <source>There are several ways in which you can use this program to teach a child how to tell time.</source>
-        <translation>Ce programme permet d'apprendre à un enfant à lire l'heure de plusieurs façons.</translation>
+        <translation>Ce programme permet d&apos;apprendre à un enfant à lire l&apos;heure de plusieurs façons.</translation>
     </message>
     <message>
         <source>1. Use the MINUTE button to increase the minutes by 5 units or 1 unit.</source>
@@ -172,11 +221,11 @@
     </message>
     <message>
         <source>2. Use the HOUR button to increase the hour by 1 unit.</source>
-        <translation>2. Le bouton HEURE avance l'heure de 1.</translation>
+        <translation>2. Le bouton HEURE avance l&apos;heure de 1.</translation>
     </message>
     <message>
         <source>3. Use SET TIME button to set the time.</source>
-        <translation>3. PLACER LES AIGUILLES met les aiguilles à l'heure affichée.</translation>
+        <translation>3. PLACER LES AIGUILLES met les aiguilles à l&apos;heure affichée.</translation>
     </message>
     <message>
         <source>4. Use the RANDOM TIME button to select a random time</source>
@@ -184,11 +233,11 @@
     </message>
     <message>
         <source>5. Use the SHOW/HIDE TIME button to make the digital time clock visible or invisible.</source>
-        <translation>5. CACHER/MONTRER L'HEURE affiche ou masque l'horloge numérique.</translation>
+        <translation>5. CACHER/MONTRER L&apos;HEURE affiche ou masque l&apos;horloge numérique.</translation>
     </message>
     <message>
         <source>6. Note that the hour hand moves exactly the way it does on a real clock.</source>
-        <translation>6. L'aiguille des heures avance exactement comme sur une vraie horloge.</translation>
+        <translation>6. L&apos;aiguille des heures avance exactement comme sur une vraie horloge.</translation>
     </message>
 </context>
 <context>
@@ -210,7 +259,7 @@
     </message>
     <message>
         <source>2. Other software is available at:  </source>
-        <translation>2. D'autres logiciels sur :  </translation>
+        <translation>2. D&apos;autres logiciels sur :  </translation>
     </message>
     <message>
         <source>3. Direct all questions to:</source>
@@ -236,7 +285,7 @@
     <name>platform</name>
     <message>
         <source>it is a link that leads to no file.</source>
-        <translation>il s'agit d'un lien qui ne mène à aucun fichier.</translation>
+        <translation>il s&apos;agit d&apos;un lien qui ne mène à aucun fichier.</translation>
     </message>
     <message>
         <source>the file was not found.</source>
@@ -244,19 +293,19 @@
     </message>
     <message>
         <source>this is a folder, not a file.</source>
-        <translation>c'est un dossier, pas un fichier.</translation>
+        <translation>c&apos;est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>this is not an ordinary file.</source>
-        <translation>ce n'est pas un fichier ordinaire.</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
         <source>the file could not be opened: %1.</source>
-        <translation>le fichier n'a pas pu être ouvert : %1.</translation>
+        <translation>le fichier n&apos;a pas pu être ouvert : %1.</translation>
     </message>
     <message>
         <source>the file could not be read: %1.</source>
-        <translation>le fichier n'a pas pu être lu : %1.</translation>
+        <translation>le fichier n&apos;a pas pu être lu : %1.</translation>
     </message>
     <message>
         <source>the file is too large (more than %1).</source>
@@ -264,15 +313,15 @@
     </message>
     <message>
         <source>the file could not be written: %1.</source>
-        <translation>le fichier n'a pas pu être écrit : %1.</translation>
+        <translation>le fichier n&apos;a pas pu être écrit : %1.</translation>
     </message>
     <message>
         <source>the file could not be written: %1. It was left as it was.</source>
-        <translation>le fichier n'a pas pu être écrit : %1. Il est resté tel quel.</translation>
+        <translation>le fichier n&apos;a pas pu être écrit : %1. Il est resté tel quel.</translation>
     </message>
     <message>
         <source>the file is not open for reading.</source>
-        <translation>le fichier n'est pas ouvert en lecture.</translation>
+        <translation>le fichier n&apos;est pas ouvert en lecture.</translation>
     </message>
     <message>
         <source>the file is empty.</source>
@@ -283,37 +332,37 @@
         <translation>le fichier se termine après %1 champs.</translation>
     </message>
     <message>
-        <source>field %1 ("%2") is not a number.</source>
-        <translation>le champ %1 (« %2 ») n'est pas un nombre.</translation>
+        <source>field %1 (&quot;%2&quot;) is not a number.</source>
+        <translation>le champ %1 (« %2 ») n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>there is no more text to read.</source>
-        <translation>il n'y a plus de texte à lire.</translation>
+        <translation>il n&apos;y a plus de texte à lire.</translation>
     </message>
     <message>
         <source>the file is not open for writing.</source>
-        <translation>le fichier n'est pas ouvert en écriture.</translation>
+        <translation>le fichier n&apos;est pas ouvert en écriture.</translation>
     </message>
     <message>
         <source>nothing could be written</source>
-        <translation>rien n'a pu être écrit</translation>
+        <translation>rien n&apos;a pu être écrit</translation>
     </message>
     <message>
         <source>its path could not be read (%1)</source>
-        <translation>son chemin n'a pas pu être lu (%1)</translation>
+        <translation>son chemin n&apos;a pas pu être lu (%1)</translation>
     </message>
     <message>
         <source>the folder that holds the program could not be found: %1</source>
         <translation>le dossier du programme est introuvable : %1</translation>
     </message>
     <message>
-        <source>the program's data files were not found in %1 nor in %2</source>
+        <source>the program&apos;s data files were not found in %1 nor in %2</source>
         <translation>les fichiers de données du programme sont introuvables, ni dans %1 ni dans %2</translation>
     </message>
     <message>
         <source>%1: the file could not be written: the folder %2 could not be made.
 (%3)</source>
-        <translation>%1 : le fichier n'a pas pu être écrit : le dossier %2 n'a pas pu être créé.
+        <translation>%1 : le fichier n&apos;a pas pu être écrit : le dossier %2 n&apos;a pas pu être créé.
 (%3)</translation>
     </message>
     <message>
@@ -331,6 +380,13 @@
     <message>
         <source>%1 bytes</source>
         <translation>%1 octets</translation>
+    </message>
+</context>
+<context>
+    <name>platform::Speech</name>
+    <message>
+        <source>No speech engine is installed on this computer.</source>
+        <translation>Aucun moteur de synthèse vocale n'est installé sur cet ordinateur.</translation>
     </message>
 </context>
 </TS>

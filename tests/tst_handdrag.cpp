@@ -72,8 +72,10 @@ void tst_handdrag::grab_data() {
                                                           << Hand::Hour;
     QTest::newRow("by the centre, towards the minute hand") << 1.0 << "3:00" << 10.0 << 150.0 << 0.0
                                                             << Hand::Minute;
-    QTest::newRow("hands together, the nearer line") << 1.0 << "12:00" << 0.0 << 1800.0 << 0.0
-                                                     << Hand::Minute;
+    QTest::newRow("hands together, beyond the hour hand") << 1.0 << "12:00" << 0.0 << 1600.0 << 0.0
+                                                          << Hand::Minute;
+    QTest::newRow("hands together, along the hour hand") << 1.0 << "12:00" << 0.0 << 1400.0 << 0.0
+                                                         << Hand::Hour;
 }
 
 void tst_handdrag::grab() {

@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QLineEdit>
 #include <QXmlStreamReader>
 
 namespace {
@@ -117,22 +118,25 @@ void tst_translations::captionsInTheUsersLanguage_data() {
     QTest::addColumn<QString>("hour");
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("words"); // the time in words at 3:30, in the program's language
     QTest::newRow("German") << QByteArray("de") << "Stunde + 1"
                             << "Hilfe"
-                            << "Zum Beenden zuerst die Uhr anhalten.";
+                            << "Zum Beenden zuerst die Uhr anhalten." << "halb vier";
     QTest::newRow("French") << QByteArray("fr") << "Heure + 1"
                             << "Aide"
-                            << "Arrêtez l'horloge avant de quitter.";
+                            << "Arrêtez l'horloge avant de quitter." << "trois heures et demie";
     QTest::newRow("Austrian German falls back to German") << QByteArray("de_AT:en") << "Stunde + 1"
                                                           << "Hilfe"
-                                                          << "Zum Beenden zuerst die Uhr anhalten.";
+                                                          << "Zum Beenden zuerst die Uhr anhalten."
+                                                          << "halb vier";
     QTest::newRow("no translation: English as ever") << QByteArray("es") << "Increase Hour + 1"
                                                      << "Help"
-                                                     << "You must stop the clock in order to exit.";
+                                                     << "You must stop the clock in order to exit."
+                                                     << "half past three";
     QTest::newRow("English first, German second: English")
         << QByteArray("en:de") << "Increase Hour + 1"
         << "Help"
-        << "You must stop the clock in order to exit.";
+        << "You must stop the clock in order to exit." << "half past three";
 }
 
 void tst_translations::captionsInTheUsersLanguage() {
@@ -140,12 +144,18 @@ void tst_translations::captionsInTheUsersLanguage() {
     QFETCH(QString, hour);
     QFETCH(QString, menu);
     QFETCH(QString, notice);
+    QFETCH(QString, words);
     speak(language);
     MDIForm1 frame;
     QCOMPARE(frame.mnuHelp->text(), menu);
     frmDial dial;
     QCOMPARE(dial.Ihour->text(), hour);
     QCOMPARE(dial.Label6.Caption, notice);
+    dial.setUp();
+    dial.Text4->setText(QStringLiteral("3"));
+    dial.Text1->setText(QStringLiteral("30"));
+    dial.SetTime->click();
+    QCOMPARE(dial.Words.Caption, words);
 }
 
 void tst_translations::everyEntryTranslated_data() {
