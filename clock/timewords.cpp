@@ -17,16 +17,14 @@ QString english(int hour, int minute, bool h24) {
         "twenty",     "twenty-one",   "twenty-two",   "twenty-three", "twenty-four",
         "twenty-five", "twenty-six",  "twenty-seven", "twenty-eight", "twenty-nine"};
     const auto hourName = [&](int h) -> QString {
-        if (h24 && h % 24 == 0) return QStringLiteral("midnight");
-        if (h24 && h % 24 == 12) return QStringLiteral("noon");
         const int twelve = h % 12 == 0 ? 12 : h % 12;
         return QString::fromLatin1(n[twelve]);
     };
+    // Noon and midnight name the hour itself; "five past twelve" either way.
     if (minute == 0) {
-        const QString name = hourName(hour);
-        return name == QLatin1String("midnight") || name == QLatin1String("noon")
-                   ? name
-                   : name + QStringLiteral(" o'clock");
+        if (h24 && hour % 24 == 0) return QStringLiteral("midnight");
+        if (h24 && hour % 24 == 12) return QStringLiteral("noon");
+        return hourName(hour) + QStringLiteral(" o'clock");
     }
     if (minute == 30) return QStringLiteral("half past ") + hourName(hour);
     const bool past = minute < 30;

@@ -35,7 +35,7 @@ void tst_timewords::words_data() {
     row("en 24-hour midnight", "en", 0, 0, true, "midnight");
     row("en 24-hour noon", "en", 12, 0, true, "noon");
     row("en 24-hour afternoon", "en", 15, 15, true, "quarter past three");
-    row("en 24-hour quarter to midnight", "en", 23, 45, true, "quarter to midnight");
+    row("en 24-hour, past noon", "en", 12, 5, true, "five past twelve");
 
     row("de Uhr", "de", 3, 0, false, "drei Uhr");
     row("de ein Uhr", "de", 1, 0, false, "ein Uhr");
