@@ -12,7 +12,7 @@ namespace platform {
 
 int DisplayList::indexOf(const void* item) const {
     const auto it = std::find_if(entries.begin(), entries.end(),
-                                 [item](const Entry& e) { return e.item == item; });
+                                 [item](const Entry& e) { return itemOf(e) == item; });
     return it == entries.end() ? -1 : static_cast<int>(it - entries.begin());
 }
 
@@ -68,6 +68,21 @@ void paintLine(QPainter& p, const LineItem& line, const TwipsMapping& map, Span 
     pen.setCapStyle(Qt::RoundCap);
     p.setPen(pen);
     p.drawLine(partOf(line, span));
+}
+
+// In twips under the painter's transform; Qt's angles run anticlockwise from three o'clock.
+void paintSector(QPainter& p, const SectorItem& s) {
+    QColor fill = toQColor(s.FillColor);
+    fill.setAlpha(std::clamp(s.Opacity, 0, 255));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    const QRectF box(s.CenterX - s.Radius, s.CenterY - s.Radius, 2 * s.Radius, 2 * s.Radius);
+    const double span = std::clamp(s.SpanAngle, -360.0, 360.0);
+    if (std::fabs(span) >= 360)
+        p.drawEllipse(box);
+    else
+        p.drawPie(box, qRound((90 - s.StartAngle) * 16), qRound(-span * 16));
+    p.setBrush(Qt::NoBrush);
 }
 
 QRectF circleBox(const CircleItem& c) {
@@ -137,8 +152,9 @@ std::vector<std::optional<Span>> visibleSpans(const DisplayList& list, const Twi
     std::vector<double> halfWidths(n); // twips
     const double pixel = 1 / map.scale();
     for (size_t i = 0; i < n; ++i) {
-        if (items[i].kind != DisplayList::Kind::Line) continue;
-        const auto& line = *static_cast<const LineItem*>(items[i].item);
+        const auto* const* entry = std::get_if<const LineItem*>(&items[i]);
+        if (!entry) continue;
+        const LineItem& line = **entry;
         axes[i] = axisOf(line);
         halfWidths[i] = map.penPixels(line.BorderWidth) / 2 * pixel;
         if (line.Visible) spans[i] = Span{0, axes[i].length};
@@ -169,39 +185,33 @@ std::vector<std::optional<Span>> visibleSpans(const DisplayList& list, const Twi
     }
     for (size_t j = 0; j < n; ++j) {
         if (!spans[j]) continue;
-        const auto& line = *static_cast<const LineItem*>(items[j].item);
+        const LineItem& line = *std::get<const LineItem*>(items[j]);
         if (line.BorderColor != backColor) continue;
         const QRect bounds = paintedBounds(line, map);
         bool onlyLinesBeneath = true;
         double from = axes[j].length, to = 0;
         for (size_t i = 0; i < j && onlyLinesBeneath; ++i) {
-            switch (items[i].kind) {
-            case DisplayList::Kind::Line: {
-                const auto& under = *static_cast<const LineItem*>(items[i].item);
-                if (!spans[i] || under.BorderColor == backColor) break;
-                const double reach = halfWidths[i] + halfWidths[j] + pixel;
-                if (!drawnBoxes[i].intersects(wholeBoxes[j])) break;
-                if (segmentDistance(axes[i], *spans[i], axes[j], {0, axes[j].length}) >= reach)
-                    break;
-                for (double t : {spans[i]->from, spans[i]->to}) {
-                    const QPointF p = axes[i].from + axes[i].unit * t - axes[j].from;
-                    const double along = p.x() * axes[j].unit.x() + p.y() * axes[j].unit.y();
-                    from = std::min(from, along - reach);
-                    to = std::max(to, along + reach);
-                }
-                break;
-            }
-            case DisplayList::Kind::Circle: {
-                const auto& c = *static_cast<const CircleItem*>(items[i].item);
-                onlyLinesBeneath = !(c.Visible && paintedBounds(c, map).intersects(bounds));
-                break;
-            }
-            case DisplayList::Kind::Label: {
-                const auto& l = *static_cast<const LabelItem*>(items[i].item);
-                onlyLinesBeneath = !(l.Visible && paintedBounds(l, map).intersects(bounds));
-                break;
-            }
-            }
+            std::visit(
+                Overloaded{
+                    [&](const LineItem* under) {
+                        if (!spans[i] || under->BorderColor == backColor) return;
+                        const double reach = halfWidths[i] + halfWidths[j] + pixel;
+                        if (!drawnBoxes[i].intersects(wholeBoxes[j])) return;
+                        if (segmentDistance(axes[i], *spans[i], axes[j], {0, axes[j].length}) >=
+                            reach)
+                            return;
+                        for (double t : {spans[i]->from, spans[i]->to}) {
+                            const QPointF p = axes[i].from + axes[i].unit * t - axes[j].from;
+                            const double along =
+                                p.x() * axes[j].unit.x() + p.y() * axes[j].unit.y();
+                            from = std::min(from, along - reach);
+                            to = std::max(to, along + reach);
+                        }
+                    },
+                    [&](const auto* item) {
+                        onlyLinesBeneath = !(item->Visible && paintedBounds(*item, map).intersects(bounds));
+                    }},
+                items[i]);
         }
         if (!onlyLinesBeneath) continue;
         if (from >= to) {
@@ -252,6 +262,11 @@ QRect paintedBounds(const CircleItem& circle, const TwipsMapping& map) {
     return outward(map.toPixels(circleBox(circle)), map.penPixels(circle.BorderWidth) / 2 + 2);
 }
 
+QRect paintedBounds(const SectorItem& sector, const TwipsMapping& map) {
+    const double r = sector.Radius;
+    return outward(map.toPixels(QRectF(sector.CenterX - r, sector.CenterY - r, 2 * r, 2 * r)), 2);
+}
+
 QRect paintedBounds(const LabelItem& label, const TwipsMapping& map) {
     return map.toPixelRect(label.Left, label.Top, label.Width, label.Height);
 }
@@ -283,30 +298,30 @@ void paintList(QPainter& p, const DisplayList& list, const TwipsMapping& map, ui
     if (onlyVisibleParts) spans = visibleSpans(list, map, backColor);
     // Items outside the repainted area are skipped: a second step repaints a sliver.
     for (size_t i = 0; i < list.items().size(); ++i) {
-        const auto& e = list.items()[i];
-        switch (e.kind) {
-        case DisplayList::Kind::Line: {
-            const auto& line = *static_cast<const LineItem*>(e.item);
-            const std::optional<Span> span = onlyVisibleParts ? spans[i]
-                                             : line.Visible ? std::optional<Span>(Span{0, HUGE_VAL})
-                                                            : std::nullopt;
-            if (span && exposed.intersects(spanBounds(line, map, *span)))
-                paintLine(p, line, map, *span);
-            break;
-        }
-        case DisplayList::Kind::Circle: {
-            const auto& circle = *static_cast<const CircleItem*>(e.item);
-            if (circle.Visible && outlineCrosses(circle, map, exposed.boundingRect()))
-                paintCircle(p, circle, map);
-            break;
-        }
-        case DisplayList::Kind::Label: {
-            const auto& label = *static_cast<const LabelItem*>(e.item);
-            if (label.Visible && exposed.intersects(paintedBounds(label, map)))
-                paintLabel(p, label, map);
-            break;
-        }
-        }
+        std::visit(Overloaded{[&](const LineItem* line) {
+                                  const std::optional<Span> span =
+                                      onlyVisibleParts ? spans[i]
+                                      : line->Visible  ? std::optional<Span>(Span{0, HUGE_VAL})
+                                                       : std::nullopt;
+                                  if (span && exposed.intersects(spanBounds(*line, map, *span)))
+                                      paintLine(p, *line, map, *span);
+                              },
+                              [&](const CircleItem* circle) {
+                                  if (circle->Visible &&
+                                      outlineCrosses(*circle, map, exposed.boundingRect()))
+                                      paintCircle(p, *circle, map);
+                              },
+                              [&](const LabelItem* label) {
+                                  if (label->Visible &&
+                                      exposed.intersects(paintedBounds(*label, map)))
+                                      paintLabel(p, *label, map);
+                              },
+                              [&](const SectorItem* sector) {
+                                  if (sector->Visible &&
+                                      exposed.intersects(paintedBounds(*sector, map)))
+                                      paintSector(p, *sector);
+                              }},
+                   list.items()[i]);
     }
 }
 

@@ -48,5 +48,6 @@ void paintList(QPainter& p, const DisplayList& list, const TwipsMapping& map, ui
 QRect paintedBounds(const LineItem& line, const TwipsMapping& map);
 QRect paintedBounds(const CircleItem& circle, const TwipsMapping& map);
 QRect paintedBounds(const LabelItem& label, const TwipsMapping& map);
+QRect paintedBounds(const SectorItem& sector, const TwipsMapping& map);
 
 } // namespace platform

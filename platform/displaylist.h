@@ -7,6 +7,7 @@
 #include <QString>
 #include <Qt>
 #include <cstdint>
+#include <variant>
 #include <vector>
 
 namespace platform {
@@ -38,19 +39,29 @@ struct LabelItem {
     bool Visible = true;
 };
 
-// The window's drawn items, bottom to top. Items are owned by the window that lists them.
+// A filled, translucent sector of a circle: the part of the dial a hand sweeps. Angles in
+// degrees clockwise from twelve; the span runs clockwise from the start.
+struct SectorItem {
+    double CenterX = 0, CenterY = 0, Radius = 0;
+    double StartAngle = 0, SpanAngle = 0;
+    uint32_t FillColor = colour::Blue;
+    int Opacity = 64; // of 255
+    bool Visible = true;
+};
+
+// The window's drawn items, bottom to top. Items are owned by the window that lists them; each
+// entry points at one, its kind told by the variant so that every kind is handled where items
+// are painted or looked at.
 class DisplayList {
   public:
-    enum class Kind { Line, Circle, Label };
-    struct Entry {
-        Kind kind;
-        const void* item;
-    };
+    using Entry = std::variant<const LineItem*, const CircleItem*, const LabelItem*,
+                               const SectorItem*>;
 
     void clear() { entries.clear(); }
-    void add(const LineItem& line) { entries.push_back({Kind::Line, &line}); }
-    void add(const CircleItem& circle) { entries.push_back({Kind::Circle, &circle}); }
-    void add(const LabelItem& label) { entries.push_back({Kind::Label, &label}); }
+    void add(const LineItem& line) { entries.emplace_back(&line); }
+    void add(const CircleItem& circle) { entries.emplace_back(&circle); }
+    void add(const LabelItem& label) { entries.emplace_back(&label); }
+    void add(const SectorItem& sector) { entries.emplace_back(&sector); }
     const std::vector<Entry>& items() const { return entries; }
     // Position of an item in the stacking order, or -1.
     int indexOf(const void* item) const;
@@ -58,5 +69,16 @@ class DisplayList {
   private:
     std::vector<Entry> entries;
 };
+
+// The address of an entry's item, whatever its kind.
+inline const void* itemOf(const DisplayList::Entry& e) {
+    return std::visit([](const auto* item) -> const void* { return item; }, e);
+}
+
+// For std::visit over the entries: one lambda per kind.
+template <class... F> struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 } // namespace platform

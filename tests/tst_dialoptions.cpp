@@ -20,27 +20,28 @@ namespace {
 QStringList picture(const DisplayList& list) {
     QStringList out;
     for (const auto& e : list.items()) {
-        switch (e.kind) {
-        case DisplayList::Kind::Line: {
-            const auto& l = *static_cast<const platform::LineItem*>(e.item);
-            out << (l.Visible ? QStringLiteral("line %1 %2 %3 %4 %5 %6")
-                                    .arg(l.X1).arg(l.Y1).arg(l.X2).arg(l.Y2)
-                                    .arg(l.BorderColor).arg(l.BorderWidth)
-                              : QString());
-            break;
-        }
-        case DisplayList::Kind::Circle: {
-            const auto& c = *static_cast<const platform::CircleItem*>(e.item);
-            out << (c.Visible ? QStringLiteral("circle %1 %2").arg(c.Left).arg(c.Top) : QString());
-            break;
-        }
-        case DisplayList::Kind::Label: {
-            const auto& l = *static_cast<const platform::LabelItem*>(e.item);
-            out << (l.Visible ? QStringLiteral("label %1 %2 %3").arg(l.Left).arg(l.Top).arg(l.Caption)
-                              : QString());
-            break;
-        }
-        }
+        out << std::visit(
+            platform::Overloaded{
+                [](const platform::LineItem* l) {
+                    return l->Visible ? QStringLiteral("line %1 %2 %3 %4 %5 %6")
+                                            .arg(l->X1).arg(l->Y1).arg(l->X2).arg(l->Y2)
+                                            .arg(l->BorderColor).arg(l->BorderWidth)
+                                      : QString();
+                },
+                [](const platform::CircleItem* c) {
+                    return c->Visible ? QStringLiteral("circle %1 %2").arg(c->Left).arg(c->Top)
+                                      : QString();
+                },
+                [](const platform::LabelItem* l) {
+                    return l->Visible ? QStringLiteral("label %1 %2 %3")
+                                            .arg(l->Left).arg(l->Top).arg(l->Caption)
+                                      : QString();
+                },
+                [](const platform::SectorItem* s) {
+                    return s->Visible ? QStringLiteral("sector %1 %2").arg(s->StartAngle).arg(s->SpanAngle)
+                                      : QString();
+                }},
+            e);
     }
     return out;
 }
@@ -141,7 +142,7 @@ void tst_dialoptions::optionsChangeOnlyWhatTheyShow() {
     const QStringList after = picture(dial.displayList());
     QStringList seen;
     for (int i = 0; i < before.size(); ++i)
-        if (before[i] != after[i]) seen << names[dial.displayList().items()[i].item];
+        if (before[i] != after[i]) seen << names[platform::itemOf(dial.displayList().items()[i])];
     QCOMPARE(seen, changed);
     QCOMPARE(f->time(), time);
     // And back: the plain face again.
