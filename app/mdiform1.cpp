@@ -2,6 +2,7 @@
 
 #include "app/frmwelcome.h"
 #include "clock/frmdial.h"
+#include "practice/frmpractice.h"
 #include "info/frmabout.h"
 #include "info/frmhelp.h"
 #include "info/frmhelp1.h"
@@ -38,10 +39,12 @@ MDIForm1::MDIForm1() {
     };
     mnuHelp = item("mnuHelp", QT_TR_NOOP("Help"));
     mnuStart = item("mnuStart", QT_TR_NOOP("Start"));
+    mnuPractice = item("mnuPractice", QT_TR_NOOP("Practice"));
     mnuabout = item("mnuabout", QT_TR_NOOP("About"));
     mnuExit = item("mnuExit", QT_TR_NOOP("Exit"));
     connect(mnuHelp, &QAction::triggered, this, &MDIForm1::openGeneralHelp);
     connect(mnuStart, &QAction::triggered, this, &MDIForm1::openDial);
+    connect(mnuPractice, &QAction::triggered, this, &MDIForm1::openPractice);
     connect(mnuabout, &QAction::triggered, this, &MDIForm1::openAbout);
     connect(mnuExit, &QAction::triggered, this, [] { endProgram(0); });
     connect(area, &QMdiArea::subWindowActivated, this, &MDIForm1::refreshMenus);
@@ -142,6 +145,21 @@ void MDIForm1::openDial() {
     showChild(dial, Placement::Maximized);
 }
 
+void MDIForm1::openPractice() {
+    if (openWindow<frmPractice>()) return;
+    auto* practice = new frmPractice;
+    try {
+        practice->setUp();
+    } catch (const Failure& failure) {
+        delete practice;
+        messageBox(failure.message());
+        endProgram(1);
+        return;
+    }
+    connect(practice, &frmPractice::helpRequested, this, &MDIForm1::openClockHelp);
+    showChild(practice, Placement::Maximized);
+}
+
 void MDIForm1::openGeneralHelp() {
     if (openWindow<frmhelp>()) return;
     auto* help = new frmhelp;
@@ -171,7 +189,7 @@ void MDIForm1::openAbout() {
 }
 
 void MDIForm1::refreshMenus() {
-    QList<QAction*> wanted{mnuHelp, mnuStart, mnuabout, mnuExit};
+    QList<QAction*> wanted{mnuHelp, mnuStart, mnuPractice, mnuabout, mnuExit};
     if (QMdiSubWindow* sub = area->currentSubWindow();
         sub && sub->widget() && !sub->widget()->actions().isEmpty())
         wanted = sub->widget()->actions();

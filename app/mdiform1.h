@@ -22,6 +22,7 @@ class MDIForm1 : public QMainWindow {
     // Each opens its window unless it is open already, in which case nothing happens.
     void openWelcome();
     void openDial();
+    void openPractice();
     void openGeneralHelp();
     void openClockHelp();
     void openAbout();
@@ -35,7 +36,7 @@ class MDIForm1 : public QMainWindow {
     template <class Window> Window* openWindow() const;
 
     QMdiArea* area;
-    QAction *mnuHelp, *mnuStart, *mnuabout, *mnuExit;
+    QAction *mnuHelp, *mnuStart, *mnuPractice, *mnuabout, *mnuExit;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,8 @@
 #include "clock/dialface.h"
 
 #include "clock/dialgeometry.h"
+#include "platform/filechannel.h"
+#include "platform/programdir.h"
 
 #include <cmath>
 
@@ -34,7 +36,34 @@ LabelItem around(double radius, double degrees, double width, double height) {
     return l;
 }
 
+// 24 numbers and perhaps a note after them.
+constexpr qint64 kNumeralsMaxBytes = 64 * 1024;
+
 } // namespace
+
+void readNumerals(Numerals& numerals) {
+    platform::FileChannel& file = platform::fileChannel();
+    file.close();
+    file.open(platform::dataFile(QStringLiteral("cNumbers.dat")),
+              platform::FileChannel::Mode::Input, kNumeralsMaxBytes);
+    for (int n = 1; n <= 12; ++n) {
+        numerals[n].Height = 375;
+        numerals[n].Width = 375;
+        numerals[n].Alignment = Qt::AlignHCenter;
+        numerals[n].Caption = QString::number(n);
+        numerals[n].BackColor = platform::colour::White;
+    }
+    try {
+        for (int n = 1; n <= 12; ++n) {
+            numerals[n].Left = file.readNumber();
+            numerals[n].Top = file.readNumber();
+        }
+    } catch (...) {
+        file.close();
+        throw;
+    }
+    file.close();
+}
 
 void buildMinuteNumbers(MinuteNumbers& numbers) {
     for (int m = 1; m <= 60; ++m) {

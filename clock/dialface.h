@@ -30,6 +30,10 @@ inline constexpr int kClearMinuteWidth = 4;
 using MinuteNumbers = std::array<platform::LabelItem, 61>; // [m] for minute m, 1 to 60
 using DayHours = std::array<platform::LabelItem, 13>;      // [n] says n + 12, at n o'clock
 
+using Numerals = std::array<platform::LabelItem, 13>; // [n] says n; [0] unused
+
+// Reads cNumbers.dat and places the twelve numerals; throws platform::Failure naming the file.
+void readNumerals(Numerals& numerals);
 void buildMinuteNumbers(MinuteNumbers& numbers);
 void buildDayHours(DayHours& hours);
 platform::LabelItem wordsLine();

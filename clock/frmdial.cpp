@@ -30,9 +30,6 @@ namespace {
 
 const QRectF kWindowArea(0, 0, 11340, 9015);
 
-// 24 numbers and perhaps a note after them.
-constexpr qint64 kNumeralsMaxBytes = 64 * 1024;
-
 const FontSpec kWindowFont{kSansFace, 12, true};
 const FontSpec kButtonFont{kSansFace, 9.75, true};
 const FontSpec kReadoutFont{kSansFace, 24, true};
@@ -400,27 +397,7 @@ void frmDial::buildDisplayList() {
 }
 
 void frmDial::setUp() {
-    FileChannel& file = fileChannel();
-    file.close();
-    file.open(dataFile(QStringLiteral("cNumbers.dat")), FileChannel::Mode::Input,
-              kNumeralsMaxBytes);
-    for (int n = 1; n <= 12; ++n) {
-        Label14[n].Height = 375;
-        Label14[n].Width = 375;
-        Label14[n].Alignment = Qt::AlignHCenter;
-        Label14[n].Caption = QString::number(n);
-        Label14[n].BackColor = colour::White;
-    }
-    try {
-        for (int n = 1; n <= 12; ++n) {
-            Label14[n].Left = file.readNumber();
-            Label14[n].Top = file.readNumber();
-        }
-    } catch (...) {
-        file.close();
-        throw;
-    }
-    file.close();
+    face::readNumerals(Label14);
     Shape1.Top = 1010;
     Shape1.Left = 3180;
     dial::BuildTickRing(Line3, Line4);

@@ -14,6 +14,12 @@ class UserSettings : public Settings {
         return store().value(key, otherwise).toBool();
     }
     void setFlag(const QString& key, bool on) override { store().setValue(key, on); }
+    int number(const QString& key, int otherwise) override {
+        bool ok = false;
+        const int value = store().value(key, otherwise).toInt(&ok);
+        return ok ? value : otherwise;
+    }
+    void setNumber(const QString& key, int value) override { store().setValue(key, value); }
 
   private:
     QSettings& store() {

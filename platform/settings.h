@@ -12,6 +12,8 @@ class Settings {
     virtual ~Settings() = default;
     virtual bool flag(const QString& key, bool otherwise) = 0;
     virtual void setFlag(const QString& key, bool on) = 0;
+    virtual int number(const QString& key, int otherwise) = 0;
+    virtual void setNumber(const QString& key, int value) = 0;
     static Settings& real();
 };
 

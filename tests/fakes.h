@@ -100,6 +100,12 @@ class FakeSettings : public platform::Settings {
         return it == flags.end() ? otherwise : it->second;
     }
     void setFlag(const QString& key, bool on) override { flags[key] = on; }
+    std::map<QString, int> numbers;
+    int number(const QString& key, int otherwise) override {
+        const auto it = numbers.find(key);
+        return it == numbers.end() ? otherwise : it->second;
+    }
+    void setNumber(const QString& key, int value) override { numbers[key] = value; }
 };
 
 // A speech engine that writes down what it was asked to say.

@@ -137,7 +137,7 @@ void tst_info::pagesCloseAndReopenFresh() {
     page->mnuExit->trigger();
     settle();
     QVERIFY(page.isNull());
-    QCOMPARE(frame->menuBar()->actions().size(), 4);
+    QCOMPARE(frame->menuBar()->actions().size(), 5); // the frame's own menu again
     frame->mnuHelp->trigger();
     QCOMPARE(frame->openWindow<frmhelp>()->lblLink->text(), maker::Catalogue);
 }

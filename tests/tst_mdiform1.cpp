@@ -21,7 +21,7 @@ QStringList menuCaptions(MDIForm1& frame) {
     return out;
 }
 
-const QStringList kFrameMenu{"Help", "Start", "About", "Exit"};
+const QStringList kFrameMenu{"Help", "Start", "Practice", "About", "Exit"};
 
 } // namespace
 

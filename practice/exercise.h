@@ -1,0 +1,79 @@
+// Practice exercises and the rules that check an answer: plain functions over times given as
+// minutes past twelve (0 to 719), hand angles in degrees clockwise from twelve.
+#pragma once
+
+#include <QStringView>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace platform {
+class Random;
+}
+
+namespace practice {
+
+// The teaching steps, each taking in the times of the ones before it.
+enum class Level { OClock, HalfPast, Quarters, FiveMinutes, AnyMinute };
+inline constexpr int kLevels = 5;
+enum class Kind { SetClock, ReadClock, HowLong };
+inline constexpr int kKinds = 3;
+inline constexpr int kRoundLength = 10;
+
+// The minutes between two times of the level: 60, 30, 15, 5 or 1.
+int stepOf(Level level);
+bool ofLevel(int time, Level level);
+// Whether a reading exercise offers four choices instead of a box to type in.
+bool withChoices(Level level);
+
+struct Exercise {
+    Kind kind = Kind::SetClock;
+    int time = 0;     // the time set, read, or the start of "How long?"
+    int minutes = 0;  // "How long?": the time that passes
+    bool askMinutes = true;      // "How long?": asks the minutes, or else the time it will be
+    std::array<int, 4> choices{}; // reading at the first levels: the right time among three others
+    // The time the child must show or say.
+    int answer() const;
+};
+
+// Ten exercises of a kind and level, with no time repeated in the round, drawn through the
+// random seam. "How long?" alternates between asking minutes and asking the end time.
+std::vector<Exercise> makeRound(Kind kind, Level level, platform::Random& random);
+
+// What an answer shows about the child's reading; Right or the mistake to explain.
+enum class Mistake {
+    Right,
+    HandsSwapped,
+    HourNotGeared,
+    HourOffByOne,
+    MinutesAsNumber,
+    AcrossTheHour, // "How long?": the minute numbers taken from each other across the hour
+    Close,
+    Wrong
+};
+
+// The hands as the child set them.
+struct Hands {
+    double hour, minute; // degrees
+};
+Mistake checkHands(int asked, Hands hands);
+// A time typed or picked, hour 1 to 12 (0 reads as 12).
+Mistake checkReading(int asked, int hour, int minute);
+// Minutes answered for "How long?".
+Mistake checkMinutes(int asked, int from, int answered);
+
+// Reads "3:20", "3.20", "3 20" or "320"; none when it is not a time.
+struct Reading {
+    int hour, minute;
+};
+std::optional<Reading> parseTime(const QStringView text);
+
+// The angles at which a geared clock shows a time.
+Hands handsOf(int time);
+// The time from one to another, going forward round the dial.
+int minutesBetween(int from, int to);
+int hourOf(int time);   // 1 to 12
+int minuteOf(int time); // 0 to 59
+
+} // namespace practice

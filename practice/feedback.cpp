@@ -1,0 +1,107 @@
+#include "practice/feedback.h"
+
+namespace practice {
+
+QString Feedback::timeText(int time) {
+    return QStringLiteral("%1:%2").arg(hourOf(time)).arg(minuteOf(time), 2, 10, QLatin1Char('0'));
+}
+
+QString Feedback::question(const Exercise& e) {
+    switch (e.kind) {
+    case Kind::SetClock:
+        return tr("Set the clock to %1.").arg(timeText(e.time));
+    case Kind::ReadClock:
+        return tr("What time does the clock show?");
+    case Kind::HowLong:
+        if (e.askMinutes)
+            return tr("How many minutes from %1 to %2?").arg(timeText(e.time), timeText(e.answer()));
+        return tr("It is %1. What time will it be in %2 minutes? Set the clock.")
+            .arg(timeText(e.time))
+            .arg(e.minutes);
+    }
+    return {};
+}
+
+QString Feedback::praise() {
+    return tr("Well done! That is right.");
+}
+
+QString Feedback::explain(Mistake mistake, const Exercise& e) {
+    const int time = e.answer();
+    const int hour = hourOf(time), minute = minuteOf(time);
+    switch (mistake) {
+    case Mistake::Right:
+        return praise();
+    case Mistake::HandsSwapped:
+        return tr("The hands are swapped. The long hand shows the minutes, the short hand shows "
+                  "the hour.");
+    case Mistake::HourNotGeared:
+        return tr("The short hand moves on a little as the minutes go by. At %1 it stands "
+                  "between %2 and %3, not on the number.")
+            .arg(timeText(time))
+            .arg(hour)
+            .arg(hour % 12 + 1);
+    case Mistake::HourOffByOne:
+        return tr("Look at the short hand again. The hour is the last number it has passed: %1.")
+            .arg(hour);
+    case Mistake::MinutesAsNumber:
+        if (e.kind == Kind::HowLong)
+            return tr("Count the minutes in fives: from one number to the next is five minutes.");
+        if (minute % 5 == 0)
+            return tr("The long hand points at %1. Count in fives: the %1 means %2 minutes.")
+                .arg(minute / 5)
+                .arg(minute);
+        return tr("Each number on the clock is five minutes. For %1 minutes, count %1 little "
+                  "marks from the 12.")
+            .arg(minute);
+    case Mistake::AcrossTheHour:
+        return tr("Count on to the o'clock first, and then on past it.");
+    case Mistake::Close:
+        return tr("Nearly! Count the little marks again: it is a few minutes off.");
+    case Mistake::Wrong:
+        break;
+    }
+    return tr("Not quite. Look at the short hand for the hour, then at the long hand for the "
+              "minutes.");
+}
+
+QString Feedback::rightAnswer(const Exercise& e) {
+    if (e.kind == Kind::HowLong && e.askMinutes) return tr("It is %1 minutes.").arg(e.minutes);
+    return tr("It is %1. Look at the light hands.").arg(timeText(e.answer()));
+}
+
+QString Feedback::mistakeName(Mistake mistake) {
+    switch (mistake) {
+    case Mistake::HandsSwapped: return tr("hands swapped");
+    case Mistake::HourNotGeared: return tr("the short hand between the numbers");
+    case Mistake::HourOffByOne: return tr("the hour one off");
+    case Mistake::MinutesAsNumber: return tr("counting minutes in fives");
+    case Mistake::AcrossTheHour: return tr("counting on past the hour");
+    case Mistake::Close: return tr("a few minutes off");
+    case Mistake::Wrong: return tr("other times");
+    case Mistake::Right: break;
+    }
+    return {};
+}
+
+QString Feedback::kindName(Kind kind) {
+    switch (kind) {
+    case Kind::SetClock: return tr("Set the clock");
+    case Kind::ReadClock: return tr("Read the clock");
+    case Kind::HowLong: return tr("How long?");
+    }
+    return {};
+}
+
+QString Feedback::levelName(Level level) {
+    switch (level) {
+    case Level::OClock: return tr("O'clock");
+    case Level::HalfPast: return tr("Half past");
+    case Level::Quarters: return tr("Quarter past and to");
+    case Level::FiveMinutes: return tr("Five minutes");
+    case Level::AnyMinute: return tr("Any minute");
+    }
+    return {};
+}
+
+} // namespace practice

@@ -1,0 +1,29 @@
+// What the practice window says about an answer, in words a young child follows.
+#pragma once
+
+#include "practice/exercise.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace practice {
+
+class Feedback {
+    Q_DECLARE_TR_FUNCTIONS(Feedback)
+  public:
+    // "3:05"
+    static QString timeText(int time);
+    // The task, for the exercise.
+    static QString question(const Exercise& e);
+    static QString praise();
+    // Why the answer is wrong, for the exercise asked.
+    static QString explain(Mistake mistake, const Exercise& e);
+    // After the second wrong try: the right answer.
+    static QString rightAnswer(const Exercise& e);
+    // The name of a kind of mistake, for the end of a round.
+    static QString mistakeName(Mistake mistake);
+    static QString kindName(Kind kind);
+    static QString levelName(Level level);
+};
+
+} // namespace practice

@@ -1,0 +1,530 @@
+#include "practice/frmpractice.h"
+
+#include "clock/dialface.h"
+#include "clock/handdrag.h"
+#include "clock/timewords.h"
+#include "platform/canvas.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+#include "platform/speech.h"
+#include "platform/translations.h"
+#include "platform/twipslayout.h"
+#include "platform/windows.h"
+#include "practice/feedback.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTouchEvent>
+#include <algorithm>
+#include <cmath>
+
+using namespace platform;
+using practice::Exercise;
+using practice::Kind;
+using practice::Level;
+using practice::Mistake;
+
+namespace {
+
+const QRectF kWindowArea(0, 0, 11340, 9015);
+const FontSpec kWindowFont{kSansFace, 12, true};
+const FontSpec kButtonFont{kSansFace, 9.75, true};
+const FontSpec kAnswerFont{kSansFace, 24, true};
+const FontSpec kQuestionFont{kSansFace, 14, true};
+
+// Easy to tell apart, each well over 4.5 : 1 on white; the light pair shows the other answer.
+constexpr uint32_t kHourColour = 0x00993300, kMinuteColour = 0x001A1A1A;
+constexpr uint32_t kGhostHourColour = 0x00E6C89C, kGhostMinuteColour = 0x00B4B4B4;
+constexpr uint32_t kSweepColour = 0x00D77800;
+constexpr uint32_t kPraiseColour = 0x00006400, kHintColour = 0x000045B4;
+
+// Remembered for the user: what the teacher chose, and whether the class may change it.
+const QString kKindKey = QStringLiteral("Practice/Kind");
+const QString kLevelKey = QStringLiteral("Practice/Level");
+const QString kLockKey = QStringLiteral("Practice/Locked");
+
+LabelItem label(double left, double top, double width, double height, const FontSpec& font) {
+    LabelItem l;
+    l.Left = left;
+    l.Top = top;
+    l.Width = width;
+    l.Height = height;
+    l.Font = font;
+    l.Alignment = Qt::AlignHCenter;
+    return l;
+}
+
+double wrapDegrees(double d) {
+    d = std::fmod(d, 360);
+    return d < 0 ? d + 360 : d;
+}
+
+} // namespace
+
+frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmPractice"));
+    setWindowTitle(tr("Practice"));
+    setBackColor(this, colour::White);
+    auto* layout = new TwipsLayout(this, kWindowArea);
+    layout->setWindowFont(kWindowFont);
+    resize(layout->sizeHint());
+
+    Question = label(2400, 120, 6600, 855, kQuestionFont);
+    Feedback = label(2160, 7800, 7020, 1095, kWindowFont);
+    Progress = label(9120, 120, 2100, 735, kButtonFont);
+    Rim.Left = 3180;
+    Rim.Top = 1010;
+    Rim.Width = 5655;
+    Rim.Height = 6015;
+    Sweep.CenterX = dial::CenterX;
+    Sweep.CenterY = dial::CenterY;
+    Sweep.Radius = dial::MinuteLength;
+    Sweep.FillColor = kSweepColour;
+    Sweep.Opacity = 70;
+    Sweep.Visible = false;
+    for (LineItem* hand : {&GhostHour, &GhostMinute, &HourHand, &MinuteHand}) {
+        hand->X1 = hand->X2 = static_cast<float>(dial::CenterX);
+        hand->Y1 = hand->Y2 = static_cast<float>(dial::CenterY);
+    }
+    GhostHour.BorderColor = kGhostHourColour;
+    GhostHour.BorderWidth = face::kClearHourWidth;
+    GhostMinute.BorderColor = kGhostMinuteColour;
+    GhostMinute.BorderWidth = face::kClearMinuteWidth;
+    GhostHour.Visible = GhostMinute.Visible = false;
+    HourHand.BorderColor = kHourColour;
+    HourHand.BorderWidth = face::kClearHourWidth;
+    MinuteHand.BorderColor = kMinuteColour;
+    MinuteHand.BorderWidth = face::kClearMinuteWidth;
+    buildDisplayList();
+    canvas = new Canvas(list, colour::White, this);
+    canvas->setAccessibleName(tr("Practice clock"));
+    canvas->setFocusPolicy(Qt::StrongFocus);
+    canvas->setAttribute(Qt::WA_AcceptTouchEvents);
+    canvas->installEventFilter(this);
+    layout->addFill(canvas);
+
+    Frame1 = makeFrame(this, "Frame1", tr("Exercise"), {240, 1440, 2055, 1935}, kButtonFont,
+                       colour::White);
+    Frame2 = makeFrame(this, "Frame2", tr("Level"), {240, 3600, 2055, 1695}, kButtonFont,
+                       colour::White);
+    const auto radio = [this](const char* name, const QString& text, double top) {
+        auto* r = new QRadioButton(text, this);
+        r->setObjectName(QString::fromLatin1(name));
+        setBackColor(r, colour::White);
+        place(r, {360, top, 1875, 420}, &kButtonFont);
+        return r;
+    };
+    optSetClock = radio("optSetClock", practice::Feedback::kindName(Kind::SetClock), 1800);
+    optReadClock = radio("optReadClock", practice::Feedback::kindName(Kind::ReadClock), 2280);
+    optHowLong = radio("optHowLong", practice::Feedback::kindName(Kind::HowLong), 2760);
+    cboLevel = new QComboBox(this);
+    cboLevel->setObjectName(QStringLiteral("cboLevel"));
+    for (int l = 0; l < practice::kLevels; ++l)
+        cboLevel->addItem(practice::Feedback::levelName(Level(l)));
+    place(cboLevel, {360, 3960, 1815, 420}, &kButtonFont);
+    chkLock = new QCheckBox(tr("Keep for the class"), this);
+    chkLock->setObjectName(QStringLiteral("chkLock"));
+    setBackColor(chkLock, colour::White);
+    place(chkLock, {360, 4560, 1875, 420}, &kButtonFont);
+
+    txtAnswer = makeTextBox(this, "txtAnswer", QString(), {9240, 1440, 1695, 660}, kAnswerFont,
+                            Qt::AlignHCenter);
+    txtAnswer->setAccessibleName(tr("Answer"));
+    cmdCheck = makeButton(this, "cmdCheck", tr("Check"), {9240, 2280, 1695, 735}, kButtonFont);
+    cmdNext = makeButton(this, "cmdNext", tr("Next"), {9240, 3120, 1695, 735}, kButtonFont);
+    cmdSay = makeButton(this, "cmdSay", tr("Say It"), {9240, 3960, 1695, 735}, kButtonFont);
+    for (int k = 0; k < 4; ++k) {
+        const QByteArray name = "cmdChoice" + QByteArray::number(k);
+        cmdChoice[k] = makeButton(this, name.constData(), QString(),
+                                  {9240, 4920 + 600.0 * k, 1695, 540}, kButtonFont);
+        connect(cmdChoice[k], &QPushButton::clicked, this, [this, k] { choose(k); });
+    }
+    if (Speech& speech = platform::speech(); !speech.available()) {
+        cmdSay->setEnabled(false);
+        cmdSay->setToolTip(speech.unavailableReason());
+    }
+
+    mnuHelp = new QAction(tr("Help"), this);
+    mnuExit = new QAction(tr("Exit"), this);
+    addMenuItem(this, mnuHelp, "mnuHelp");
+    addMenuItem(this, mnuExit, "mnuExit");
+    connect(mnuHelp, &QAction::triggered, this, &frmPractice::helpRequested);
+    connect(mnuExit, &QAction::triggered, this, [this] { closeWindow(this); });
+
+    // The teacher's choice, kept from last time.
+    const int kind = std::clamp(settings().number(kKindKey, 0), 0, practice::kKinds - 1);
+    (kind == 0 ? optSetClock : kind == 1 ? optReadClock : optHowLong)->setChecked(true);
+    cboLevel->setCurrentIndex(std::clamp(settings().number(kLevelKey, 0), 0, practice::kLevels - 1));
+    chkLock->setChecked(settings().flag(kLockKey, false));
+    const auto locked = [this](bool on) {
+        for (QWidget* w : std::initializer_list<QWidget*>{optSetClock, optReadClock, optHowLong, cboLevel})
+            w->setEnabled(!on);
+    };
+    locked(chkLock->isChecked());
+    connect(chkLock, &QCheckBox::toggled, this, [locked](bool on) {
+        settings().setFlag(kLockKey, on);
+        locked(on);
+    });
+    for (QRadioButton* r : {optSetClock, optReadClock, optHowLong})
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) chooseExercise();
+        });
+    connect(cboLevel, &QComboBox::currentIndexChanged, this, &frmPractice::chooseExercise);
+    connect(cmdCheck, &QPushButton::clicked, this, &frmPractice::check);
+    connect(txtAnswer, &QLineEdit::returnPressed, this, &frmPractice::check);
+    connect(cmdNext, &QPushButton::clicked, this, &frmPractice::next);
+    connect(cmdSay, &QPushButton::clicked, this, &frmPractice::sayQuestion);
+
+    // Choices, dial, answer and buttons in the order a child works through them.
+    const std::array<QWidget*, 14> order{optSetClock, optReadClock, optHowLong, cboLevel,
+                                         chkLock,     canvas,       cmdChoice[0], cmdChoice[1],
+                                         cmdChoice[2], cmdChoice[3], txtAnswer,   cmdCheck,
+                                         cmdNext,     cmdSay};
+    setTabOrder(chkLock, optSetClock); // see frmDial: the dial heads the chain at first
+    for (size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+frmPractice::~frmPractice() = default;
+
+void frmPractice::buildDisplayList() {
+    list.clear();
+    list.add(Tick[0]);
+    for (int k = 1; k <= 60; ++k)
+        list.add(Tick[k]);
+    for (int k = 1; k <= 60; ++k)
+        list.add(TickCover[k]);
+    list.add(TickCover[0]);
+    for (int n = 1; n <= 12; ++n)
+        list.add(Numeral[n]);
+    list.add(Rim);
+    list.add(Sweep);
+    list.add(GhostMinute);
+    list.add(GhostHour);
+    list.add(MinuteHand);
+    list.add(HourHand);
+    list.add(Question);
+    list.add(Progress);
+    list.add(Feedback);
+}
+
+void frmPractice::setUp() {
+    face::readNumerals(Numeral);
+    for (int n = 1; n <= 12; ++n)
+        Numeral[n].Font = kWindowFont;
+    dial::BuildTickRing(Tick, TickCover);
+    startRound();
+}
+
+QWidget* frmPractice::dialWidget() const {
+    return canvas;
+}
+
+Kind frmPractice::chosenKind() const {
+    return optReadClock->isChecked() ? Kind::ReadClock
+           : optHowLong->isChecked() ? Kind::HowLong
+                                     : Kind::SetClock;
+}
+
+Level frmPractice::chosenLevel() const {
+    return Level(std::clamp(cboLevel->currentIndex(), 0, practice::kLevels - 1));
+}
+
+void frmPractice::chooseExercise() {
+    settings().setNumber(kKindKey, int(chosenKind()));
+    settings().setNumber(kLevelKey, int(chosenLevel()));
+    startRound();
+}
+
+void frmPractice::startRound() {
+    exercises = practice::makeRound(chosenKind(), chosenLevel(), platform::random());
+    index = 0;
+    firstTry = 0;
+    wrong.clear();
+    showExercise();
+}
+
+void frmPractice::placeLine(LineItem& line, double length, double degrees) {
+    const dial::Point end = dial::HandPoint(length, 3 * dial::pi - degrees * (dial::pi / 180));
+    line.X1 = static_cast<float>(dial::CenterX);
+    line.Y1 = static_cast<float>(dial::CenterY);
+    line.X2 = static_cast<float>(end.X);
+    line.Y2 = static_cast<float>(end.Y);
+}
+
+practice::Hands frmPractice::hands() const {
+    return at;
+}
+
+void frmPractice::setHands(practice::Hands hands) {
+    at = {wrapDegrees(hands.hour), wrapDegrees(hands.minute)};
+    placeLine(HourHand, dial::HourLength, at.hour);
+    placeLine(MinuteHand, dial::MinuteLength, at.minute);
+    followSweep();
+    canvas->update();
+}
+
+// While the child sets the end of "How long?", the shading follows the minute hand from the start.
+void frmPractice::followSweep() {
+    if (index >= int(exercises.size())) return;
+    const Exercise& e = exercises[index];
+    if (e.kind != Kind::HowLong || e.askMinutes) return;
+    Sweep.SpanAngle = wrapDegrees(at.minute - Sweep.StartAngle);
+}
+
+bool frmPractice::handsMove() const {
+    if (index >= int(exercises.size()) || !cmdCheck->isEnabled()) return false;
+    const Exercise& e = exercises[index];
+    return e.kind == Kind::SetClock || (e.kind == Kind::HowLong && !e.askMinutes);
+}
+
+void frmPractice::showExercise() {
+    Feedback.Caption.clear();
+    GhostHour.Visible = GhostMinute.Visible = false;
+    Sweep.Visible = false;
+    tries = 0;
+    cmdCheck->setEnabled(true);
+    cmdNext->setEnabled(false);
+    cmdNext->setText(tr("Next"));
+    txtAnswer->clear();
+    if (index >= int(exercises.size())) return finishRound();
+    const Exercise& e = exercises[index];
+    Progress.Caption = tr("Exercise %1 of %2").arg(index + 1).arg(exercises.size());
+    Question.Caption = practice::Feedback::question(e);
+    if (e.kind == Kind::SetClock && settings().flag(QStringLiteral("View/TimeInWords"), false))
+        Question.Caption += QStringLiteral(" (%1)").arg(
+            words::timeInWords(programLanguage(), e.time / 60, e.time % 60, false));
+    const bool choices = e.kind == Kind::ReadClock && practice::withChoices(chosenLevel());
+    for (int k = 0; k < 4; ++k) {
+        cmdChoice[k]->setVisible(choices);
+        cmdChoice[k]->setText(practice::Feedback::timeText(e.choices[k]));
+    }
+    txtAnswer->setVisible(!choices && !handsMove());
+    txtAnswer->setPlaceholderText(e.kind == Kind::HowLong ? tr("min") : QStringLiteral("3:15"));
+    cmdCheck->setVisible(!choices);
+    if (e.kind == Kind::SetClock) {
+        setHands({0, 0});
+    } else {
+        setHands(practice::handsOf(e.time));
+    }
+    if (e.kind == Kind::HowLong) {
+        Sweep.StartAngle = practice::handsOf(e.time).minute;
+        Sweep.SpanAngle = e.askMinutes ? std::min(360, 6 * e.minutes) : 0;
+        Sweep.Visible = true;
+    }
+    canvas->setAccessibleDescription(Question.Caption);
+    canvas->update();
+}
+
+void frmPractice::check() {
+    if (index >= int(exercises.size()) || !cmdCheck->isEnabled()) return;
+    const Exercise& e = exercises[index];
+    if (handsMove()) {
+        const Mistake m = practice::checkHands(e.answer(), at);
+        const double hourSteps = std::round(at.hour * 2); // the hands' time, for the light pair
+        answered(m, static_cast<int>(hourSteps) % 720 / 60 * 60 +
+                        static_cast<int>(std::lround(at.minute / 6)) % 60);
+        return;
+    }
+    if (e.kind == Kind::HowLong) {
+        bool ok = false;
+        const int minutes = txtAnswer->text().trimmed().toInt(&ok);
+        if (!ok || minutes < 0) {
+            Feedback.ForeColor = kHintColour;
+            Feedback.Caption = tr("Type the minutes as a number, like 25.");
+            canvas->update();
+            return;
+        }
+        answered(practice::checkMinutes(e.minutes, e.time, minutes), -1);
+        return;
+    }
+    const auto reading = practice::parseTime(txtAnswer->text());
+    if (!reading) {
+        Feedback.ForeColor = kHintColour;
+        Feedback.Caption = tr("Type the time with a colon, like 3:15.");
+        canvas->update();
+        return;
+    }
+    answered(practice::checkReading(e.time, reading->hour, reading->minute),
+             reading->hour % 12 * 60 + reading->minute);
+}
+
+void frmPractice::choose(int choice) {
+    if (index >= int(exercises.size()) || !cmdCheck->isEnabled()) return;
+    const int time = exercises[index].choices[std::clamp(choice, 0, 3)];
+    answered(practice::checkReading(exercises[index].time, practice::hourOf(time),
+                                    practice::minuteOf(time)),
+             time);
+}
+
+// `shown`: the time the child gave, for the light hands beside the right ones; -1 for none.
+void frmPractice::answered(Mistake mistake, int shown) {
+    const Exercise& e = exercises[index];
+    if (mistake == Mistake::Right) {
+        if (tries == 0) ++firstTry;
+        Feedback.ForeColor = kPraiseColour;
+        Feedback.Caption = practice::Feedback::praise();
+        cmdCheck->setEnabled(false);
+        cmdNext->setEnabled(true);
+        cmdNext->setFocus();
+        canvas->update();
+        return;
+    }
+    ++tries;
+    wrong.push_back(mistake);
+    Feedback.ForeColor = kHintColour;
+    Feedback.Caption = practice::Feedback::explain(mistake, e);
+    // A reading shows on the dial: the light hands say what the child read.
+    if (e.kind == Kind::ReadClock && shown >= 0) {
+        const practice::Hands read = practice::handsOf(shown);
+        placeLine(GhostHour, dial::HourLength, read.hour);
+        placeLine(GhostMinute, dial::MinuteLength, read.minute);
+        GhostHour.Visible = GhostMinute.Visible = true;
+    }
+    if (tries >= 2) {
+        Feedback.Caption += QLatin1Char(' ') + practice::Feedback::rightAnswer(e);
+        if (e.kind != Kind::ReadClock && !(e.kind == Kind::HowLong && e.askMinutes)) {
+            const practice::Hands right = practice::handsOf(e.answer());
+            placeLine(GhostHour, dial::HourLength, right.hour);
+            placeLine(GhostMinute, dial::MinuteLength, right.minute);
+            GhostHour.Visible = GhostMinute.Visible = true;
+        }
+        cmdCheck->setEnabled(false);
+        cmdNext->setEnabled(true);
+        cmdNext->setFocus();
+    }
+    canvas->update();
+}
+
+void frmPractice::next() {
+    if (index >= int(exercises.size())) {
+        startRound();
+        return;
+    }
+    ++index;
+    showExercise();
+}
+
+void frmPractice::finishRound() {
+    const int stars = firstTry >= 9 ? 3 : firstTry >= 6 ? 2 : firstTry >= 3 ? 1 : 0;
+    Progress.Caption = QString(stars, QChar(0x2605)) + QString(3 - stars, QChar(0x2606));
+    Question.Caption = tr("Round done: %1 of %2 right at the first try.")
+                           .arg(firstTry)
+                           .arg(exercises.size());
+    QStringList practise;
+    for (Mistake m : wrong) {
+        const QString name = practice::Feedback::mistakeName(m);
+        if (!practise.contains(name)) practise << name;
+    }
+    Feedback.ForeColor = practise.isEmpty() ? kPraiseColour : kHintColour;
+    Feedback.Caption = practise.isEmpty()
+                           ? tr("No mistakes at all!")
+                           : tr("To practise: %1.").arg(practise.join(QStringLiteral(", ")));
+    for (QPushButton* b : cmdChoice)
+        b->hide();
+    txtAnswer->hide();
+    Sweep.Visible = false;
+    cmdCheck->setEnabled(false);
+    cmdNext->setEnabled(true);
+    cmdNext->setText(tr("New Round"));
+    cmdNext->setFocus();
+    canvas->setAccessibleDescription(Question.Caption + QLatin1Char(' ') + Feedback.Caption);
+    canvas->update();
+}
+
+void frmPractice::sayQuestion() {
+    if (index >= int(exercises.size()) || !cmdSay->isEnabled()) return;
+    const Exercise& e = exercises[index];
+    QString text = Question.Caption;
+    if (e.kind == Kind::SetClock)
+        text = words::timeInWords(programLanguage(), e.time / 60, e.time % 60, false);
+    platform::speech().say(text, programLanguage());
+}
+
+void frmPractice::turnHand(bool minute, double degrees) {
+    practice::Hands h = at;
+    (minute ? h.minute : h.hour) = degrees;
+    setHands(h);
+}
+
+bool frmPractice::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != canvas) return false;
+    const auto twipsAt = [this](QPointF pixels) {
+        const QPointF t = canvas->mapping().toTwips(pixels);
+        return dial::Point{t.x(), t.y()};
+    };
+    // The minute hand moves in whole minutes, the hour hand in a minute's worth of its travel.
+    const auto dragTo = [&](QPointF pixels) {
+        const double angle = drag::angleAt(twipsAt(pixels));
+        turnHand(holdingMinute, holdingMinute ? std::round(angle / 6) * 6 : std::round(angle * 2) / 2);
+    };
+    const auto grab = [&](QPointF pixels) {
+        if (!handsMove()) return false;
+        const drag::Hand hand = drag::handAt(twipsAt(pixels), HourHand, MinuteHand,
+                                             drag::grabTolerance(canvas->mapping().scale()));
+        holding = hand != drag::Hand::None;
+        holdingMinute = hand == drag::Hand::Minute;
+        return holding;
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        canvas->setFocus(Qt::MouseFocusReason);
+        return e->button() == Qt::LeftButton && grab(e->position());
+    }
+    case QEvent::MouseMove: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (!holding || !(e->buttons() & Qt::LeftButton)) return false;
+        dragTo(e->position());
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        holding = false;
+        return false;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd: {
+        auto* e = static_cast<QTouchEvent*>(event);
+        if (e->points().isEmpty()) return false;
+        const QPointF p = e->points().first().position();
+        if (event->type() == QEvent::TouchBegin) {
+            canvas->setFocus(Qt::MouseFocusReason);
+            if (!grab(p)) return false;
+        } else if (event->type() == QEvent::TouchUpdate && holding) {
+            dragTo(p);
+        } else {
+            holding = false;
+        }
+        event->accept();
+        return true;
+    }
+    case QEvent::KeyPress: {
+        auto* e = static_cast<QKeyEvent*>(event);
+        const bool shift = e->modifiers() & Qt::ShiftModifier;
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            check();
+            return true;
+        }
+        if (!handsMove()) return false;
+        switch (e->key()) {
+        case Qt::Key_Left: turnHand(true, std::round(at.minute / 6) * 6 - (shift ? 30 : 6)); return true;
+        case Qt::Key_Right: turnHand(true, std::round(at.minute / 6) * 6 + (shift ? 30 : 6)); return true;
+        case Qt::Key_Up: turnHand(false, at.hour + 2.5); return true;
+        case Qt::Key_Down: turnHand(false, at.hour - 2.5); return true;
+        case Qt::Key_PageUp: turnHand(false, at.hour + 30); return true;
+        case Qt::Key_PageDown: turnHand(false, at.hour - 30); return true;
+        case Qt::Key_Home: setHands({0, 0}); return true;
+        default: return false;
+        }
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,97 @@
+// The Practice window: rounds of exercises on a dial of its own, with feedback that says what
+// went wrong. Positions in twips; the dial shares the clock window's geometry.
+#pragma once
+
+#include "clock/dialgeometry.h"
+#include "platform/displaylist.h"
+#include "practice/exercise.h"
+
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class Canvas;
+}
+
+class frmPractice : public QWidget {
+    Q_OBJECT
+  public:
+    explicit frmPractice(QWidget* parent = nullptr);
+    ~frmPractice() override;
+
+    // Reads cNumbers.dat, builds the dial and starts a round; throws platform::Failure.
+    void setUp();
+    const platform::DisplayList& displayList() const { return list; }
+    QWidget* dialWidget() const;
+
+    // The round under way.
+    const std::vector<practice::Exercise>& round() const { return exercises; }
+    int current() const { return index; } // 0 to 9; 10 when the round is over
+    int rightFirstTime() const { return firstTry; }
+    const std::vector<practice::Mistake>& mistakes() const { return wrong; }
+    // The hands as they stand, in degrees.
+    practice::Hands hands() const;
+    void setHands(practice::Hands hands);
+
+    QGroupBox *Frame1, *Frame2;
+    QRadioButton *optSetClock, *optReadClock, *optHowLong;
+    QComboBox* cboLevel;
+    QCheckBox* chkLock;
+    QLineEdit* txtAnswer;
+    std::array<QPushButton*, 4> cmdChoice;
+    QPushButton *cmdCheck, *cmdNext, *cmdSay;
+    QAction *mnuHelp, *mnuExit;
+
+    platform::LabelItem Question, Feedback, Progress;
+    std::array<platform::LabelItem, 13> Numeral; // 1 to 12; [0] unused
+    platform::CircleItem Rim;
+    dial::TickRing Tick, TickCover;
+    platform::SectorItem Sweep;
+    platform::LineItem GhostMinute, GhostHour, MinuteHand, HourHand;
+
+    // Checks the answer given: the hands, the box, or a choice (0 to 3).
+    void check();
+    void choose(int choice);
+    // The next exercise, or a new round after the last.
+    void next();
+    void startRound();
+
+  signals:
+    void helpRequested();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildDisplayList();
+    void showExercise();
+    void answered(practice::Mistake mistake, int shown);
+    void finishRound();
+    void turnHand(bool minute, double degrees);
+    void placeLine(platform::LineItem& line, double length, double degrees);
+    void followSweep();
+    bool handsMove() const;
+    practice::Kind chosenKind() const;
+    practice::Level chosenLevel() const;
+    void chooseExercise();
+    void sayQuestion();
+
+    platform::DisplayList list;
+    platform::Canvas* canvas;
+    std::vector<practice::Exercise> exercises;
+    int index = 0;
+    int tries = 0;
+    int firstTry = 0;
+    std::vector<practice::Mistake> wrong;
+    practice::Hands at{0, 0};
+    bool holdingMinute = false, holding = false;
+};
