@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Feedback</name>
+    <message>
+        <source>Set the clock to %1 (%2).</source>
+        <translation>Stelle die Uhr auf %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Set the clock to %1.</source>
+        <translation>Stelle die Uhr auf %1.</translation>
+    </message>
+    <message>
+        <source>What time does the clock show?</source>
+        <translation>Wie spät ist es auf der Uhr?</translation>
+    </message>
+    <message>
+        <source>How many minutes from %1 to %2?</source>
+        <translation>Wie viele Minuten sind es von %1 bis %2?</translation>
+    </message>
+    <message>
+        <source>It is %1. What time will it be in %2 minutes? Set the clock.</source>
+        <translation>Es ist %1. Wie spät ist es in %2 Minuten? Stelle die Uhr.</translation>
+    </message>
+    <message>
+        <source>Well done! That is right.</source>
+        <translation>Super! Das ist richtig.</translation>
+    </message>
+    <message>
+        <source>The hands are swapped. The long hand shows the minutes, the short hand shows the hour.</source>
+        <translation>Die Zeiger sind vertauscht. Der lange Zeiger zeigt die Minuten, der kurze Zeiger die Stunde.</translation>
+    </message>
+    <message>
+        <source>The short hand moves on a little as the minutes go by. At %1 it stands between %2 and %3, not on the number.</source>
+        <translation>Der kurze Zeiger wandert mit den Minuten ein Stück weiter. Um %1 steht er zwischen %2 und %3, nicht auf der Zahl.</translation>
+    </message>
+    <message>
+        <source>Look at the short hand again. The hour is the last number it has passed: %1.</source>
+        <translation>Schau noch einmal auf den kurzen Zeiger. Die Stunde ist die letzte Zahl, an der er vorbei ist: %1.</translation>
+    </message>
+    <message>
+        <source>Count the minutes in fives: from one number to the next is five minutes.</source>
+        <translation>Zähle die Minuten in Fünferschritten: von einer Zahl zur nächsten sind es fünf Minuten.</translation>
+    </message>
+    <message>
+        <source>The long hand points at %1. Count in fives: the %1 means %2 minutes.</source>
+        <translation>Der lange Zeiger zeigt auf die %1. Zähle in Fünferschritten: die %1 bedeutet %2 Minuten.</translation>
+    </message>
+    <message>
+        <source>Each number on the clock is five minutes. For %1 minutes, count %1 little marks from the 12.</source>
+        <translation>Jede Zahl auf der Uhr sind fünf Minuten. Für %1 Minuten zähle %1 kleine Striche ab der 12.</translation>
+    </message>
+    <message>
+        <source>Count on to the o&apos;clock first, and then on past it.</source>
+        <translation>Zähle erst bis zur vollen Stunde und dann weiter.</translation>
+    </message>
+    <message>
+        <source>Nearly! Count the little marks again: it is a few minutes off.</source>
+        <translation>Fast! Zähle die kleinen Striche noch einmal: Es fehlen ein paar Minuten.</translation>
+    </message>
+    <message>
+        <source>Not quite. Look at the short hand for the hour, then at the long hand for the minutes.</source>
+        <translation>Nicht ganz. Schau auf den kurzen Zeiger für die Stunde und dann auf den langen für die Minuten.</translation>
+    </message>
+    <message>
+        <source>It is %1 minutes.</source>
+        <translation>Es sind %1 Minuten.</translation>
+    </message>
+    <message>
+        <source>It is %1. Look at the light hands.</source>
+        <translation>Es ist %1. Schau auf die hellen Zeiger.</translation>
+    </message>
+    <message>
+        <source>hands swapped</source>
+        <translation>vertauschte Zeiger</translation>
+    </message>
+    <message>
+        <source>the short hand between the numbers</source>
+        <translation>der kurze Zeiger zwischen den Zahlen</translation>
+    </message>
+    <message>
+        <source>the hour one off</source>
+        <translation>die Stunde daneben</translation>
+    </message>
+    <message>
+        <source>counting minutes in fives</source>
+        <translation>Minuten in Fünferschritten</translation>
+    </message>
+    <message>
+        <source>counting on past the hour</source>
+        <translation>über die volle Stunde weiterzählen</translation>
+    </message>
+    <message>
+        <source>a few minutes off</source>
+        <translation>ein paar Minuten daneben</translation>
+    </message>
+    <message>
+        <source>other times</source>
+        <translation>andere Uhrzeiten</translation>
+    </message>
+    <message>
+        <source>Set the clock</source>
+        <translation>Uhr stellen</translation>
+    </message>
+    <message>
+        <source>Read the clock</source>
+        <translation>Uhr lesen</translation>
+    </message>
+    <message>
+        <source>How long?</source>
+        <translation>Wie lange?</translation>
+    </message>
+    <message>
+        <source>O&apos;clock</source>
+        <translation>Volle Stunden</translation>
+    </message>
+    <message>
+        <source>Half past</source>
+        <translation>Halbe Stunden</translation>
+    </message>
+    <message>
+        <source>Quarter past and to</source>
+        <translation>Viertelstunden</translation>
+    </message>
+    <message>
+        <source>Five minutes</source>
+        <translation>Fünf Minuten</translation>
+    </message>
+    <message>
+        <source>Any minute</source>
+        <translation>Jede Minute</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>Help</source>
@@ -18,6 +149,10 @@
     <message>
         <source>Exit</source>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
     </message>
 </context>
 <context>
@@ -238,6 +373,85 @@
     <message>
         <source>6. Note that the hour hand moves exactly the way it does on a real clock.</source>
         <translation>6. Der Stundenzeiger bewegt sich genau wie bei einer echten Uhr.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPractice</name>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Practice clock</source>
+        <translation>Übungsuhr</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Keep for the class</source>
+        <translation>Für die Klasse festlegen</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Say It</source>
+        <translation>Vorlesen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2</source>
+        <translation>Übung %1 von %2</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Type the minutes as a number, like 25.</source>
+        <translation>Schreibe die Minuten als Zahl, zum Beispiel 25.</translation>
+    </message>
+    <message>
+        <source>Type the time with a colon, like 3:15.</source>
+        <translation>Schreibe die Uhrzeit mit Doppelpunkt, zum Beispiel 3:15.</translation>
+    </message>
+    <message>
+        <source>Round done: %1 of %2 right at the first try.</source>
+        <translation>Runde geschafft: %1 von %2 beim ersten Versuch richtig.</translation>
+    </message>
+    <message>
+        <source>No mistakes at all!</source>
+        <translation>Kein einziger Fehler!</translation>
+    </message>
+    <message>
+        <source>To practise: %1.</source>
+        <translation>Noch üben: %1.</translation>
+    </message>
+    <message>
+        <source>New Round</source>
+        <translation>Neue Runde</translation>
     </message>
 </context>
 <context>

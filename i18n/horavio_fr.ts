@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Feedback</name>
+    <message>
+        <source>Set the clock to %1 (%2).</source>
+        <translation>Règle l'horloge sur %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Set the clock to %1.</source>
+        <translation>Règle l'horloge sur %1.</translation>
+    </message>
+    <message>
+        <source>What time does the clock show?</source>
+        <translation>Quelle heure indique l'horloge ?</translation>
+    </message>
+    <message>
+        <source>How many minutes from %1 to %2?</source>
+        <translation>Combien de minutes de %1 à %2 ?</translation>
+    </message>
+    <message>
+        <source>It is %1. What time will it be in %2 minutes? Set the clock.</source>
+        <translation>Il est %1. Quelle heure sera-t-il dans %2 minutes ? Règle l'horloge.</translation>
+    </message>
+    <message>
+        <source>Well done! That is right.</source>
+        <translation>Bravo ! C'est juste.</translation>
+    </message>
+    <message>
+        <source>The hands are swapped. The long hand shows the minutes, the short hand shows the hour.</source>
+        <translation>Les aiguilles sont inversées. La grande aiguille montre les minutes, la petite montre l'heure.</translation>
+    </message>
+    <message>
+        <source>The short hand moves on a little as the minutes go by. At %1 it stands between %2 and %3, not on the number.</source>
+        <translation>La petite aiguille avance un peu avec les minutes. À %1, elle est entre %2 et %3, pas sur le nombre.</translation>
+    </message>
+    <message>
+        <source>Look at the short hand again. The hour is the last number it has passed: %1.</source>
+        <translation>Regarde encore la petite aiguille. L'heure est le dernier nombre qu'elle a dépassé : %1.</translation>
+    </message>
+    <message>
+        <source>Count the minutes in fives: from one number to the next is five minutes.</source>
+        <translation>Compte les minutes de cinq en cinq : d'un nombre au suivant, il y a cinq minutes.</translation>
+    </message>
+    <message>
+        <source>The long hand points at %1. Count in fives: the %1 means %2 minutes.</source>
+        <translation>La grande aiguille montre le %1. Compte de cinq en cinq : le %1 veut dire %2 minutes.</translation>
+    </message>
+    <message>
+        <source>Each number on the clock is five minutes. For %1 minutes, count %1 little marks from the 12.</source>
+        <translation>Chaque nombre de l'horloge vaut cinq minutes. Pour %1 minutes, compte %1 petits traits depuis le 12.</translation>
+    </message>
+    <message>
+        <source>Count on to the o&apos;clock first, and then on past it.</source>
+        <translation>Compte d'abord jusqu'à l'heure pile, puis continue après.</translation>
+    </message>
+    <message>
+        <source>Nearly! Count the little marks again: it is a few minutes off.</source>
+        <translation>Presque ! Recompte les petits traits : il manque quelques minutes.</translation>
+    </message>
+    <message>
+        <source>Not quite. Look at the short hand for the hour, then at the long hand for the minutes.</source>
+        <translation>Pas tout à fait. Regarde la petite aiguille pour l'heure, puis la grande pour les minutes.</translation>
+    </message>
+    <message>
+        <source>It is %1 minutes.</source>
+        <translation>Cela fait %1 minutes.</translation>
+    </message>
+    <message>
+        <source>It is %1. Look at the light hands.</source>
+        <translation>Il est %1. Regarde les aiguilles claires.</translation>
+    </message>
+    <message>
+        <source>hands swapped</source>
+        <translation>aiguilles inversées</translation>
+    </message>
+    <message>
+        <source>the short hand between the numbers</source>
+        <translation>la petite aiguille entre les nombres</translation>
+    </message>
+    <message>
+        <source>the hour one off</source>
+        <translation>l'heure d'à côté</translation>
+    </message>
+    <message>
+        <source>counting minutes in fives</source>
+        <translation>compter les minutes de cinq en cinq</translation>
+    </message>
+    <message>
+        <source>counting on past the hour</source>
+        <translation>compter au-delà de l'heure pile</translation>
+    </message>
+    <message>
+        <source>a few minutes off</source>
+        <translation>quelques minutes de trop ou de moins</translation>
+    </message>
+    <message>
+        <source>other times</source>
+        <translation>autres heures</translation>
+    </message>
+    <message>
+        <source>Set the clock</source>
+        <translation>Régler l'horloge</translation>
+    </message>
+    <message>
+        <source>Read the clock</source>
+        <translation>Lire l'horloge</translation>
+    </message>
+    <message>
+        <source>How long?</source>
+        <translation>Quelle durée ?</translation>
+    </message>
+    <message>
+        <source>O&apos;clock</source>
+        <translation>Heures pile</translation>
+    </message>
+    <message>
+        <source>Half past</source>
+        <translation>Et demie</translation>
+    </message>
+    <message>
+        <source>Quarter past and to</source>
+        <translation>Et quart, moins le quart</translation>
+    </message>
+    <message>
+        <source>Five minutes</source>
+        <translation>Cinq minutes</translation>
+    </message>
+    <message>
+        <source>Any minute</source>
+        <translation>Toutes les minutes</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>Help</source>
@@ -18,6 +149,10 @@
     <message>
         <source>Exit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>S'entraîner</translation>
     </message>
 </context>
 <context>
@@ -166,7 +301,7 @@
     </message>
     <message>
         <source>Say the Time</source>
-        <translation>Dire l'heure</translation>
+        <translation>Dire l&apos;heure</translation>
     </message>
     <message>
         <source>Time Now</source>
@@ -190,7 +325,7 @@
     </message>
     <message>
         <source>Hands Follow the Readout</source>
-        <translation>Les aiguilles suivent l'affichage</translation>
+        <translation>Les aiguilles suivent l&apos;affichage</translation>
     </message>
     <message>
         <source>Snap to Five Minutes</source>
@@ -238,6 +373,85 @@
     <message>
         <source>6. Note that the hour hand moves exactly the way it does on a real clock.</source>
         <translation>6. L&apos;aiguille des heures avance exactement comme sur une vraie horloge.</translation>
+    </message>
+</context>
+<context>
+    <name>frmPractice</name>
+    <message>
+        <source>Practice</source>
+        <translation>S'entraîner</translation>
+    </message>
+    <message>
+        <source>Practice clock</source>
+        <translation>Horloge d'entraînement</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Keep for the class</source>
+        <translation>Garder pour la classe</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Say It</source>
+        <translation>Lire à voix haute</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Exercise %1 of %2</source>
+        <translation>Exercice %1 sur %2</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Type the minutes as a number, like 25.</source>
+        <translation>Écris les minutes en chiffres, comme 25.</translation>
+    </message>
+    <message>
+        <source>Type the time with a colon, like 3:15.</source>
+        <translation>Écris l'heure avec deux-points, comme 3:15.</translation>
+    </message>
+    <message>
+        <source>Round done: %1 of %2 right at the first try.</source>
+        <translation>Série terminée : %1 sur %2 justes du premier coup.</translation>
+    </message>
+    <message>
+        <source>No mistakes at all!</source>
+        <translation>Aucune erreur !</translation>
+    </message>
+    <message>
+        <source>To practise: %1.</source>
+        <translation>À travailler : %1.</translation>
+    </message>
+    <message>
+        <source>New Round</source>
+        <translation>Nouvelle série</translation>
     </message>
 </context>
 <context>
@@ -386,7 +600,7 @@
     <name>platform::Speech</name>
     <message>
         <source>No speech engine is installed on this computer.</source>
-        <translation>Aucun moteur de synthèse vocale n'est installé sur cet ordinateur.</translation>
+        <translation>Aucun moteur de synthèse vocale n&apos;est installé sur cet ordinateur.</translation>
     </message>
 </context>
 </TS>

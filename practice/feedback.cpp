@@ -6,9 +6,11 @@ QString Feedback::timeText(int time) {
     return QStringLiteral("%1:%2").arg(hourOf(time)).arg(minuteOf(time), 2, 10, QLatin1Char('0'));
 }
 
-QString Feedback::question(const Exercise& e) {
+QString Feedback::question(const Exercise& e, const QString& inWords) {
     switch (e.kind) {
     case Kind::SetClock:
+        if (!inWords.isEmpty())
+            return tr("Set the clock to %1 (%2).").arg(timeText(e.time), inWords);
         return tr("Set the clock to %1.").arg(timeText(e.time));
     case Kind::ReadClock:
         return tr("What time does the clock show?");

@@ -14,7 +14,7 @@ class Feedback {
     // "3:05"
     static QString timeText(int time);
     // The task, for the exercise.
-    static QString question(const Exercise& e);
+    static QString question(const Exercise& e, const QString& inWords = QString());
     static QString praise();
     // Why the answer is wrong, for the exercise asked.
     static QString explain(Mistake mistake, const Exercise& e);

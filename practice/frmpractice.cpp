@@ -297,10 +297,13 @@ void frmPractice::showExercise() {
     if (index >= int(exercises.size())) return finishRound();
     const Exercise& e = exercises[index];
     Progress.Caption = tr("Exercise %1 of %2").arg(index + 1).arg(exercises.size());
-    Question.Caption = practice::Feedback::question(e);
-    if (e.kind == Kind::SetClock && settings().flag(QStringLiteral("View/TimeInWords"), false))
-        Question.Caption += QStringLiteral(" (%1)").arg(
-            words::timeInWords(programLanguage(), e.time / 60, e.time % 60, false));
+    // In words too when the clock window shows the time in words.
+    const bool inWords =
+        e.kind == Kind::SetClock && settings().flag(QStringLiteral("View/TimeInWords"), false);
+    Question.Caption = inWords ? practice::Feedback::question(
+                                     e, words::timeInWords(programLanguage(), e.time / 60,
+                                                           e.time % 60, false))
+                               : practice::Feedback::question(e);
     const bool choices = e.kind == Kind::ReadClock && practice::withChoices(chosenLevel());
     for (int k = 0; k < 4; ++k) {
         cmdChoice[k]->setVisible(choices);

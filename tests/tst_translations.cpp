@@ -3,6 +3,7 @@
 #include "app/mdiform1.h"
 #include "app/startup.h"
 #include "clock/frmdial.h"
+#include "practice/frmpractice.h"
 #include "clock/readout.h"
 #include "fakes.h"
 #include "info/frmabout.h"
@@ -212,9 +213,11 @@ void tst_translations::captionsFitTheirControls() {
     clockHelp.setUp();
     frmAbout about;
     about.setUp();
+    frmPractice practice;
+    practice.setUp();
     QStringList problems;
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{&dial, &agree, &welcome, &help, &clockHelp, &about})
+    for (QWidget* w : std::initializer_list<QWidget*>{&dial, &agree, &welcome, &help, &clockHelp,
+                                                      &about, &practice})
         problems += overflowing(w);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
 }

@@ -1,0 +1,216 @@
+#include "fakes.h"
+#include "practice/exercise.h"
+
+#include <QTest>
+#include <set>
+
+using namespace practice;
+
+Q_DECLARE_METATYPE(practice::Mistake)
+Q_DECLARE_METATYPE(practice::Level)
+Q_DECLARE_METATYPE(practice::Kind)
+
+namespace {
+
+int at(int h, int m) {
+    return h % 12 * 60 + m;
+}
+
+// A random source that goes round a long, uneven cycle, as a seeded generator would.
+class Sequence : public platform::Random {
+  public:
+    explicit Sequence(unsigned seed) : state(seed * 2654435761u + 1) {}
+    void reseed(double) override {}
+    double next() override {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) / double(1u << 24);
+    }
+
+  private:
+    unsigned state;
+};
+
+} // namespace
+
+// The practice rules: checking answers, and the exercises a round is made of. No widgets.
+class tst_exercise : public QObject {
+    Q_OBJECT
+  private slots:
+    void settingHands_data();
+    void settingHands();
+    void reading_data();
+    void reading();
+    void elapsed_data();
+    void elapsed();
+    void roundsKeepToTheirLevel_data();
+    void roundsKeepToTheirLevel();
+    void choicesHoldTheAnswerOnce();
+    void parsing_data();
+    void parsing();
+};
+
+void tst_exercise::settingHands_data() {
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<double>("hour");   // degrees
+    QTest::addColumn<double>("minute"); // degrees
+    QTest::addColumn<Mistake>("mistake");
+    QTest::newRow("3:30 geared: right") << at(3, 30) << 105.0 << 180.0 << Mistake::Right;
+    QTest::newRow("9:00: right") << at(9, 0) << 270.0 << 0.0 << Mistake::Right;
+    QTest::newRow("12:00 with both up: right") << at(12, 0) << 0.0 << 0.0 << Mistake::Right;
+    QTest::newRow("3:07 with the hour hand a keyboard step off: right")
+        << at(3, 7) << 92.5 << 42.0 << Mistake::Right;
+    QTest::newRow("9:00, long hand on 9, short on 12: swapped") << at(9, 0) << 0.0 << 270.0
+                                                                << Mistake::HandsSwapped;
+    QTest::newRow("3:30, short hand on 3: not geared") << at(3, 30) << 90.0 << 180.0
+                                                       << Mistake::HourNotGeared;
+    QTest::newRow("3:30, short hand on 4: not geared") << at(3, 30) << 120.0 << 180.0
+                                                       << Mistake::HourNotGeared;
+    QTest::newRow("2:55 set as 3:55") << at(2, 55) << 117.5 << 330.0 << Mistake::HourOffByOne;
+    QTest::newRow("4:10 set as 3:10") << at(4, 10) << 95.0 << 60.0 << Mistake::HourOffByOne;
+    QTest::newRow("3:04, long hand on the 4 (20 minutes)") << at(3, 4) << 92.0 << 120.0
+                                                           << Mistake::MinutesAsNumber;
+    QTest::newRow("3:20, long hand on the fourth mark") << at(3, 20) << 100.0 << 24.0
+                                                        << Mistake::MinutesAsNumber;
+    QTest::newRow("3:20 set as 3:22: close") << at(3, 20) << 101.0 << 132.0 << Mistake::Close;
+    QTest::newRow("3:20 set as 7:45: wrong") << at(3, 20) << 232.5 << 270.0 << Mistake::Wrong;
+}
+
+void tst_exercise::settingHands() {
+    QFETCH(int, asked);
+    QFETCH(double, hour);
+    QFETCH(double, minute);
+    QFETCH(Mistake, mistake);
+    QCOMPARE(checkHands(asked, {hour, minute}), mistake);
+}
+
+void tst_exercise::reading_data() {
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<Mistake>("mistake");
+    QTest::newRow("right") << at(3, 20) << 3 << 20 << Mistake::Right;
+    QTest::newRow("twelve read as 12") << at(12, 5) << 12 << 5 << Mistake::Right;
+    QTest::newRow("3:00 read as 12:15: swapped") << at(3, 0) << 12 << 15 << Mistake::HandsSwapped;
+    QTest::newRow("2:55 read as 3:55") << at(2, 55) << 3 << 55 << Mistake::HourOffByOne;
+    QTest::newRow("3:30 read as 2:30") << at(3, 30) << 2 << 30 << Mistake::HourOffByOne;
+    QTest::newRow("12:30 read as 1:30, across twelve") << at(12, 30) << 1 << 30
+                                                       << Mistake::HourOffByOne;
+    QTest::newRow("hand on 4 read as 4 minutes") << at(3, 20) << 3 << 4 << Mistake::MinutesAsNumber;
+    QTest::newRow("a few minutes off") << at(3, 20) << 3 << 18 << Mistake::Close;
+    QTest::newRow("close across the hour mark") << at(3, 58) << 3 << 1 << Mistake::Close;
+    QTest::newRow("far off") << at(3, 20) << 8 << 40 << Mistake::Wrong;
+    QTest::newRow("minutes beyond 59") << at(3, 20) << 3 << 75 << Mistake::Wrong;
+}
+
+void tst_exercise::reading() {
+    QFETCH(int, asked);
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QFETCH(Mistake, mistake);
+    QCOMPARE(checkReading(asked, hour, minute), mistake);
+}
+
+void tst_exercise::elapsed_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<Mistake>("mistake");
+    QTest::newRow("inside the hour") << at(3, 15) << at(3, 40) << 25 << 25 << Mistake::Right;
+    QTest::newRow("across the hour") << at(3, 50) << at(4, 10) << 20 << 20 << Mistake::Right;
+    QTest::newRow("across twelve") << at(11, 45) << at(12, 15) << 30 << 30 << Mistake::Right;
+    QTest::newRow("across twelve to one") << at(12, 40) << at(1, 5) << 25 << 25 << Mistake::Right;
+    QTest::newRow("minute numbers taken from each other") << at(3, 50) << at(4, 10) << 20 << 40
+                                                          << Mistake::AcrossTheHour;
+    QTest::newRow("numbers counted, not minutes") << at(3, 15) << at(3, 40) << 25 << 5
+                                                  << Mistake::MinutesAsNumber;
+    QTest::newRow("one off") << at(3, 15) << at(3, 40) << 25 << 24 << Mistake::Close;
+    QTest::newRow("far off") << at(3, 15) << at(3, 40) << 25 << 60 << Mistake::Wrong;
+}
+
+void tst_exercise::elapsed() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, minutes);
+    QFETCH(int, answered);
+    QFETCH(Mistake, mistake);
+    QCOMPARE(minutesBetween(from, to), minutes);
+    QCOMPARE(checkMinutes(minutes, from, answered), mistake);
+    // The other way round: the time it will be, set on the hands.
+    Exercise e;
+    e.kind = Kind::HowLong;
+    e.time = from;
+    e.minutes = minutes;
+    QCOMPARE(e.answer(), to);
+    QCOMPARE(checkHands(e.answer(), handsOf(to)), Mistake::Right);
+}
+
+void tst_exercise::roundsKeepToTheirLevel_data() {
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("o'clock, set") << Level::OClock << Kind::SetClock;
+    QTest::newRow("half past, read") << Level::HalfPast << Kind::ReadClock;
+    QTest::newRow("quarters, how long") << Level::Quarters << Kind::HowLong;
+    QTest::newRow("five minutes, read") << Level::FiveMinutes << Kind::ReadClock;
+    QTest::newRow("any minute, how long") << Level::AnyMinute << Kind::HowLong;
+}
+
+void tst_exercise::roundsKeepToTheirLevel() {
+    QFETCH(Level, level);
+    QFETCH(Kind, kind);
+    for (unsigned seed = 0; seed < 300; ++seed) {
+        Sequence random(seed);
+        const std::vector<Exercise> round = makeRound(kind, level, random);
+        QCOMPARE(int(round.size()), kRoundLength);
+        std::set<int> seen;
+        for (const Exercise& e : round) {
+            QVERIFY2(ofLevel(e.time, level), qPrintable(QString::number(e.time)));
+            QVERIFY2(seen.insert(e.time).second, "a time came twice in a round");
+            QCOMPARE(e.kind, kind);
+            if (kind == Kind::HowLong) {
+                QVERIFY(e.minutes > 0 && e.minutes % stepOf(level) == 0);
+                QVERIFY(ofLevel(e.answer(), level));
+            }
+        }
+    }
+}
+
+void tst_exercise::choicesHoldTheAnswerOnce() {
+    for (unsigned seed = 0; seed < 200; ++seed) {
+        Sequence random(seed);
+        for (const Exercise& e : makeRound(Kind::ReadClock, Level::HalfPast, random)) {
+            const std::set<int> distinct(e.choices.begin(), e.choices.end());
+            QCOMPARE(int(distinct.size()), 4);
+            QCOMPARE(int(std::count(e.choices.begin(), e.choices.end(), e.time)), 1);
+        }
+    }
+}
+
+void tst_exercise::parsing_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("hour"); // -1: not a time
+    QTest::addColumn<int>("minute");
+    QTest::newRow("colon") << "3:20" << 3 << 20;
+    QTest::newRow("full stop and spaces") << " 3 . 05 " << 3 << 5;
+    QTest::newRow("digits only") << "1145" << 11 << 45;
+    QTest::newRow("afternoon") << "15:30" << 3 << 30;
+    QTest::newRow("midnight") << "0:10" << 12 << 10;
+    QTest::newRow("minutes beyond 59") << "3:75" << -1 << 0;
+    QTest::newRow("words") << "three" << -1 << 0;
+    QTest::newRow("empty") << "" << -1 << 0;
+}
+
+void tst_exercise::parsing() {
+    QFETCH(QString, text);
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    const auto r = parseTime(text);
+    QCOMPARE(r.has_value(), hour >= 0);
+    if (r) {
+        QCOMPARE(r->hour, hour);
+        QCOMPARE(r->minute, minute);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_exercise)
+#include "tst_exercise.moc"
