@@ -96,6 +96,7 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     canvas->setAccessibleName(tr("Clock dial"));
     layout->addFill(canvas);
     hands = new HandControl(*this, *canvas);
+    canvas->setFocusArea(QRectF(3060, 1060, 5880, 5880)); // just outside the tick ring
 
     // Frames first, so that the buttons placed over them stack above.
     Frame3 = makeFrame(this, "Frame3", tr("Adjustments"), {9000, 120, 1935, 3495}, kButtonFont,

@@ -36,8 +36,8 @@
         <translation>Der kurze Zeiger wandert mit den Minuten ein Stück weiter. Um %1 steht er zwischen %2 und %3, nicht auf der Zahl.</translation>
     </message>
     <message>
-        <source>Look at the short hand again. The hour is the last number it has passed: %1.</source>
-        <translation>Schau noch einmal auf den kurzen Zeiger. Die Stunde ist die letzte Zahl, an der er vorbei ist: %1.</translation>
+        <source>The short hand is one hour off. At %1 the hour is %2: the last number the short hand has passed.</source>
+        <translation>Der kurze Zeiger ist eine Stunde daneben. Um %1 ist die Stunde %2: die letzte Zahl, an der der kurze Zeiger vorbei ist.</translation>
     </message>
     <message>
         <source>Count the minutes in fives: from one number to the next is five minutes.</source>
@@ -120,7 +120,7 @@
         <translation>Halbe Stunden</translation>
     </message>
     <message>
-        <source>Quarter past and to</source>
+        <source>Quarter hours</source>
         <translation>Viertelstunden</translation>
     </message>
     <message>

@@ -5,15 +5,15 @@
     <name>Feedback</name>
     <message>
         <source>Set the clock to %1 (%2).</source>
-        <translation>Règle l'horloge sur %1 (%2).</translation>
+        <translation>Règle l&apos;horloge sur %1 (%2).</translation>
     </message>
     <message>
         <source>Set the clock to %1.</source>
-        <translation>Règle l'horloge sur %1.</translation>
+        <translation>Règle l&apos;horloge sur %1.</translation>
     </message>
     <message>
         <source>What time does the clock show?</source>
-        <translation>Quelle heure indique l'horloge ?</translation>
+        <translation>Quelle heure indique l&apos;horloge ?</translation>
     </message>
     <message>
         <source>How many minutes from %1 to %2?</source>
@@ -21,27 +21,27 @@
     </message>
     <message>
         <source>It is %1. What time will it be in %2 minutes? Set the clock.</source>
-        <translation>Il est %1. Quelle heure sera-t-il dans %2 minutes ? Règle l'horloge.</translation>
+        <translation>Il est %1. Quelle heure sera-t-il dans %2 minutes ? Règle l&apos;horloge.</translation>
     </message>
     <message>
         <source>Well done! That is right.</source>
-        <translation>Bravo ! C'est juste.</translation>
+        <translation>Bravo ! C&apos;est juste.</translation>
     </message>
     <message>
         <source>The hands are swapped. The long hand shows the minutes, the short hand shows the hour.</source>
-        <translation>Les aiguilles sont inversées. La grande aiguille montre les minutes, la petite montre l'heure.</translation>
+        <translation>Les aiguilles sont inversées. La grande aiguille montre les minutes, la petite montre l&apos;heure.</translation>
     </message>
     <message>
         <source>The short hand moves on a little as the minutes go by. At %1 it stands between %2 and %3, not on the number.</source>
         <translation>La petite aiguille avance un peu avec les minutes. À %1, elle est entre %2 et %3, pas sur le nombre.</translation>
     </message>
     <message>
-        <source>Look at the short hand again. The hour is the last number it has passed: %1.</source>
-        <translation>Regarde encore la petite aiguille. L'heure est le dernier nombre qu'elle a dépassé : %1.</translation>
+        <source>The short hand is one hour off. At %1 the hour is %2: the last number the short hand has passed.</source>
+        <translation>La petite aiguille est décalée d&apos;une heure. À %1, l&apos;heure est %2 : le dernier nombre que la petite aiguille a dépassé.</translation>
     </message>
     <message>
         <source>Count the minutes in fives: from one number to the next is five minutes.</source>
-        <translation>Compte les minutes de cinq en cinq : d'un nombre au suivant, il y a cinq minutes.</translation>
+        <translation>Compte les minutes de cinq en cinq : d&apos;un nombre au suivant, il y a cinq minutes.</translation>
     </message>
     <message>
         <source>The long hand points at %1. Count in fives: the %1 means %2 minutes.</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>Each number on the clock is five minutes. For %1 minutes, count %1 little marks from the 12.</source>
-        <translation>Chaque nombre de l'horloge vaut cinq minutes. Pour %1 minutes, compte %1 petits traits depuis le 12.</translation>
+        <translation>Chaque nombre de l&apos;horloge vaut cinq minutes. Pour %1 minutes, compte %1 petits traits depuis le 12.</translation>
     </message>
     <message>
         <source>Count on to the o&apos;clock first, and then on past it.</source>
-        <translation>Compte d'abord jusqu'à l'heure pile, puis continue après.</translation>
+        <translation>Compte d&apos;abord jusqu&apos;à l&apos;heure pile, puis continue après.</translation>
     </message>
     <message>
         <source>Nearly! Count the little marks again: it is a few minutes off.</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Not quite. Look at the short hand for the hour, then at the long hand for the minutes.</source>
-        <translation>Pas tout à fait. Regarde la petite aiguille pour l'heure, puis la grande pour les minutes.</translation>
+        <translation>Pas tout à fait. Regarde la petite aiguille pour l&apos;heure, puis la grande pour les minutes.</translation>
     </message>
     <message>
         <source>It is %1 minutes.</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>the hour one off</source>
-        <translation>l'heure d'à côté</translation>
+        <translation>l&apos;heure d&apos;à côté</translation>
     </message>
     <message>
         <source>counting minutes in fives</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>counting on past the hour</source>
-        <translation>compter au-delà de l'heure pile</translation>
+        <translation>compter au-delà de l&apos;heure pile</translation>
     </message>
     <message>
         <source>a few minutes off</source>
@@ -101,11 +101,11 @@
     </message>
     <message>
         <source>Set the clock</source>
-        <translation>Régler l'horloge</translation>
+        <translation>Régler l&apos;horloge</translation>
     </message>
     <message>
         <source>Read the clock</source>
-        <translation>Lire l'horloge</translation>
+        <translation>Lire l&apos;horloge</translation>
     </message>
     <message>
         <source>How long?</source>
@@ -120,8 +120,8 @@
         <translation>Et demie</translation>
     </message>
     <message>
-        <source>Quarter past and to</source>
-        <translation>Et quart, moins le quart</translation>
+        <source>Quarter hours</source>
+        <translation>Quarts d&apos;heure</translation>
     </message>
     <message>
         <source>Five minutes</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Practice</source>
-        <translation>S'entraîner</translation>
+        <translation>S&apos;entraîner</translation>
     </message>
 </context>
 <context>
@@ -379,11 +379,11 @@
     <name>frmPractice</name>
     <message>
         <source>Practice</source>
-        <translation>S'entraîner</translation>
+        <translation>S&apos;entraîner</translation>
     </message>
     <message>
         <source>Practice clock</source>
-        <translation>Horloge d'entraînement</translation>
+        <translation>Horloge d&apos;entraînement</translation>
     </message>
     <message>
         <source>Exercise</source>
@@ -435,7 +435,7 @@
     </message>
     <message>
         <source>Type the time with a colon, like 3:15.</source>
-        <translation>Écris l'heure avec deux-points, comme 3:15.</translation>
+        <translation>Écris l&apos;heure avec deux-points, comme 3:15.</translation>
     </message>
     <message>
         <source>Round done: %1 of %2 right at the first try.</source>

@@ -2,6 +2,7 @@
 
 #include "platform/twipslayout.h"
 
+#include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -330,6 +331,31 @@ void Canvas::paintEvent(QPaintEvent* event) {
     // The region, not its bounding box: the boxes along a hand, not the box around it.
     p.setClipRegion(event->region());
     paintList(p, list, mapping(), backColor, event->region());
+    if (focusRing && hasFocus() && !focusArea.isEmpty()) {
+        p.resetTransform(); // the list was painted in twips
+        QPen pen(palette().color(QPalette::Highlight), 2, Qt::DashLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.drawEllipse(mapping().toPixels(focusArea));
+    }
+}
+
+QRect Canvas::focusBounds() const {
+    return mapping().toPixels(focusArea).toAlignedRect().adjusted(-3, -3, 3, 3);
+}
+
+void Canvas::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    focusRing = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
+                event->reason() == Qt::ShortcutFocusReason;
+    if (focusRing && !focusArea.isEmpty()) update(focusBounds());
+}
+
+void Canvas::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    if (focusRing && !focusArea.isEmpty()) update(focusBounds());
+    focusRing = false;
 }
 
 } // namespace platform

@@ -21,13 +21,23 @@ class Canvas : public QWidget {
     TwipsMapping mapping() const;
     // Repaints only where a line was and where it is now.
     void updateLine(const LineItem& before, const LineItem& after);
+    // Where a ring shows that the keyboard works on the canvas (twips); it shows only when the
+    // focus came by keyboard, not by a click.
+    void setFocusArea(const QRectF& twips) { focusArea = twips; }
+    bool focusShown() const { return focusRing; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    QRect focusBounds() const;
+
     const DisplayList& list;
     uint32_t backColor;
+    QRectF focusArea;
+    bool focusRing = false;
 };
 
 // The part of a line, in twips along it from its first point, that a paint draws.

@@ -44,7 +44,9 @@ QString Feedback::explain(Mistake mistake, const Exercise& e) {
             .arg(hour)
             .arg(hour % 12 + 1);
     case Mistake::HourOffByOne:
-        return tr("Look at the short hand again. The hour is the last number it has passed: %1.")
+        return tr("The short hand is one hour off. At %1 the hour is %2: the last number the "
+                  "short hand has passed.")
+            .arg(timeText(time))
             .arg(hour);
     case Mistake::MinutesAsNumber:
         if (e.kind == Kind::HowLong)
@@ -99,7 +101,7 @@ QString Feedback::levelName(Level level) {
     switch (level) {
     case Level::OClock: return tr("O'clock");
     case Level::HalfPast: return tr("Half past");
-    case Level::Quarters: return tr("Quarter past and to");
+    case Level::Quarters: return tr("Quarter hours");
     case Level::FiveMinutes: return tr("Five minutes");
     case Level::AnyMinute: return tr("Any minute");
     }

@@ -4,6 +4,7 @@
 #include "clock/handdrag.h"
 #include "clock/timewords.h"
 #include "platform/canvas.h"
+#include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/speech.h"
@@ -38,10 +39,11 @@ const FontSpec kWindowFont{kSansFace, 12, true};
 const FontSpec kButtonFont{kSansFace, 9.75, true};
 const FontSpec kAnswerFont{kSansFace, 24, true};
 const FontSpec kQuestionFont{kSansFace, 14, true};
+const FontSpec kStarsFont{kSansFace, 24, true};
 
 // Easy to tell apart, each well over 4.5 : 1 on white; the light pair shows the other answer.
 constexpr uint32_t kHourColour = 0x00993300, kMinuteColour = 0x001A1A1A;
-constexpr uint32_t kGhostHourColour = 0x00E6C89C, kGhostMinuteColour = 0x00B4B4B4;
+constexpr uint32_t kGhostHourColour = 0x00F0C88C, kGhostMinuteColour = 0x0000C8FF;
 constexpr uint32_t kSweepColour = 0x00D77800;
 constexpr uint32_t kPraiseColour = 0x00006400, kHintColour = 0x000045B4;
 
@@ -89,14 +91,18 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
     Sweep.FillColor = kSweepColour;
     Sweep.Opacity = 70;
     Sweep.Visible = false;
+    HourSweep = Sweep;
+    HourSweep.Radius = dial::HourLength;
+    HourSweep.FillColor = kHourColour;
+    HourSweep.Opacity = 60;
     for (LineItem* hand : {&GhostHour, &GhostMinute, &HourHand, &MinuteHand}) {
         hand->X1 = hand->X2 = static_cast<float>(dial::CenterX);
         hand->Y1 = hand->Y2 = static_cast<float>(dial::CenterY);
     }
     GhostHour.BorderColor = kGhostHourColour;
-    GhostHour.BorderWidth = face::kClearHourWidth;
+    GhostHour.BorderWidth = 5;
     GhostMinute.BorderColor = kGhostMinuteColour;
-    GhostMinute.BorderWidth = face::kClearMinuteWidth;
+    GhostMinute.BorderWidth = 2;
     GhostHour.Visible = GhostMinute.Visible = false;
     HourHand.BorderColor = kHourColour;
     HourHand.BorderWidth = face::kClearHourWidth;
@@ -108,6 +114,7 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
     canvas->setFocusPolicy(Qt::StrongFocus);
     canvas->setAttribute(Qt::WA_AcceptTouchEvents);
     canvas->installEventFilter(this);
+    canvas->setFocusArea(QRectF(3060, 1060, 5880, 5880));
     layout->addFill(canvas);
 
     Frame1 = makeFrame(this, "Frame1", tr("Exercise"), {240, 1440, 2055, 1935}, kButtonFont,
@@ -206,10 +213,12 @@ void frmPractice::buildDisplayList() {
         list.add(Numeral[n]);
     list.add(Rim);
     list.add(Sweep);
-    list.add(GhostMinute);
-    list.add(GhostHour);
+    list.add(HourSweep);
     list.add(MinuteHand);
     list.add(HourHand);
+    // The other answer lies over the child's hands, thinner, so that both show where they meet.
+    list.add(GhostMinute);
+    list.add(GhostHour);
     list.add(Question);
     list.add(Progress);
     list.add(Feedback);
@@ -244,7 +253,9 @@ void frmPractice::chooseExercise() {
 }
 
 void frmPractice::startRound() {
-    exercises = practice::makeRound(chosenKind(), chosenLevel(), platform::random());
+    platform::Random& random = platform::random();
+    random.reseed(platform::clock().secondsSinceMidnight());
+    exercises = practice::makeRound(chosenKind(), chosenLevel(), random);
     index = 0;
     firstTry = 0;
     wrong.clear();
@@ -288,7 +299,7 @@ bool frmPractice::handsMove() const {
 void frmPractice::showExercise() {
     Feedback.Caption.clear();
     GhostHour.Visible = GhostMinute.Visible = false;
-    Sweep.Visible = false;
+    Sweep.Visible = HourSweep.Visible = false;
     tries = 0;
     cmdCheck->setEnabled(true);
     cmdNext->setEnabled(false);
@@ -296,6 +307,7 @@ void frmPractice::showExercise() {
     txtAnswer->clear();
     if (index >= int(exercises.size())) return finishRound();
     const Exercise& e = exercises[index];
+    Progress.Font = kButtonFont;
     Progress.Caption = tr("Exercise %1 of %2").arg(index + 1).arg(exercises.size());
     // In words too when the clock window shows the time in words.
     const bool inWords =
@@ -310,7 +322,7 @@ void frmPractice::showExercise() {
         cmdChoice[k]->setText(practice::Feedback::timeText(e.choices[k]));
     }
     txtAnswer->setVisible(!choices && !handsMove());
-    txtAnswer->setPlaceholderText(e.kind == Kind::HowLong ? tr("min") : QStringLiteral("3:15"));
+    txtAnswer->setPlaceholderText(e.kind == Kind::HowLong ? tr("min") : QStringLiteral("?:??"));
     cmdCheck->setVisible(!choices);
     if (e.kind == Kind::SetClock) {
         setHands({0, 0});
@@ -321,6 +333,10 @@ void frmPractice::showExercise() {
         Sweep.StartAngle = practice::handsOf(e.time).minute;
         Sweep.SpanAngle = e.askMinutes ? std::min(360, 6 * e.minutes) : 0;
         Sweep.Visible = true;
+        // An hour or more is a whole turn of the minute hand: the hour hand's sweep tells how many.
+        HourSweep.StartAngle = practice::handsOf(e.time).hour;
+        HourSweep.SpanAngle = e.minutes / 2.0;
+        HourSweep.Visible = e.askMinutes && e.minutes >= 60;
     }
     canvas->setAccessibleDescription(Question.Caption);
     canvas->update();
@@ -330,10 +346,7 @@ void frmPractice::check() {
     if (index >= int(exercises.size()) || !cmdCheck->isEnabled()) return;
     const Exercise& e = exercises[index];
     if (handsMove()) {
-        const Mistake m = practice::checkHands(e.answer(), at);
-        const double hourSteps = std::round(at.hour * 2); // the hands' time, for the light pair
-        answered(m, static_cast<int>(hourSteps) % 720 / 60 * 60 +
-                        static_cast<int>(std::lround(at.minute / 6)) % 60);
+        answered(practice::checkHands(e.answer(), at), -1);
         return;
     }
     if (e.kind == Kind::HowLong) {
@@ -413,10 +426,17 @@ void frmPractice::next() {
     }
     ++index;
     showExercise();
+    // Straight on to the answer, so that the keyboard alone goes through a round.
+    if (index < int(exercises.size())) {
+        if (handsMove()) canvas->setFocus(Qt::TabFocusReason);
+        else if (!cmdChoice[0]->isHidden()) cmdChoice[0]->setFocus();
+        else txtAnswer->setFocus();
+    }
 }
 
 void frmPractice::finishRound() {
     const int stars = firstTry >= 9 ? 3 : firstTry >= 6 ? 2 : firstTry >= 3 ? 1 : 0;
+    Progress.Font = kStarsFont;
     Progress.Caption = QString(stars, QChar(0x2605)) + QString(3 - stars, QChar(0x2606));
     Question.Caption = tr("Round done: %1 of %2 right at the first try.")
                            .arg(firstTry)
@@ -433,7 +453,7 @@ void frmPractice::finishRound() {
     for (QPushButton* b : cmdChoice)
         b->hide();
     txtAnswer->hide();
-    Sweep.Visible = false;
+    Sweep.Visible = HourSweep.Visible = false;
     cmdCheck->setEnabled(false);
     cmdNext->setEnabled(true);
     cmdNext->setText(tr("New Round"));

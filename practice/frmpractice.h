@@ -55,7 +55,7 @@ class frmPractice : public QWidget {
     std::array<platform::LabelItem, 13> Numeral; // 1 to 12; [0] unused
     platform::CircleItem Rim;
     dial::TickRing Tick, TickCover;
-    platform::SectorItem Sweep;
+    platform::SectorItem HourSweep, Sweep; // what the hour hand and the minute hand sweep
     platform::LineItem GhostMinute, GhostHour, MinuteHand, HourHand;
 
     // Checks the answer given: the hands, the box, or a choice (0 to 3).
