@@ -3,10 +3,9 @@
 #include "clock/dialview.h"
 #include "clock/readout.h"
 #include "platform/canvas.h"
+#include "platform/pointer.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QTouchEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -66,45 +65,22 @@ bool HandControl::key(const QKeyEvent& event) {
 
 bool HandControl::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &canvas) return false;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() != Qt::LeftButton) return false;
+    const platform::Pointer pointer = platform::pointerOf(*event);
+    switch (pointer.phase) {
+    case platform::Pointer::Phase::Press:
         canvas.setFocus(Qt::MouseFocusReason);
-        return press(e->position());
-    }
-    case QEvent::MouseMove: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (hand == drag::Hand::None || !(e->buttons() & Qt::LeftButton)) return false;
-        moveTo(e->position(), e->modifiers() & Qt::ShiftModifier);
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+        return platform::pointerHandled(*event, pointer, press(pointer.position));
+    case platform::Pointer::Phase::Move:
+        if (hand == drag::Hand::None) return false;
+        moveTo(pointer.position, pointer.shift);
+        return platform::pointerHandled(*event, pointer, true);
+    case platform::Pointer::Phase::Release:
         hand = drag::Hand::None;
-        return false;
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd: {
-        // One finger drives a hand; a second one is ignored.
-        auto* e = static_cast<QTouchEvent*>(event);
-        if (e->points().isEmpty()) return false;
-        const QPointF at = e->points().first().position();
-        if (event->type() == QEvent::TouchBegin) {
-            canvas.setFocus(Qt::MouseFocusReason);
-            // Not taken: let Qt make mouse events of it for the widgets' sake.
-            if (!press(at)) return false;
-        } else if (event->type() == QEvent::TouchUpdate) {
-            moveTo(at, e->modifiers() & Qt::ShiftModifier);
-        } else {
-            hand = drag::Hand::None;
-        }
-        event->accept();
-        return true;
+        return platform::pointerHandled(*event, pointer, false);
+    case platform::Pointer::Phase::None:
+        break;
     }
-    case QEvent::TouchCancel:
-        hand = drag::Hand::None;
-        return false;
+    switch (event->type()) {
     case QEvent::KeyPress:
         return key(*static_cast<QKeyEvent*>(event));
     case QEvent::FocusOut:

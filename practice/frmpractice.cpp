@@ -5,6 +5,7 @@
 #include "clock/timewords.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
+#include "platform/pointer.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/speech.h"
@@ -19,10 +20,8 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTouchEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -496,38 +495,22 @@ bool frmPractice::eventFilter(QObject* watched, QEvent* event) {
         holdingMinute = hand == drag::Hand::Minute;
         return holding;
     };
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* e = static_cast<QMouseEvent*>(event);
+    const Pointer pointer = pointerOf(*event);
+    switch (pointer.phase) {
+    case Pointer::Phase::Press:
         canvas->setFocus(Qt::MouseFocusReason);
-        return e->button() == Qt::LeftButton && grab(e->position());
-    }
-    case QEvent::MouseMove: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (!holding || !(e->buttons() & Qt::LeftButton)) return false;
-        dragTo(e->position());
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
+        return pointerHandled(*event, pointer, grab(pointer.position));
+    case Pointer::Phase::Move:
+        if (!holding) return false;
+        dragTo(pointer.position);
+        return pointerHandled(*event, pointer, true);
+    case Pointer::Phase::Release:
         holding = false;
-        return false;
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd: {
-        auto* e = static_cast<QTouchEvent*>(event);
-        if (e->points().isEmpty()) return false;
-        const QPointF p = e->points().first().position();
-        if (event->type() == QEvent::TouchBegin) {
-            canvas->setFocus(Qt::MouseFocusReason);
-            if (!grab(p)) return false;
-        } else if (event->type() == QEvent::TouchUpdate && holding) {
-            dragTo(p);
-        } else {
-            holding = false;
-        }
-        event->accept();
-        return true;
+        return pointerHandled(*event, pointer, false);
+    case Pointer::Phase::None:
+        break;
     }
+    switch (event->type()) {
     case QEvent::KeyPress: {
         auto* e = static_cast<QKeyEvent*>(event);
         const bool shift = e->modifiers() & Qt::ShiftModifier;
