@@ -31,7 +31,10 @@ int nearestWith(int time, int position, int period, int cycle) {
 }
 
 int snapped(double minutes, int snap, int period) {
-    return wrap(static_cast<int>(std::lround(minutes / snap)) * snap, period);
+    // Reduced first, so that no angle, however far round, overflows the rounding.
+    double within = std::fmod(minutes, period);
+    if (!std::isfinite(within)) within = 0;
+    return wrap(static_cast<int>(std::lround(within / snap)) * snap, period);
 }
 
 } // namespace
@@ -43,8 +46,9 @@ int cycleMinutes(bool twentyFourHour) {
 double angleAt(dial::Point p) {
     const double dx = p.X - dial::CenterX, dy = dial::CenterY - p.Y;
     if (dx == 0 && dy == 0) return 0;
-    const double deg = std::atan2(dx, dy) * kDegrees;
-    return deg < 0 ? deg + 360 : deg;
+    double deg = std::atan2(dx, dy) * kDegrees;
+    if (deg < 0) deg += 360;
+    return deg < 360 ? deg : 0; // a hair left of twelve rounds up to a whole turn
 }
 
 double distanceTo(dial::Point p, const platform::LineItem& hand) {

@@ -44,6 +44,8 @@ class tst_handdrag : public QObject {
     void turn();
     void handsShowTheirTime_data();
     void handsShowTheirTime();
+    void angles_data();
+    void angles();
 };
 
 void tst_handdrag::grab_data() {
@@ -163,6 +165,28 @@ void tst_handdrag::handsShowTheirTime() {
     dial::SweepMinuteHand(hands.minute, m);
     dial::PlaceHourHand(hands.hour, h, m);
     QCOMPARE(text(drag::timeShown(hands.hour, hands.minute), 720), shown);
+}
+
+void tst_handdrag::angles_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("angle");
+    QTest::newRow("up") << 6000.0 << 1000.0 << 0.0;
+    QTest::newRow("right") << 9000.0 << 4000.0 << 90.0;
+    QTest::newRow("down") << 6000.0 << 7000.0 << 180.0;
+    QTest::newRow("left") << 3000.0 << 4000.0 << 270.0;
+    QTest::newRow("the centre itself") << 6000.0 << 4000.0 << 0.0;
+    // So far up that the turn left of twelve rounds to 360: it is twelve, not past it.
+    QTest::newRow("a hair left of twelve") << 6000.0 - 1e-12 << -1e20 << 0.0;
+}
+
+void tst_handdrag::angles() {
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, angle);
+    const double a = drag::angleAt({x, y});
+    QVERIFY(a >= 0 && a < 360);
+    QCOMPARE(a, angle);
 }
 
 QTEST_GUILESS_MAIN(tst_handdrag)
