@@ -131,6 +131,10 @@
         <source>Any minute</source>
         <translation>Jede Minute</translation>
     </message>
+    <message>
+        <source>The clock shows %1.</source>
+        <translation>Die Uhr zeigt %1.</translation>
+    </message>
 </context>
 <context>
     <name>MDIForm1</name>

@@ -131,6 +131,10 @@
         <source>Any minute</source>
         <translation>Toutes les minutes</translation>
     </message>
+    <message>
+        <source>The clock shows %1.</source>
+        <translation>L&apos;horloge indique %1.</translation>
+    </message>
 </context>
 <context>
     <name>MDIForm1</name>

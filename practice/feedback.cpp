@@ -71,6 +71,8 @@ QString Feedback::explain(Mistake mistake, const Exercise& e) {
 
 QString Feedback::rightAnswer(const Exercise& e) {
     if (e.kind == Kind::HowLong && e.askMinutes) return tr("It is %1 minutes.").arg(e.minutes);
+    // Reading, the dark hands are the right ones; the light ones are what the child read.
+    if (e.kind == Kind::ReadClock) return tr("The clock shows %1.").arg(timeText(e.time));
     return tr("It is %1. Look at the light hands.").arg(timeText(e.answer()));
 }
 

@@ -105,7 +105,17 @@ void tst_frmpractice::readingWithChoices() {
     w.cmdChoice[swapped]->click();
     QCOMPARE(w.Feedback.Caption, Feedback::explain(Mistake::HandsSwapped, e));
     QVERIFY(w.GhostMinute.Visible); // what the child read, on the dial
-    w.cmdChoice[right]->click();
+    const int other = (right + 1) % 4 == swapped ? (right + 2) % 4 : (right + 1) % 4;
+    w.cmdChoice[other]->click(); // a second wrong try: the right answer, in words
+    QCOMPARE(w.Feedback.Caption.endsWith(QStringLiteral("The clock shows 3:00.")), true);
+    QVERIFY(!w.cmdNext->isHidden() && w.cmdNext->isEnabled());
+    w.cmdChoice[right]->click(); // too late: the exercise is over
+    QVERIFY(w.Feedback.Caption.endsWith(QStringLiteral("The clock shows 3:00.")));
+    w.cmdNext->click();
+    w.cmdChoice[std::find(w.round()[1].choices.begin(), w.round()[1].choices.end(),
+                          w.round()[1].time) -
+                w.round()[1].choices.begin()]
+        ->click();
     QCOMPARE(w.Feedback.Caption, Feedback::praise());
 
     // From five minutes on, the time is typed.
