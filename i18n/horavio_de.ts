@@ -398,10 +398,6 @@
         <translation>Stufe</translation>
     </message>
     <message>
-        <source>Keep for the class</source>
-        <translation>Für die Klasse festlegen</translation>
-    </message>
-    <message>
         <source>Answer</source>
         <translation>Antwort</translation>
     </message>
@@ -456,6 +452,14 @@
     <message>
         <source>New Round</source>
         <translation>Neue Runde</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Keeps this exercise and level for the class.</source>
+        <translation>Hält Übung und Stufe für die Klasse fest.</translation>
     </message>
 </context>
 <context>

@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Any minute</source>
-        <translation>Toutes les minutes</translation>
+        <translation>Chaque minute</translation>
     </message>
     <message>
         <source>The clock shows %1.</source>
@@ -398,10 +398,6 @@
         <translation>Niveau</translation>
     </message>
     <message>
-        <source>Keep for the class</source>
-        <translation>Garder pour la classe</translation>
-    </message>
-    <message>
         <source>Answer</source>
         <translation>Réponse</translation>
     </message>
@@ -456,6 +452,14 @@
     <message>
         <source>New Round</source>
         <translation>Nouvelle série</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>Keeps this exercise and level for the class.</source>
+        <translation>Garde cet exercice et ce niveau pour la classe.</translation>
     </message>
 </context>
 <context>

@@ -134,9 +134,10 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
     cboLevel->setObjectName(QStringLiteral("cboLevel"));
     for (int l = 0; l < practice::kLevels; ++l)
         cboLevel->addItem(practice::Feedback::levelName(Level(l)));
-    place(cboLevel, {360, 3960, 1815, 420}, &kButtonFont);
-    chkLock = new QCheckBox(tr("Keep for the class"), this);
+    place(cboLevel, {300, 3960, 1935, 420}, &kButtonFont);
+    chkLock = new QCheckBox(tr("Lock"), this);
     chkLock->setObjectName(QStringLiteral("chkLock"));
+    chkLock->setToolTip(tr("Keeps this exercise and level for the class."));
     setBackColor(chkLock, colour::White);
     place(chkLock, {360, 4560, 1875, 420}, &kButtonFont);
 
@@ -324,7 +325,8 @@ void frmPractice::showExercise() {
     txtAnswer->setPlaceholderText(e.kind == Kind::HowLong ? tr("min") : QStringLiteral("?:??"));
     cmdCheck->setVisible(!choices);
     if (e.kind == Kind::SetClock) {
-        setHands({0, 0});
+        // From twelve o'clock, or from six when the answer lies near twelve.
+        setHands(practice::handsOf(std::fabs(std::remainder(e.time, 720.0)) <= 30 ? 360 : 0));
     } else {
         setHands(practice::handsOf(e.time));
     }

@@ -70,6 +70,8 @@ void tst_frmpractice::aWholeRound() {
     for (int i = 1; i < kRoundLength; ++i) {
         QCOMPARE(w.current(), i);
         QVERIFY(!w.GhostHour.Visible);
+        // The hands never start on the answer.
+        QVERIFY(checkHands(w.round()[i].answer(), w.hands()) != Mistake::Right);
         w.setHands(handsOf(w.round()[i].answer()));
         w.cmdCheck->click();
         QCOMPARE(w.Feedback.Caption, Feedback::praise());
@@ -174,15 +176,16 @@ void tst_frmpractice::handsMoveOnTheirOwn() {
                       Qt::NoModifier);
         QCoreApplication::sendEvent(dial, &e);
     };
+    const double hourAtStart = w.hands().hour;
     send(QEvent::MouseButtonPress, point(0, 1900), Qt::LeftButton);
     send(QEvent::MouseMove, point(50, 1900), Qt::LeftButton);
     send(QEvent::MouseMove, point(91, 1900), Qt::LeftButton);
     send(QEvent::MouseButtonRelease, point(91, 1900), Qt::NoButton);
     QCOMPARE(w.hands().minute, 90.0);
-    QCOMPARE(w.hands().hour, 0.0);
+    QCOMPARE(w.hands().hour, hourAtStart);
     QTest::keyClick(dial, Qt::Key_PageUp);
     QTest::keyClick(dial, Qt::Key_Up);
-    QCOMPARE(w.hands().hour, 32.5);
+    QCOMPARE(w.hands().hour, hourAtStart + 32.5);
     QTest::keyClick(dial, Qt::Key_Left, Qt::ShiftModifier);
     QCOMPARE(w.hands().minute, 60.0);
     QTest::keyClick(dial, Qt::Key_Return); // Check from the dial

@@ -23,6 +23,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QXmlStreamReader>
 
@@ -73,6 +75,11 @@ QStringList overflowing(QWidget* window) {
         check(g->objectName(), QRect(0, 0, g->width(), g->height()), g->font(), g->title(), 0);
     for (auto* r : window->findChildren<QRadioButton*>())
         if (r->sizeHint().width() > r->width()) out << r->objectName() + " \"" + r->text() + "\"";
+    for (auto* c : window->findChildren<QCheckBox*>())
+        if (c->sizeHint().width() > c->width()) out << c->objectName() + " \"" + c->text() + "\"";
+    // A closed list shows its chosen item: the longest must fit.
+    for (auto* c : window->findChildren<QComboBox*>())
+        if (c->sizeHint().width() > c->width()) out << c->objectName() + " " + c->itemText(0);
     if (auto* dial = qobject_cast<frmDial*>(window)) {
         for (const auto* l : {&dial->Label1, &dial->Label2, &dial->Label3, &dial->Label4,
                               &dial->Label5, &dial->Label6})
