@@ -1,11 +1,9 @@
 #include "practice/frmpractice.h"
 
 #include "clock/dialface.h"
-#include "clock/handdrag.h"
 #include "clock/timewords.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
-#include "platform/pointer.h"
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "platform/speech.h"
@@ -13,12 +11,12 @@
 #include "platform/twipslayout.h"
 #include "platform/windows.h"
 #include "practice/feedback.h"
+#include "practice/freehands.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -110,9 +108,9 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
     buildDisplayList();
     canvas = new Canvas(list, colour::White, this);
     canvas->setAccessibleName(tr("Practice clock"));
-    canvas->setFocusPolicy(Qt::StrongFocus);
-    canvas->setAttribute(Qt::WA_AcceptTouchEvents);
-    canvas->installEventFilter(this);
+    freeHands = new FreeHands(*canvas, [this] { return handsMove(); });
+    connect(freeHands, &FreeHands::turned, this, &frmPractice::handsTurned);
+    connect(freeHands, &FreeHands::checkWanted, this, &frmPractice::check);
     canvas->setFocusArea(QRectF(3060, 1060, 5880, 5880));
     layout->addFill(canvas);
 
@@ -262,22 +260,17 @@ void frmPractice::startRound() {
     showExercise();
 }
 
-void frmPractice::placeLine(LineItem& line, double length, double degrees) {
-    const dial::Point end = dial::HandPoint(length, 3 * dial::pi - degrees * (dial::pi / 180));
-    line.X1 = static_cast<float>(dial::CenterX);
-    line.Y1 = static_cast<float>(dial::CenterY);
-    line.X2 = static_cast<float>(end.X);
-    line.Y2 = static_cast<float>(end.Y);
-}
-
 practice::Hands frmPractice::hands() const {
-    return at;
+    return freeHands->hands();
 }
 
 void frmPractice::setHands(practice::Hands hands) {
-    at = {wrapDegrees(hands.hour), wrapDegrees(hands.minute)};
-    placeLine(HourHand, dial::HourLength, at.hour);
-    placeLine(MinuteHand, dial::MinuteLength, at.minute);
+    freeHands->setHands(hands);
+}
+
+void frmPractice::handsTurned(practice::Hands at) {
+    placeHand(HourHand, dial::HourLength, at.hour);
+    placeHand(MinuteHand, dial::MinuteLength, at.minute);
     followSweep();
     canvas->update();
 }
@@ -287,7 +280,7 @@ void frmPractice::followSweep() {
     if (index >= int(exercises.size())) return;
     const Exercise& e = exercises[index];
     if (e.kind != Kind::HowLong || e.askMinutes) return;
-    Sweep.SpanAngle = wrapDegrees(at.minute - Sweep.StartAngle);
+    Sweep.SpanAngle = wrapDegrees(hands().minute - Sweep.StartAngle);
 }
 
 bool frmPractice::handsMove() const {
@@ -347,7 +340,7 @@ void frmPractice::check() {
     if (index >= int(exercises.size()) || !cmdCheck->isEnabled()) return;
     const Exercise& e = exercises[index];
     if (handsMove()) {
-        answered(practice::checkHands(e.answer(), at), -1);
+        answered(practice::checkHands(e.answer(), hands()), -1);
         return;
     }
     if (e.kind == Kind::HowLong) {
@@ -401,16 +394,16 @@ void frmPractice::answered(Mistake mistake, int shown) {
     // A reading shows on the dial: the light hands say what the child read.
     if (e.kind == Kind::ReadClock && shown >= 0) {
         const practice::Hands read = practice::handsOf(shown);
-        placeLine(GhostHour, dial::HourLength, read.hour);
-        placeLine(GhostMinute, dial::MinuteLength, read.minute);
+        placeHand(GhostHour, dial::HourLength, read.hour);
+        placeHand(GhostMinute, dial::MinuteLength, read.minute);
         GhostHour.Visible = GhostMinute.Visible = true;
     }
     if (tries >= 2) {
         Feedback.Caption += QLatin1Char(' ') + practice::Feedback::rightAnswer(e);
         if (e.kind != Kind::ReadClock && !(e.kind == Kind::HowLong && e.askMinutes)) {
             const practice::Hands right = practice::handsOf(e.answer());
-            placeLine(GhostHour, dial::HourLength, right.hour);
-            placeLine(GhostMinute, dial::MinuteLength, right.minute);
+            placeHand(GhostHour, dial::HourLength, right.hour);
+            placeHand(GhostMinute, dial::MinuteLength, right.minute);
             GhostHour.Visible = GhostMinute.Visible = true;
         }
         cmdCheck->setEnabled(false);
@@ -470,69 +463,4 @@ void frmPractice::sayQuestion() {
     if (e.kind == Kind::SetClock)
         text = words::timeInWords(programLanguage(), e.time / 60, e.time % 60, false);
     platform::speech().say(text, programLanguage());
-}
-
-void frmPractice::turnHand(bool minute, double degrees) {
-    practice::Hands h = at;
-    (minute ? h.minute : h.hour) = degrees;
-    setHands(h);
-}
-
-bool frmPractice::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != canvas) return false;
-    const auto twipsAt = [this](QPointF pixels) {
-        const QPointF t = canvas->mapping().toTwips(pixels);
-        return dial::Point{t.x(), t.y()};
-    };
-    // The minute hand moves in whole minutes, the hour hand in a minute's worth of its travel.
-    const auto dragTo = [&](QPointF pixels) {
-        const double angle = drag::angleAt(twipsAt(pixels));
-        turnHand(holdingMinute, holdingMinute ? std::round(angle / 6) * 6 : std::round(angle * 2) / 2);
-    };
-    const auto grab = [&](QPointF pixels) {
-        if (!handsMove()) return false;
-        const drag::Hand hand = drag::handAt(twipsAt(pixels), HourHand, MinuteHand,
-                                             drag::grabTolerance(canvas->mapping().scale()));
-        holding = hand != drag::Hand::None;
-        holdingMinute = hand == drag::Hand::Minute;
-        return holding;
-    };
-    const Pointer pointer = pointerOf(*event);
-    switch (pointer.phase) {
-    case Pointer::Phase::Press:
-        canvas->setFocus(Qt::MouseFocusReason);
-        return pointerHandled(*event, pointer, grab(pointer.position));
-    case Pointer::Phase::Move:
-        if (!holding) return false;
-        dragTo(pointer.position);
-        return pointerHandled(*event, pointer, true);
-    case Pointer::Phase::Release:
-        holding = false;
-        return pointerHandled(*event, pointer, false);
-    case Pointer::Phase::None:
-        break;
-    }
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto* e = static_cast<QKeyEvent*>(event);
-        const bool shift = e->modifiers() & Qt::ShiftModifier;
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            check();
-            return true;
-        }
-        if (!handsMove()) return false;
-        switch (e->key()) {
-        case Qt::Key_Left: turnHand(true, std::round(at.minute / 6) * 6 - (shift ? 30 : 6)); return true;
-        case Qt::Key_Right: turnHand(true, std::round(at.minute / 6) * 6 + (shift ? 30 : 6)); return true;
-        case Qt::Key_Up: turnHand(false, at.hour + 2.5); return true;
-        case Qt::Key_Down: turnHand(false, at.hour - 2.5); return true;
-        case Qt::Key_PageUp: turnHand(false, at.hour + 30); return true;
-        case Qt::Key_PageDown: turnHand(false, at.hour - 30); return true;
-        case Qt::Key_Home: setHands({0, 0}); return true;
-        default: return false;
-        }
-    }
-    default:
-        return false;
-    }
 }

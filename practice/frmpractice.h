@@ -17,6 +17,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class FreeHands;
 
 namespace platform {
 class Canvas;
@@ -68,16 +69,12 @@ class frmPractice : public QWidget {
   signals:
     void helpRequested();
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void buildDisplayList();
     void showExercise();
     void answered(practice::Mistake mistake, int shown);
     void finishRound();
-    void turnHand(bool minute, double degrees);
-    void placeLine(platform::LineItem& line, double length, double degrees);
+    void handsTurned(practice::Hands hands);
     void followSweep();
     bool handsMove() const;
     practice::Kind chosenKind() const;
@@ -92,6 +89,5 @@ class frmPractice : public QWidget {
     int tries = 0;
     int firstTry = 0;
     std::vector<practice::Mistake> wrong;
-    practice::Hands at{0, 0};
-    bool holdingMinute = false, holding = false;
+    FreeHands* freeHands;
 };

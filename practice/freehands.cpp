@@ -1,0 +1,102 @@
+#include "practice/freehands.h"
+
+#include "clock/handdrag.h"
+#include "platform/canvas.h"
+#include "platform/pointer.h"
+
+#include <QKeyEvent>
+#include <cmath>
+
+namespace {
+
+double wrapDegrees(double d) {
+    d = std::fmod(d, 360);
+    if (d < 0) d += 360;
+    return d < 360 ? d : 0;
+}
+
+} // namespace
+
+void placeHand(platform::LineItem& line, double length, double degrees) {
+    const dial::Point end = dial::HandPoint(length, 3 * dial::pi - degrees * (dial::pi / 180));
+    line.X1 = static_cast<float>(dial::CenterX);
+    line.Y1 = static_cast<float>(dial::CenterY);
+    line.X2 = static_cast<float>(end.X);
+    line.Y2 = static_cast<float>(end.Y);
+}
+
+FreeHands::FreeHands(platform::Canvas& dial, std::function<bool()> canTurn)
+    : QObject(&dial), canvas(dial), allowed(std::move(canTurn)) {
+    canvas.setFocusPolicy(Qt::StrongFocus);
+    canvas.setAttribute(Qt::WA_AcceptTouchEvents);
+    canvas.installEventFilter(this);
+}
+
+void FreeHands::setHands(practice::Hands hands) {
+    at = {wrapDegrees(hands.hour), wrapDegrees(hands.minute)};
+    emit turned(at);
+}
+
+void FreeHands::turn(bool minute, double degrees) {
+    practice::Hands h = at;
+    (minute ? h.minute : h.hour) = degrees;
+    setHands(h);
+}
+
+bool FreeHands::grab(QPointF pixels) {
+    if (!allowed()) return false;
+    platform::LineItem hour, minute;
+    placeHand(hour, dial::HourLength, at.hour);
+    placeHand(minute, dial::MinuteLength, at.minute);
+    const QPointF t = canvas.mapping().toTwips(pixels);
+    const drag::Hand hand = drag::handAt({t.x(), t.y()}, hour, minute,
+                                         drag::grabTolerance(canvas.mapping().scale()));
+    holding = hand != drag::Hand::None;
+    holdingMinute = hand == drag::Hand::Minute;
+    return holding;
+}
+
+bool FreeHands::key(int key, bool shift) {
+    if (!allowed()) return false;
+    const double minute = std::round(at.minute / 6) * 6;
+    switch (key) {
+    case Qt::Key_Left: turn(true, minute - (shift ? 30 : 6)); return true;
+    case Qt::Key_Right: turn(true, minute + (shift ? 30 : 6)); return true;
+    case Qt::Key_Up: turn(false, at.hour + 2.5); return true;
+    case Qt::Key_Down: turn(false, at.hour - 2.5); return true;
+    case Qt::Key_PageUp: turn(false, at.hour + 30); return true;
+    case Qt::Key_PageDown: turn(false, at.hour - 30); return true;
+    case Qt::Key_Home: setHands({0, 0}); return true;
+    default: return false;
+    }
+}
+
+bool FreeHands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &canvas) return false;
+    using platform::Pointer;
+    const Pointer pointer = platform::pointerOf(*event);
+    switch (pointer.phase) {
+    case Pointer::Phase::Press:
+        canvas.setFocus(Qt::MouseFocusReason);
+        return platform::pointerHandled(*event, pointer, grab(pointer.position));
+    case Pointer::Phase::Move: {
+        if (!holding) return false;
+        const QPointF t = canvas.mapping().toTwips(pointer.position);
+        const double angle = drag::angleAt({t.x(), t.y()});
+        turn(holdingMinute, holdingMinute ? std::round(angle / 6) * 6 : std::round(angle * 2) / 2);
+        return platform::pointerHandled(*event, pointer, true);
+    }
+    case Pointer::Phase::Release:
+        holding = false;
+        return platform::pointerHandled(*event, pointer, false);
+    case Pointer::Phase::None:
+        break;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* e = static_cast<QKeyEvent*>(event);
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        emit checkWanted();
+        return true;
+    }
+    return key(e->key(), e->modifiers() & Qt::ShiftModifier);
+}

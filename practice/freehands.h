@@ -1,0 +1,46 @@
+// The practice dial's hands, turned one at a time as on a toy clock: the minute hand in whole
+// minutes, the hour hand in a minute's worth of its travel; by pointer and by keys. Degrees
+// clockwise from twelve.
+#pragma once
+
+#include "platform/displaylist.h"
+#include "practice/exercise.h"
+
+#include <QObject>
+#include <functional>
+
+namespace platform {
+class Canvas;
+}
+
+// Puts a line from the dial's centre at a clock angle.
+void placeHand(platform::LineItem& line, double length, double degrees);
+
+class FreeHands : public QObject {
+    Q_OBJECT
+  public:
+    // `allowed` says whether the hands may be turned now.
+    FreeHands(platform::Canvas& dial, std::function<bool()> allowed);
+
+    practice::Hands hands() const { return at; }
+    // Moves the hands (any angle, brought into 0 to 360) and says so.
+    void setHands(practice::Hands hands);
+
+  signals:
+    void turned(practice::Hands hands);
+    // Enter on the dial.
+    void checkWanted();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void turn(bool minute, double degrees);
+    bool grab(QPointF pixels);
+    bool key(int key, bool shift);
+
+    platform::Canvas& canvas;
+    std::function<bool()> allowed;
+    practice::Hands at{0, 0};
+    bool holding = false, holdingMinute = false;
+};
