@@ -128,17 +128,23 @@ void MDIForm1::keepWelcomeBehind() {
     }
 }
 
-void MDIForm1::openDial() {
-    if (openWindow<frmDial>()) return;
-    auto* dial = new frmDial;
+template <class Window> Window* MDIForm1::setUpOrEnd() {
+    auto* window = new Window;
     try {
-        dial->setUp();
+        window->setUp();
     } catch (const Failure& failure) {
-        delete dial;
+        delete window;
         messageBox(failure.message());
         endProgram(1);
-        return;
+        return nullptr;
     }
+    return window;
+}
+
+void MDIForm1::openDial() {
+    if (openWindow<frmDial>()) return;
+    auto* dial = setUpOrEnd<frmDial>();
+    if (!dial) return;
     connect(dial, &frmDial::helpRequested, this, &MDIForm1::openClockHelp);
     connect(dial, &frmDial::fullScreenWanted, this, &MDIForm1::setFullScreen);
     dial->mnuFullScreen->setChecked(presenting);
@@ -147,15 +153,8 @@ void MDIForm1::openDial() {
 
 void MDIForm1::openPractice() {
     if (openWindow<frmPractice>()) return;
-    auto* practice = new frmPractice;
-    try {
-        practice->setUp();
-    } catch (const Failure& failure) {
-        delete practice;
-        messageBox(failure.message());
-        endProgram(1);
-        return;
-    }
+    auto* practice = setUpOrEnd<frmPractice>();
+    if (!practice) return;
     connect(practice, &frmPractice::helpRequested, this, &MDIForm1::openClockHelp);
     showChild(practice, Placement::Maximized);
 }

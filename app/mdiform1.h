@@ -45,6 +45,9 @@ class MDIForm1 : public QMainWindow {
     enum class Placement { Maximized, Fixed };
     QMdiSubWindow* showChild(QWidget* window, Placement placement, Qt::WindowFlags flags = {});
     QWidget* findOpen(const char* className) const;
+    // A new window, set up; when its set-up fails, the failure is shown, the program ends and
+    // there is no window.
+    template <class Window> Window* setUpOrEnd();
     void refreshMenus();
     void keepWelcomeBehind();
 

@@ -36,15 +36,7 @@ const FontSpec kReadoutFont{kSansFace, 24, true};
 
 LabelItem label(double left, double top, double width, double height, const QString& caption,
                 Qt::Alignment alignment, const FontSpec& font = kWindowFont) {
-    LabelItem item;
-    item.Left = left;
-    item.Top = top;
-    item.Width = width;
-    item.Height = height;
-    item.Caption = caption;
-    item.Alignment = alignment;
-    item.Font = font;
-    return item;
+    return labelItem(left, top, width, height, caption, alignment, font);
 }
 
 LineItem line(float x1, float y1, float x2, float y2, uint32_t colour, int width) {
@@ -455,5 +447,6 @@ void frmDial::handMoved(const LineItem& before, const LineItem& now) {
     if (&now == &Line2) face::styleHourHand(Line2, options.clearHands);
     if (&now == &Line5) face::styleMinuteHand(Line5, options.clearHands);
     canvas->updateLine(before, now);
-    if (&now != &Line6) describeTime();
+    // Every placement moves the minute hand first and the hour hand last: describe once, after.
+    if (&now == &Line2) describeTime();
 }

@@ -24,7 +24,6 @@ class Canvas : public QWidget {
     // Where a ring shows that the keyboard works on the canvas (twips); it shows only when the
     // focus came by keyboard, not by a click.
     void setFocusArea(const QRectF& twips) { focusArea = twips; }
-    bool focusShown() const { return focusRing; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -39,6 +39,20 @@ struct LabelItem {
     bool Visible = true;
 };
 
+// A label at a box in twips.
+inline LabelItem labelItem(double left, double top, double width, double height,
+                           const QString& caption, Qt::Alignment alignment, const FontSpec& font) {
+    LabelItem item;
+    item.Left = left;
+    item.Top = top;
+    item.Width = width;
+    item.Height = height;
+    item.Caption = caption;
+    item.Alignment = alignment;
+    item.Font = font;
+    return item;
+}
+
 // A filled, translucent sector of a circle: the part of the dial a hand sweeps. Angles in
 // degrees clockwise from twelve; the span runs clockwise from the start.
 struct SectorItem {

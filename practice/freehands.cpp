@@ -7,15 +7,11 @@
 #include <QKeyEvent>
 #include <cmath>
 
-namespace {
-
 double wrapDegrees(double d) {
     d = std::fmod(d, 360);
     if (d < 0) d += 360;
     return d < 360 ? d : 0;
 }
-
-} // namespace
 
 void placeHand(platform::LineItem& line, double length, double degrees) {
     const dial::Point end = dial::HandPoint(length, 3 * dial::pi - degrees * (dial::pi / 180));

@@ -49,22 +49,6 @@ const QString kKindKey = QStringLiteral("Practice/Kind");
 const QString kLevelKey = QStringLiteral("Practice/Level");
 const QString kLockKey = QStringLiteral("Practice/Locked");
 
-LabelItem label(double left, double top, double width, double height, const FontSpec& font) {
-    LabelItem l;
-    l.Left = left;
-    l.Top = top;
-    l.Width = width;
-    l.Height = height;
-    l.Font = font;
-    l.Alignment = Qt::AlignHCenter;
-    return l;
-}
-
-double wrapDegrees(double d) {
-    d = std::fmod(d, 360);
-    return d < 0 ? d + 360 : d;
-}
-
 } // namespace
 
 frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
@@ -75,9 +59,9 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
     layout->setWindowFont(kWindowFont);
     resize(layout->sizeHint());
 
-    Question = label(2400, 120, 6600, 855, kQuestionFont);
-    Feedback = label(2160, 7800, 7020, 1095, kWindowFont);
-    Progress = label(9120, 120, 2100, 735, kButtonFont);
+    Question = labelItem(2400, 120, 6600, 855, QString(), Qt::AlignHCenter, kQuestionFont);
+    Feedback = labelItem(2160, 7800, 7020, 1095, QString(), Qt::AlignHCenter, kWindowFont);
+    Progress = labelItem(9120, 120, 2100, 735, QString(), Qt::AlignHCenter, kButtonFont);
     Rim.Left = 3180;
     Rim.Top = 1010;
     Rim.Width = 5655;
