@@ -173,6 +173,30 @@ void tst_info::aboutLayout() {
     const QImage icon = programIcon();
     QCOMPARE(icon.size(), QSize(83, 71));
     QCOMPARE(icon.depth(), 24);
+    // The picture itself: grey ground, pale face, black rim and centre, green hour hand at ten,
+    // red minute hand at two.
+    const auto near = [](QColor got, QColor want) {
+        return std::abs(got.red() - want.red()) <= 24 &&
+               std::abs(got.green() - want.green()) <= 24 &&
+               std::abs(got.blue() - want.blue()) <= 24;
+    };
+    const struct {
+        QPoint at;
+        QColor want;
+    } pixels[] = {{{0, 0}, QColor(0xC0, 0xC0, 0xC0)},
+                  {{82, 70}, QColor(0xC0, 0xC0, 0xC0)},
+                  {{41, 55}, QColor(0xFF, 0xFF, 0xC0)},
+                  {{41, 66}, Qt::black},
+                  {{41, 35}, Qt::black},
+                  {{41, 8}, Qt::black},
+                  {{32, 30}, QColor(0, 0xA0, 0)},
+                  {{57, 26}, QColor(0xE0, 0, 0)}};
+    for (const auto& p : pixels)
+        QVERIFY2(near(icon.pixelColor(p.at), p.want),
+                 qPrintable(QStringLiteral("%1,%2 is %3")
+                                .arg(p.at.x())
+                                .arg(p.at.y())
+                                .arg(icon.pixelColor(p.at).name())));
     QCOMPARE(about->picIcon->pixmap().size(), QSize(83, 71));
     QCOMPARE(about->Line1[1].BorderColor, platform::colour::DarkGrey);
     QCOMPARE(about->Line1[0].BorderWidth, 2);
