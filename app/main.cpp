@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "info/programicon.h"
 #include "platform/fonts.h"
+#include "platform/heap.h"
 #include "platform/programexit.h"
 #include "platform/translations.h"
 
@@ -28,7 +29,10 @@ int main(int argc, char* argv[]) {
         args << QString::fromLocal8Bit(argv[i]);
     if (const auto a = commandline::early(args); answered(a)) return a.status;
 
+    platform::shareOneHeap();
+    platform::FontConfigAhead fontConfig;
     QApplication app(argc, argv);
+    fontConfig.finish();
     if (const auto a = commandline::leftover(QCoreApplication::arguments()); answered(a))
         return a.status;
     platform::installTranslations();

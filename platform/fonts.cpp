@@ -5,8 +5,28 @@
 #include <QApplication>
 #include <algorithm>
 #include <cmath>
+#include <system_error>
+
+#if HORAVIO_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace platform {
+
+FontConfigAhead::FontConfigAhead() {
+#if HORAVIO_HAVE_FONTCONFIG
+    try {
+        // Qt asks for the same configuration later and finds it ready.
+        reader = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        // No thread: Qt reads the configuration itself when it first needs it.
+    }
+#endif
+}
+
+void FontConfigAhead::finish() {
+    if (reader.joinable()) reader.join();
+}
 
 void installFonts() {
     QFont::insertSubstitutions(kSansFace, {QStringLiteral("Microsoft Sans Serif"),
