@@ -30,6 +30,9 @@ int main(int argc, char* argv[]) {
     if (const auto a = commandline::early(args); answered(a)) return a.status;
 
     platform::shareOneHeap();
+    // The menus stay in the frame on every desktop; exporting them would also make the menu
+    // bar wait on the session bus before the first window shows.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     platform::FontConfigAhead fontConfig;
     QApplication app(argc, argv);
     fontConfig.finish();
