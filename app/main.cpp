@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/heap.h"
 #include "platform/programexit.h"
+#include "platform/style.h"
 #include "platform/translations.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
     fontConfig.finish();
     if (const auto a = commandline::leftover(QCoreApplication::arguments()); answered(a))
         return a.status;
+    platform::installStyle();
     platform::installTranslations();
     platform::installFonts();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));

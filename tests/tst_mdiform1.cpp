@@ -2,6 +2,7 @@
 #include "app/mdiform1.h"
 #include "clock/frmdial.h"
 #include "fakes.h"
+#include "platform/style.h"
 
 #include <QAction>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QTest>
 #include <memory>
 
@@ -28,6 +30,7 @@ const QStringList kFrameMenu{"Help", "Start", "Practice", "About", "Exit"};
 class tst_mdiform1 : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void startShowsWelcome();
@@ -41,11 +44,18 @@ class tst_mdiform1 : public QObject {
     void badNumbersFileEndsProgram();
     void restoreGivesLaidOutSize_data();
     void restoreGivesLaidOutSize();
+    void styleIconsAreTheDesktopStyles_data();
+    void styleIconsAreTheDesktopStyles();
 
   private:
     std::unique_ptr<FakeWorld> world;
     std::unique_ptr<MDIForm1> frame;
 };
+
+void tst_mdiform1::initTestCase() {
+    // The frame is tested in the style the program runs with.
+    platform::installStyle();
+}
 
 void tst_mdiform1::init() {
     world = std::make_unique<FakeWorld>();
@@ -187,6 +197,35 @@ void tst_mdiform1::restoreGivesLaidOutSize() {
     QVERIFY(sub->isMaximized());
     sub->showNormal();
     QCOMPARE(sub->widget()->size(), client);
+}
+
+
+void tst_mdiform1::styleIconsAreTheDesktopStyles_data() {
+    QTest::addColumn<QStyle::StandardPixmap>("which");
+    QTest::newRow("menu bar overflow") << QStyle::SP_ToolBarHorizontalExtensionButton;
+    QTest::newRow("toolbar overflow") << QStyle::SP_ToolBarVerticalExtensionButton;
+    QTest::newRow("close") << QStyle::SP_TitleBarCloseButton;
+    QTest::newRow("maximize") << QStyle::SP_TitleBarMaxButton;
+    QTest::newRow("restore") << QStyle::SP_TitleBarNormalButton;
+    QTest::newRow("message box") << QStyle::SP_MessageBoxWarning;
+    QTest::newRow("none in this style") << QStyle::SP_DialogOkButton;
+}
+
+// Icons fetched on first use draw exactly what the desktop's style gives, at every size asked.
+void tst_mdiform1::styleIconsAreTheDesktopStyles() {
+    QFETCH(QStyle::StandardPixmap, which);
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(style);
+    const QIcon desktop = style->baseStyle()->standardIcon(which);
+    const QIcon ours = style->standardIcon(which);
+    QCOMPARE(ours.isNull(), desktop.isNull());
+    QCOMPARE(ours.availableSizes(), desktop.availableSizes());
+    for (const int side : {8, 16, 32}) {
+        QCOMPARE(ours.actualSize(QSize(side, side)), desktop.actualSize(QSize(side, side)));
+        QCOMPARE(ours.pixmap(side).toImage(), desktop.pixmap(side).toImage());
+    }
+    QCOMPARE(QIcon(ours).pixmap(16, QIcon::Disabled).toImage(),
+             desktop.pixmap(16, QIcon::Disabled).toImage());
 }
 
 QTEST_MAIN(tst_mdiform1)
