@@ -34,9 +34,10 @@ int main(int argc, char* argv[]) {
     // The menus stay in the frame on every desktop; exporting them would also make the menu
     // bar wait on the session bus before the first window shows.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    platform::FontConfigAhead fontConfig;
+    platform::FontsAhead fontConfiguration = platform::readFontConfiguration();
     QApplication app(argc, argv);
-    fontConfig.finish();
+    fontConfiguration.finish();
+    const platform::FontsAhead fontList = platform::listFonts();
     if (const auto a = commandline::leftover(QCoreApplication::arguments()); answered(a))
         return a.status;
     platform::installStyle();

@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <algorithm>
 #include <cmath>
 #include <system_error>
@@ -13,19 +14,30 @@
 
 namespace platform {
 
-FontConfigAhead::FontConfigAhead() {
-#if HORAVIO_HAVE_FONTCONFIG
+FontsAhead::FontsAhead(void (*work)()) {
     try {
-        // Qt asks for the same configuration later and finds it ready.
-        reader = std::thread([] { FcInit(); });
+        worker = std::thread(work);
     } catch (const std::system_error&) {
-        // No thread: Qt reads the configuration itself when it first needs it.
+        // No thread: Qt does the same work when it first needs it.
     }
+}
+
+void FontsAhead::finish() {
+    if (worker.joinable()) worker.join();
+}
+
+FontsAhead readFontConfiguration() {
+#if HORAVIO_HAVE_FONTCONFIG
+    // Qt asks for the same configuration later and finds it read.
+    return FontsAhead([] { FcInit(); });
+#else
+    return FontsAhead([] {});
 #endif
 }
 
-void FontConfigAhead::finish() {
-    if (reader.joinable()) reader.join();
+FontsAhead listFonts() {
+    // Qt's font database may be used from any thread.
+    return FontsAhead([] { QFontDatabase::families(); });
 }
 
 void installFonts() {

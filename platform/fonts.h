@@ -21,20 +21,26 @@ inline const QString kSerifFace = QStringLiteral("Times New Roman");
 // Registers metric-compatible replacements for the faces the windows name, and makes the dialog
 // font the one the layouts were measured with (MS Sans Serif 8.25). Call once at start.
 void installFonts();
-// Reads the system's font configuration on a thread of its own, which takes the largest share of
-// the first text's cost and needs neither the display nor Qt, so it can overlap connecting to
-// the display. Make one before QApplication and call finish() once it is made.
-class FontConfigAhead {
+// Start-up work on the fonts that needs neither the display nor the main thread, run on a
+// thread of its own while the main thread gets on; finish() or the destructor waits for it.
+class FontsAhead {
   public:
-    FontConfigAhead();
-    ~FontConfigAhead() { finish(); }
-    FontConfigAhead(const FontConfigAhead&) = delete;
-    FontConfigAhead& operator=(const FontConfigAhead&) = delete;
+    explicit FontsAhead(void (*work)());
+    ~FontsAhead() { finish(); }
+    FontsAhead(const FontsAhead&) = delete;
+    FontsAhead& operator=(const FontsAhead&) = delete;
     void finish();
 
   private:
-    std::thread reader;
+    std::thread worker;
 };
+
+// Reads the system's font configuration, the larger part of the first text's cost, while
+// QApplication connects to the display. Make it before QApplication and finish it after.
+FontsAhead readFontConfiguration();
+// Lists the system's fonts for Qt while the first windows are made; the first text measured
+// finds the list ready. Make it once QApplication is made.
+FontsAhead listFonts();
 
 // zoom scales the size with the window (1 at the 1:1 twips mapping).
 QFont makeFont(const FontSpec& wanted, double zoom = 1.0);
