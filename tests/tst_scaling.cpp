@@ -145,18 +145,36 @@ void tst_scaling::visiblePartsPaintTheSamePicture() {
                             onlyVisible);
         return img;
     };
-    const QImage culled = paint(true), whole = paint(false);
-    int differing = 0, worst = 0;
-    for (int y = 0; y < client.height(); ++y)
-        for (int x = 0; x < client.width(); ++x) {
-            const QRgb a = culled.pixel(x, y), b = whole.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                    std::abs(qBlue(a) - qBlue(b))});
-            if (d > 0) ++differing;
-            worst = std::max(worst, d);
-        }
-    QVERIFY2(worst <= 4,
-             qPrintable(QString("%1 pixels differ, by up to %2").arg(differing).arg(worst)));
+    const QImage whole = paint(false);
+    // A repaint of scattered slivers over the whole picture, as second steps make, must leave it
+    // as it was: the parts of lines are worked out only for the lines a repaint reaches.
+    const auto repaintSlivers = [&] {
+        QImage img = whole.copy();
+        QRegion slivers;
+        for (int y = 0; y < client.height(); y += 37)
+            for (int x = (y / 37) % 2 * 37; x < client.width(); x += 74)
+                slivers += QRect(x, y, 37, 37);
+        QPainter p(&img);
+        p.setClipRegion(slivers);
+        platform::paintList(p, dial->displayList(), map, platform::colour::White, slivers);
+        return img;
+    };
+    // Clipped to thousands of slivers, Qt blends some antialiased edges a few 255ths apart.
+    const std::pair<QImage, int> pictures[] = {{paint(true), 4}, {repaintSlivers(), 8}};
+    for (const auto& [culled, tolerance] : pictures) {
+        int differing = 0, worst = 0;
+        for (int y = 0; y < client.height(); ++y)
+            for (int x = 0; x < client.width(); ++x) {
+                const QRgb a = culled.pixel(x, y), b = whole.pixel(x, y);
+                const int d =
+                    std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+                if (d > 0) ++differing;
+                worst = std::max(worst, d);
+            }
+        QVERIFY2(worst <= tolerance,
+                 qPrintable(QString("%1 pixels differ, by up to %2").arg(differing).arg(worst)));
+    }
 }
 
 void tst_scaling::dialOnlyHidesAndRestoresExactly() {
