@@ -145,83 +145,64 @@ double segmentDistance(const Axis& a, Span sa, const Axis& b, Span sb) {
 // - a line in the background colour, with no label or circle beneath it, only shows where it
 //   covers the painted part of a line of another colour; elsewhere it paints background on
 //   background.
-// A second step repaints a sliver, so each line's part is worked out only when a paint reaches
-// it: the rules compare pairs of lines, which over the whole list cost more than the painting.
-namespace {
-
-class VisibleParts {
-  public:
-    VisibleParts(const DisplayList& list, const TwipsMapping& map, uint32_t backColor)
-        : items(list.items()), map(map), backColor(backColor), pixel(1 / map.scale()),
-          n(items.size()), lines(n), axes(n), halfWidths(n), wholeBoxes(n), uncoveredParts(n),
-          parts(n) {
-        for (size_t i = 0; i < n; ++i) {
-            const auto* const* entry = std::get_if<const LineItem*>(&items[i]);
-            if (!entry || !(*entry)->Visible) continue;
-            lines[i] = *entry;
-            axes[i] = axisOf(*lines[i]);
-            halfWidths[i] = map.penPixels(lines[i]->BorderWidth) / 2 * pixel;
-            const double grow = halfWidths[i] + pixel / 2;
-            wholeBoxes[i] =
-                spanBox(axes[i], {0, axes[i].length}).adjusted(-grow, -grow, grow, grow);
+std::vector<std::optional<Span>> visibleSpans(const DisplayList& list, const TwipsMapping& map,
+                                              uint32_t backColor) {
+    const auto& items = list.items();
+    const size_t n = items.size();
+    std::vector<std::optional<Span>> spans(n);
+    std::vector<Axis> axes(n);
+    std::vector<double> halfWidths(n); // twips
+    const double pixel = 1 / map.scale();
+    for (size_t i = 0; i < n; ++i) {
+        const auto* const* entry = std::get_if<const LineItem*>(&items[i]);
+        if (!entry) continue;
+        const LineItem& line = **entry;
+        axes[i] = axisOf(line);
+        halfWidths[i] = map.penPixels(line.BorderWidth) / 2 * pixel;
+        if (line.Visible) spans[i] = Span{0, axes[i].length};
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (!spans[i] || axes[i].length <= 0) continue;
+        for (size_t j = i + 1; j < n; ++j) {
+            if (!spans[j] || axes[j].length <= 0) continue;
+            const Axis &a = axes[i], &b = axes[j];
+            const QPointF gap = a.from - b.from;
+            const bool sameStart = gap.x() * gap.x() + gap.y() * gap.y() < 1e-4;
+            const double cross = a.unit.x() * b.unit.y() - a.unit.y() * b.unit.x();
+            const double dot = a.unit.x() * b.unit.x() + a.unit.y() * b.unit.y();
+            // Float end points: parallel to within a tenth of a twip over the line's length.
+            if (!sameStart || std::fabs(cross) * a.length > 0.1 || dot <= 0) continue;
+            if (halfWidths[j] - halfWidths[i] < pixel) continue; // two pixels wider in all
+            const double hiddenTo = std::min(b.length - halfWidths[j], a.length - 1);
+            if (hiddenTo > spans[i]->from) spans[i]->from = hiddenTo;
         }
     }
-
-    // The part of item i that a paint draws; none for a hidden line or another kind of item.
-    std::optional<Span> of(size_t i) {
-        if (!parts[i]) parts[i] = work(i);
-        return *parts[i];
+    // Boxes first in the second rule: most pairs of spokes are far apart.
+    std::vector<QRectF> drawnBoxes(n), wholeBoxes(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (!spans[i]) continue;
+        const double grow = halfWidths[i] + pixel / 2;
+        drawnBoxes[i] = spanBox(axes[i], *spans[i]).adjusted(-grow, -grow, grow, grow);
+        wholeBoxes[i] = spanBox(axes[i], {0, axes[i].length}).adjusted(-grow, -grow, grow, grow);
     }
-
-  private:
-    // The first rule alone.
-    std::optional<Span> uncovered(size_t i) {
-        if (uncoveredParts[i]) return *uncoveredParts[i];
-        std::optional<Span> span;
-        if (lines[i]) {
-            span = Span{0, axes[i].length};
-            for (size_t j = i + 1; j < n && axes[i].length > 0; ++j) {
-                if (!lines[j] || axes[j].length <= 0) continue;
-                const Axis &a = axes[i], &b = axes[j];
-                const QPointF gap = a.from - b.from;
-                const bool sameStart = gap.x() * gap.x() + gap.y() * gap.y() < 1e-4;
-                const double cross = a.unit.x() * b.unit.y() - a.unit.y() * b.unit.x();
-                const double dot = a.unit.x() * b.unit.x() + a.unit.y() * b.unit.y();
-                // Float end points: parallel to within a tenth of a twip over the line's length.
-                if (!sameStart || std::fabs(cross) * a.length > 0.1 || dot <= 0) continue;
-                if (halfWidths[j] - halfWidths[i] < pixel) continue; // two pixels wider in all
-                const double hiddenTo = std::min(b.length - halfWidths[j], a.length - 1);
-                if (hiddenTo > span->from) span->from = hiddenTo;
-            }
-        }
-        uncoveredParts[i] = span;
-        return span;
-    }
-
-    std::optional<Span> work(size_t j) {
-        const std::optional<Span> span = uncovered(j);
-        if (!span || lines[j]->BorderColor != backColor) return span;
-        const QRect bounds = paintedBounds(*lines[j], map);
+    for (size_t j = 0; j < n; ++j) {
+        if (!spans[j]) continue;
+        const LineItem& line = *std::get<const LineItem*>(items[j]);
+        if (line.BorderColor != backColor) continue;
+        const QRect bounds = paintedBounds(line, map);
         bool onlyLinesBeneath = true;
         double from = axes[j].length, to = 0;
         for (size_t i = 0; i < j && onlyLinesBeneath; ++i) {
             std::visit(
                 Overloaded{
                     [&](const LineItem* under) {
-                        // Boxes first: most pairs of spokes are far apart.
-                        if (!lines[i] || under->BorderColor == backColor ||
-                            !wholeBoxes[i].intersects(wholeBoxes[j]))
-                            return;
-                        const Span drawn = *uncovered(i);
-                        const double grow = halfWidths[i] + pixel / 2;
-                        if (!spanBox(axes[i], drawn)
-                                 .adjusted(-grow, -grow, grow, grow)
-                                 .intersects(wholeBoxes[j]))
-                            return;
+                        if (!spans[i] || under->BorderColor == backColor) return;
                         const double reach = halfWidths[i] + halfWidths[j] + pixel;
-                        if (segmentDistance(axes[i], drawn, axes[j], {0, axes[j].length}) >= reach)
+                        if (!drawnBoxes[i].intersects(wholeBoxes[j])) return;
+                        if (segmentDistance(axes[i], *spans[i], axes[j], {0, axes[j].length}) >=
+                            reach)
                             return;
-                        for (double t : {drawn.from, drawn.to}) {
+                        for (double t : {spans[i]->from, spans[i]->to}) {
                             const QPointF p = axes[i].from + axes[i].unit * t - axes[j].from;
                             const double along =
                                 p.x() * axes[j].unit.x() + p.y() * axes[j].unit.y();
@@ -230,29 +211,19 @@ class VisibleParts {
                         }
                     },
                     [&](const auto* item) {
-                        onlyLinesBeneath =
-                            !(item->Visible && paintedBounds(*item, map).intersects(bounds));
+                        onlyLinesBeneath = !(item->Visible && paintedBounds(*item, map).intersects(bounds));
                     }},
                 items[i]);
         }
-        if (!onlyLinesBeneath) return span;
-        if (from >= to) return std::nullopt; // nothing of another colour beneath: invisible
-        return Span{std::max(0.0, from), std::min(axes[j].length, to)};
+        if (!onlyLinesBeneath) continue;
+        if (from >= to) {
+            spans[j].reset(); // nothing of another colour beneath: invisible
+            continue;
+        }
+        spans[j] = Span{std::max(0.0, from), std::min(axes[j].length, to)};
     }
-
-    const std::vector<DisplayList::Entry>& items;
-    const TwipsMapping& map;
-    const uint32_t backColor;
-    const double pixel; // twips
-    const size_t n;
-    std::vector<const LineItem*> lines; // visible lines only
-    std::vector<Axis> axes;
-    std::vector<double> halfWidths; // twips
-    std::vector<QRectF> wholeBoxes;
-    std::vector<std::optional<std::optional<Span>>> uncoveredParts, parts; // worked out yet?
-};
-
-} // namespace
+    return spans;
+}
 
 namespace {
 
@@ -325,32 +296,34 @@ void paintList(QPainter& p, const DisplayList& list, const TwipsMapping& map, ui
     p.setRenderHint(QPainter::TextAntialiasing);
     p.translate(map.offset());
     p.scale(map.scale(), map.scale());
-    std::optional<VisibleParts> parts;
-    if (onlyVisibleParts) parts.emplace(list, map, backColor);
+    std::vector<std::optional<Span>> spans;
+    if (onlyVisibleParts) spans = visibleSpans(list, map, backColor);
     // Items outside the repainted area are skipped: a second step repaints a sliver.
     for (size_t i = 0; i < list.items().size(); ++i) {
-        std::visit(
-            Overloaded{
-                [&](const LineItem* line) {
-                    // A line's drawn part lies within the line's own bounds.
-                    if (!line->Visible || !exposed.intersects(paintedBounds(*line, map))) return;
-                    const std::optional<Span> span = parts ? parts->of(i) : Span{0, HUGE_VAL};
-                    if (span && exposed.intersects(spanBounds(*line, map, *span)))
-                        paintLine(p, *line, map, *span);
-                },
-                [&](const CircleItem* circle) {
-                    if (circle->Visible && outlineCrosses(*circle, map, exposed.boundingRect()))
-                        paintCircle(p, *circle, map);
-                },
-                [&](const LabelItem* label) {
-                    if (label->Visible && exposed.intersects(paintedBounds(*label, map)))
-                        paintLabel(p, *label, map);
-                },
-                [&](const SectorItem* sector) {
-                    if (sector->Visible && exposed.intersects(paintedBounds(*sector, map)))
-                        paintSector(p, *sector);
-                }},
-            list.items()[i]);
+        std::visit(Overloaded{[&](const LineItem* line) {
+                                  const std::optional<Span> span =
+                                      onlyVisibleParts ? spans[i]
+                                      : line->Visible  ? std::optional<Span>(Span{0, HUGE_VAL})
+                                                       : std::nullopt;
+                                  if (span && exposed.intersects(spanBounds(*line, map, *span)))
+                                      paintLine(p, *line, map, *span);
+                              },
+                              [&](const CircleItem* circle) {
+                                  if (circle->Visible &&
+                                      outlineCrosses(*circle, map, exposed.boundingRect()))
+                                      paintCircle(p, *circle, map);
+                              },
+                              [&](const LabelItem* label) {
+                                  if (label->Visible &&
+                                      exposed.intersects(paintedBounds(*label, map)))
+                                      paintLabel(p, *label, map);
+                              },
+                              [&](const SectorItem* sector) {
+                                  if (sector->Visible &&
+                                      exposed.intersects(paintedBounds(*sector, map)))
+                                      paintSector(p, *sector);
+                              }},
+                   list.items()[i]);
     }
 }
 
@@ -375,8 +348,7 @@ QRect Canvas::focusBounds() const {
 
 void Canvas::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    focusRing = event->reason() == Qt::TabFocusReason ||
-                event->reason() == Qt::BacktabFocusReason ||
+    focusRing = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
                 event->reason() == Qt::ShortcutFocusReason;
     if (focusRing && !focusArea.isEmpty()) update(focusBounds());
 }

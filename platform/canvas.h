@@ -43,6 +43,10 @@ class Canvas : public QWidget {
 struct Span {
     double from, to;
 };
+// For each item of the list, the part of each line that can be seen (none: it is hidden); the
+// other kinds of item get none. Painting only these gives the same picture as painting all.
+std::vector<std::optional<Span>> visibleSpans(const DisplayList& list, const TwipsMapping& map,
+                                              uint32_t backColor);
 
 // Paints the list's items within the exposed pixels, bottom to top; only their visible parts
 // unless told to paint everything (the same picture, slower).
