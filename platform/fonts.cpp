@@ -15,6 +15,7 @@
 namespace platform {
 
 FontsAhead::FontsAhead(void (*work)()) {
+    if (!work) return;
     try {
         worker = std::thread(work);
     } catch (const std::system_error&) {
@@ -31,7 +32,7 @@ FontsAhead readFontConfiguration() {
     // Qt asks for the same configuration later and finds it read.
     return FontsAhead([] { FcInit(); });
 #else
-    return FontsAhead([] {});
+    return FontsAhead(nullptr);
 #endif
 }
 

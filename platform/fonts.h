@@ -23,6 +23,7 @@ inline const QString kSerifFace = QStringLiteral("Times New Roman");
 void installFonts();
 // Start-up work on the fonts that needs neither the display nor the main thread, run on a
 // thread of its own while the main thread gets on; finish() or the destructor waits for it.
+// No work, no thread.
 class FontsAhead {
   public:
     explicit FontsAhead(void (*work)());
