@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <random>
 
 using platform::TwipsLayout;
 
@@ -52,6 +53,7 @@ class tst_scaling : public QObject {
     void handTwiceAsThickAtTwiceTheSize();
     void visiblePartsPaintTheSamePicture_data();
     void visiblePartsPaintTheSamePicture();
+    void keptPartsFollowEveryChange();
     void dialOnlyHidesAndRestoresExactly();
     void fullScreenAndBack();
 
@@ -129,7 +131,8 @@ void tst_scaling::visiblePartsPaintTheSamePicture_data() {
 }
 
 // Painting only what can be seen gives the picture that painting every item whole gives, to
-// within the rounding of antialiased edges (a few 255ths, where a shorter stroke ends).
+// within the rounding of antialiased edges (a few 255ths, where a shorter stroke's round end
+// lies under the edge of the line that hides the rest).
 void tst_scaling::visiblePartsPaintTheSamePicture() {
     QFETCH(QSize, client);
     QFETCH(double, hours);
@@ -160,7 +163,7 @@ void tst_scaling::visiblePartsPaintTheSamePicture() {
         return img;
     };
     // Clipped to thousands of slivers, Qt blends some antialiased edges a few 255ths apart.
-    const std::pair<QImage, int> pictures[] = {{paint(true), 4}, {repaintSlivers(), 8}};
+    const std::pair<QImage, int> pictures[] = {{paint(true), 6}, {repaintSlivers(), 8}};
     for (const auto& [culled, tolerance] : pictures) {
         int differing = 0, worst = 0;
         for (int y = 0; y < client.height(); ++y)
@@ -174,6 +177,73 @@ void tst_scaling::visiblePartsPaintTheSamePicture() {
             }
         QVERIFY2(worst <= tolerance,
                  qPrintable(QString("%1 pixels differ, by up to %2").arg(differing).arg(worst)));
+    }
+}
+
+// The parts kept between paints must be those worked out afresh after any change: hands that
+// step, lines that grow, thicken, recolour or hide, labels that show, a new size.
+void tst_scaling::keptPartsFollowEveryChange() {
+    frmDial* dial = f->dial.get();
+    std::vector<platform::LineItem*> lines{&dial->Line2, &dial->Line5, &dial->Line6};
+    for (int k = 0; k <= 60; ++k)
+        lines.insert(lines.end(), {&dial->Line3[k], &dial->Line4[k]});
+    std::vector<bool*> shown{&dial->Shape1.Visible, &dial->Label1.Visible, &dial->Words.Visible};
+    for (int n = 1; n <= 12; ++n)
+        shown.insert(shown.end(), {&dial->Label14[n].Visible, &dial->DayHour[n].Visible});
+    for (int m = 1; m <= 60; ++m)
+        shown.push_back(&dial->MinuteNumber[m].Visible);
+    const QSize sizes[] = {{756, 601}, {1920, 1080}, {400, 318}, {3840, 2160}};
+    const uint32_t colours[] = {platform::colour::White, platform::colour::Black,
+                                platform::colour::Red};
+
+    std::mt19937 random(7);
+    const auto pick = [&](int count) { return int(random() % unsigned(count)); };
+    platform::TwipsMapping map(kWindowArea, sizes[0]);
+    platform::VisibleParts kept;
+    for (int step = 0; step < 800; ++step) {
+        platform::LineItem& line = *lines[pick(int(lines.size()))];
+        switch (pick(10)) {
+        case 0:
+        case 1:
+        case 2:
+            dial::PlaceSecondHand(dial->Line6, pick(60));
+            break;
+        case 3: {
+            const int h = pick(12), m = pick(60);
+            dial::SweepMinuteHand(dial->Line5, m);
+            dial::PlaceHourHand(dial->Line2, h, m);
+            break;
+        }
+        case 4: {
+            const float along = 0.3f + 0.1f * pick(10);
+            line.X2 = line.X1 + (line.X2 - line.X1) * along;
+            line.Y2 = line.Y1 + (line.Y2 - line.Y1) * along;
+            break;
+        }
+        case 5:
+            line.BorderWidth = 1 + pick(12);
+            break;
+        case 6:
+            line.BorderColor = colours[pick(3)];
+            break;
+        case 7:
+            line.Visible = !line.Visible;
+            break;
+        case 8: {
+            bool& visible = *shown[pick(int(shown.size()))];
+            visible = !visible;
+            break;
+        }
+        default:
+            map = platform::TwipsMapping(kWindowArea, sizes[pick(4)]);
+        }
+        const auto& incremental = kept.of(dial->displayList(), map, platform::colour::White);
+        const auto fresh =
+            platform::visibleSpans(dial->displayList(), map, platform::colour::White);
+        QCOMPARE(incremental.size(), fresh.size());
+        for (size_t i = 0; i < fresh.size(); ++i)
+            QVERIFY2(incremental[i] == fresh[i],
+                     qPrintable(QString("step %1, item %2").arg(step).arg(i)));
     }
 }
 
