@@ -63,8 +63,9 @@ LineItem withEnds(const LineItem& line, const QLineF& ends) {
 
 // Round ends drawn as discs on a flat-ended line: the same shape, but Qt rasterises a thick line
 // with flat ends on a fast path and a round-ended one through its general stroker, several
-// times slower.
-void paintLine(QPainter& p, const LineItem& line, const TwipsMapping& map, Span span) {
+// times slower. A disc wholly outside the repainted area is left out.
+void paintLine(QPainter& p, const LineItem& line, const TwipsMapping& map, Span span,
+               const QRegion& exposed) {
     const double width = map.penPixels(line.BorderWidth) / map.scale();
     const QColor colour = toQColor(line.BorderColor);
     const QLineF part = partOf(line, span);
@@ -74,8 +75,13 @@ void paintLine(QPainter& p, const LineItem& line, const TwipsMapping& map, Span 
     p.drawLine(part);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    for (const QPointF& end : {part.p1(), part.p2()})
-        p.drawEllipse(end, width / 2, width / 2);
+    const double reach = map.penPixels(line.BorderWidth) / 2 + 2;
+    for (const QPointF& end : {part.p1(), part.p2()}) {
+        const QPointF centre = map.toPixels(end);
+        if (exposed.intersects(QRectF(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach)
+                                   .toAlignedRect()))
+            p.drawEllipse(end, width / 2, width / 2);
+    }
     p.setBrush(Qt::NoBrush);
 }
 
@@ -462,10 +468,10 @@ void paintList(QPainter& p, const DisplayList& list, const TwipsMapping& map, ui
             Overloaded{[&](const LineItem* line) {
                            if (!spans) { // every line whole: the picture to compare with
                                if (line->Visible && exposed.intersects(paintedBounds(*line, map)))
-                                   paintLine(p, *line, map, Span{0, HUGE_VAL});
+                                   paintLine(p, *line, map, Span{0, HUGE_VAL}, exposed);
                            } else if (const std::optional<Span> span = (*spans)[i]) {
                                if (const auto part = exposedPart(*line, map, *span, exposed))
-                                   paintLine(p, *line, map, *part);
+                                   paintLine(p, *line, map, *part, exposed);
                            }
                        },
                        [&](const CircleItem* circle) {
