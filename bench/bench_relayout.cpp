@@ -10,14 +10,10 @@
 namespace {
 
 void BM_RelayoutAndPaint(benchmark::State& state) {
-    const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const QSize size = sizeOf(state);
     frmDial dial;
     dial.setUp();
-    // Laid out as if shown, painted only by render(): one paint per relayout.
-    dial.setAttribute(Qt::WA_DontShowOnScreen);
-    dial.resize(size);
-    dial.show();
-    QCoreApplication::processEvents();
+    showOffscreen(dial, size); // one paint per relayout: render()'s
     QPixmap target(size);
     bool wider = false;
     const int relayoutsBefore = platform::TwipsLayout::of(&dial)->relayouts();

@@ -12,13 +12,9 @@
 namespace {
 
 void BM_SecondStep(benchmark::State& state) {
-    const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     frmDial dial;
     dial.setUp();
-    dial.setAttribute(Qt::WA_DontShowOnScreen);
-    dial.resize(size);
-    dial.show();
-    QCoreApplication::processEvents();
+    showOffscreen(dial, sizeOf(state));
     auto* canvas = dial.findChild<platform::Canvas*>(QStringLiteral("canvas"));
     QImage target(canvas->size(), QImage::Format_ARGB32_Premultiplied);
     canvas->render(&target);
