@@ -36,6 +36,11 @@ QRect outward(const QRectF& r, double margin) {
 
 using Axis = LineAxis;
 
+// How far past its outline a stroke can paint, in pixels: half the pen and the antialiased edge.
+double strokeReach(int borderWidth, const TwipsMapping& map) {
+    return map.penPixels(borderWidth) / 2 + 2;
+}
+
 Axis axisOf(const LineItem& l) {
     const QPointF from(l.X1, l.Y1), to(l.X2, l.Y2);
     const QPointF d = to - from;
@@ -75,13 +80,9 @@ void paintLine(QPainter& p, const LineItem& line, const TwipsMapping& map, Span 
     p.drawLine(part);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    const double reach = map.penPixels(line.BorderWidth) / 2 + 2;
-    for (const QPointF& end : {part.p1(), part.p2()}) {
-        const QPointF centre = map.toPixels(end);
-        if (exposed.intersects(QRectF(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach)
-                                   .toAlignedRect()))
+    for (const QPointF& end : {part.p1(), part.p2()})
+        if (exposed.intersects(paintedBounds(withEnds(line, QLineF(end, end)), map)))
             p.drawEllipse(end, width / 2, width / 2);
-    }
     p.setBrush(Qt::NoBrush);
 }
 
@@ -366,7 +367,7 @@ QRect spanBounds(const LineItem& line, const TwipsMapping& map, Span span) {
 bool outlineCrosses(const CircleItem& c, const TwipsMapping& map, const QRect& exposed) {
     const QRectF box = map.toPixels(circleBox(c));
     const QPointF centre = box.center();
-    const double radius = box.width() / 2, pen = map.penPixels(c.BorderWidth) / 2 + 2;
+    const double radius = box.width() / 2, pen = strokeReach(c.BorderWidth, map);
     const double nearX =
         std::clamp(centre.x(), double(exposed.left()), double(exposed.right() + 1));
     const double nearY =
@@ -390,7 +391,7 @@ std::optional<Span> exposedPart(const LineItem& line, const TwipsMapping& map, S
     if (a.length <= 0)
         return exposed.intersects(spanBounds(line, map, span)) ? std::optional(span) : std::nullopt;
     const QPointF from = map.toPixels(a.from), step = a.unit * map.scale(); // pixels a twip
-    const double margin = map.penPixels(line.BorderWidth) / 2 + 2;
+    const double margin = strokeReach(line.BorderWidth, map);
     double lo = HUGE_VAL, hi = -HUGE_VAL;
     for (const QRect& r : exposed) {
         // Where the line runs within the rectangle grown by the margin (Liang and Barsky).
@@ -418,11 +419,11 @@ QRect paintedBounds(const LineItem& line, const TwipsMapping& map) {
     const QRectF span =
         QRectF(map.toPixels(QPointF(line.X1, line.Y1)), map.toPixels(QPointF(line.X2, line.Y2)))
             .normalized();
-    return outward(span, map.penPixels(line.BorderWidth) / 2 + 2);
+    return outward(span, strokeReach(line.BorderWidth, map));
 }
 
 QRect paintedBounds(const CircleItem& circle, const TwipsMapping& map) {
-    return outward(map.toPixels(circleBox(circle)), map.penPixels(circle.BorderWidth) / 2 + 2);
+    return outward(map.toPixels(circleBox(circle)), strokeReach(circle.BorderWidth, map));
 }
 
 QRect paintedBounds(const SectorItem& sector, const TwipsMapping& map) {
