@@ -78,6 +78,7 @@ class RealProgramDir : public ProgramDir {
     QString path() override { return located().path; }
     QString shown() override { return located().shown; }
     QString problem() override { return located().problem; }
+    bool installed() override { return located().installed; }
 
   private:
     const LocatedDir& located() {
@@ -126,7 +127,8 @@ LocatedDir chooseDataDir(const LocatedDir& program) {
     }
     if (holdsDataFiles(program.path)) return program;
     const QString installed = QStringLiteral("/../share/horavio");
-    LocatedDir share{program.path + installed, QDir::cleanPath(program.shown + installed), {}};
+    LocatedDir share{
+        program.path + installed, QDir::cleanPath(program.shown + installed), {}, true};
     if (holdsDataFiles(share.path)) return share;
     return {{},
             {},
@@ -139,8 +141,16 @@ QString ProgramDir::userPath() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/" + kAppId;
 }
 
-bool ProgramDir::canWrite(const QString& folder) {
-    return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+bool agreementInDataFolder(const DataFolderState& folder, uid_t user) {
+    return !folder.installed && folder.owner == user && folder.writable;
+}
+
+bool ProgramDir::keepsAgreement() {
+    const QByteArray folder = QFile::encodeName(path());
+    struct stat st {};
+    if (folder.isEmpty() || ::stat(folder.constData(), &st) != 0) return false;
+    return agreementInDataFolder({installed(), st.st_uid, ::access(folder.constData(), W_OK) == 0},
+                                 ::geteuid());
 }
 
 QString dataFile(const QString& name) {
@@ -157,7 +167,7 @@ const QString kAgreement = QStringLiteral("agree.dat");
 QString agreementToRead() {
     const QString shared = dataFile(kAgreement);
     ProgramDir& dir = programDir();
-    if (dir.canWrite(dir.path())) return shared;
+    if (dir.keepsAgreement()) return shared;
     const QString own = dir.userPath() + "/" + kAgreement;
     return QFileInfo::exists(own) || QFileInfo(own).isSymLink() ? own : shared;
 }
@@ -165,7 +175,7 @@ QString agreementToRead() {
 QString agreementToWrite() {
     const QString shared = dataFile(kAgreement);
     ProgramDir& dir = programDir();
-    if (dir.canWrite(dir.path())) return shared;
+    if (dir.keepsAgreement()) return shared;
     const QString folder = dir.userPath();
     if (!QDir().mkpath(folder))
         throw Failure(QCoreApplication::translate("platform",

@@ -130,7 +130,7 @@ class TempProgramDir : public platform::ProgramDir {
     QString userPath() override { return dir.path() + "/user"; }
     // An installed copy's data folder, which a user cannot write.
     bool readOnly = false;
-    bool canWrite(const QString& folder) override { return !(readOnly && folder == dir.path()); }
+    bool keepsAgreement() override { return !readOnly; }
     QString file(const QString& name) const { return dir.path() + "/" + name; }
     void write(const QString& name, const QByteArray& bytes);
     QByteArray read(const QString& name) const;

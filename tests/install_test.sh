@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and starts the installed program as unprivileged
 # users with fresh homes: it finds its data in share/horavio, each user accepts the terms once
-# (kept in their own data folder), the shared files stay as installed.
-# usage: install_test.sh BUILD_DIR INSTALLCHECK
+# (kept in their own data folder), the shared files stay as installed. With "root", the same
+# acceptance as root, who may write anything: the shared files must stay as installed all the same.
+# usage: install_test.sh BUILD_DIR INSTALLCHECK [root]
 set -euo pipefail
-build=$1 helper=$2
+build=$1 helper=$2 as=${3:-users}
+# 77: skipped, as CTest is told.
+if [ "$as" = root ] && [ "$(id -u)" != 0 ]; then echo "install test: root is needed"; exit 77; fi
 prefix=$(mktemp -d /tmp/horavio-install.XXXXXX)
 homes=$(mktemp -d /tmp/horavio-homes.XXXXXX)
 trap 'rm -rf "$prefix" "$homes"' EXIT
@@ -44,6 +47,24 @@ run() {
   fi
 }
 expect() { [ "$1" = "$2" ] || fail "expected '$2', got '$1'"; }
+
+if [ "$as" = root ]; then
+  # root's acceptance goes to root's own data folder, as anyone's does.
+  own="$homes/root/data/org.horavio.Horavio/agree.dat"
+  as_root() {
+    env -i PATH=/usr/bin:/bin HOME="$homes/root" XDG_DATA_HOME="$homes/root/data" LANGUAGE=en \
+      LANG=C.UTF-8 ASAN_OPTIONS=detect_leaks=0 "$prefix/bin/installcheck" "$@"
+  }
+  mkdir -p "$homes/root"
+  expect "$(as_root --accept | tr '\n' '|')" "terms|accepted|frame: Help|"
+  expect "$(cat "$prefix/share/horavio/agree.dat")" "$shared_before"
+  [ "$(tr -d '\r' <"$own" 2>/dev/null)" = yes ] || fail "root's acceptance was not kept in $own"
+  expect "$(as_root | tr '\n' '|')" "frame: Help|"
+  # Another user is still asked.
+  expect "$(run 64003 en | tr '\n' '|')" "terms|"
+  echo "install test as root passed"
+  exit 0
+fi
 
 expect "$(run 64001 en --accept | tr '\n' '|')" "terms|accepted|frame: Help|"
 [ "$(cat "$homes/user64001/.local/share/org.horavio.Horavio/agree.dat" | tr -d '\r')" = yes ] ||

@@ -88,6 +88,10 @@ class tst_programdir : public QObject {
     void missingFolderIsNamed();
     void dataFolderChoice_data();
     void dataFolderChoice();
+    void agreementPlace_data();
+    void agreementPlace();
+    void agreementPlaceOfRealFolders_data();
+    void agreementPlaceOfRealFolders();
     void programFindsItsFilesAnywhere_data();
     void programFindsItsFilesAnywhere();
 };
@@ -181,6 +185,66 @@ void tst_programdir::dataFolderChoice() {
     }
     QCOMPARE(QDir(found.path).canonicalPath(), QDir(prefix.path() + "/" + chosen).canonicalPath());
     QCOMPARE(found.shown, QDir::cleanPath(prefix.path() + "/" + chosen));
+    QCOMPARE(found.installed, chosen == "share/horavio");
+}
+
+void tst_programdir::agreementPlace_data() {
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<uint>("owner");
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<uint>("user");
+    QTest::addColumn<bool>("inDataFolder"); // otherwise in the user's own folder
+    const uint me = 1000, other = 1001, root = 0;
+    QTest::newRow("build tree of the user's own") << false << me << true << me << true;
+    QTest::newRow("portable copy of root's own, as root") << false << root << true << root << true;
+    QTest::newRow("the user's own copy made read-only") << false << me << false << me << false;
+    QTest::newRow("installed share/horavio, as a user") << true << root << false << me << false;
+    QTest::newRow("installed share/horavio, as root") << true << root << true << root << false;
+    QTest::newRow("installed into the user's own prefix") << true << me << true << me << false;
+    QTest::newRow("another user's folder, writable by all")
+        << false << other << true << me << false;
+    QTest::newRow("a user's build tree, as root") << false << me << true << root << false;
+}
+
+// Where accepting the terms writes: never into a folder shared with other users.
+void tst_programdir::agreementPlace() {
+    QFETCH(bool, installed);
+    QFETCH(uint, owner);
+    QFETCH(bool, writable);
+    QFETCH(uint, user);
+    QFETCH(bool, inDataFolder);
+    QCOMPARE(platform::agreementInDataFolder({installed, owner, writable}, user), inDataFolder);
+}
+
+void tst_programdir::agreementPlaceOfRealFolders_data() {
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("inDataFolder");
+    QTest::newRow("a folder of the user's own") << false << false << true;
+    QTest::newRow("a read-only folder of the user's own") << false << true << false;
+    QTest::newRow("an installed copy's share/horavio") << true << false << false;
+}
+
+// The same decision, asked of a real folder: its owner and permissions as the system tells them.
+void tst_programdir::agreementPlaceOfRealFolders() {
+    QFETCH(bool, installed);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, inDataFolder);
+    if (readOnly && ::geteuid() == 0) QSKIP("root may write a folder whatever its mode");
+    QTemporaryDir folder;
+    struct Found : platform::ProgramDir {
+        QString folder;
+        bool installedCopy = false;
+        QString path() override { return folder; }
+        bool installed() override { return installedCopy; }
+    } found;
+    found.folder = folder.path();
+    found.installedCopy = installed;
+    if (readOnly)
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QCOMPARE(found.keepsAgreement(), inDataFolder);
+    QFile::setPermissions(folder.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void tst_programdir::programFindsItsFilesAnywhere_data() {
