@@ -21,7 +21,7 @@ using namespace platform;
 
 namespace {
 
-// Only the first field of agree.dat counts; a real one is a few bytes.
+// Only the first field of agree.dat counts, within this much; a real one is a few bytes.
 constexpr qint64 kAgreeMaxBytes = 64 * 1024;
 // Room for a long licence; a file past this would freeze the window for seconds.
 constexpr qint64 kLicenseMaxBytes = 256 * 1024;
@@ -90,7 +90,8 @@ void frmAgree::buildControls() {
 void frmAgree::setUp() {
     FileChannel& file = fileChannel();
     file.close();
-    file.open(agreementToRead(), FileChannel::Mode::Input, kAgreeMaxBytes);
+    file.open(agreementToRead(), FileChannel::Mode::Input, kAgreeMaxBytes,
+              FileChannel::Beyond::Ignore);
     const Field first = file.readField();
     file.close();
     if (first.empty || first.text != QStringLiteral("no")) {

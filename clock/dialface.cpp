@@ -36,7 +36,7 @@ LabelItem around(double radius, double degrees, double width, double height) {
     return l;
 }
 
-// 24 numbers and perhaps a note after them.
+// The 24 numbers lie within this much; notes after them may run on, unread.
 constexpr qint64 kNumeralsMaxBytes = 64 * 1024;
 
 } // namespace
@@ -45,7 +45,8 @@ void readNumerals(Numerals& numerals) {
     platform::FileChannel& file = platform::fileChannel();
     file.close();
     file.open(platform::dataFile(QStringLiteral("cNumbers.dat")),
-              platform::FileChannel::Mode::Input, kNumeralsMaxBytes);
+              platform::FileChannel::Mode::Input, kNumeralsMaxBytes,
+              platform::FileChannel::Beyond::Ignore);
     for (int n = 1; n <= 12; ++n) {
         numerals[n].Height = 375;
         numerals[n].Width = 375;

@@ -45,13 +45,20 @@ void FileChannel::fail(const QString& what) const {
     throw Failure(QStringLiteral("%1: %2\n(%3)").arg(fileName(), what, shownPath(filePath)));
 }
 
-void FileChannel::open(const QString& path, Mode m, qint64 maxBytes) {
+void FileChannel::failTooLarge() const {
+    fail(QCoreApplication::translate("platform", "the file is too large (more than %1).")
+             .arg(sizeText(bound)));
+}
+
+void FileChannel::open(const QString& path, Mode m, qint64 maxBytes, Beyond beyond) {
     if (opened) close();
     filePath = path;
     mode = m;
     data.clear();
     pos = 0;
     fieldsRead = 0;
+    bound = maxBytes;
+    cut = false;
     if (m == Mode::Input) {
         const QFileInfo info(path);
         if (info.isSymLink() && !info.exists())
@@ -63,7 +70,7 @@ void FileChannel::open(const QString& path, Mode m, qint64 maxBytes) {
         // A pipe or device would block or never end.
         if (!info.isFile())
             fail(QCoreApplication::translate("platform", "this is not an ordinary file."));
-        readAll(maxBytes);
+        readAll(maxBytes, beyond);
     } else {
         createTemporary();
     }
@@ -72,7 +79,7 @@ void FileChannel::open(const QString& path, Mode m, qint64 maxBytes) {
 
 // Reads no more than maxBytes, whatever the file claims: files under /proc say they are empty
 // and never end, and a sparse file can be far larger than the disk space it takes.
-void FileChannel::readAll(qint64 maxBytes) {
+void FileChannel::readAll(qint64 maxBytes, Beyond beyond) {
     const QByteArray native = QFile::encodeName(filePath);
     // Non-blocking, in case a pipe was put in the file's place since it was looked at.
     const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -86,16 +93,23 @@ void FileChannel::readAll(qint64 maxBytes) {
                       .arg(lastError());
     else if (!S_ISREG(st.st_mode))
         problem = QCoreApplication::translate("platform", "this is not an ordinary file.");
-    else if (st.st_size > maxBytes)
+    else if (st.st_size > maxBytes && beyond == Beyond::Refuse)
         problem = QCoreApplication::translate("platform", "the file is too large (more than %1).")
                       .arg(sizeText(maxBytes));
     // Whole blocks, which files under /proc may insist on; at most one block past the bound.
     constexpr qsizetype kBlock = 64 * 1024;
     while (problem.isEmpty()) {
         if (data.size() > maxBytes) {
-            problem =
-                QCoreApplication::translate("platform", "the file is too large (more than %1).")
-                    .arg(sizeText(maxBytes));
+            if (beyond == Beyond::Refuse) {
+                problem =
+                    QCoreApplication::translate("platform", "the file is too large (more than %1).")
+                        .arg(sizeText(maxBytes));
+                break;
+            }
+            // The byte after the bound still tells whether a field ends right at it.
+            cut = true;
+            next = data[maxBytes];
+            data.truncate(maxBytes);
             break;
         }
         const qsizetype have = data.size();
@@ -174,10 +188,15 @@ bool FileChannel::atEnd() const {
     return pos >= data.size();
 }
 
+bool FileChannel::endsAtEnd() const {
+    return !cut || next == ',' || next == '\r' || next == '\n';
+}
+
 Field FileChannel::readField() {
     if (!opened || mode != Mode::Input)
         fail(QCoreApplication::translate("platform", "the file is not open for reading."));
     if (atEnd()) {
+        if (cut) failTooLarge();
         fail(fieldsRead == 0
                  ? QCoreApplication::translate("platform", "the file is empty.")
                  : QCoreApplication::translate("platform", "the file ends after %1 fields.")
@@ -192,6 +211,7 @@ Field FileChannel::readField() {
     if (pos < n && data[pos] == '"') {
         quoted = true;
         const qsizetype close = data.indexOf('"', pos + 1);
+        if (close < 0 && cut) failTooLarge();
         const qsizetype end = close < 0 ? n : close;
         raw = data.mid(pos + 1, end - pos - 1);
         pos = close < 0 ? n : close + 1;
@@ -209,6 +229,8 @@ Field FileChannel::readField() {
     if (pos < n) {
         if (data[pos] == '\r' && pos + 1 < n && data[pos + 1] == '\n') ++pos;
         ++pos;
+    } else if (!endsAtEnd()) {
+        failTooLarge();
     }
     ++fieldsRead;
     return Field{QString::fromUtf8(raw), raw.isEmpty() && !quoted};
@@ -231,8 +253,10 @@ double FileChannel::readNumber() {
 QString FileChannel::readLine() {
     if (!opened || mode != Mode::Input)
         fail(QCoreApplication::translate("platform", "the file is not open for reading."));
+    if (atEnd() && cut) failTooLarge();
     if (atEnd()) fail(QCoreApplication::translate("platform", "there is no more text to read."));
     const qsizetype cr = data.indexOf('\r', pos);
+    if (cr < 0 && cut && next != '\r') failTooLarge();
     const qsizetype end = cr < 0 ? data.size() : cr;
     const QString line = QString::fromUtf8(data.constData() + pos, end - pos);
     pos = end;

@@ -17,6 +17,9 @@ struct Field {
 class FileChannel {
   public:
     enum class Mode { Input, Output };
+    // What a file larger than its bound gets: refused at once, or read up to the bound, the
+    // rest ignored, for a reader that needs only what comes first.
+    enum class Beyond { Refuse, Ignore };
 
     FileChannel();
     ~FileChannel();
@@ -25,9 +28,11 @@ class FileChannel {
     static constexpr qint64 kDefaultMaxBytes = 1 << 20;
 
     // Opens for reading (the file, at most maxBytes of it, is taken in at once; a larger one is
-    // refused) or for writing (into a new file beside the target). Throws Failure naming the
-    // file and the reason.
-    void open(const QString& path, Mode mode, qint64 maxBytes = kDefaultMaxBytes);
+    // refused, or with Beyond::Ignore read up to the bound, and then reading a field or line that
+    // does not end within it fails as too large) or for writing (into a new file beside the
+    // target). Throws Failure naming the file and the reason.
+    void open(const QString& path, Mode mode, qint64 maxBytes = kDefaultMaxBytes,
+              Beyond beyond = Beyond::Refuse);
     // Closing commits a written file by renaming the new file over the path: the old file, or
     // a link standing there, is replaced whole, and a link's target is never written. Throws
     // Failure if that fails; the path then holds what it held before.
@@ -52,7 +57,10 @@ class FileChannel {
 
   private:
     [[noreturn]] void fail(const QString& what) const;
-    void readAll(qint64 maxBytes);
+    [[noreturn]] void failTooLarge() const;
+    void readAll(qint64 maxBytes, Beyond beyond);
+    // Whether a field or line that reaches the end of what was read ends there.
+    bool endsAtEnd() const;
     void createTemporary();
     void dropTemporary();
 
@@ -61,6 +69,9 @@ class FileChannel {
     bool opened = false;
     QByteArray data;
     qsizetype pos = 0;
+    qint64 bound = 0;
+    bool cut = false; // the file goes on past data, which holds only up to the bound
+    char next = 0;    // when cut, the first byte past the bound
     int fieldsRead = 0;
     int out = -1; // the new file being written, or -1
     QByteArray tempPath;

@@ -40,6 +40,8 @@ class tst_filechannel : public QObject {
     void lines();
     void numbers_data();
     void numbers();
+    void bounded_data();
+    void bounded();
     void readingPastTheEndFails();
     void missingFileIsNamed();
     void writeReplacesWholeContent();
@@ -126,6 +128,59 @@ void tst_filechannel::numbers() {
         QVERIFY2(fails, qPrintable(f.message()));
         QVERIFY(f.message().startsWith(QStringLiteral("sample.dat: field 1 (")));
     }
+}
+
+void tst_filechannel::bounded_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ignoreBeyond"); // read up to the bound rather than refuse the file
+    QTest::addColumn<bool>("lines");        // read lines rather than fields
+    QTest::addColumn<int>("count");         // how many are read
+    QTest::addColumn<QString>("last");      // the last one read, or "too large"
+    // The bound is 8 bytes.
+    const QByteArray notes(100, 'x');
+    QTest::newRow("fields within the bound, notes after it")
+        << "1,2,3," + notes << true << false << 3 << "3";
+    QTest::newRow("the same refused when all of it would be needed")
+        << "1,2,3," + notes << false << false << 3 << "too large";
+    QTest::newRow("a field that runs past the bound")
+        << "1,2,345678" + notes << true << false << 3 << "too large";
+    QTest::newRow("a field that ends at the bound, its comma past it")
+        << "1,2,3456," + notes << true << false << 3 << "3456";
+    QTest::newRow("a field that ends at the bound, its line end past it")
+        << "1,2,3456\r\n" + notes << true << false << 3 << "3456";
+    QTest::newRow("more fields wanted than lie within the bound")
+        << "1,2,3,4,5,6" + notes << true << false << 5 << "too large";
+    QTest::newRow("a quote that closes past the bound")
+        << "\"1,2,3,4\",5" + notes << true << false << 1 << "too large";
+    QTest::newRow("a file of exactly the bound")
+        << QByteArray("1,2,3456") << false << false << 3 << "3456";
+    QTest::newRow("a line within the bound") << "line\r\n" + notes << true << true << 1 << "line";
+    QTest::newRow("a line that runs past the bound")
+        << "a long line" + notes << true << true << 1 << "too large";
+}
+
+// A reader that needs only what comes first reads up to the bound; what it needs must end
+// within it, or the file is refused as too large rather than read cut short.
+void tst_filechannel::bounded() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ignoreBeyond);
+    QFETCH(bool, lines);
+    QFETCH(int, count);
+    QFETCH(QString, last);
+    FileChannel file;
+    QString got;
+    try {
+        file.open(writeTemp(dir, bytes), FileChannel::Mode::Input, 8,
+                  ignoreBeyond ? FileChannel::Beyond::Ignore : FileChannel::Beyond::Refuse);
+        for (int i = 0; i < count; ++i)
+            got = lines ? file.readLine() : file.readField().text;
+    } catch (const Failure& f) {
+        QVERIFY2(f.message().startsWith(
+                     QStringLiteral("sample.dat: the file is too large (more than 8 bytes).")),
+                 qPrintable(f.message()));
+        got = QStringLiteral("too large");
+    }
+    QCOMPARE(got, last);
 }
 
 void tst_filechannel::readingPastTheEndFails() {

@@ -80,17 +80,37 @@ void tst_hostilefiles::files_data() {
                                                   : name == "agree.dat"  ? QString("frame")
                                                                          : QString("terms"));
     }
-    // Each file is read only up to its bound, whatever it says its size is.
+    // Each file is read only up to its bound, whatever it says its size is; cNumbers.dat and
+    // agree.dat work when what is read of them lies within it.
     const QString tooLarge = QStringLiteral(": the file is too large");
     QTest::newRow("cNumbers.dat of 50 MB, numbers") << "cNumbers.dat"
                                                     << "50MB"
-                                                    << "cNumbers.dat" + tooLarge;
+                                                    << "clock";
+    QTest::newRow("cNumbers.dat: numbers, then a sparse hole of 3 GB") << "cNumbers.dat"
+                                                                       << "sparseTail"
+                                                                       << "clock";
+    QTest::newRow("cNumbers.dat of numbers then 70 KB of notes") << "cNumbers.dat"
+                                                                 << "notes70KB"
+                                                                 << "clock";
+    QTest::newRow("cNumbers.dat whose 24th number ends at its bound") << "cNumbers.dat"
+                                                                      << "atBound"
+                                                                      << "clock";
+    QTest::newRow("cNumbers.dat whose 24th number runs past its bound")
+        << "cNumbers.dat"
+        << "pastBound"
+        << "cNumbers.dat" + tooLarge;
+    QTest::newRow("agree.dat of no then 70 KB of notes") << "agree.dat"
+                                                         << "no70KB"
+                                                         << "terms";
     QTest::newRow("agree.dat of 50 MB, garbage") << "agree.dat"
                                                  << "50MBgarbage"
-                                                 << "agree.dat" + tooLarge;
-    QTest::newRow("agree.dat sparse, 3 GB") << "agree.dat"
-                                            << "sparse3GB"
-                                            << "agree.dat" + tooLarge;
+                                                 << "frame";
+    QTest::newRow("agree.dat of yes, then a sparse hole of 3 GB") << "agree.dat"
+                                                                  << "sparse3GB"
+                                                                  << "frame";
+    QTest::newRow("agree.dat of a first field past its bound") << "agree.dat"
+                                                               << "longField"
+                                                               << "agree.dat" + tooLarge;
     QTest::newRow("agree.dat links to an endless /proc file") << "agree.dat"
                                                               << "pagemap"
                                                               << "agree.dat" + tooLarge;
@@ -137,6 +157,20 @@ void tst_hostilefiles::prepare(const QString& file, const QString& how) {
     if (how == "256KBcr") world->dir.write(file, QByteArray(256 << 10, '\r'));
     if (how == "10MBcr") world->dir.write(file, QByteArray(10 << 20, '\r'));
     if (how == "notes") world->dir.write(file, numbersOf(200) + QByteArray(60 << 10, 'x'));
+    if (how == "notes70KB") world->dir.write(file, numbersOf(200) + QByteArray(70 << 10, 'x'));
+    if (how == "longField") world->dir.write(file, QByteArray(70 << 10, 'n'));
+    if (how == "no70KB") world->dir.write(file, "no," + QByteArray(70 << 10, 'x'));
+    if (how == "sparseTail") {
+        world->dir.write(file, numbersOf(200));
+        QVERIFY(::truncate(QFile::encodeName(path).constData(), 3LL << 30) == 0);
+    }
+    if (how == "atBound" || how == "pastBound") {
+        // 23 numbers, blanks, then the 24th ending on the bound's last byte or one past it.
+        const QByteArray last = "1234.5";
+        QByteArray bytes = numbersOf(23 * 8);
+        bytes += QByteArray((64 << 10) - last.size() - bytes.size() + (how == "pastBound"), ' ');
+        world->dir.write(file, bytes + last + "\r\n" + QByteArray(10 << 10, 'x'));
+    }
 }
 
 void tst_hostilefiles::files() {
