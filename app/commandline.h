@@ -1,4 +1,5 @@
-// The program's own command-line options; the toolkit takes its own (-platform, -geometry...).
+// The program's command line: its own options and the toolkit's (-platform, -geometry...), read
+// whole before the toolkit starts, so that no answer or usage error needs a display.
 #pragma once
 
 #include <QString>
@@ -12,9 +13,11 @@ struct Answer {
     QString out, err;
 };
 
-// --help and --version, answered before the toolkit starts, so that no display is needed.
-Answer early(const QStringList& args);
-// What the toolkit left over: the program takes no other arguments.
-Answer leftover(const QStringList& args);
+// --help, --version, or a usage error (status 2) for anything else that is not one of the
+// toolkit's options; "--" ends the options, and the program takes no other arguments.
+Answer read(const QStringList& args);
+
+// The message for an answer that could not be written to standard output.
+QString notWritten(const QStringList& args, const QString& reason);
 
 } // namespace commandline

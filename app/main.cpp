@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/startup.h"
 #include "info/programicon.h"
+#include "platform/console.h"
 #include "platform/fonts.h"
 #include "platform/heap.h"
 #include "platform/programexit.h"
@@ -10,16 +11,20 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
-#include <cstdio>
 
 namespace {
 
-// Prints the answer; true when the program stops here.
-bool answered(const commandline::Answer& a) {
-    if (!a.done) return false;
-    std::fputs(a.out.toLocal8Bit().constData(), stdout);
-    std::fputs(a.err.toLocal8Bit().constData(), stderr);
-    return true;
+// Prints the answer and gives the exit status: a failure, whatever the answer, when standard
+// output did not take it.
+int answer(const QStringList& args, const commandline::Answer& a) {
+    using platform::Stream;
+    if (const QString failed = platform::writeTo(Stream::Out, a.out.toLocal8Bit());
+        !failed.isEmpty()) {
+        platform::writeTo(Stream::Err, commandline::notWritten(args, failed).toLocal8Bit());
+        return 1;
+    }
+    platform::writeTo(Stream::Err, a.err.toLocal8Bit());
+    return a.status;
 }
 
 } // namespace
@@ -28,7 +33,7 @@ int main(int argc, char* argv[]) {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    if (const auto a = commandline::early(args); answered(a)) return a.status;
+    if (const auto a = commandline::read(args); a.done) return answer(args, a);
 
     platform::shareOneHeap();
     // The menus stay in the frame on every desktop; exporting them would also make the menu
@@ -38,8 +43,6 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     fontConfiguration.finish();
     const platform::FontsAhead fontList = platform::listFonts();
-    if (const auto a = commandline::leftover(QCoreApplication::arguments()); answered(a))
-        return a.status;
     platform::installStyle();
     platform::installTranslations();
     platform::installFonts();
