@@ -296,7 +296,7 @@ void frmPractice::showExercise() {
     const bool choices = e.kind == Kind::ReadClock && practice::withChoices(chosenLevel());
     for (int k = 0; k < 4; ++k) {
         cmdChoice[k]->setVisible(choices);
-        cmdChoice[k]->setText(practice::Feedback::timeText(e.choices[k]));
+        cmdChoice[k]->setText(practice::Feedback::typedTime(e.choices[k]));
     }
     txtAnswer->setVisible(!choices && !handsMove());
     txtAnswer->setPlaceholderText(e.kind == Kind::HowLong ? tr("min") : QStringLiteral("?:??"));
