@@ -1,5 +1,6 @@
 #include "clock/timewords.h"
 
+#include <algorithm>
 #include <array>
 
 namespace words {
@@ -8,101 +9,139 @@ namespace {
 // Words are the program's own in each language, not translations of the English phrase: the
 // languages count past and to the hour differently.
 
+int twelveHour(int hour) {
+    return hour % 12 == 0 ? 12 : hour % 12;
+}
+
+// 1 to 29.
+QString englishNumber(int n) {
+    static const std::array<const char*, 20> units{
+        "",         "one",     "two",     "three",     "four",     "five",    "six",
+        "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+        "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+    if (n < 20) return QString::fromLatin1(units[n]);
+    return n == 20 ? QStringLiteral("twenty")
+                   : QStringLiteral("twenty-") + QString::fromLatin1(units[n - 20]);
+}
+
+// The same on both dials: minutes past the hour up to the half, then to the next hour, with
+// "minutes" unless they are a multiple of five ("twenty-five to four", "twenty-four minutes to
+// four"). Only the 24-hour dial can say "noon" and "midnight".
 QString english(int hour, int minute, bool h24) {
-    static const std::array<const char*, 30> n{
-        "",           "one",          "two",          "three",        "four",
-        "five",       "six",          "seven",        "eight",        "nine",
-        "ten",        "eleven",       "twelve",       "thirteen",     "fourteen",
-        "quarter",    "sixteen",      "seventeen",    "eighteen",     "nineteen",
-        "twenty",     "twenty-one",   "twenty-two",   "twenty-three", "twenty-four",
-        "twenty-five", "twenty-six",  "twenty-seven", "twenty-eight", "twenty-nine"};
-    const auto hourName = [&](int h) -> QString {
-        const int twelve = h % 12 == 0 ? 12 : h % 12;
-        return QString::fromLatin1(n[twelve]);
-    };
-    // Noon and midnight name the hour itself; "five past twelve" either way.
+    const auto hourName = [](int h) { return englishNumber(twelveHour(h)); };
     if (minute == 0) {
-        if (h24 && hour % 24 == 0) return QStringLiteral("midnight");
-        if (h24 && hour % 24 == 12) return QStringLiteral("noon");
+        if (h24 && hour == 0) return QStringLiteral("midnight");
+        if (h24 && hour == 12) return QStringLiteral("noon");
         return hourName(hour) + QStringLiteral(" o'clock");
     }
     if (minute == 30) return QStringLiteral("half past ") + hourName(hour);
     const bool past = minute < 30;
     const int count = past ? minute : 60 - minute;
-    QString amount = QString::fromLatin1(n[count]);
+    QString amount = count == 15 ? QStringLiteral("quarter") : englishNumber(count);
     if (count % 5 != 0)
         amount += count == 1 ? QStringLiteral(" minute") : QStringLiteral(" minutes");
     return amount + (past ? QStringLiteral(" past ") : QStringLiteral(" to ")) +
            hourName(past ? hour : hour + 1);
 }
 
-QString german(int hour, int minute, bool h24) {
-    static const std::array<const char*, 21> n{
-        "",       "eins",     "zwei",     "drei",     "vier",     "fünf",     "sechs",
-        "sieben", "acht",     "neun",     "zehn",     "elf",      "zwölf",    "dreizehn",
-        "vierzehn", "Viertel", "sechzehn", "siebzehn", "achtzehn", "neunzehn", "zwanzig"};
-    const auto hourName = [&](int h) {
-        const int twelve = h % 12 == 0 ? 12 : h % 12;
-        return QString::fromUtf8(n[twelve]);
-    };
-    if (minute == 0) {
-        if (h24 && hour % 24 == 0) return QStringLiteral("Mitternacht");
-        if (h24 && hour % 24 == 12) return QStringLiteral("Mittag");
-        const int twelve = hour % 12 == 0 ? 12 : hour % 12;
-        return (twelve == 1 ? QStringLiteral("ein") : hourName(hour)) + QStringLiteral(" Uhr");
-    }
-    const auto amount = [&](int count) {
-        if (count % 5 == 0) return QString::fromUtf8(n[count]);
-        if (count == 1) return QStringLiteral("eine Minute");
-        return QString::fromUtf8(n[count]) + QStringLiteral(" Minuten");
-    };
-    // Minutes are counted from the nearest of the hour and the half hour, the half hour
-    // belonging to the next hour: 3:25 is "fünf vor halb vier".
-    const QString next = hourName(hour + 1);
-    if (minute <= 20) return amount(minute) + QStringLiteral(" nach ") + hourName(hour);
-    if (minute < 30) return amount(30 - minute) + QStringLiteral(" vor halb ") + next;
-    if (minute == 30) return QStringLiteral("halb ") + next;
-    if (minute < 40) return amount(minute - 30) + QStringLiteral(" nach halb ") + next;
-    return amount(60 - minute) + QStringLiteral(" vor ") + next;
+// 0 to 59 as counted: "eins", "einundzwanzig".
+QString germanNumber(int n) {
+    static const std::array<const char*, 20> units{
+        "null",     "eins",     "zwei",     "drei",     "vier",     "fünf",    "sechs",
+        "sieben",   "acht",     "neun",     "zehn",     "elf",      "zwölf",   "dreizehn",
+        "vierzehn", "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
+    static const std::array<const char*, 6> tens{"",        "",        "zwanzig",
+                                                 "dreißig", "vierzig", "fünfzig"};
+    if (n < 20) return QString::fromUtf8(units[n]);
+    const QString ten = QString::fromUtf8(tens[n / 10]);
+    const int unit = n % 10;
+    if (unit == 0) return ten;
+    return (unit == 1 ? QStringLiteral("ein") : QString::fromUtf8(units[unit])) +
+           QStringLiteral("und") + ten;
 }
 
+// On the 12-hour dial as children learn it: five-minute steps from the hour and from the half
+// hour, which belongs to the next hour ("Viertel nach drei", "fünf vor halb vier", "halb vier",
+// "fünf nach halb vier", "Viertel vor vier", not the regional "dreiviertel vier"); other minutes
+// as the digits read ("drei Uhr einundzwanzig"). The 24-hour dial reads like a timetable
+// ("dreizehn Uhr fünfzehn"), 0:00 as "null Uhr" rather than "Mitternacht", so that "null Uhr
+// fünf" follows on.
+QString german(int hour, int minute, bool h24) {
+    const int h = h24 ? hour : twelveHour(hour);
+    // "ein Uhr", but "fünf nach eins".
+    const QString oClock =
+        (h == 1 ? QStringLiteral("ein") : germanNumber(h)) + QStringLiteral(" Uhr");
+    if (minute == 0) return oClock;
+    if (h24 || minute % 5 != 0) return oClock + ' ' + germanNumber(minute);
+    const QString next = germanNumber(h % 12 + 1);
+    const auto step = [](int m) { return m == 15 ? QStringLiteral("Viertel") : germanNumber(m); };
+    if (minute <= 20) return step(minute) + QStringLiteral(" nach ") + germanNumber(h);
+    if (minute == 25) return QStringLiteral("fünf vor halb ") + next;
+    if (minute == 30) return QStringLiteral("halb ") + next;
+    if (minute == 35) return QStringLiteral("fünf nach halb ") + next;
+    return step(60 - minute) + QStringLiteral(" vor ") + next;
+}
+
+// 0 to 59, feminine as "heure" and "minute" are: "une", "vingt et une".
+QString frenchNumber(int n) {
+    static const std::array<const char*, 17> units{
+        "zéro", "une", "deux", "trois", "quatre", "cinq",     "six",    "sept", "huit",
+        "neuf", "dix", "onze", "douze", "treize", "quatorze", "quinze", "seize"};
+    static const std::array<const char*, 6> tens{"",       "dix",      "vingt",
+                                                 "trente", "quarante", "cinquante"};
+    if (n <= 16) return QString::fromUtf8(units[n]);
+    const QString ten = QString::fromUtf8(tens[n / 10]);
+    const int unit = n % 10;
+    if (unit == 0) return ten;
+    if (unit == 1) return ten + QStringLiteral(" et une");
+    return ten + '-' + QString::fromUtf8(units[unit]);
+}
+
+// On the 12-hour dial, forwards up to the half hour ("trois heures vingt-cinq", "et quart", "et
+// demie"), then the five-minute steps back from the next hour ("quatre heures moins vingt-cinq",
+// "moins le quart"); other minutes after the half go on forwards ("trois heures trente-six").
+// Its twelve is "midi", which takes "et demi". The 24-hour dial reads like a timetable, always
+// forwards ("treize heures quarante-cinq"), its 0 and 12 being "minuit" and "midi".
 QString french(int hour, int minute, bool h24) {
-    // Feminine forms: "une heure", "trois heures une".
-    static const std::array<const char*, 35> n{
-        "",          "une",           "deux",         "trois",       "quatre",
-        "cinq",      "six",           "sept",         "huit",        "neuf",
-        "dix",       "onze",          "douze",        "treize",      "quatorze",
-        "quinze",    "seize",         "dix-sept",     "dix-huit",    "dix-neuf",
-        "vingt",     "vingt et une",  "vingt-deux",   "vingt-trois", "vingt-quatre",
-        "vingt-cinq", "vingt-six",    "vingt-sept",   "vingt-huit",  "vingt-neuf",
-        "trente",    "trente et une", "trente-deux",  "trente-trois", "trente-quatre"};
-    // Returns the hour's name and whether it is one of the masculine "midi" and "minuit".
-    const auto hourName = [&](int h, bool& noonOrMidnight) -> QString {
-        noonOrMidnight = h24 && h % 12 == 0;
-        if (noonOrMidnight) return h % 24 == 0 ? QStringLiteral("minuit") : QStringLiteral("midi");
-        const int twelve = h % 12 == 0 ? 12 : h % 12;
-        return QString::fromUtf8(n[twelve]) +
-               (twelve == 1 ? QStringLiteral(" heure") : QStringLiteral(" heures"));
+    const auto hourName = [h24](int h) {
+        h = h24 ? h % 24 : twelveHour(h);
+        if (h == 0) return QStringLiteral("minuit");
+        if (h == 12) return QStringLiteral("midi");
+        return frenchNumber(h) + (h == 1 ? QStringLiteral(" heure") : QStringLiteral(" heures"));
     };
-    bool named = false;
-    if (minute <= 34) {
-        const QString h = hourName(hour, named);
-        if (minute == 0) return h;
-        if (minute == 15) return h + QStringLiteral(" et quart");
-        if (minute == 30) return h + (named ? QStringLiteral(" et demi") : QStringLiteral(" et demie"));
-        return h + ' ' + QString::fromUtf8(n[minute]);
-    }
-    const QString h = hourName(hour + 1, named);
-    if (minute == 45) return h + QStringLiteral(" moins le quart");
-    return h + QStringLiteral(" moins ") + QString::fromUtf8(n[60 - minute]);
+    const QString now = hourName(hour);
+    if (minute == 0) return now;
+    if (h24) return now + ' ' + frenchNumber(minute);
+    if (minute == 15) return now + QStringLiteral(" et quart");
+    if (minute == 30)
+        return now +
+               (twelveHour(hour) == 12 ? QStringLiteral(" et demi") : QStringLiteral(" et demie"));
+    if (minute < 30 || minute % 5 != 0) return now + ' ' + frenchNumber(minute);
+    return hourName(hour + 1) + (minute == 45
+                                     ? QStringLiteral(" moins le quart")
+                                     : QStringLiteral(" moins ") + frenchNumber(60 - minute));
 }
 
 } // namespace
 
 QString timeInWords(const QString& language, int hour, int minute, bool twentyFourHour) {
+    hour = (hour % 24 + 24) % 24;
+    minute = std::clamp(minute, 0, 59);
     if (language == QLatin1String("de")) return german(hour, minute, twentyFourHour);
     if (language == QLatin1String("fr")) return french(hour, minute, twentyFourHour);
     return english(hour, minute, twentyFourHour);
+}
+
+QString writtenTime(const QString& language, int hour, int minute) {
+    const QString minutes = QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'));
+    // No-break spaces: a sentence that wraps keeps the time on one line.
+    if (language == QLatin1String("de"))
+        return minute == 0 ? QStringLiteral("%1\u00a0Uhr").arg(hour)
+                           : QStringLiteral("%1:%2\u00a0Uhr").arg(hour).arg(minutes);
+    if (language == QLatin1String("fr"))
+        return minute == 0 ? QStringLiteral("%1\u00a0h").arg(hour)
+                           : QStringLiteral("%1\u00a0h\u00a0%2").arg(hour).arg(minutes);
+    return QStringLiteral("%1:%2").arg(hour).arg(minutes);
 }
 
 } // namespace words

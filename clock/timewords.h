@@ -1,12 +1,16 @@
-// The time as it is said aloud ("quarter past three"), by each language's own rules.
+// The time as it is said aloud ("quarter past three") and as it is written in a sentence
+// ("3:05 Uhr"), by each language's own rules.
 #pragma once
 
 #include <QString>
 
 namespace words {
 
-// hour 0 to 23, minute 0 to 59; language "en", "de" or "fr" (others get English). Noon and
-// midnight get their own names only on the 24-hour dial, where the hour tells them apart.
+// hour 0 to 23, minute 0 to 59; language "en", "de" or "fr" (others get English). The 12-hour
+// dial cannot tell noon from midnight, so there the hours 0 and 12 are said alike.
 QString timeInWords(const QString& language, int hour, int minute, bool twentyFourHour);
+
+// The hour as given (1 to 12 for a 12-hour time): "3:05", "3:05 Uhr", "3 h 05".
+QString writtenTime(const QString& language, int hour, int minute);
 
 } // namespace words

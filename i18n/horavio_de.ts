@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>Each number on the clock is five minutes. For %1 minutes, count %1 little marks from the 12.</source>
-        <translation>Jede Zahl auf der Uhr sind fünf Minuten. Für %1 Minuten zähle %1 kleine Striche ab der 12.</translation>
+        <translation>Jede Zahl auf der Uhr steht für fünf Minuten. Für %1 Minuten zähle %1 kleine Striche ab der 12.</translation>
     </message>
     <message>
         <source>Count on to the o&apos;clock first, and then on past it.</source>

@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Half past</source>
-        <translation>Et demie</translation>
+        <translation>Les demi-heures</translation>
     </message>
     <message>
         <source>Quarter hours</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Any minute</source>
-        <translation>Chaque minute</translation>
+        <translation>Toutes les minutes</translation>
     </message>
     <message>
         <source>The clock shows %1.</source>

@@ -1,8 +1,15 @@
 #include "practice/feedback.h"
 
+#include "clock/timewords.h"
+#include "platform/translations.h"
+
 namespace practice {
 
 QString Feedback::timeText(int time) {
+    return words::writtenTime(platform::programLanguage(), hourOf(time), minuteOf(time));
+}
+
+QString Feedback::typedTime(int time) {
     return QStringLiteral("%1:%2").arg(hourOf(time)).arg(minuteOf(time), 2, 10, QLatin1Char('0'));
 }
 

@@ -11,8 +11,10 @@ namespace practice {
 class Feedback {
     Q_DECLARE_TR_FUNCTIONS(Feedback)
   public:
-    // "3:05"
+    // A time as written in a sentence of the program's language: "3:05", "3:05 Uhr", "3 h 05".
     static QString timeText(int time);
+    // A time as the child types or picks it: "3:05" in every language.
+    static QString typedTime(int time);
     // The task, for the exercise.
     static QString question(const Exercise& e, const QString& inWords = QString());
     static QString praise();

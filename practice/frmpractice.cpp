@@ -98,15 +98,15 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
     canvas->setFocusArea(QRectF(3060, 1060, 5880, 5880));
     layout->addFill(canvas);
 
-    Frame1 = makeFrame(this, "Frame1", tr("Exercise"), {240, 1440, 2055, 1935}, kButtonFont,
+    Frame1 = makeFrame(this, "Frame1", tr("Exercise"), {240, 1440, 2460, 1935}, kButtonFont,
                        colour::White);
-    Frame2 = makeFrame(this, "Frame2", tr("Level"), {240, 3600, 2055, 1695}, kButtonFont,
+    Frame2 = makeFrame(this, "Frame2", tr("Level"), {240, 3600, 2460, 1695}, kButtonFont,
                        colour::White);
     const auto radio = [this](const char* name, const QString& text, double top) {
         auto* r = new QRadioButton(text, this);
         r->setObjectName(QString::fromLatin1(name));
         setBackColor(r, colour::White);
-        place(r, {360, top, 1875, 420}, &kButtonFont);
+        place(r, {360, top, 2280, 420}, &kButtonFont);
         return r;
     };
     optSetClock = radio("optSetClock", practice::Feedback::kindName(Kind::SetClock), 1800);
@@ -116,12 +116,12 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
     cboLevel->setObjectName(QStringLiteral("cboLevel"));
     for (int l = 0; l < practice::kLevels; ++l)
         cboLevel->addItem(practice::Feedback::levelName(Level(l)));
-    place(cboLevel, {300, 3960, 1935, 420}, &kButtonFont);
+    place(cboLevel, {300, 3960, 2340, 420}, &kButtonFont);
     chkLock = new QCheckBox(tr("Lock"), this);
     chkLock->setObjectName(QStringLiteral("chkLock"));
     chkLock->setToolTip(tr("Keeps this exercise and level for the class."));
     setBackColor(chkLock, colour::White);
-    place(chkLock, {360, 4560, 1875, 420}, &kButtonFont);
+    place(chkLock, {360, 4560, 2280, 420}, &kButtonFont);
 
     txtAnswer = makeTextBox(this, "txtAnswer", QString(), {9240, 1440, 1695, 660}, kAnswerFont,
                             Qt::AlignHCenter);
@@ -296,7 +296,7 @@ void frmPractice::showExercise() {
     const bool choices = e.kind == Kind::ReadClock && practice::withChoices(chosenLevel());
     for (int k = 0; k < 4; ++k) {
         cmdChoice[k]->setVisible(choices);
-        cmdChoice[k]->setText(practice::Feedback::timeText(e.choices[k]));
+        cmdChoice[k]->setText(practice::Feedback::typedTime(e.choices[k]));
     }
     txtAnswer->setVisible(!choices && !handsMove());
     txtAnswer->setPlaceholderText(e.kind == Kind::HowLong ? tr("min") : QStringLiteral("?:??"));

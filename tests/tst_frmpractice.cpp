@@ -127,7 +127,7 @@ void tst_frmpractice::readingWithChoices() {
     QTest::keyClicks(w.txtAnswer, QStringLiteral("half past"));
     QTest::keyClick(w.txtAnswer, Qt::Key_Return);
     QVERIFY(w.cmdCheck->isEnabled()); // not a time: a hint, no try spent
-    w.txtAnswer->setText(Feedback::timeText(w.round()[0].time));
+    w.txtAnswer->setText(Feedback::typedTime(w.round()[0].time));
     QTest::keyClick(w.txtAnswer, Qt::Key_Return);
     QCOMPARE(w.Feedback.Caption, Feedback::praise());
 }

@@ -3,8 +3,10 @@
 #include "app/mdiform1.h"
 #include "app/startup.h"
 #include "clock/frmdial.h"
+#include "practice/feedback.h"
 #include "practice/frmpractice.h"
 #include "clock/readout.h"
+#include "clock/timewords.h"
 #include "fakes.h"
 #include "info/frmabout.h"
 #include "info/frmhelp.h"
@@ -103,6 +105,8 @@ class tst_translations : public QObject {
     void everyEntryTranslated();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
+    void timesInSentences_data();
+    void timesInSentences();
     void termsInTheUsersLanguage_data();
     void termsInTheUsersLanguage();
     void numbersReadTheSameInEveryLocale();
@@ -227,6 +231,39 @@ void tst_translations::captionsFitTheirControls() {
                                                       &about, &practice})
         problems += overflowing(w);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+}
+
+void tst_translations::timesInSentences_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("setTheClock");
+    QTest::addColumn<QString>("howLong");
+    QTest::newRow("English") << QByteArray("en") << "Set the clock to 3:05 (five past three)."
+                             << "How many minutes from 3:00 to 3:40?";
+    QTest::newRow("German: Uhr once")
+        << QByteArray("de") << "Stelle die Uhr auf 3:05\u00a0Uhr (fünf nach drei)."
+        << "Wie viele Minuten sind es von 3\u00a0Uhr bis 3:40\u00a0Uhr?";
+    QTest::newRow("French: h for the colon")
+        << QByteArray("fr") << "Règle l'horloge sur 3\u00a0h\u00a005 (trois heures cinq)."
+        << "Combien de minutes de 3\u00a0h à 3\u00a0h\u00a040 ?";
+}
+
+// Practice writes its times into sentences as the language writes them.
+void tst_translations::timesInSentences() {
+    QFETCH(QByteArray, language);
+    QFETCH(QString, setTheClock);
+    QFETCH(QString, howLong);
+    speak(language);
+    practice::Exercise e;
+    e.time = 3 * 60 + 5;
+    QCOMPARE(practice::Feedback::question(
+                 e, words::timeInWords(platform::programLanguage(), 3, 5, false)),
+             setTheClock);
+    e.kind = practice::Kind::HowLong;
+    e.time = 3 * 60;
+    e.minutes = 40;
+    QCOMPARE(practice::Feedback::question(e), howLong);
+    // The child still types and picks the digits.
+    QCOMPARE(practice::Feedback::typedTime(e.time), QStringLiteral("3:00"));
 }
 
 void tst_translations::termsInTheUsersLanguage_data() {
