@@ -19,17 +19,32 @@ constexpr double kWordsHeight = 555;
 const platform::FontSpec kMinuteFont{platform::kSansFace, 8, true};
 const platform::FontSpec kDayHourFont{platform::kSansFace, 9, true};
 const platform::FontSpec kWordsFont{platform::kSansFace, 14, true};
+// The classroom face. Its numerals' boxes fit one or two digits at twice the size, the digits
+// about centred; pulled in this much, the farthest corner stays inside the white spokes (2600).
+constexpr double kClassroomPull = 0.92;
+constexpr double kClassroomDigitWidth = 285;
+constexpr double kClassroomNumeralMargin = 90;
+constexpr double kClassroomNumeralHeight = 540;
+// Clear of the large numerals' boxes, the tip of the hour hand still short of the digits.
+constexpr double kClassroomDayHourRadius = 1580;
+// The longest time in words, at twice the size, on one line in every language.
+constexpr double kClassroomWordsWidth = 9600;
+constexpr double kClassroomWordsHeight = 690;
 constexpr uint32_t kRingTextColour = 0x00404040;
 // The smallest size, in pixels at the window's zoom, at which sixty numbers stay readable.
 constexpr int kEveryMarkPixels = 14;
 
-LabelItem around(double radius, double degrees, double width, double height) {
+void centreAround(LabelItem& l, double radius, double degrees) {
     const double a = degrees * M_PI / 180;
+    l.Left = dial::CenterX + radius * std::sin(a) - l.Width / 2;
+    l.Top = dial::CenterY - radius * std::cos(a) - l.Height / 2;
+}
+
+LabelItem around(double radius, double degrees, double width, double height) {
     LabelItem l;
     l.Width = width;
     l.Height = height;
-    l.Left = dial::CenterX + radius * std::sin(a) - width / 2;
-    l.Top = dial::CenterY - radius * std::cos(a) - height / 2;
+    centreAround(l, radius, degrees);
     l.Alignment = Qt::AlignHCenter;
     l.BackColor = platform::colour::White;
     l.Visible = false;
@@ -86,6 +101,31 @@ void buildDayHours(DayHours& hours) {
     hours[0].Visible = false;
 }
 
+void placeDayHours(DayHours& hours, bool classroom) {
+    for (int n = 1; n <= 12; ++n)
+        centreAround(hours[n], classroom ? kClassroomDayHourRadius : kDayHourRadius, 30.0 * n);
+}
+
+LabelItem classroomNumeral(const LabelItem& plain) {
+    LabelItem big = plain;
+    const double x =
+        dial::CenterX + kClassroomPull * (plain.Left + plain.Width / 2 - dial::CenterX);
+    const double y =
+        dial::CenterY + kClassroomPull * (plain.Top + plain.Height / 2 - dial::CenterY);
+    big.Width = kClassroomDigitWidth * plain.Caption.size() + kClassroomNumeralMargin;
+    big.Height = kClassroomNumeralHeight;
+    big.Left = x - big.Width / 2;
+    big.Top = y - big.Height / 2;
+    big.Font.points = 2 * plain.Font.points;
+    return big;
+}
+
+platform::FontSpec wordsFont(bool classroom) {
+    platform::FontSpec font = kWordsFont;
+    if (classroom) font.points *= 2;
+    return font;
+}
+
 LabelItem wordsLine() {
     LabelItem l;
     l.Font = kWordsFont;
@@ -105,6 +145,14 @@ bool roomForEveryMark(double zoom, bool readoutOverDial) {
            std::lround(kMinuteFont.points * 96 / 72 * zoom) >= kEveryMarkPixels;
 }
 
+bool secondHandShown(const Options& options) {
+    return options.secondHand && !options.classroomFace;
+}
+
+bool clearHandsShown(const Options& options) {
+    return options.clearHands || options.classroomFace;
+}
+
 void styleHourHand(platform::LineItem& hand, bool clear) {
     hand.BorderColor = clear ? kClearHourColour : platform::colour::Green;
     hand.BorderWidth = clear ? kClearHourWidth : 5;
@@ -115,16 +163,20 @@ void styleMinuteHand(platform::LineItem& hand, bool clear) {
     hand.BorderWidth = clear ? kClearMinuteWidth : 5;
 }
 
-QRectF dialOnlyArea(bool minuteNumbers, bool words) {
+QRectF dialOnlyArea(bool minuteNumbers, bool words, bool classroom) {
     const double half = minuteNumbers ? kDialHalfWithMinutes : kDialHalf;
-    return QRectF(dial::CenterX - half, dial::CenterY - half, 2 * half,
-                  2 * half + (words ? kWordsHeight : 0));
+    const QRectF dialArea(dial::CenterX - half, dial::CenterY - half, 2 * half, 2 * half);
+    return words ? dialArea.united(wordsBox(true, minuteNumbers, classroom)) : dialArea;
 }
 
-QRectF wordsBox(bool dialOnly, bool minuteNumbers) {
-    if (!dialOnly) return QRectF(2340, 8220, 7320, kWordsHeight);
-    const QRectF dialArea = dialOnlyArea(minuteNumbers, false);
-    return QRectF(dialArea.left(), dialArea.bottom(), dialArea.width(), kWordsHeight);
+QRectF wordsBox(bool dialOnly, bool minuteNumbers, bool classroom) {
+    const double height = classroom ? kClassroomWordsHeight : kWordsHeight;
+    const double top = dialOnly ? dialOnlyArea(minuteNumbers, false, false).bottom() : 8220;
+    if (classroom)
+        return QRectF(dial::CenterX - kClassroomWordsWidth / 2, top, kClassroomWordsWidth, height);
+    if (!dialOnly) return QRectF(2340, top, 7320, height);
+    const QRectF dialArea = dialOnlyArea(minuteNumbers, false, false);
+    return QRectF(dialArea.left(), top, dialArea.width(), height);
 }
 
 } // namespace face

@@ -1,6 +1,7 @@
 // The face's optional parts, in twips: minute numbers outside the tick ring, the 13 to 24 ring
-// inside the numerals, the time in words under the dial, and hands told apart by more than
-// red and green. The window lists these items and decides when they show.
+// inside the numerals, the time in words under the dial, hands told apart by more than red and
+// green, and the classroom face's large numerals. The window lists these items and decides when
+// they show.
 #pragma once
 
 #include "platform/displaylist.h"
@@ -19,7 +20,14 @@ struct Options {
     bool timeInWords = false;
     bool handsFollowReadout = false;
     bool snapToFive = false;
+    // Large numerals and words, clear hands and no second hand, whatever the two say, for a
+    // projector; the user's own choices of those two are kept for when it is turned off.
+    bool classroomFace = false;
 };
+
+// What the face shows, with the classroom face's say over the user's choices.
+bool secondHandShown(const Options& options);
+bool clearHandsShown(const Options& options);
 
 // Colours of the clear hands: each at least 4.5 : 1 on white.
 inline constexpr uint32_t kClearHourColour = 0x00993300;   // dark blue
@@ -38,6 +46,13 @@ void buildMinuteNumbers(MinuteNumbers& numbers);
 void buildDayHours(DayHours& hours);
 platform::LabelItem wordsLine();
 
+// A numeral of the classroom face: twice the size, moved in toward the centre in proportion so
+// that its box keeps clear of the tick ring.
+platform::LabelItem classroomNumeral(const platform::LabelItem& plain);
+// The 13 to 24 ring, moved in on the classroom face to keep clear of the larger numerals.
+void placeDayHours(DayHours& hours, bool classroom);
+platform::FontSpec wordsFont(bool classroom);
+
 // Whether minute m's number shows: every fifth, or every one where there is room for all.
 bool minuteNumberShown(int m, bool everyMark);
 // All sixty need a readable size and the top of the dial clear of the readout boxes.
@@ -48,9 +63,9 @@ void styleHourHand(platform::LineItem& hand, bool clear);
 void styleMinuteHand(platform::LineItem& hand, bool clear);
 
 // Dial Only shows this much of the window: the dial, with room for the minute numbers and the
-// words when they show.
-QRectF dialOnlyArea(bool minuteNumbers, bool words);
+// words when they show (wider than the dial for the classroom face's large words).
+QRectF dialOnlyArea(bool minuteNumbers, bool words, bool classroom);
 // Where the words stand: under the notice in the full window, right under the dial in Dial Only.
-QRectF wordsBox(bool dialOnly, bool minuteNumbers);
+QRectF wordsBox(bool dialOnly, bool minuteNumbers, bool classroom);
 
 } // namespace face

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <cmath>
 
 using namespace platform;
@@ -78,8 +79,9 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     Line2 = line(6000, 4000, 6000, 2500, colour::Green, 5);
     Line5 = line(6000, 4000, 6000, 1900, colour::Red, 5);
     Line6 = line(6000, 4000, 6000, 1800, colour::Magenta, 3);
-    for (auto& numeral : Label14)
+    for (auto& numeral : plainNumerals)
         numeral.Font = kWindowFont;
+    Label14 = plainNumerals;
     face::buildMinuteNumbers(MinuteNumber);
     face::buildDayHours(DayHour);
     Words = face::wordsLine();
@@ -151,8 +153,9 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     connect(Text4, &QLineEdit::textEdited, this, &frmDial::readoutChanged);
     connect(Text1, &QLineEdit::textEdited, this, &frmDial::readoutChanged);
 
-    Line6.Visible = options.secondHand;
+    Line6.Visible = face::secondHandShown(options);
     hands->setSnapToFive(options.snapToFive);
+    showHandChoices();
     updateFace();
 }
 
@@ -207,6 +210,8 @@ void frmDial::buildViewMenu() {
     connect(mnuTimeNow, &QAction::triggered, this, [this] { commands::timeNow(*this); });
     viewMenu->addSeparator();
 
+    mnuClassroomFace =
+        addOption("mnuClassroomFace", tr("Classroom Face"), &face::Options::classroomFace);
     mnuSecondHand = addOption("mnuSecondHand", tr("Second Hand"), &face::Options::secondHand);
     mnuMinuteNumbers =
         addOption("mnuMinuteNumbers", tr("Minute Numbers"), &face::Options::minuteNumbers);
@@ -241,19 +246,53 @@ void frmDial::setOption(bool face::Options::*option, bool on) {
     }
     options.*option = on;
     if (option == &face::Options::secondHand) {
-        Line6.Visible = on;
+        Line6.Visible = face::secondHandShown(options);
         canvas->update(paintedBounds(Line6, canvas->mapping()));
     } else if (option == &face::Options::clearHands) {
         restyleHands();
     } else if (option == &face::Options::snapToFive) {
         hands->setSnapToFive(on);
+    } else if (option == &face::Options::classroomFace) {
+        applyClassroomFace();
     } else if (option == &face::Options::minuteNumbers || option == &face::Options::timeInWords) {
-        if (dialOnly)
-            TwipsLayout::of(this)->setDesign(
-                face::dialOnlyArea(options.minuteNumbers, options.timeInWords));
+        if (dialOnly) TwipsLayout::of(this)->setDesign(dialOnlyArea());
         updateFace();
         canvas->update();
     }
+}
+
+void frmDial::applyClassroomFace() {
+    const bool on = options.classroomFace;
+    for (int n = 1; n <= 12; ++n)
+        Label14[n] = on ? face::classroomNumeral(plainNumerals[n]) : plainNumerals[n];
+    face::placeDayHours(DayHour, on);
+    Line6.Visible = face::secondHandShown(options);
+    restyleHands();
+    showHandChoices();
+    if (dialOnly) TwipsLayout::of(this)->setDesign(dialOnlyArea());
+    updateFace();
+    canvas->update();
+}
+
+void frmDial::showHandChoices() {
+    const bool on = options.classroomFace;
+    const QString why = on ? tr("Set by Classroom Face") : QString();
+    const std::array<std::pair<QAction*, bool>, 2> choices{
+        {{mnuSecondHand, face::secondHandShown(options)},
+         {mnuClearHands, face::clearHandsShown(options)}}};
+    for (const auto& [action, shown] : choices) {
+        // What the face shows, not a new choice: nothing is stored.
+        const QSignalBlocker quiet(action);
+        action->setChecked(shown);
+        action->setEnabled(!on);
+        action->setToolTip(why);
+        action->setStatusTip(why);
+    }
+    if (on) viewMenu->setToolTipsVisible(true);
+}
+
+QRectF frmDial::dialOnlyArea() const {
+    return face::dialOnlyArea(options.minuteNumbers, options.timeInWords, options.classroomFace);
 }
 
 // Off, an afternoon hour goes back to the 12-hour dial's count: 13 is 1, 0 is 12.
@@ -306,7 +345,12 @@ void frmDial::updateFace() {
     for (int n = 1; n <= 12; ++n)
         show(DayHour[n], options.twentyFourHour);
     show(Words, options.timeInWords);
-    const QRectF box = face::wordsBox(dialOnly, options.minuteNumbers);
+    const platform::FontSpec wordsFont = face::wordsFont(options.classroomFace);
+    if (Words.Font.points != wordsFont.points) {
+        changed |= Words.Visible;
+        Words.Font = wordsFont;
+    }
+    const QRectF box = face::wordsBox(dialOnly, options.minuteNumbers, options.classroomFace);
     if (box != QRectF(Words.Left, Words.Top, Words.Width, Words.Height)) {
         changed |= Words.Visible;
         Words.Left = box.left();
@@ -327,8 +371,8 @@ void frmDial::describeTime() {
 
 void frmDial::restyleHands() {
     const LineItem hourBefore = Line2, minuteBefore = Line5;
-    face::styleHourHand(Line2, options.clearHands);
-    face::styleMinuteHand(Line5, options.clearHands);
+    face::styleHourHand(Line2, face::clearHandsShown(options));
+    face::styleMinuteHand(Line5, face::clearHandsShown(options));
     canvas->updateLine(hourBefore, Line2);
     canvas->updateLine(minuteBefore, Line5);
 }
@@ -355,8 +399,7 @@ void frmDial::setDialOnly(bool on) {
         w->setVisible(!on && shownBefore[i++]);
     for (LabelItem* l : labels)
         l->Visible = !on && shownBefore[i++];
-    TwipsLayout::of(this)->setDesign(
-        on ? face::dialOnlyArea(options.minuteNumbers, options.timeInWords) : kWindowArea);
+    TwipsLayout::of(this)->setDesign(on ? dialOnlyArea() : kWindowArea);
     updateFace();
     refresh();
 }
@@ -390,7 +433,8 @@ void frmDial::buildDisplayList() {
 }
 
 void frmDial::setUp() {
-    face::readNumerals(Label14);
+    face::readNumerals(plainNumerals);
+    applyClassroomFace();
     Shape1.Top = 1010;
     Shape1.Left = 3180;
     dial::BuildTickRing(Line3, Line4);
@@ -444,8 +488,8 @@ void frmDial::showReadout(bool shown) {
 
 // Every placement gives a hand the plain face's look; the clear hands are put back on it here.
 void frmDial::handMoved(const LineItem& before, const LineItem& now) {
-    if (&now == &Line2) face::styleHourHand(Line2, options.clearHands);
-    if (&now == &Line5) face::styleMinuteHand(Line5, options.clearHands);
+    if (&now == &Line2) face::styleHourHand(Line2, face::clearHandsShown(options));
+    if (&now == &Line5) face::styleMinuteHand(Line5, face::clearHandsShown(options));
     canvas->updateLine(before, now);
     // Every placement moves the minute hand first and the hour hand last: describe once, after.
     if (&now == &Line2) describeTime();

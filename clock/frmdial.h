@@ -44,8 +44,8 @@ class frmDial : public QWidget, public DialView {
     QAction *mnuHelp, *mnuView, *mnuExit;
     // On the View menu.
     QAction *mnuFullScreen, *mnuDialOnly, *mnuTimeInWords, *mnuSayTime, *mnuTimeNow;
-    QAction *mnuSecondHand, *mnuMinuteNumbers, *mnuClearHands, *mnu24Hour, *mnuFollowReadout,
-        *mnuSnapFive;
+    QAction *mnuClassroomFace, *mnuSecondHand, *mnuMinuteNumbers, *mnuClearHands, *mnu24Hour,
+        *mnuFollowReadout, *mnuSnapFive;
     QMenu* viewMenu;
 
     platform::LabelItem Label1, Label2, Label3, Label4, Label5, Label6;
@@ -99,6 +99,11 @@ class frmDial : public QWidget, public DialView {
     QAction* addOption(const char* name, const QString& text, bool face::Options::*option);
     void setOption(bool face::Options::*option, bool on);
     void setTwentyFourHour(bool on);
+    // The numerals, 13 to 24 ring, hands and words of the classroom face, or of the plain one.
+    void applyClassroomFace();
+    // While the classroom face is on, the options it decides show its choice, greyed.
+    void showHandChoices();
+    QRectF dialOnlyArea() const;
     void sayTime();
     void runRealClock();
     // Shows and places the optional parts of the face for the options and the window's size.
@@ -112,6 +117,7 @@ class frmDial : public QWidget, public DialView {
     std::vector<bool> shownBefore; // what Dial Only hid, to show it again
     realtime::RunningClock clockRun{*this};
     face::Options options;
+    face::Numerals plainNumerals; // as cNumbers.dat places them
     HandControl* hands;
 
     platform::DisplayList list;

@@ -312,6 +312,10 @@
         <translation>Aktuelle Uhrzeit</translation>
     </message>
     <message>
+        <source>Classroom Face</source>
+        <translation>Zifferblatt für die Klasse</translation>
+    </message>
+    <message>
         <source>Second Hand</source>
         <translation>Sekundenzeiger</translation>
     </message>
@@ -334,6 +338,10 @@
     <message>
         <source>Snap to Five Minutes</source>
         <translation>In Fünf-Minuten-Schritten</translation>
+    </message>
+    <message>
+        <source>Set by Classroom Face</source>
+        <translation>Vom „Zifferblatt für die Klasse“ festgelegt</translation>
     </message>
     <message>
         <source>The hands show %1.</source>

@@ -312,6 +312,10 @@
         <translation>Heure actuelle</translation>
     </message>
     <message>
+        <source>Classroom Face</source>
+        <translation>Cadran pour la classe</translation>
+    </message>
+    <message>
         <source>Second Hand</source>
         <translation>Trotteuse</translation>
     </message>
@@ -334,6 +338,10 @@
     <message>
         <source>Snap to Five Minutes</source>
         <translation>Par pas de cinq minutes</translation>
+    </message>
+    <message>
+        <source>Set by Classroom Face</source>
+        <translation>Fixé par « Cadran pour la classe »</translation>
     </message>
     <message>
         <source>The hands show %1.</source>

@@ -1,7 +1,9 @@
 #include "clock/dialface.h"
 #include "clock/handcontrol.h"
+#include "clock/timewords.h"
 #include "dialfixture.h"
 #include "platform/canvas.h"
+#include "platform/twips.h"
 #include "platform/twipslayout.h"
 
 #include <QAction>
@@ -79,6 +81,12 @@ class tst_dialoptions : public QObject {
     void optionsAreRemembered_data();
     void optionsAreRemembered();
     void everyMinuteNumberWhenThereIsRoom();
+    void classroomFaceOverridesTheHandChoices_data();
+    void classroomFaceOverridesTheHandChoices();
+    void classroomFaceOffIsThePlainFace_data();
+    void classroomFaceOffIsThePlainFace();
+    void classroomWordsFitOnOneLine_data();
+    void classroomWordsFitOnOneLine();
     void clearHandsContrast();
     void dragTheMinuteHand_data();
     void dragTheMinuteHand();
@@ -110,6 +118,10 @@ void tst_dialoptions::optionsChangeOnlyWhatTheyShow_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QStringList>("changed"); // names of the items that look different after
     QTest::newRow("second hand off") << "mnuSecondHand" << QStringList{"Line6"};
+    QTest::newRow("classroom face: numerals, clear hands, no second hand")
+        << "mnuClassroomFace"
+        << QStringList{"N1", "N2",  "N3",  "N4",  "N5",    "N6",    "N7",   "N8",
+                       "N9", "N10", "N11", "N12", "Line5", "Line2", "Line6"};
     QTest::newRow("minute numbers, every fifth at 1:1")
         << "mnuMinuteNumbers"
         << QStringList{"M5", "M10", "M15", "M20", "M25", "M30", "M35", "M40", "M45", "M50", "M55"};
@@ -133,8 +145,10 @@ void tst_dialoptions::optionsChangeOnlyWhatTheyShow() {
                                          {&dial.Line5, "Line5"}, {&dial.Words, "Words"}};
     for (int m = 1; m <= 60; ++m)
         names[&dial.MinuteNumber[m]] = QStringLiteral("M%1").arg(m);
-    for (int n = 1; n <= 12; ++n)
+    for (int n = 1; n <= 12; ++n) {
         names[&dial.DayHour[n]] = QStringLiteral("D%1").arg(n);
+        names[&dial.Label14[n]] = QStringLiteral("N%1").arg(n);
+    }
 
     const QStringList before = picture(dial.displayList());
     const QString time = f->time();
@@ -155,6 +169,7 @@ void tst_dialoptions::optionsAreRemembered_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("byDefault");
     QTest::newRow("second hand") << "mnuSecondHand" << "View/SecondHand" << true;
+    QTest::newRow("classroom face") << "mnuClassroomFace" << "View/ClassroomFace" << false;
     QTest::newRow("minute numbers") << "mnuMinuteNumbers" << "View/MinuteNumbers" << false;
     QTest::newRow("clear hands") << "mnuClearHands" << "View/ClearHands" << false;
     QTest::newRow("24-hour") << "mnu24Hour" << "View/24Hour" << false;
@@ -203,10 +218,147 @@ void tst_dialoptions::everyMinuteNumberWhenThereIsRoom() {
     dial.mnuDialOnly->trigger(); // no readout in Dial Only
     QCOMPARE(shown(), 60);
     // Dial Only leaves room for the numbers.
-    const QRectF area = face::dialOnlyArea(true, false);
+    const QRectF area = face::dialOnlyArea(true, false, false);
     for (int m = 1; m <= 60; ++m)
         QVERIFY(area.contains(QRectF(dial.MinuteNumber[m].Left, dial.MinuteNumber[m].Top,
                                      dial.MinuteNumber[m].Width, dial.MinuteNumber[m].Height)));
+}
+
+void tst_dialoptions::classroomFaceOverridesTheHandChoices_data() {
+    QTest::addColumn<bool>("secondHand"); // the user's own choices before the classroom face
+    QTest::addColumn<bool>("clearHands");
+    QTest::newRow("second hand shown, plain hands (the defaults)") << true << false;
+    QTest::newRow("no second hand, clear hands") << false << true;
+}
+
+// While on, the classroom face decides both: their items are greyed and show what the face
+// shows, saying why. Off again, the user's own choices come back, never having been changed.
+void tst_dialoptions::classroomFaceOverridesTheHandChoices() {
+    QFETCH(bool, secondHand);
+    QFETCH(bool, clearHands);
+    frmDial& dial = *f->dial;
+    if (!secondHand) dial.mnuSecondHand->trigger();
+    if (clearHands) dial.mnuClearHands->trigger();
+    const auto ownChoices = [&] {
+        return std::make_pair(f->world->settings.flag(QStringLiteral("View/SecondHand"), true),
+                              f->world->settings.flag(QStringLiteral("View/ClearHands"), false));
+    };
+    QCOMPARE(ownChoices(), std::make_pair(secondHand, clearHands));
+
+    dial.mnuClassroomFace->trigger();
+    const auto showsTheClassroomFace = [](frmDial& d) {
+        QVERIFY(!d.Line6.Visible);
+        QCOMPARE(d.Line2.BorderColor, face::kClearHourColour);
+        QCOMPARE(d.Line5.BorderColor, face::kClearMinuteColour);
+        QVERIFY(!d.mnuSecondHand->isEnabled());
+        QVERIFY(!d.mnuSecondHand->isChecked());
+        QVERIFY(!d.mnuClearHands->isEnabled());
+        QVERIFY(d.mnuClearHands->isChecked());
+        QCOMPARE(d.mnuSecondHand->toolTip(), QStringLiteral("Set by Classroom Face"));
+        QCOMPARE(d.mnuClearHands->toolTip(), QStringLiteral("Set by Classroom Face"));
+        QVERIFY(d.viewMenu->toolTipsVisible());
+    };
+    showsTheClassroomFace(dial);
+    // Greyed items do nothing; placed hands stay clear.
+    dial.mnuSecondHand->trigger();
+    dial.mnuClearHands->trigger();
+    f->readout(QStringLiteral("4"), QStringLiteral("50"));
+    dial.SetTime->click();
+    showsTheClassroomFace(dial);
+    QCOMPARE(ownChoices(), std::make_pair(secondHand, clearHands));
+
+    // A window opened later starts the same way.
+    {
+        frmDial again;
+        again.setUp();
+        showsTheClassroomFace(again);
+    }
+
+    dial.mnuClassroomFace->trigger();
+    QCOMPARE(dial.Line6.Visible, secondHand);
+    QCOMPARE(dial.Line2.BorderColor, clearHands ? face::kClearHourColour : platform::colour::Green);
+    QCOMPARE(dial.Line5.BorderColor, clearHands ? face::kClearMinuteColour : platform::colour::Red);
+    QCOMPARE(dial.mnuSecondHand->isChecked(), secondHand);
+    QCOMPARE(dial.mnuClearHands->isChecked(), clearHands);
+    QVERIFY(dial.mnuSecondHand->isEnabled());
+    QVERIFY(dial.mnuClearHands->isEnabled());
+    QVERIFY(dial.mnuSecondHand->toolTip() != QStringLiteral("Set by Classroom Face"));
+    QCOMPARE(ownChoices(), std::make_pair(secondHand, clearHands));
+    // And they are the user's to change again.
+    dial.mnuSecondHand->trigger();
+    QCOMPARE(dial.Line6.Visible, !secondHand);
+}
+
+void tst_dialoptions::classroomFaceOffIsThePlainFace_data() {
+    QTest::addColumn<QStringList>("others"); // options turned on first
+    QTest::newRow("plain face") << QStringList{};
+    QTest::newRow("words, 24-hour ring and minute numbers")
+        << QStringList{"mnuTimeInWords", "mnu24Hour", "mnuMinuteNumbers"};
+    QTest::newRow("Dial Only with the words") << QStringList{"mnuTimeInWords", "mnuDialOnly"};
+}
+
+// Pixel for pixel: the classroom face turned on and off again leaves the face as it was.
+void tst_dialoptions::classroomFaceOffIsThePlainFace() {
+    QFETCH(QStringList, others);
+    frmDial& dial = *f->dial;
+    dial.show();
+    dial.resize(756, 601);
+    QVERIFY(QTest::qWaitForWindowExposed(&dial));
+    f->readout(QStringLiteral("3"), QStringLiteral("40"), QStringLiteral("17"));
+    dial.SetTime->click();
+    for (const QString& option : others)
+        action(dial, option)->trigger();
+    QCoreApplication::processEvents();
+    const auto picture = [&] { return dial.dialWidget()->grab().toImage(); };
+    const QImage before = picture();
+    const platform::TwipsMapping mapping = platform::TwipsLayout::of(&dial)->mapping();
+
+    dial.mnuClassroomFace->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(picture() != before);
+    dial.mnuClassroomFace->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(platform::TwipsLayout::of(&dial)->mapping().zoom(), mapping.zoom());
+    QCOMPARE(picture(), before);
+}
+
+void tst_dialoptions::classroomWordsFitOnOneLine_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+}
+
+// Every time of day, at twice the size, on one line in the words' box at the 1:1 mapping: in
+// the full window and in Dial Only.
+void tst_dialoptions::classroomWordsFitOnOneLine() {
+    QFETCH(QString, language);
+    const QFontMetrics metrics(platform::makeFont(face::wordsFont(true)));
+    int widest = 0;
+    QString longest;
+    for (bool h24 : {false, true})
+        for (int time = 0; time < 24 * 60; ++time) {
+            const QString said = words::timeInWords(language, time / 60, time % 60, h24);
+            if (metrics.horizontalAdvance(said) > widest) {
+                widest = metrics.horizontalAdvance(said);
+                longest = said;
+            }
+        }
+    for (bool dialOnly : {false, true})
+        for (bool minuteNumbers : {false, true}) {
+            const QRectF box = face::wordsBox(dialOnly, minuteNumbers, true);
+            const QRect pixels =
+                platform::twipsRect(box.left(), box.top(), box.width(), box.height());
+            QVERIFY2(
+                widest <= pixels.width(),
+                qPrintable(
+                    QString("\"%1\" needs %2 of %3").arg(longest).arg(widest).arg(pixels.width())));
+            QVERIFY(metrics.height() <= pixels.height());
+            // In the full window the words stay inside it, below the notice.
+            if (!dialOnly) QVERIFY(QRectF(0, 8175, 11340, 9015 - 8175).contains(box));
+            if (dialOnly) QVERIFY(face::dialOnlyArea(minuteNumbers, true, true).contains(box));
+        }
+    QCOMPARE(face::wordsFont(true).points, 2 * face::wordsFont(false).points);
 }
 
 // WCAG contrast against white, and told apart by width as well as colour.

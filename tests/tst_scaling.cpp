@@ -1,7 +1,9 @@
 #include "app/mdiform1.h"
+#include "clock/dialface.h"
 #include "clock/dialgeometry.h"
 #include "dialfixture.h"
 #include "platform/canvas.h"
+#include "platform/twips.h"
 #include "platform/twipslayout.h"
 
 #include <QAction>
@@ -56,6 +58,8 @@ class tst_scaling : public QObject {
     void keptPartsFollowEveryChange();
     void dialOnlyHidesAndRestoresExactly();
     void fullScreenAndBack();
+    void classroomNumeralsKeepClearOfTheRing();
+    void classroomNumeralsReadFromTheBackOfTheRoom();
 
   private:
     std::unique_ptr<DialFixture> f;
@@ -296,6 +300,76 @@ void tst_scaling::fullScreenAndBack() {
     QVERIFY(!frame.fullScreen());
     QVERIFY(!dial->mnuFullScreen->isChecked());
     QVERIFY(!(frame.windowState() & Qt::WindowFullScreen));
+}
+
+// Twice the size, the numerals' boxes (painted white over what lies beneath) stay inside the
+// white spokes, clear of the 13 to 24 ring, and hold their digits.
+void tst_scaling::classroomNumeralsKeepClearOfTheRing() {
+    frmDial* dial = f->dial.get();
+    dial->mnu24Hour->trigger();
+    dial->mnuClassroomFace->trigger();
+    const auto box = [](const platform::LabelItem& l) {
+        return QRectF(l.Left, l.Top, l.Width, l.Height);
+    };
+    for (int n = 1; n <= 12; ++n) {
+        const platform::LabelItem& numeral = dial->Label14[n];
+        QCOMPARE(numeral.Font.points, 24.0);
+        const QRectF b = box(numeral);
+        for (QPointF corner : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
+            const double r = std::hypot(corner.x() - dial::CenterX, corner.y() - dial::CenterY);
+            QVERIFY2(r < dial::TickCoverLength, qPrintable(QString("%1: %2").arg(n).arg(r)));
+        }
+        for (int k = 1; k <= 12; ++k)
+            QVERIFY2(!b.intersects(box(dial->DayHour[k])),
+                     qPrintable(QString("%1, %2").arg(n).arg(k)));
+        const QFontMetrics metrics(platform::makeFont(numeral.Font));
+        const QRect pixels = platform::twipsRect(b.left(), b.top(), b.width(), b.height());
+        QVERIFY(metrics.horizontalAdvance(numeral.Caption) <= pixels.width());
+        QVERIFY(metrics.ascent() <= pixels.height());
+    }
+}
+
+// Maximized on a 1920 x 1080 screen, the classroom face's digits stand at least 3.5 % of the
+// window's height tall: read from the painted picture.
+void tst_scaling::classroomNumeralsReadFromTheBackOfTheRoom() {
+    MDIForm1 frame;
+    frame.setUp();
+    frame.resize(1920, 1080);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    frame.mnuStart->trigger();
+    auto* dial = frame.openWindow<frmDial>();
+    QVERIFY(dial);
+    QVERIFY(dial->parentWidget()->isMaximized());
+    dial->Text4->setText(QStringLiteral("3")); // the hands away from twelve
+    dial->Text1->setText(QStringLiteral("22"));
+    dial->SetTime->click();
+    QCoreApplication::processEvents();
+    QVERIFY2(dial->height() > 1000, qPrintable(QString::number(dial->height())));
+
+    // Rows of the twelve's box with dark pixels.
+    const auto digitsHeight = [dial] {
+        const QImage img = dial->dialWidget()->grab().toImage();
+        const platform::LabelItem& twelve = dial->Label14[12];
+        const QRect box = TwipsLayout::of(dial)->mapping().toPixelRect(twelve.Left, twelve.Top,
+                                                                       twelve.Width, twelve.Height);
+        int top = img.height(), bottom = -1;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (qGray(img.pixel(x, y)) < 96) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        return bottom - top + 1;
+    };
+    const int plain = digitsHeight();
+    dial->mnuClassroomFace->trigger();
+    QCoreApplication::processEvents();
+    const int classroom = digitsHeight();
+    QVERIFY2(classroom >= 0.035 * dial->height(),
+             qPrintable(QString("%1 px of %2").arg(classroom).arg(dial->height())));
+    QVERIFY2(std::abs(classroom - 2 * plain) <= 2,
+             qPrintable(QString("%1 px, plain %2").arg(classroom).arg(plain)));
 }
 
 QTEST_MAIN(tst_scaling)
