@@ -10,6 +10,7 @@
 #include "platform/failure.h"
 #include "platform/messages.h"
 #include "platform/programexit.h"
+#include "platform/windows.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -102,6 +103,8 @@ QMdiSubWindow* MDIForm1::showChild(QWidget* window, Placement placement, Qt::Win
         sub->show();
     area->setActiveSubWindow(sub);
     refreshMenus();
+    // Whichever way the window was opened, the keyboard starts at its first control.
+    if (QWidget* first = firstInKeyboardOrder(window)) focusByKeyboard(first);
     return sub;
 }
 

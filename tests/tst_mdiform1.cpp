@@ -4,13 +4,17 @@
 #include "fakes.h"
 #include "platform/style.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QSignalSpy>
+#include <QStyleOption>
 #include <QTest>
 #include <memory>
 
@@ -39,6 +43,8 @@ class tst_mdiform1 : public QObject {
     void startTwiceOpensOnceAndKeepsState();
     void closingClockShowsWelcomeAndFrameMenu();
     void reopenedClockIsFresh();
+    void openedWindowStartsAtFirstControl_data();
+    void openedWindowStartsAtFirstControl();
     void exitEndsProgram();
     void closingFrameEndsProgram();
     void badNumbersFileEndsProgram();
@@ -147,6 +153,37 @@ void tst_mdiform1::reopenedClockIsFresh() {
     QCOMPARE(dial->Text1->text(), QStringLiteral("00"));
     QCOMPARE(dial->Text2->text(), QStringLiteral("00"));
     QCOMPARE(dial->Line5.Y2, 1900.0f);
+}
+
+void tst_mdiform1::openedWindowStartsAtFirstControl_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("clock window: SetTime") << "frmDial"
+                                           << "SetTime";
+    QTest::newRow("Practice: the first exercise kind") << "frmPractice"
+                                                       << "optSetClock";
+}
+
+// Opened from the frame's menu, a window has the first control of its keyboard order focused,
+// with the focus ring showing, and Space presses that control.
+void tst_mdiform1::openedWindowStartsAtFirstControl() {
+    QFETCH(QString, window);
+    QFETCH(QString, first);
+    (window == "frmDial" ? frame->mnuStart : frame->mnuPractice)->trigger();
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->objectName(), first);
+    QCOMPARE(focused->window(), frame.get());
+    QCOMPARE(frame->area->currentSubWindow()->widget()->objectName(), window);
+    QStyleOption option;
+    option.initFrom(focused);
+    QVERIFY(option.state & QStyle::State_HasFocus);
+    QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
+
+    QSignalSpy pressed(qobject_cast<QAbstractButton*>(focused), &QAbstractButton::clicked);
+    QTest::keyClick(focused, Qt::Key_Space);
+    QCOMPARE(pressed.count(), 1);
+    if (auto* dial = frame->openWindow<frmDial>()) QCOMPARE(dial->Text1->text(), "00");
 }
 
 void tst_mdiform1::exitEndsProgram() {
