@@ -63,6 +63,7 @@ void frmAgree::buildControls() {
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setTabChangesFocus(true);
     setBackColor(Text1, colour::White);
     place(Text1, {1200, 1440, 7095, 4695});
 
@@ -78,11 +79,12 @@ void frmAgree::buildControls() {
 
     Command1 = makeButton(this, "Command1", tr("Next >"), {2640, 7200, 1815, 615});
     Command2 = makeButton(this, "Command2", tr("Cancel"), {4920, 7200, 1575, 615});
+    // Enter presses the focused button; outside a dialog a push button only answers Space.
+    Command1->setAutoDefault(true);
+    Command2->setAutoDefault(true);
 
-    setTabOrder(Text1, Option1);
-    setTabOrder(Option1, Option2);
-    setTabOrder(Option2, Command1);
-    setTabOrder(Command1, Command2);
+    keyboardOrder = {Text1, Option1, Option2, Command1, Command2};
+    setKeyboardOrder(this, keyboardOrder);
     connect(Command1, &QPushButton::clicked, this, &frmAgree::next);
     connect(Command2, &QPushButton::clicked, this, [] { endProgram(0); });
 }
@@ -141,6 +143,16 @@ void frmAgree::finish() {
     finished = true;
     close();
     emit accepted();
+}
+
+// Each option is a stop of its own: Qt lets Tab reach only one button of a group.
+bool frmAgree::focusNextPrevChild(bool next) {
+    const qsizetype at = keyboardOrder.indexOf(focusWidget());
+    if (at < 0) return QWidget::focusNextPrevChild(next);
+    const qsizetype count = keyboardOrder.size();
+    keyboardOrder[(at + (next ? 1 : count - 1)) % count]->setFocus(next ? Qt::TabFocusReason
+                                                                        : Qt::BacktabFocusReason);
+    return true;
 }
 
 void frmAgree::closeEvent(QCloseEvent* event) {

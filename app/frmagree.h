@@ -31,6 +31,7 @@ class frmAgree : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void buildControls();
@@ -39,4 +40,6 @@ class frmAgree : public QWidget {
 
     QString termsText;
     bool finished = false;
+    // Tab's stops, in order; empty until the controls are made.
+    QList<QWidget*> keyboardOrder;
 };

@@ -10,6 +10,7 @@
 #include "platform/failure.h"
 #include "platform/messages.h"
 #include "platform/programexit.h"
+#include "platform/windows.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -47,7 +48,7 @@ MDIForm1::MDIForm1() {
     connect(mnuPractice, &QAction::triggered, this, &MDIForm1::openPractice);
     connect(mnuabout, &QAction::triggered, this, &MDIForm1::openAbout);
     connect(mnuExit, &QAction::triggered, this, [] { endProgram(0); });
-    connect(area, &QMdiArea::subWindowActivated, this, &MDIForm1::refreshMenus);
+    connect(area, &QMdiArea::subWindowActivated, this, &MDIForm1::childActivated);
     refreshMenus();
 
     leaveFullScreen = new QShortcut(Qt::Key_Escape, this);
@@ -93,6 +94,7 @@ QWidget* MDIForm1::findOpen(const char* className) const {
 QMdiSubWindow* MDIForm1::showChild(QWidget* window, Placement placement, Qt::WindowFlags flags) {
     QMdiSubWindow* sub = area->addSubWindow(window, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->installEventFilter(this);
     connect(sub, &QObject::destroyed, this, &MDIForm1::refreshMenus, Qt::QueuedConnection);
     if (placement == Placement::Maximized) {
         // Restore gives the window its laid-out size, not a bare title bar.
@@ -102,7 +104,17 @@ QMdiSubWindow* MDIForm1::showChild(QWidget* window, Placement placement, Qt::Win
         sub->show();
     area->setActiveSubWindow(sub);
     refreshMenus();
+    // Whichever way the window was opened, the keyboard starts at its first control.
+    if (QWidget* first = firstInKeyboardOrder(window)) focusByKeyboard(first);
     return sub;
+}
+
+bool MDIForm1::alreadyOpen(QWidget* window) {
+    if (!window) return false;
+    QMdiSubWindow* front = area->currentSubWindow();
+    if (front && qobject_cast<frmWelcome*>(front->widget()))
+        area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+    return true;
 }
 
 void MDIForm1::openWelcome() {
@@ -111,21 +123,44 @@ void MDIForm1::openWelcome() {
     welcome->setUp();
     showChild(welcome, Placement::Maximized,
               Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    keepWelcomeBehind();
+    lowerWelcome();
+    bringBackRecent();
 }
 
-void MDIForm1::keepWelcomeBehind() {
-    const auto subs = area->subWindowList(QMdiArea::StackingOrder);
-    for (QMdiSubWindow* sub : subs) {
+void MDIForm1::lowerWelcome() {
+    for (QMdiSubWindow* sub : area->subWindowList())
         if (qobject_cast<frmWelcome*>(sub->widget())) sub->lower();
+}
+
+void MDIForm1::bringBackRecent() {
+    const QList<QMdiSubWindow*> open = area->subWindowList();
+    recent.removeIf([&open](const QPointer<QMdiSubWindow>& sub) { return !open.contains(sub); });
+    if (!recent.isEmpty()) area->setActiveSubWindow(recent.front());
+}
+
+void MDIForm1::childActivated(QMdiSubWindow* sub) {
+    // While the active child closes, the area activates its neighbour in creation order, often
+    // the welcome screen; that choice is replaced once the close is done.
+    const bool areaChoice = closing && !area->subWindowList().contains(closing);
+    if (sub && !areaChoice && !qobject_cast<frmWelcome*>(sub->widget())) {
+        recent.removeAll(sub);
+        recent.prepend(sub);
+        lowerWelcome();
     }
-    // The front window stays the active one.
-    for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
-        if (!qobject_cast<frmWelcome*>((*it)->widget())) {
-            area->setActiveSubWindow(*it);
-            break;
+    refreshMenus();
+}
+
+bool MDIForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(watched)) {
+        if (event->type() == QEvent::Close) {
+            closing = sub == area->currentSubWindow() ? sub : nullptr;
+        } else if (event->type() == QEvent::Hide && sub == closing) {
+            // Hidden after its close was accepted: the window that was behind it comes back.
+            closing = nullptr;
+            if (!area->subWindowList().contains(sub)) bringBackRecent();
         }
     }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 template <class Window> Window* MDIForm1::setUpOrEnd() {
@@ -142,7 +177,7 @@ template <class Window> Window* MDIForm1::setUpOrEnd() {
 }
 
 void MDIForm1::openDial() {
-    if (openWindow<frmDial>()) return;
+    if (alreadyOpen(openWindow<frmDial>())) return;
     auto* dial = setUpOrEnd<frmDial>();
     if (!dial) return;
     connect(dial, &frmDial::helpRequested, this, &MDIForm1::openClockHelp);
@@ -152,7 +187,7 @@ void MDIForm1::openDial() {
 }
 
 void MDIForm1::openPractice() {
-    if (openWindow<frmPractice>()) return;
+    if (alreadyOpen(openWindow<frmPractice>())) return;
     auto* practice = setUpOrEnd<frmPractice>();
     if (!practice) return;
     connect(practice, &frmPractice::helpRequested, this, &MDIForm1::openClockHelp);
@@ -160,14 +195,14 @@ void MDIForm1::openPractice() {
 }
 
 void MDIForm1::openGeneralHelp() {
-    if (openWindow<frmhelp>()) return;
+    if (alreadyOpen(openWindow<frmhelp>())) return;
     auto* help = new frmhelp;
     help->setUp();
     showChild(help, Placement::Maximized);
 }
 
 void MDIForm1::openClockHelp() {
-    if (openWindow<frmHelp1>()) return;
+    if (alreadyOpen(openWindow<frmHelp1>())) return;
     auto* help = new frmHelp1;
     help->setUp();
     showChild(help, Placement::Maximized);
@@ -187,7 +222,27 @@ void MDIForm1::openAbout() {
     about->cmdOK->setFocus();
 }
 
+void MDIForm1::refreshCaption() {
+    QString caption = QStringLiteral("Horavio");
+    if (QMdiSubWindow* sub = area->currentSubWindow(); sub && sub->isMaximized() && sub->widget()) {
+        // A maximized child without window buttons (the welcome screen) coming in front leaves
+        // the buttons of the one before it in the menu bar, and that one goes on naming itself
+        // in the frame's caption.
+        const auto keepOwn = [this](Qt::Corner corner, QWidget* own) {
+            QWidget* shown = menuBar()->cornerWidget(corner);
+            if (!shown || shown == own) return;
+            shown->hide();
+            menuBar()->setCornerWidget(nullptr, corner);
+        };
+        keepOwn(Qt::TopLeftCorner, sub->maximizedSystemMenuIconWidget());
+        keepOwn(Qt::TopRightCorner, sub->maximizedButtonsWidget());
+        caption = QStringLiteral("%1 - [%2]").arg(caption, sub->widget()->windowTitle());
+    }
+    if (windowTitle() != caption) setWindowTitle(caption);
+}
+
 void MDIForm1::refreshMenus() {
+    refreshCaption();
     QList<QAction*> wanted{mnuHelp, mnuStart, mnuPractice, mnuabout, mnuExit};
     if (QMdiSubWindow* sub = area->currentSubWindow();
         sub && sub->widget() && !sub->widget()->actions().isEmpty())

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 class QMdiArea;
@@ -40,19 +41,31 @@ class MDIForm1 : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     enum class Placement { Maximized, Fixed };
     QMdiSubWindow* showChild(QWidget* window, Placement placement, Qt::WindowFlags flags = {});
     QWidget* findOpen(const char* className) const;
+    // True when the window is open; it is left as it is, unless the welcome screen stands in
+    // front of it, which it never does for long.
+    bool alreadyOpen(QWidget* window);
     // A new window, set up; when its set-up fails, the failure is shown, the program ends and
     // there is no window.
     template <class Window> Window* setUpOrEnd();
+    void childActivated(QMdiSubWindow* sub);
     void refreshMenus();
-    void keepWelcomeBehind();
+    void refreshCaption();
+    void lowerWelcome();
+    // Brings the most recently active window other than the welcome screen back to the front.
+    void bringBackRecent();
 
     bool presenting = false;
     QShortcut* leaveFullScreen;
+    // Child windows other than the welcome screen, the most recently active first.
+    QList<QPointer<QMdiSubWindow>> recent;
+    // The active child while its close is under way.
+    QPointer<QMdiSubWindow> closing;
 };
 
 template <class Window> Window* MDIForm1::openWindow() const {

@@ -124,15 +124,9 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     Text4->setAccessibleName(tr("Hours"));
     Text1->setAccessibleName(tr("Minutes"));
     Text2->setAccessibleName(tr("Seconds"));
-    // Left column, readout, dial, right column. The dial, made first, heads the focus chain
-    // just after the window, and Qt 6.4 cannot move it straight behind the chain's last
-    // widget; with the right column's first button there first, it can.
-    setTabOrder(Text2, Ihour);
-    const std::array<QWidget*, 12> tabOrder{SetTime, RandomTime, HShow,     Text4,
-                                            Text1,   Text2,      canvas,    Ihour,
-                                            cmdInc2, Isecond,    RealClock, cmdStop};
-    for (size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // Left column, readout, dial, right column.
+    setKeyboardOrder(this, {SetTime, RandomTime, HShow, Text4, Text1, Text2, canvas, Ihour, cmdInc2,
+                            Isecond, RealClock, cmdStop});
 
     mnuHelp = new QAction(tr("Help"), this);
     mnuExit = new QAction(tr("Exit"), this);

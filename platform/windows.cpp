@@ -111,4 +111,32 @@ void addMenuItem(QWidget* window, QAction* item, const char* name) {
     window->addAction(item);
 }
 
+void setKeyboardOrder(QWidget* window, const QList<QWidget*>& order) {
+    if (order.isEmpty()) return;
+    // Qt 6.4 leaves a widget where it is when the nearest focusable widget before it, searched
+    // past the window around the chain, is the one it should follow: so the chain's last widget
+    // could not be put behind the first. While the window itself takes focus the search stops at
+    // it, and the window can head the chain.
+    const Qt::FocusPolicy policy = window->focusPolicy();
+    window->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(window, order.front());
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    window->setFocusPolicy(policy);
+}
+
+QWidget* firstInKeyboardOrder(QWidget* window) {
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if (!window->isAncestorOf(w)) continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window)) return w;
+    }
+    return nullptr;
+}
+
+void focusByKeyboard(QWidget* widget) {
+    // Styles draw a button's focus ring only once the keyboard has moved the focus in its window.
+    widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    widget->setFocus(Qt::TabFocusReason);
+}
+
 } // namespace platform

@@ -51,4 +51,12 @@ namespace platform {
 void closeWindow(QWidget* widget);
 // A window's menu bar, when it has one of its own, is the list of its menu actions.
 void addMenuItem(QWidget* window, QAction* item, const char* name);
+
+// The window's keyboard (Tab) order: order's first control comes right after the window, the
+// others follow in turn, and the last leads back to the first.
+void setKeyboardOrder(QWidget* window, const QList<QWidget*>& order);
+// The first control that Tab reaches in the window, or nullptr when none takes the focus.
+QWidget* firstInKeyboardOrder(QWidget* window);
+// Gives the widget the focus as Tab does, with its focus ring showing.
+void focusByKeyboard(QWidget* widget);
 } // namespace platform

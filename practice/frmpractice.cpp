@@ -172,13 +172,9 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
     connect(cmdSay, &QPushButton::clicked, this, &frmPractice::sayQuestion);
 
     // Choices, dial, answer and buttons in the order a child works through them.
-    const std::array<QWidget*, 14> order{optSetClock, optReadClock, optHowLong, cboLevel,
-                                         chkLock,     canvas,       cmdChoice[0], cmdChoice[1],
-                                         cmdChoice[2], cmdChoice[3], txtAnswer,   cmdCheck,
-                                         cmdNext,     cmdSay};
-    setTabOrder(chkLock, optSetClock); // see frmDial: the dial heads the chain at first
-    for (size_t i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    setKeyboardOrder(this, {optSetClock, optReadClock, optHowLong, cboLevel, chkLock, canvas,
+                            cmdChoice[0], cmdChoice[1], cmdChoice[2], cmdChoice[3], txtAnswer,
+                            cmdCheck, cmdNext, cmdSay});
 }
 
 frmPractice::~frmPractice() = default;

@@ -593,6 +593,7 @@ void tst_dialoptions::accessibility() {
         while (!(w->focusPolicy() & Qt::TabFocus));
         return w;
     };
+    QCOMPARE(nextTabStop(&dial), dial.SetTime); // where the window starts the keyboard
     for (int i = 1; i < order.size(); ++i)
         QCOMPARE(nextTabStop(order[i - 1]), order[i]);
     QCOMPARE(nextTabStop(dial.cmdStop), dial.SetTime);

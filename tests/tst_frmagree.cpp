@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "fakes.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -31,6 +32,10 @@ class tst_frmagree : public QObject {
     void layout();
     void termsText_data();
     void termsText();
+    void tabWalksTheControls_data();
+    void tabWalksTheControls();
+    void keysPressTheButtons_data();
+    void keysPressTheButtons();
     void acceptRecordsYes();
     void leavingWritesNothing_data();
     void leavingWritesNothing();
@@ -132,6 +137,75 @@ void tst_frmagree::termsText() {
     startup->start();
     QCOMPARE(startup->agree()->terms(), terms);
     QCOMPARE(startup->agree()->Text1->toPlainText(), QString(terms).replace("\r\n", "\n"));
+}
+
+void tst_frmagree::tabWalksTheControls_data() {
+    QTest::addColumn<bool>("forwards");
+    QTest::addColumn<QString>("chosen"); // the option checked before the walk, if any
+    QTest::newRow("Tab, nothing chosen") << true << "";
+    QTest::newRow("Shift+Tab, nothing chosen") << false << "";
+    QTest::newRow("Tab, the terms accepted") << true << "Option1";
+    QTest::newRow("Shift+Tab, the terms refused") << false << "Option2";
+}
+
+// Tab and Shift+Tab go round every control in order, out of the terms text too, whichever
+// option is chosen, and the text gets no tab character.
+void tst_frmagree::tabWalksTheControls() {
+    QFETCH(bool, forwards);
+    QFETCH(QString, chosen);
+    startup->start();
+    frmAgree* w = startup->agree();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    if (!chosen.isEmpty()) w->findChild<QRadioButton*>(chosen)->setChecked(true);
+    const QString terms = w->Text1->toPlainText();
+    QCOMPARE(QApplication::focusWidget(), w->Text1);
+    QList<QWidget*> order{w->Option1, w->Option2, w->Command1, w->Command2, w->Text1};
+    if (!forwards) {
+        order = {w->Command2, w->Command1, w->Option2, w->Option1, w->Text1};
+    }
+    for (QWidget* expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        forwards ? Qt::NoModifier : Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+    QCOMPARE(w->Text1->toPlainText(), terms);
+    QCOMPARE(w->Option1->isChecked(), chosen == "Option1");
+    QCOMPARE(w->Option2->isChecked(), chosen == "Option2");
+}
+
+void tst_frmagree::keysPressTheButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    for (const auto& [name, key] :
+         {std::pair{"Space", Qt::Key_Space}, std::pair{"Return", Qt::Key_Return},
+          std::pair{"keypad Enter", Qt::Key_Enter}}) {
+        QTest::addRow("Next >, %s", name) << "Command1" << int(key);
+        QTest::addRow("Cancel, %s", name) << "Command2" << int(key);
+    }
+}
+
+// With the terms accepted, a key on the focused Next goes on to the frame; on Cancel it leaves.
+void tst_frmagree::keysPressTheButtons() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    world->dir.write(QStringLiteral("agree.dat"), kKept);
+    startup->start();
+    frmAgree* w = startup->agree();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->Option1->setChecked(true);
+    auto* focused = w->findChild<QPushButton*>(button);
+    focused->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QTest::keyClick(focused, Qt::Key(key));
+    if (button == "Command1") {
+        QVERIFY(world->exit.calls.empty());
+        QCOMPARE(world->dir.read(QStringLiteral("agree.dat")), QByteArray("yes\r\n"));
+        QVERIFY(startup->frame());
+    } else {
+        QCOMPARE(world->exit.calls, std::vector<int>{0});
+        QCOMPARE(world->dir.read(QStringLiteral("agree.dat")), kKept);
+        QVERIFY(!startup->frame());
+    }
 }
 
 void tst_frmagree::acceptRecordsYes() {

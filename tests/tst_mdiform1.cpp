@@ -2,15 +2,21 @@
 #include "app/mdiform1.h"
 #include "clock/frmdial.h"
 #include "fakes.h"
+#include "info/frmhelp1.h"
 #include "platform/style.h"
+#include "practice/frmpractice.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QSignalSpy>
+#include <QStyleOption>
 #include <QTest>
 #include <memory>
 
@@ -24,6 +30,17 @@ QStringList menuCaptions(MDIForm1& frame) {
 }
 
 const QStringList kFrameMenu{"Help", "Start", "Practice", "About", "Exit"};
+
+QMdiSubWindow* subOf(QWidget* window) {
+    return qobject_cast<QMdiSubWindow*>(window->parentWidget());
+}
+
+QStringList actionTexts(QWidget* window) {
+    QStringList out;
+    for (QAction* a : window->actions())
+        out << a->text();
+    return out;
+}
 
 } // namespace
 
@@ -39,6 +56,12 @@ class tst_mdiform1 : public QObject {
     void startTwiceOpensOnceAndKeepsState();
     void closingClockShowsWelcomeAndFrameMenu();
     void reopenedClockIsFresh();
+    void closingHelpBringsBackTheWindowBehind_data();
+    void closingHelpBringsBackTheWindowBehind();
+    void startWithClockOpenBehind_data();
+    void startWithClockOpenBehind();
+    void openedWindowStartsAtFirstControl_data();
+    void openedWindowStartsAtFirstControl();
     void exitEndsProgram();
     void closingFrameEndsProgram();
     void badNumbersFileEndsProgram();
@@ -130,6 +153,7 @@ void tst_mdiform1::closingClockShowsWelcomeAndFrameMenu() {
     QVERIFY(!frame->openWindow<frmDial>());
     QCOMPARE(frame->area->currentSubWindow()->widget(), frame->openWindow<frmWelcome>());
     QCOMPARE(menuCaptions(*frame), kFrameMenu);
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Horavio - [Welcome]"));
     QVERIFY(world->exit.calls.empty());
 }
 
@@ -147,6 +171,110 @@ void tst_mdiform1::reopenedClockIsFresh() {
     QCOMPARE(dial->Text1->text(), QStringLiteral("00"));
     QCOMPARE(dial->Text2->text(), QStringLiteral("00"));
     QCOMPARE(dial->Line5.Y2, 1900.0f);
+}
+
+void tst_mdiform1::closingHelpBringsBackTheWindowBehind_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("closeBox"); // the help page's close box, or its Exit
+    QTest::newRow("clock window, help's Exit") << "frmDial" << false;
+    QTest::newRow("clock window, help's close box") << "frmDial" << true;
+    QTest::newRow("Practice, help's Exit") << "frmPractice" << false;
+    QTest::newRow("Practice, help's close box") << "frmPractice" << true;
+}
+
+// The help page closes: the window it was opened from comes back in front, with its menus,
+// caption and keyboard focus; the welcome screen stays at the back.
+void tst_mdiform1::closingHelpBringsBackTheWindowBehind() {
+    QFETCH(QString, window);
+    QFETCH(bool, closeBox);
+    (window == "frmDial" ? frame->mnuStart : frame->mnuPractice)->trigger();
+    QWidget* behind = frame->area->currentSubWindow()->widget();
+    QCOMPARE(behind->objectName(), window);
+    behind->findChild<QAction*>(QStringLiteral("mnuHelp"))->trigger();
+    auto* help = frame->openWindow<frmHelp1>();
+    QCOMPARE(frame->area->currentSubWindow(), subOf(help));
+    if (closeBox)
+        subOf(help)->close();
+    else
+        help->mnuExit->trigger();
+    settle();
+
+    QVERIFY(!frame->openWindow<frmHelp1>());
+    QCOMPARE(frame->area->activeSubWindow(), subOf(behind));
+    const auto stacking = frame->area->subWindowList(QMdiArea::StackingOrder);
+    QCOMPARE(stacking.last(), subOf(behind));
+    QCOMPARE(stacking.first()->widget(), frame->openWindow<frmWelcome>());
+    QCOMPARE(menuCaptions(*frame), actionTexts(behind));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Horavio - [%1]").arg(behind->windowTitle()));
+    QVERIFY(behind->isAncestorOf(QApplication::focusWidget()));
+}
+
+void tst_mdiform1::startWithClockOpenBehind_data() {
+    QTest::addColumn<QString>("front");
+    QTest::addColumn<bool>("clockComesForward");
+    QTest::newRow("behind the welcome screen (Ctrl+Tab)") << "frmWelcome" << true;
+    QTest::newRow("behind its help page") << "frmHelp1" << false;
+}
+
+// The welcome screen never hides an open window; a real window in front stays there.
+void tst_mdiform1::startWithClockOpenBehind() {
+    QFETCH(QString, front);
+    QFETCH(bool, clockComesForward);
+    frame->mnuStart->trigger();
+    auto* dial = frame->openWindow<frmDial>();
+    dial->Text4->setText(QStringLiteral("5"));
+    if (front == "frmWelcome")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    else
+        dial->mnuHelp->trigger();
+    settle();
+    QMdiSubWindow* before = frame->area->currentSubWindow();
+    QCOMPARE(before->widget()->objectName(), front);
+    QCOMPARE(frame->area->subWindowList(QMdiArea::StackingOrder).last(), before);
+    // The caption names the window in front, whichever it is.
+    QCOMPARE(frame->windowTitle(),
+             QStringLiteral("Horavio - [%1]").arg(before->widget()->windowTitle()));
+
+    frame->mnuStart->trigger();
+    QMdiSubWindow* now = clockComesForward ? subOf(dial) : before;
+    QCOMPARE(frame->area->currentSubWindow(), now);
+    QCOMPARE(frame->area->subWindowList(QMdiArea::StackingOrder).last(), now);
+    QCOMPARE(menuCaptions(*frame), actionTexts(now->widget()));
+    QCOMPARE(frame->windowTitle(),
+             QStringLiteral("Horavio - [%1]").arg(now->widget()->windowTitle()));
+    QCOMPARE(frame->openWindow<frmDial>(), dial);
+    QCOMPARE(dial->Text4->text(), QStringLiteral("5"));
+}
+
+void tst_mdiform1::openedWindowStartsAtFirstControl_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("clock window: SetTime") << "frmDial"
+                                           << "SetTime";
+    QTest::newRow("Practice: the first exercise kind") << "frmPractice"
+                                                       << "optSetClock";
+}
+
+// Opened from the frame's menu, a window has the first control of its keyboard order focused,
+// with the focus ring showing, and Space presses that control.
+void tst_mdiform1::openedWindowStartsAtFirstControl() {
+    QFETCH(QString, window);
+    QFETCH(QString, first);
+    (window == "frmDial" ? frame->mnuStart : frame->mnuPractice)->trigger();
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->objectName(), first);
+    QCOMPARE(focused->window(), frame.get());
+    QCOMPARE(frame->area->currentSubWindow()->widget()->objectName(), window);
+    QStyleOption option;
+    option.initFrom(focused);
+    QVERIFY(option.state & QStyle::State_HasFocus);
+    QVERIFY(option.state & QStyle::State_KeyboardFocusChange);
+
+    QSignalSpy pressed(qobject_cast<QAbstractButton*>(focused), &QAbstractButton::clicked);
+    QTest::keyClick(focused, Qt::Key_Space);
+    QCOMPARE(pressed.count(), 1);
+    if (auto* dial = frame->openWindow<frmDial>()) QCOMPARE(dial->Text1->text(), "00");
 }
 
 void tst_mdiform1::exitEndsProgram() {
