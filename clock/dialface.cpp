@@ -27,8 +27,10 @@ constexpr double kClassroomNumeralMargin = 90;
 constexpr double kClassroomNumeralHeight = 540;
 // Clear of the large numerals' boxes, the tip of the hour hand still short of the digits.
 constexpr double kClassroomDayHourRadius = 1580;
-// The longest time in words, at twice the size, on one line in every language.
-constexpr double kClassroomWordsWidth = 9600;
+// The longest time in words, at twice the size, on one line in every language: German and French
+// timetable times ("zweiundzwanzig Uhr siebenundzwanzig") need as much of the window's width as
+// the dial's centre leaves on both sides.
+constexpr double kClassroomWordsWidth = 10680;
 constexpr double kClassroomWordsHeight = 690;
 constexpr uint32_t kRingTextColour = 0x00404040;
 // The smallest size, in pixels at the window's zoom, at which sixty numbers stay readable.
