@@ -2,6 +2,7 @@
 // checks always give one of their verdicts, and a turned hand always gives a time of the day.
 #include "clock/handdrag.h"
 #include "fuzzsupport.h"
+#include "practice/diagnosis.h"
 #include "practice/exercise.h"
 
 #include <cmath>
@@ -9,8 +10,9 @@
 
 using namespace practice;
 
-static bool known(Mistake m) {
-    return m >= Mistake::Right && m <= Mistake::Wrong;
+static bool known(Diagnosis d) {
+    return d.mistake >= Mistake::Right && d.mistake <= Mistake::Wrong && d.over >= -1 &&
+           d.over <= 1;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -43,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(m >= 0 && m < cycle && h >= 0 && h < cycle);
             FUZZ_CHECK(drag::hourOf(m, cycle) >= (cycle == 720 ? 1 : 0));
         }
-        FUZZ_CHECK(known(checkHands(asked, {angle, std::fmod(angle * 12, 360)})));
+        FUZZ_CHECK(known(checkHands(asked, {angle, std::fmod(angle * 12, 360)}, asked / 2)));
     }
     return 0;
 }

@@ -28,40 +28,212 @@
         <translation>Super! Das ist richtig.</translation>
     </message>
     <message>
-        <source>The hands are swapped. The long hand shows the minutes, the short hand shows the hour.</source>
-        <translation>Die Zeiger sind vertauscht. Der lange Zeiger zeigt die Minuten, der kurze Zeiger die Stunde.</translation>
+        <source>on the %1</source>
+        <translation>auf der %1</translation>
     </message>
     <message>
-        <source>The short hand moves on a little as the minutes go by. At %1 it stands between %2 and %3, not on the number.</source>
-        <translation>Der kurze Zeiger wandert mit den Minuten ein Stück weiter. Um %1 steht er zwischen %2 und %3, nicht auf der Zahl.</translation>
+        <source>a little past the %1</source>
+        <translation>ein Stückchen nach der %1</translation>
     </message>
     <message>
-        <source>The short hand is one hour off. At %1 the hour is %2: the last number the short hand has passed.</source>
-        <translation>Der kurze Zeiger ist eine Stunde daneben. Um %1 ist die Stunde %2: die letzte Zahl, an der der kurze Zeiger vorbei ist.</translation>
+        <source>halfway between the %1 and the %2</source>
+        <translation>genau in der Mitte zwischen der %1 und der %2</translation>
     </message>
     <message>
-        <source>Count the minutes in fives: from one number to the next is five minutes.</source>
-        <translation>Zähle die Minuten in Fünferschritten: von einer Zahl zur nächsten sind es fünf Minuten.</translation>
+        <source>about halfway between the %1 and the %2</source>
+        <translation>ungefähr in der Mitte zwischen der %1 und der %2</translation>
     </message>
     <message>
-        <source>The long hand points at %1. Count in fives: the %1 means %2 minutes.</source>
-        <translation>Der lange Zeiger zeigt auf die %1. Zähle in Fünferschritten: die %1 bedeutet %2 Minuten.</translation>
+        <source>nearly at the %1</source>
+        <translation>kurz vor der %1</translation>
     </message>
     <message>
-        <source>Each number on the clock is five minutes. For %1 minutes, count %1 little marks from the 12.</source>
-        <translation>Jede Zahl auf der Uhr steht für fünf Minuten. Für %1 Minuten zähle %1 kleine Striche ab der 12.</translation>
+        <source>Move it a bit further round.</source>
+        <translation>Dreh ihn ein Stückchen weiter.</translation>
     </message>
     <message>
-        <source>Count on to the o&apos;clock first, and then on past it.</source>
-        <translation>Zähle erst bis zur vollen Stunde und dann weiter.</translation>
+        <source>Move it back a little.</source>
+        <translation>Dreh ihn ein Stückchen zurück.</translation>
     </message>
     <message>
-        <source>Nearly! Count the little marks again: it is a few minutes off.</source>
-        <translation>Fast! Zähle die kleinen Striche noch einmal: Es fehlen ein paar Minuten.</translation>
+        <source>The hands are the other way round: the short hand shows the hour, the long hand the minutes. The short hand is %1.</source>
+        <translation>Du hast die Zeiger vertauscht: Der kleine Zeiger zeigt die Stunde, der große die Minuten. Der kleine Zeiger steht %1.</translation>
     </message>
     <message>
-        <source>Not quite. Look at the short hand for the hour, then at the long hand for the minutes.</source>
-        <translation>Nicht ganz. Schau auf den kurzen Zeiger für die Stunde und dann auf den langen für die Minuten.</translation>
+        <source>The hands are swapped: the short hand shows the hour, the long hand the minutes. The short hand should be %1.</source>
+        <translation>Die Zeiger sind vertauscht: Der kleine Zeiger zeigt die Stunde, der große die Minuten. Der kleine Zeiger sollte %1 stehen.</translation>
+    </message>
+    <message>
+        <source>Then put the long hand on the 12.</source>
+        <translation>Dann stell den großen Zeiger auf die 12.</translation>
+    </message>
+    <message>
+        <source>Then count the minutes with the long hand, in fives from the 12.</source>
+        <translation>Dann zähle mit dem großen Zeiger die Minuten, in Fünferschritten ab der 12.</translation>
+    </message>
+    <message>
+        <source>The long hand has come round to the 12, so a new hour has begun. The short hand should be %1.</source>
+        <translation>Der große Zeiger ist bis zur 12 gegangen, also hat eine neue Stunde angefangen. Der kleine Zeiger sollte %1 stehen.</translation>
+    </message>
+    <message>
+        <source>The long hand has gone past the 12, so a new hour has begun. The short hand should be %1.</source>
+        <translation>Der große Zeiger ist über die 12 gegangen, also hat eine neue Stunde angefangen. Der kleine Zeiger sollte %1 stehen.</translation>
+    </message>
+    <message>
+        <source>Move it further round.</source>
+        <translation>Dreh ihn weiter.</translation>
+    </message>
+    <message>
+        <source>The long hand goes all the way round once in 60 minutes. Count each whole turn, then on to the end of the shading.</source>
+        <translation>Der große Zeiger braucht für eine ganze Runde 60 Minuten. Zähle jede ganze Runde und dann weiter bis zum Ende des bunten Teils.</translation>
+    </message>
+    <message>
+        <source>Follow the long hand: count the minutes up to the 12 first, then on past it to the end of the shading.</source>
+        <translation>Folge dem großen Zeiger: Zähle die Minuten erst bis zur 12 und dann weiter bis zum Ende des bunten Teils.</translation>
+    </message>
+    <message>
+        <source>The short hand moves on as the minutes go by. At %1 it should be %2, not on the %3.</source>
+        <translation>Der kleine Zeiger wandert mit den Minuten weiter. Um %1 sollte er %2 stehen, nicht auf der %3.</translation>
+    </message>
+    <message>
+        <source>Look at the short hand: it is on the %1, so the hour is %1.</source>
+        <translation>Schau auf den kleinen Zeiger: Er steht auf der %1, also ist die Stunde %1.</translation>
+    </message>
+    <message>
+        <source>Look at the short hand: it is %1. The hour is the last number it has passed: %2.</source>
+        <translation>Schau auf den kleinen Zeiger: Er steht %1. Die Stunde ist die letzte Zahl, an der er vorbei ist: %2.</translation>
+    </message>
+    <message>
+        <source>The short hand is one hour ahead. At %1 it should be %2.</source>
+        <translation>Der kleine Zeiger ist eine Stunde zu weit. Um %1 sollte er %2 stehen.</translation>
+    </message>
+    <message>
+        <source>Move it back one number.</source>
+        <translation>Dreh ihn eine Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>The short hand is one hour behind. At %1 it should be %2.</source>
+        <translation>Dem kleinen Zeiger fehlt eine Stunde. Um %1 sollte er %2 stehen.</translation>
+    </message>
+    <message>
+        <source>Move it on one number.</source>
+        <translation>Dreh ihn eine Zahl weiter.</translation>
+    </message>
+    <message>
+        <source>The long hand is right. The short hand should be %1.</source>
+        <translation>Der große Zeiger stimmt. Der kleine Zeiger sollte %1 stehen.</translation>
+    </message>
+    <message>
+        <source>The long hand moves one minute for each little mark. Count the little marks in the shading, not the numbers.</source>
+        <translation>Der große Zeiger geht mit jedem kleinen Strich eine Minute weiter. Zähle die kleinen Striche im bunten Teil, nicht die Zahlen.</translation>
+    </message>
+    <message>
+        <source>The long hand moves five minutes from one number to the next. Count the shading in fives.</source>
+        <translation>Von einer Zahl zur nächsten geht der große Zeiger fünf Minuten weiter. Zähle den bunten Teil in Fünferschritten.</translation>
+    </message>
+    <message>
+        <source>The long hand is %1 little marks past the 12, not on the %1. Each little mark is one minute: that is %1 minutes.</source>
+        <translation>Der große Zeiger steht %1 kleine Striche nach der 12, nicht auf der %1. Jeder kleine Strich ist eine Minute: Das sind %1 Minuten.</translation>
+    </message>
+    <message>
+        <source>The long hand points at the %1. Count in fives from the 12: the %1 means %2 minutes.</source>
+        <translation>Der große Zeiger zeigt auf die %1. Zähle in Fünferschritten ab der 12: Die %1 bedeutet %2 Minuten.</translation>
+    </message>
+    <message>
+        <source>Each little mark is one minute: for %1 minutes the long hand goes %1 little marks past the 12, not to the %1. Turn it back.</source>
+        <translation>Jeder kleine Strich ist eine Minute: Für %1 Minuten geht der große Zeiger %1 kleine Striche über die 12 hinaus, nicht bis zur %1. Dreh ihn zurück.</translation>
+    </message>
+    <message>
+        <source>Count in fives from the 12: %1 minutes is at the %2. Turn the long hand back to the %2.</source>
+        <translation>Zähle in Fünferschritten ab der 12: %1 Minuten sind bei der %2. Dreh den großen Zeiger zurück auf die %2.</translation>
+    </message>
+    <message>
+        <source>Count in fives from the 12: %1 minutes is at the %2. Turn the long hand further round, to the %2.</source>
+        <translation>Zähle in Fünferschritten ab der 12: %1 Minuten sind bei der %2. Dreh den großen Zeiger weiter bis zur %2.</translation>
+    </message>
+    <message>
+        <source>Follow the long hand through the shading again: that is five minutes too many.</source>
+        <translation>Folge dem großen Zeiger noch einmal durch den bunten Teil: Das sind fünf Minuten zu viel.</translation>
+    </message>
+    <message>
+        <source>Follow the long hand through the shading again: that is five minutes too few.</source>
+        <translation>Folge dem großen Zeiger noch einmal durch den bunten Teil: Das sind fünf Minuten zu wenig.</translation>
+    </message>
+    <message>
+        <source>The long hand has not got that far: it is one number before that. Count in fives from the 12 again.</source>
+        <translation>Der große Zeiger ist noch nicht so weit: Er steht eine Zahl davor. Zähle noch einmal in Fünferschritten ab der 12.</translation>
+    </message>
+    <message>
+        <source>The long hand has gone further than that: it is one number after that. Count in fives from the 12 again.</source>
+        <translation>Der große Zeiger ist schon weiter: Er steht eine Zahl danach. Zähle noch einmal in Fünferschritten ab der 12.</translation>
+    </message>
+    <message>
+        <source>The long hand is one number too far: that is five minutes too many. Turn it back one number.</source>
+        <translation>Der große Zeiger ist eine Zahl zu weit: Das sind fünf Minuten zu viel. Dreh ihn eine Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>The long hand is one number short: that is five minutes too few. Turn it on one more number.</source>
+        <translation>Dem großen Zeiger fehlt eine Zahl: Das sind fünf Minuten zu wenig. Dreh ihn eine Zahl weiter.</translation>
+    </message>
+    <message>
+        <source>Nearly! Follow the long hand through the shading again: that is one minute too many.</source>
+        <translation>Fast! Folge dem großen Zeiger noch einmal durch den bunten Teil: Das ist eine Minute zu viel.</translation>
+    </message>
+    <message>
+        <source>Nearly! Follow the long hand through the shading again: that is one minute too few.</source>
+        <translation>Fast! Folge dem großen Zeiger noch einmal durch den bunten Teil: Das ist eine Minute zu wenig.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand has not got that far: it is one little mark before that.</source>
+        <translation>Fast! Der große Zeiger ist noch nicht so weit: Er steht einen kleinen Strich davor.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand has gone further than that: it is one little mark after that.</source>
+        <translation>Fast! Der große Zeiger ist schon weiter: Er steht einen kleinen Strich danach.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand is one little mark too far. Turn it back one mark.</source>
+        <translation>Fast! Der große Zeiger ist einen kleinen Strich zu weit. Dreh ihn einen Strich zurück.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand is one little mark short. Turn it on one more mark.</source>
+        <translation>Fast! Dem großen Zeiger fehlt ein kleiner Strich. Dreh ihn einen Strich weiter.</translation>
+    </message>
+    <message>
+        <source>Nearly! That is a few minutes too many. Follow the long hand and count the little marks in the shading again.</source>
+        <translation>Fast! Das sind ein paar Minuten zu viel. Folge dem großen Zeiger und zähle die kleinen Striche im bunten Teil noch einmal.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand has not got that far. Count the little marks again.</source>
+        <translation>Fast! So weit ist der große Zeiger noch nicht. Zähle die kleinen Striche noch einmal.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand has gone a bit too far. Turn the long hand back a little and count the little marks again.</source>
+        <translation>Fast! Der große Zeiger ist ein bisschen zu weit. Dreh den großen Zeiger ein Stückchen zurück und zähle die kleinen Striche noch einmal.</translation>
+    </message>
+    <message>
+        <source>Nearly! That is a few minutes too few. Follow the long hand and count the little marks in the shading again.</source>
+        <translation>Fast! Das sind ein paar Minuten zu wenig. Folge dem großen Zeiger und zähle die kleinen Striche im bunten Teil noch einmal.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand has gone further than that. Count the little marks again.</source>
+        <translation>Fast! Der große Zeiger ist schon weiter. Zähle die kleinen Striche noch einmal.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand has not gone far enough. Turn it a bit further round and count the little marks again.</source>
+        <translation>Fast! Der große Zeiger ist noch nicht weit genug. Dreh ihn ein Stückchen weiter und zähle die kleinen Striche noch einmal.</translation>
+    </message>
+    <message>
+        <source>Not quite. Follow the long hand through the shading: count the numbers in fives, then the little marks.</source>
+        <translation>Nicht ganz. Folge dem großen Zeiger durch den bunten Teil: Zähle erst die Zahlen in Fünferschritten, dann die kleinen Striche.</translation>
+    </message>
+    <message>
+        <source>Not quite. Look at the short hand first: the last number it has passed is the hour. Then count the minutes with the long hand, in fives from the 12.</source>
+        <translation>Nicht ganz. Schau zuerst auf den kleinen Zeiger: Die letzte Zahl, an der er vorbei ist, ist die Stunde. Dann zähle mit dem großen Zeiger die Minuten, in Fünferschritten ab der 12.</translation>
+    </message>
+    <message>
+        <source>Not quite. Start with the short hand: it should be %1.</source>
+        <translation>Nicht ganz. Fang mit dem kleinen Zeiger an: Er sollte %1 stehen.</translation>
     </message>
     <message>
         <source>It is %1 minutes.</source>
@@ -77,7 +249,7 @@
     </message>
     <message>
         <source>the short hand between the numbers</source>
-        <translation>der kurze Zeiger zwischen den Zahlen</translation>
+        <translation>der kleine Zeiger zwischen den Zahlen</translation>
     </message>
     <message>
         <source>the hour one off</source>
@@ -92,8 +264,24 @@
         <translation>über die volle Stunde weiterzählen</translation>
     </message>
     <message>
-        <source>a few minutes off</source>
-        <translation>ein paar Minuten daneben</translation>
+        <source>where the short hand goes</source>
+        <translation>wohin der kleine Zeiger gehört</translation>
+    </message>
+    <message>
+        <source>one number too far or too short</source>
+        <translation>eine Zahl zu viel oder zu wenig</translation>
+    </message>
+    <message>
+        <source>counting the little marks</source>
+        <translation>die kleinen Striche zählen</translation>
+    </message>
+    <message>
+        <source>a few minutes too many</source>
+        <translation>ein paar Minuten zu viel</translation>
+    </message>
+    <message>
+        <source>a few minutes too few</source>
+        <translation>ein paar Minuten zu wenig</translation>
     </message>
     <message>
         <source>other times</source>

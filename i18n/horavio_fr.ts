@@ -28,40 +28,212 @@
         <translation>Bravo ! C&apos;est juste.</translation>
     </message>
     <message>
-        <source>The hands are swapped. The long hand shows the minutes, the short hand shows the hour.</source>
-        <translation>Les aiguilles sont inversées. La grande aiguille montre les minutes, la petite montre l&apos;heure.</translation>
+        <source>on the %1</source>
+        <translation>sur le %1</translation>
     </message>
     <message>
-        <source>The short hand moves on a little as the minutes go by. At %1 it stands between %2 and %3, not on the number.</source>
-        <translation>La petite aiguille avance un peu avec les minutes. À %1, elle est entre %2 et %3, pas sur le nombre.</translation>
+        <source>a little past the %1</source>
+        <translation>un peu après le %1</translation>
     </message>
     <message>
-        <source>The short hand is one hour off. At %1 the hour is %2: the last number the short hand has passed.</source>
-        <translation>La petite aiguille est décalée d&apos;une heure. À %1, l&apos;heure est %2 : le dernier nombre que la petite aiguille a dépassé.</translation>
+        <source>halfway between the %1 and the %2</source>
+        <translation>juste au milieu entre le %1 et le %2</translation>
     </message>
     <message>
-        <source>Count the minutes in fives: from one number to the next is five minutes.</source>
-        <translation>Compte les minutes de cinq en cinq : d&apos;un nombre au suivant, il y a cinq minutes.</translation>
+        <source>about halfway between the %1 and the %2</source>
+        <translation>à peu près au milieu entre le %1 et le %2</translation>
     </message>
     <message>
-        <source>The long hand points at %1. Count in fives: the %1 means %2 minutes.</source>
-        <translation>La grande aiguille montre le %1. Compte de cinq en cinq : le %1 veut dire %2 minutes.</translation>
+        <source>nearly at the %1</source>
+        <translation>juste avant le %1</translation>
     </message>
     <message>
-        <source>Each number on the clock is five minutes. For %1 minutes, count %1 little marks from the 12.</source>
-        <translation>Chaque nombre de l&apos;horloge vaut cinq minutes. Pour %1 minutes, compte %1 petits traits depuis le 12.</translation>
+        <source>Move it a bit further round.</source>
+        <translation>Fais-la avancer un peu.</translation>
     </message>
     <message>
-        <source>Count on to the o&apos;clock first, and then on past it.</source>
-        <translation>Compte d&apos;abord jusqu&apos;à l&apos;heure pile, puis continue après.</translation>
+        <source>Move it back a little.</source>
+        <translation>Fais-la reculer un peu.</translation>
     </message>
     <message>
-        <source>Nearly! Count the little marks again: it is a few minutes off.</source>
-        <translation>Presque ! Recompte les petits traits : il manque quelques minutes.</translation>
+        <source>The hands are the other way round: the short hand shows the hour, the long hand the minutes. The short hand is %1.</source>
+        <translation>Tu as lu les aiguilles à l&apos;envers : la petite aiguille montre l&apos;heure, la grande les minutes. La petite aiguille est %1.</translation>
     </message>
     <message>
-        <source>Not quite. Look at the short hand for the hour, then at the long hand for the minutes.</source>
-        <translation>Pas tout à fait. Regarde la petite aiguille pour l&apos;heure, puis la grande pour les minutes.</translation>
+        <source>The hands are swapped: the short hand shows the hour, the long hand the minutes. The short hand should be %1.</source>
+        <translation>Les aiguilles sont inversées : la petite aiguille montre l&apos;heure, la grande les minutes. La petite aiguille doit être %1.</translation>
+    </message>
+    <message>
+        <source>Then put the long hand on the 12.</source>
+        <translation>Ensuite, mets la grande aiguille sur le 12.</translation>
+    </message>
+    <message>
+        <source>Then count the minutes with the long hand, in fives from the 12.</source>
+        <translation>Ensuite, compte les minutes avec la grande aiguille, de cinq en cinq depuis le 12.</translation>
+    </message>
+    <message>
+        <source>The long hand has come round to the 12, so a new hour has begun. The short hand should be %1.</source>
+        <translation>La grande aiguille est arrivée au 12 : une nouvelle heure a commencé. La petite aiguille doit être %1.</translation>
+    </message>
+    <message>
+        <source>The long hand has gone past the 12, so a new hour has begun. The short hand should be %1.</source>
+        <translation>La grande aiguille a dépassé le 12 : une nouvelle heure a commencé. La petite aiguille doit être %1.</translation>
+    </message>
+    <message>
+        <source>Move it further round.</source>
+        <translation>Fais-la avancer.</translation>
+    </message>
+    <message>
+        <source>The long hand goes all the way round once in 60 minutes. Count each whole turn, then on to the end of the shading.</source>
+        <translation>La grande aiguille fait un tour complet en 60 minutes. Compte chaque tour entier, puis continue jusqu&apos;au bout de la partie colorée.</translation>
+    </message>
+    <message>
+        <source>Follow the long hand: count the minutes up to the 12 first, then on past it to the end of the shading.</source>
+        <translation>Suis la grande aiguille : compte d&apos;abord les minutes jusqu&apos;au 12, puis continue jusqu&apos;au bout de la partie colorée.</translation>
+    </message>
+    <message>
+        <source>The short hand moves on as the minutes go by. At %1 it should be %2, not on the %3.</source>
+        <translation>La petite aiguille avance avec les minutes. À %1, elle doit être %2, pas sur le %3.</translation>
+    </message>
+    <message>
+        <source>Look at the short hand: it is on the %1, so the hour is %1.</source>
+        <translation>Regarde la petite aiguille : elle est sur le %1, donc l&apos;heure, c&apos;est %1.</translation>
+    </message>
+    <message>
+        <source>Look at the short hand: it is %1. The hour is the last number it has passed: %2.</source>
+        <translation>Regarde la petite aiguille : elle est %1. L&apos;heure, c&apos;est le dernier nombre qu&apos;elle a dépassé : %2.</translation>
+    </message>
+    <message>
+        <source>The short hand is one hour ahead. At %1 it should be %2.</source>
+        <translation>La petite aiguille a une heure d&apos;avance. À %1, elle doit être %2.</translation>
+    </message>
+    <message>
+        <source>Move it back one number.</source>
+        <translation>Fais-la reculer d&apos;un nombre.</translation>
+    </message>
+    <message>
+        <source>The short hand is one hour behind. At %1 it should be %2.</source>
+        <translation>La petite aiguille a une heure de retard. À %1, elle doit être %2.</translation>
+    </message>
+    <message>
+        <source>Move it on one number.</source>
+        <translation>Fais-la avancer d&apos;un nombre.</translation>
+    </message>
+    <message>
+        <source>The long hand is right. The short hand should be %1.</source>
+        <translation>La grande aiguille est bien placée. La petite aiguille doit être %1.</translation>
+    </message>
+    <message>
+        <source>The long hand moves one minute for each little mark. Count the little marks in the shading, not the numbers.</source>
+        <translation>La grande aiguille avance d&apos;une minute à chaque petit trait. Compte les petits traits de la partie colorée, pas les nombres.</translation>
+    </message>
+    <message>
+        <source>The long hand moves five minutes from one number to the next. Count the shading in fives.</source>
+        <translation>D&apos;un nombre au suivant, la grande aiguille avance de cinq minutes. Compte la partie colorée de cinq en cinq.</translation>
+    </message>
+    <message>
+        <source>The long hand is %1 little marks past the 12, not on the %1. Each little mark is one minute: that is %1 minutes.</source>
+        <translation>La grande aiguille est %1 petits traits après le 12, pas sur le %1. Chaque petit trait vaut une minute : cela fait %1 minutes.</translation>
+    </message>
+    <message>
+        <source>The long hand points at the %1. Count in fives from the 12: the %1 means %2 minutes.</source>
+        <translation>La grande aiguille montre le %1. Compte de cinq en cinq depuis le 12 : le %1 veut dire %2 minutes.</translation>
+    </message>
+    <message>
+        <source>Each little mark is one minute: for %1 minutes the long hand goes %1 little marks past the 12, not to the %1. Turn it back.</source>
+        <translation>Chaque petit trait vaut une minute : pour %1 minutes, la grande aiguille avance de %1 petits traits après le 12, pas jusqu&apos;au %1. Fais-la reculer.</translation>
+    </message>
+    <message>
+        <source>Count in fives from the 12: %1 minutes is at the %2. Turn the long hand back to the %2.</source>
+        <translation>Compte de cinq en cinq depuis le 12 : %1 minutes, c&apos;est sur le %2. Fais reculer la grande aiguille jusqu&apos;au %2.</translation>
+    </message>
+    <message>
+        <source>Count in fives from the 12: %1 minutes is at the %2. Turn the long hand further round, to the %2.</source>
+        <translation>Compte de cinq en cinq depuis le 12 : %1 minutes, c&apos;est sur le %2. Fais avancer la grande aiguille jusqu&apos;au %2.</translation>
+    </message>
+    <message>
+        <source>Follow the long hand through the shading again: that is five minutes too many.</source>
+        <translation>Suis encore la grande aiguille dans la partie colorée : cela fait cinq minutes de trop.</translation>
+    </message>
+    <message>
+        <source>Follow the long hand through the shading again: that is five minutes too few.</source>
+        <translation>Suis encore la grande aiguille dans la partie colorée : il manque cinq minutes.</translation>
+    </message>
+    <message>
+        <source>The long hand has not got that far: it is one number before that. Count in fives from the 12 again.</source>
+        <translation>La grande aiguille n&apos;est pas allée si loin : elle est un nombre avant. Recompte de cinq en cinq depuis le 12.</translation>
+    </message>
+    <message>
+        <source>The long hand has gone further than that: it is one number after that. Count in fives from the 12 again.</source>
+        <translation>La grande aiguille est allée plus loin : elle est un nombre après. Recompte de cinq en cinq depuis le 12.</translation>
+    </message>
+    <message>
+        <source>The long hand is one number too far: that is five minutes too many. Turn it back one number.</source>
+        <translation>La grande aiguille est allée un nombre trop loin : cela fait cinq minutes de trop. Fais-la reculer d&apos;un nombre.</translation>
+    </message>
+    <message>
+        <source>The long hand is one number short: that is five minutes too few. Turn it on one more number.</source>
+        <translation>Il manque un nombre à la grande aiguille : il manque cinq minutes. Fais-la avancer d&apos;un nombre.</translation>
+    </message>
+    <message>
+        <source>Nearly! Follow the long hand through the shading again: that is one minute too many.</source>
+        <translation>Presque ! Suis encore la grande aiguille dans la partie colorée : cela fait une minute de trop.</translation>
+    </message>
+    <message>
+        <source>Nearly! Follow the long hand through the shading again: that is one minute too few.</source>
+        <translation>Presque ! Suis encore la grande aiguille dans la partie colorée : il manque une minute.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand has not got that far: it is one little mark before that.</source>
+        <translation>Presque ! La grande aiguille n&apos;est pas allée si loin : elle est un petit trait avant.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand has gone further than that: it is one little mark after that.</source>
+        <translation>Presque ! La grande aiguille est allée plus loin : elle est un petit trait après.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand is one little mark too far. Turn it back one mark.</source>
+        <translation>Presque ! La grande aiguille est allée un petit trait trop loin. Fais-la reculer d&apos;un trait.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand is one little mark short. Turn it on one more mark.</source>
+        <translation>Presque ! Il manque un petit trait à la grande aiguille. Fais-la avancer d&apos;un trait.</translation>
+    </message>
+    <message>
+        <source>Nearly! That is a few minutes too many. Follow the long hand and count the little marks in the shading again.</source>
+        <translation>Presque ! Cela fait quelques minutes de trop. Suis la grande aiguille et recompte les petits traits de la partie colorée.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand has not got that far. Count the little marks again.</source>
+        <translation>Presque ! La grande aiguille n&apos;est pas encore allée si loin. Recompte les petits traits.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand has gone a bit too far. Turn the long hand back a little and count the little marks again.</source>
+        <translation>Presque ! La grande aiguille est allée un peu trop loin. Fais reculer un peu la grande aiguille et recompte les petits traits.</translation>
+    </message>
+    <message>
+        <source>Nearly! That is a few minutes too few. Follow the long hand and count the little marks in the shading again.</source>
+        <translation>Presque ! Il manque quelques minutes. Suis la grande aiguille et recompte les petits traits de la partie colorée.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand has gone further than that. Count the little marks again.</source>
+        <translation>Presque ! La grande aiguille est allée plus loin. Recompte les petits traits.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand has not gone far enough. Turn it a bit further round and count the little marks again.</source>
+        <translation>Presque ! La grande aiguille n&apos;est pas allée assez loin. Fais-la avancer un peu et recompte les petits traits.</translation>
+    </message>
+    <message>
+        <source>Not quite. Follow the long hand through the shading: count the numbers in fives, then the little marks.</source>
+        <translation>Pas tout à fait. Suis la grande aiguille dans la partie colorée : compte les nombres de cinq en cinq, puis les petits traits.</translation>
+    </message>
+    <message>
+        <source>Not quite. Look at the short hand first: the last number it has passed is the hour. Then count the minutes with the long hand, in fives from the 12.</source>
+        <translation>Pas tout à fait. Regarde d&apos;abord la petite aiguille : le dernier nombre qu&apos;elle a dépassé, c&apos;est l&apos;heure. Ensuite, compte les minutes avec la grande aiguille, de cinq en cinq depuis le 12.</translation>
+    </message>
+    <message>
+        <source>Not quite. Start with the short hand: it should be %1.</source>
+        <translation>Pas tout à fait. Commence par la petite aiguille : elle doit être %1.</translation>
     </message>
     <message>
         <source>It is %1 minutes.</source>
@@ -92,8 +264,24 @@
         <translation>compter au-delà de l&apos;heure pile</translation>
     </message>
     <message>
-        <source>a few minutes off</source>
-        <translation>quelques minutes de trop ou de moins</translation>
+        <source>where the short hand goes</source>
+        <translation>où va la petite aiguille</translation>
+    </message>
+    <message>
+        <source>one number too far or too short</source>
+        <translation>un nombre de trop ou de moins</translation>
+    </message>
+    <message>
+        <source>counting the little marks</source>
+        <translation>compter les petits traits</translation>
+    </message>
+    <message>
+        <source>a few minutes too many</source>
+        <translation>quelques minutes de trop</translation>
+    </message>
+    <message>
+        <source>a few minutes too few</source>
+        <translation>quelques minutes de moins</translation>
     </message>
     <message>
         <source>other times</source>

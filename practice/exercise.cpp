@@ -10,18 +10,10 @@ namespace practice {
 namespace {
 
 constexpr int kDay = 720;
-// How far the hour hand may stand from its place and still be right: a quarter of the space
-// between two of the hour hand's keyboard steps, or a little more than a minute's travel.
-constexpr double kHourSlack = 1.0 / 24 + 1e-9; // hours
 
 int wrap(int value, int cycle) {
     const int r = value % cycle;
     return r < 0 ? r + cycle : r;
-}
-
-// Circular distance between two positions on a dial of `period` units.
-double apart(double a, double b, double period) {
-    return std::fabs(std::remainder(a - b, period));
 }
 
 int pickFrom(std::vector<int>& pool, platform::Random& random) {
@@ -111,57 +103,6 @@ std::vector<Exercise> makeRound(Kind kind, Level level, platform::Random& random
         round.push_back(e);
     }
     return round;
-}
-
-Mistake checkHands(int asked, Hands hands) {
-    const int m = minuteOf(asked);
-    const double right = asked / 60 % 12 + m / 60.0; // where the hour hand belongs, in hours
-    const double hourAt = std::fmod(hands.hour / 30 + 12, 12);
-    const double minuteAt = std::fmod(hands.minute / 6 + 60, 60);
-    const int minute = wrap(static_cast<int>(std::lround(minuteAt)), 60);
-    const bool hourRight = apart(hourAt, right, 12) <= kHourSlack;
-    if (minute == m && hourRight) return Mistake::Right;
-    // The long hand where the short one belongs, and the short one where the long one does.
-    if (apart(minuteAt / 5, right, 12) <= 0.1 && apart(hourAt * 5, m, 60) <= 1.5)
-        return Mistake::HandsSwapped;
-    const bool onAnHour = apart(hourAt, std::round(hourAt), 12) <= kHourSlack;
-    if (minute == m && m != 0 && onAnHour &&
-        (apart(std::round(hourAt), right, 12) < 1))
-        return Mistake::HourNotGeared;
-    if (minute == m && (apart(hourAt, right + 1, 12) <= kHourSlack ||
-                        apart(hourAt, right - 1, 12) <= kHourSlack))
-        return Mistake::HourOffByOne;
-    const bool hourNear = hourRight || apart(hourAt, right, 12) < 1;
-    if (hourNear && ((m >= 1 && m <= 11 && minute == 5 * m) ||
-                     (m % 5 == 0 && m > 0 && minute == m / 5)))
-        return Mistake::MinutesAsNumber;
-    if (hourNear && apart(minute, m, 60) <= 3) return Mistake::Close;
-    return Mistake::Wrong;
-}
-
-Mistake checkReading(int asked, int hour, int minute) {
-    if (hour < 0 || minute < 0 || minute > 59) return Mistake::Wrong;
-    const int read = hour % 12 * 60 + minute;
-    const int m = minuteOf(asked);
-    if (read == asked) return Mistake::Right;
-    if (read == swappedReading(asked)) return Mistake::HandsSwapped;
-    const bool hourRight = hour % 12 == asked / 60 % 12;
-    if (minute == m && !hourRight && apart(hour % 12, asked / 60 % 12, 12) == 1)
-        return Mistake::HourOffByOne;
-    if (hourRight && m % 5 == 0 && m > 0 && minute == m / 5) return Mistake::MinutesAsNumber;
-    if (hourRight && apart(minute, m, 60) <= 3) return Mistake::Close;
-    return Mistake::Wrong;
-}
-
-Mistake checkMinutes(int asked, int from, int answered) {
-    if (answered == asked) return Mistake::Right;
-    if (asked % 5 == 0 && asked >= 5 && answered == asked / 5) return Mistake::MinutesAsNumber;
-    const int to = wrap(from + asked, kDay);
-    const bool acrossTheHour = minuteOf(to) < minuteOf(from) || asked >= 60;
-    if (acrossTheHour && answered == std::abs(minuteOf(to) - minuteOf(from)) && answered != asked)
-        return Mistake::AcrossTheHour;
-    if (std::abs(answered - asked) <= 3) return Mistake::Close;
-    return Mistake::Wrong;
 }
 
 std::optional<Reading> parseTime(QStringView text) {

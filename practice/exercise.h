@@ -1,5 +1,5 @@
-// Practice exercises and the rules that check an answer: plain functions over times given as
-// minutes past twelve (0 to 719), hand angles in degrees clockwise from twelve.
+// Practice exercises: plain functions over times given as minutes past twelve (0 to 719), hand
+// angles in degrees clockwise from twelve. The rules that check an answer are in diagnosis.h.
 #pragma once
 
 #include <QStringView>
@@ -41,27 +41,10 @@ struct Exercise {
 // random seam. "How long?" alternates between asking minutes and asking the end time.
 std::vector<Exercise> makeRound(Kind kind, Level level, platform::Random& random);
 
-// What an answer shows about the child's reading; Right or the mistake to explain.
-enum class Mistake {
-    Right,
-    HandsSwapped,
-    HourNotGeared,
-    HourOffByOne,
-    MinutesAsNumber,
-    AcrossTheHour, // "How long?": the minute numbers taken from each other across the hour
-    Close,
-    Wrong
-};
-
 // The hands as the child set them.
 struct Hands {
     double hour, minute; // degrees
 };
-Mistake checkHands(int asked, Hands hands);
-// A time typed or picked, hour 1 to 12 (0 reads as 12).
-Mistake checkReading(int asked, int hour, int minute);
-// Minutes answered for "How long?".
-Mistake checkMinutes(int asked, int from, int answered);
 
 // Reads "3:20", "3.20", "3 20" or "320"; none when it is not a time.
 struct Reading {

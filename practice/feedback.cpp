@@ -35,45 +35,174 @@ QString Feedback::praise() {
     return tr("Well done! That is right.");
 }
 
-QString Feedback::explain(Mistake mistake, const Exercise& e) {
+namespace {
+
+enum class Form { Set, Read, Count };
+
+Form formOf(const Exercise& e) {
+    if (e.kind == Kind::ReadClock) return Form::Read;
+    return e.kind == Kind::HowLong && e.askMinutes ? Form::Count : Form::Set;
+}
+
+} // namespace
+
+QString Feedback::shortHandPlace(int time) {
+    const int hour = hourOf(time), next = hour % 12 + 1, minute = minuteOf(time);
+    //: Where the short hand stands, after "it should be" or "it is".
+    if (minute == 0) return tr("on the %1").arg(hour);
+    if (minute <= 22) return tr("a little past the %1").arg(hour);
+    if (minute == 30) return tr("halfway between the %1 and the %2").arg(hour).arg(next);
+    if (minute <= 37) return tr("about halfway between the %1 and the %2").arg(hour).arg(next);
+    return tr("nearly at the %1").arg(next);
+}
+
+// Each text names the hand to look at or move, and which way: a child can act on it.
+QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
     const int time = e.answer();
     const int hour = hourOf(time), minute = minuteOf(time);
-    switch (mistake) {
+    const Form form = formOf(e);
+    const bool over = d.over > 0;
+    const QString place = shortHandPlace(time);
+    const QString further = tr("Move it a bit further round.");
+    const QString back = tr("Move it back a little.");
+    const QString longHandNext = minute == 0
+                                     ? tr("Then put the long hand on the 12.")
+                                     : tr("Then count the minutes with the long hand, in fives "
+                                          "from the 12.");
+    const auto then = [](const QString& first, const QString& second) {
+        return first + QLatin1Char(' ') + second;
+    };
+    switch (d.mistake) {
     case Mistake::Right:
         return praise();
     case Mistake::HandsSwapped:
-        return tr("The hands are swapped. The long hand shows the minutes, the short hand shows "
-                  "the hour.");
-    case Mistake::HourNotGeared:
-        return tr("The short hand moves on a little as the minutes go by. At %1 it stands "
-                  "between %2 and %3, not on the number.")
-            .arg(timeText(time))
-            .arg(hour)
-            .arg(hour % 12 + 1);
-    case Mistake::HourOffByOne:
-        return tr("The short hand is one hour off. At %1 the hour is %2: the last number the "
-                  "short hand has passed.")
-            .arg(timeText(time))
-            .arg(hour);
-    case Mistake::MinutesAsNumber:
-        if (e.kind == Kind::HowLong)
-            return tr("Count the minutes in fives: from one number to the next is five minutes.");
-        if (minute % 5 == 0)
-            return tr("The long hand points at %1. Count in fives: the %1 means %2 minutes.")
-                .arg(minute / 5)
-                .arg(minute);
-        return tr("Each number on the clock is five minutes. For %1 minutes, count %1 little "
-                  "marks from the 12.")
-            .arg(minute);
+        if (form == Form::Read)
+            return tr("The hands are the other way round: the short hand shows the hour, the long "
+                      "hand the minutes. The short hand is %1.")
+                .arg(place);
+        return then(tr("The hands are swapped: the short hand shows the hour, the long hand the "
+                       "minutes. The short hand should be %1.")
+                        .arg(place),
+                    longHandNext);
     case Mistake::AcrossTheHour:
-        return tr("Count on to the o'clock first, and then on past it.");
-    case Mistake::Close:
-        return tr("Nearly! Count the little marks again: it is a few minutes off.");
+        if (form == Form::Set)
+            return then((minute == 0 ? tr("The long hand has come round to the 12, so a new hour "
+                                          "has begun. The short hand should be %1.")
+                                     : tr("The long hand has gone past the 12, so a new hour has "
+                                          "begun. The short hand should be %1."))
+                            .arg(place),
+                        tr("Move it further round."));
+        if (e.minutes >= 60)
+            return tr("The long hand goes all the way round once in 60 minutes. Count each whole "
+                      "turn, then on to the end of the shading.");
+        return tr("Follow the long hand: count the minutes up to the 12 first, then on past it to "
+                  "the end of the shading.");
+    case Mistake::HourNotGeared:
+        return then(tr("The short hand moves on as the minutes go by. At %1 it should be %2, not "
+                       "on the %3.")
+                        .arg(timeText(time), place)
+                        .arg(over ? hour % 12 + 1 : hour),
+                    over ? back : further);
+    case Mistake::HourOffByOne:
+        if (form == Form::Read && minute == 0)
+            return tr("Look at the short hand: it is on the %1, so the hour is %1.").arg(hour);
+        if (form == Form::Read)
+            return tr("Look at the short hand: it is %1. The hour is the last number it has "
+                      "passed: %2.")
+                .arg(place)
+                .arg(hour);
+        if (over)
+            return then(tr("The short hand is one hour ahead. At %1 it should be %2.")
+                            .arg(timeText(time), place),
+                        tr("Move it back one number."));
+        return then(tr("The short hand is one hour behind. At %1 it should be %2.")
+                        .arg(timeText(time), place),
+                    tr("Move it on one number."));
+    case Mistake::HourHandOff:
+        return then(tr("The long hand is right. The short hand should be %1.").arg(place),
+                    over ? back : further);
+    case Mistake::MinutesAsNumber:
+        if (form == Form::Count)
+            return over ? tr("The long hand moves one minute for each little mark. Count the "
+                             "little marks in the shading, not the numbers.")
+                        : tr("The long hand moves five minutes from one number to the next. Count "
+                             "the shading in fives.");
+        if (form == Form::Read)
+            return over ? tr("The long hand is %1 little marks past the 12, not on the %1. Each "
+                             "little mark is one minute: that is %1 minutes.")
+                              .arg(minute)
+                        : tr("The long hand points at the %1. Count in fives from the 12: the %1 "
+                             "means %2 minutes.")
+                              .arg(minute / 5)
+                              .arg(minute);
+        if (minute % 5 != 0)
+            return tr("Each little mark is one minute: for %1 minutes the long hand goes %1 little "
+                      "marks past the 12, not to the %1. Turn it back.")
+                .arg(minute);
+        return (over ? tr("Count in fives from the 12: %1 minutes is at the %2. Turn the long hand "
+                          "back to the %2.")
+                     : tr("Count in fives from the 12: %1 minutes is at the %2. Turn the long hand "
+                          "further round, to the %2."))
+            .arg(minute)
+            .arg(minute / 5);
+    case Mistake::OffByFive:
+        if (form == Form::Count)
+            return over ? tr("Follow the long hand through the shading again: that is five minutes "
+                             "too many.")
+                        : tr("Follow the long hand through the shading again: that is five minutes "
+                             "too few.");
+        if (form == Form::Read)
+            return over ? tr("The long hand has not got that far: it is one number before that. "
+                             "Count in fives from the 12 again.")
+                        : tr("The long hand has gone further than that: it is one number after "
+                             "that. Count in fives from the 12 again.");
+        return over ? tr("The long hand is one number too far: that is five minutes too many. "
+                         "Turn it back one number.")
+                    : tr("The long hand is one number short: that is five minutes too few. Turn "
+                         "it on one more number.");
+    case Mistake::OffByOne:
+        if (form == Form::Count)
+            return over ? tr("Nearly! Follow the long hand through the shading again: that is one "
+                             "minute too many.")
+                        : tr("Nearly! Follow the long hand through the shading again: that is one "
+                             "minute too few.");
+        if (form == Form::Read)
+            return over ? tr("Nearly! The long hand has not got that far: it is one little mark "
+                             "before that.")
+                        : tr("Nearly! The long hand has gone further than that: it is one little "
+                             "mark after that.");
+        return over ? tr("Nearly! The long hand is one little mark too far. Turn it back one "
+                         "mark.")
+                    : tr("Nearly! The long hand is one little mark short. Turn it on one more "
+                         "mark.");
+    case Mistake::TooFar:
+        if (form == Form::Count)
+            return tr("Nearly! That is a few minutes too many. Follow the long hand and count the "
+                      "little marks in the shading again.");
+        if (form == Form::Read)
+            return tr("Nearly! The long hand has not got that far. Count the little marks again.");
+        return tr("Nearly! The long hand has gone a bit too far. Turn the long hand back a little "
+                  "and count the little marks again.");
+    case Mistake::NotFarEnough:
+        if (form == Form::Count)
+            return tr("Nearly! That is a few minutes too few. Follow the long hand and count the "
+                      "little marks in the shading again.");
+        if (form == Form::Read)
+            return tr("Nearly! The long hand has gone further than that. Count the little marks "
+                      "again.");
+        return tr("Nearly! The long hand has not gone far enough. Turn it a bit further round and "
+                  "count the little marks again.");
     case Mistake::Wrong:
         break;
     }
-    return tr("Not quite. Look at the short hand for the hour, then at the long hand for the "
-              "minutes.");
+    if (form == Form::Count)
+        return tr("Not quite. Follow the long hand through the shading: count the numbers in "
+                  "fives, then the little marks.");
+    if (form == Form::Read)
+        return tr("Not quite. Look at the short hand first: the last number it has passed is the "
+                  "hour. Then count the minutes with the long hand, in fives from the 12.");
+    return then(tr("Not quite. Start with the short hand: it should be %1.").arg(place),
+                longHandNext);
 }
 
 QString Feedback::rightAnswer(const Exercise& e) {
@@ -86,11 +215,15 @@ QString Feedback::rightAnswer(const Exercise& e) {
 QString Feedback::mistakeName(Mistake mistake) {
     switch (mistake) {
     case Mistake::HandsSwapped: return tr("hands swapped");
+    case Mistake::AcrossTheHour: return tr("counting on past the hour");
     case Mistake::HourNotGeared: return tr("the short hand between the numbers");
     case Mistake::HourOffByOne: return tr("the hour one off");
+    case Mistake::HourHandOff: return tr("where the short hand goes");
     case Mistake::MinutesAsNumber: return tr("counting minutes in fives");
-    case Mistake::AcrossTheHour: return tr("counting on past the hour");
-    case Mistake::Close: return tr("a few minutes off");
+    case Mistake::OffByFive: return tr("one number too far or too short");
+    case Mistake::OffByOne: return tr("counting the little marks");
+    case Mistake::TooFar: return tr("a few minutes too many");
+    case Mistake::NotFarEnough: return tr("a few minutes too few");
     case Mistake::Wrong: return tr("other times");
     case Mistake::Right: break;
     }

@@ -10,6 +10,7 @@
 #include "platform/translations.h"
 #include "platform/twipslayout.h"
 #include "platform/windows.h"
+#include "practice/diagnosis.h"
 #include "practice/feedback.h"
 #include "practice/freehands.h"
 
@@ -24,6 +25,7 @@
 #include <cmath>
 
 using namespace platform;
+using practice::Diagnosis;
 using practice::Exercise;
 using practice::Kind;
 using practice::Level;
@@ -60,7 +62,8 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
     resize(layout->sizeHint());
 
     Question = labelItem(2400, 120, 6600, 855, QString(), Qt::AlignHCenter, kQuestionFont);
-    Feedback = labelItem(2160, 7800, 7020, 1095, QString(), Qt::AlignHCenter, kWindowFont);
+    // Below the dial, wide enough for an explanation and the right answer after it.
+    Feedback = labelItem(1170, 7320, 9000, 1635, QString(), Qt::AlignHCenter, kWindowFont);
     Progress = labelItem(9120, 120, 2100, 735, QString(), Qt::AlignHCenter, kButtonFont);
     Rim.Left = 3180;
     Rim.Top = 1010;
@@ -320,7 +323,9 @@ void frmPractice::check() {
     if (index >= int(exercises.size()) || !cmdCheck->isEnabled()) return;
     const Exercise& e = exercises[index];
     if (handsMove()) {
-        answered(practice::checkHands(e.answer(), hands()), -1);
+        const std::optional<int> from =
+            e.kind == Kind::HowLong ? std::optional<int>(e.time) : std::nullopt;
+        answered(practice::checkHands(e.answer(), hands(), from), -1);
         return;
     }
     if (e.kind == Kind::HowLong) {
@@ -355,9 +360,9 @@ void frmPractice::choose(int choice) {
 }
 
 // `shown`: the time the child gave, for the light hands beside the right ones; -1 for none.
-void frmPractice::answered(Mistake mistake, int shown) {
+void frmPractice::answered(const Diagnosis& diagnosis, int shown) {
     const Exercise& e = exercises[index];
-    if (mistake == Mistake::Right) {
+    if (diagnosis.mistake == Mistake::Right) {
         if (tries == 0) ++firstTry;
         Feedback.ForeColor = kPraiseColour;
         Feedback.Caption = practice::Feedback::praise();
@@ -368,9 +373,9 @@ void frmPractice::answered(Mistake mistake, int shown) {
         return;
     }
     ++tries;
-    wrong.push_back(mistake);
+    wrong.push_back(diagnosis.mistake);
     Feedback.ForeColor = kHintColour;
-    Feedback.Caption = practice::Feedback::explain(mistake, e);
+    Feedback.Caption = practice::Feedback::explain(diagnosis, e);
     // A reading shows on the dial: the light hands say what the child read.
     if (e.kind == Kind::ReadClock && shown >= 0) {
         const practice::Hands read = practice::handsOf(shown);

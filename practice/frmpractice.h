@@ -4,6 +4,7 @@
 
 #include "clock/dialgeometry.h"
 #include "platform/displaylist.h"
+#include "practice/diagnosis.h"
 #include "practice/exercise.h"
 
 #include <QWidget>
@@ -72,7 +73,7 @@ class frmPractice : public QWidget {
   private:
     void buildDisplayList();
     void showExercise();
-    void answered(practice::Mistake mistake, int shown);
+    void answered(const practice::Diagnosis& diagnosis, int shown);
     void finishRound();
     void handsTurned(practice::Hands hands);
     void followSweep();

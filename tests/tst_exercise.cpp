@@ -6,7 +6,6 @@
 
 using namespace practice;
 
-Q_DECLARE_METATYPE(practice::Mistake)
 Q_DECLARE_METATYPE(practice::Level)
 Q_DECLARE_METATYPE(practice::Kind)
 
@@ -32,14 +31,10 @@ class Sequence : public platform::Random {
 
 } // namespace
 
-// The practice rules: checking answers, and the exercises a round is made of. No widgets.
+// The exercises a round is made of, and the arithmetic of times. No widgets.
 class tst_exercise : public QObject {
     Q_OBJECT
   private slots:
-    void settingHands_data();
-    void settingHands();
-    void reading_data();
-    void reading();
     void elapsed_data();
     void elapsed();
     void roundsKeepToTheirLevel_data();
@@ -49,100 +44,28 @@ class tst_exercise : public QObject {
     void parsing();
 };
 
-void tst_exercise::settingHands_data() {
-    QTest::addColumn<int>("asked");
-    QTest::addColumn<double>("hour");   // degrees
-    QTest::addColumn<double>("minute"); // degrees
-    QTest::addColumn<Mistake>("mistake");
-    QTest::newRow("3:30 geared: right") << at(3, 30) << 105.0 << 180.0 << Mistake::Right;
-    QTest::newRow("9:00: right") << at(9, 0) << 270.0 << 0.0 << Mistake::Right;
-    QTest::newRow("12:00 with both up: right") << at(12, 0) << 0.0 << 0.0 << Mistake::Right;
-    QTest::newRow("3:07 with the hour hand a keyboard step off: right")
-        << at(3, 7) << 92.5 << 42.0 << Mistake::Right;
-    QTest::newRow("9:00, long hand on 9, short on 12: swapped") << at(9, 0) << 0.0 << 270.0
-                                                                << Mistake::HandsSwapped;
-    QTest::newRow("3:30, short hand on 3: not geared") << at(3, 30) << 90.0 << 180.0
-                                                       << Mistake::HourNotGeared;
-    QTest::newRow("3:30, short hand on 4: not geared") << at(3, 30) << 120.0 << 180.0
-                                                       << Mistake::HourNotGeared;
-    QTest::newRow("2:55 set as 3:55") << at(2, 55) << 117.5 << 330.0 << Mistake::HourOffByOne;
-    QTest::newRow("4:10 set as 3:10") << at(4, 10) << 95.0 << 60.0 << Mistake::HourOffByOne;
-    QTest::newRow("3:04, long hand on the 4 (20 minutes)") << at(3, 4) << 92.0 << 120.0
-                                                           << Mistake::MinutesAsNumber;
-    QTest::newRow("3:20, long hand on the fourth mark") << at(3, 20) << 100.0 << 24.0
-                                                        << Mistake::MinutesAsNumber;
-    QTest::newRow("3:20 set as 3:22: close") << at(3, 20) << 101.0 << 132.0 << Mistake::Close;
-    QTest::newRow("3:20 set as 7:45: wrong") << at(3, 20) << 232.5 << 270.0 << Mistake::Wrong;
-}
-
-void tst_exercise::settingHands() {
-    QFETCH(int, asked);
-    QFETCH(double, hour);
-    QFETCH(double, minute);
-    QFETCH(Mistake, mistake);
-    QCOMPARE(checkHands(asked, {hour, minute}), mistake);
-}
-
-void tst_exercise::reading_data() {
-    QTest::addColumn<int>("asked");
-    QTest::addColumn<int>("hour");
-    QTest::addColumn<int>("minute");
-    QTest::addColumn<Mistake>("mistake");
-    QTest::newRow("right") << at(3, 20) << 3 << 20 << Mistake::Right;
-    QTest::newRow("twelve read as 12") << at(12, 5) << 12 << 5 << Mistake::Right;
-    QTest::newRow("3:00 read as 12:15: swapped") << at(3, 0) << 12 << 15 << Mistake::HandsSwapped;
-    QTest::newRow("2:55 read as 3:55") << at(2, 55) << 3 << 55 << Mistake::HourOffByOne;
-    QTest::newRow("3:30 read as 2:30") << at(3, 30) << 2 << 30 << Mistake::HourOffByOne;
-    QTest::newRow("12:30 read as 1:30, across twelve") << at(12, 30) << 1 << 30
-                                                       << Mistake::HourOffByOne;
-    QTest::newRow("hand on 4 read as 4 minutes") << at(3, 20) << 3 << 4 << Mistake::MinutesAsNumber;
-    QTest::newRow("a few minutes off") << at(3, 20) << 3 << 18 << Mistake::Close;
-    QTest::newRow("close across the hour mark") << at(3, 58) << 3 << 1 << Mistake::Close;
-    QTest::newRow("far off") << at(3, 20) << 8 << 40 << Mistake::Wrong;
-    QTest::newRow("minutes beyond 59") << at(3, 20) << 3 << 75 << Mistake::Wrong;
-}
-
-void tst_exercise::reading() {
-    QFETCH(int, asked);
-    QFETCH(int, hour);
-    QFETCH(int, minute);
-    QFETCH(Mistake, mistake);
-    QCOMPARE(checkReading(asked, hour, minute), mistake);
-}
-
 void tst_exercise::elapsed_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<int>("minutes");
-    QTest::addColumn<int>("answered");
-    QTest::addColumn<Mistake>("mistake");
-    QTest::newRow("inside the hour") << at(3, 15) << at(3, 40) << 25 << 25 << Mistake::Right;
-    QTest::newRow("across the hour") << at(3, 50) << at(4, 10) << 20 << 20 << Mistake::Right;
-    QTest::newRow("across twelve") << at(11, 45) << at(12, 15) << 30 << 30 << Mistake::Right;
-    QTest::newRow("across twelve to one") << at(12, 40) << at(1, 5) << 25 << 25 << Mistake::Right;
-    QTest::newRow("minute numbers taken from each other") << at(3, 50) << at(4, 10) << 20 << 40
-                                                          << Mistake::AcrossTheHour;
-    QTest::newRow("numbers counted, not minutes") << at(3, 15) << at(3, 40) << 25 << 5
-                                                  << Mistake::MinutesAsNumber;
-    QTest::newRow("one off") << at(3, 15) << at(3, 40) << 25 << 24 << Mistake::Close;
-    QTest::newRow("far off") << at(3, 15) << at(3, 40) << 25 << 60 << Mistake::Wrong;
+    QTest::newRow("inside the hour") << at(3, 15) << at(3, 40) << 25;
+    QTest::newRow("across the hour") << at(3, 50) << at(4, 10) << 20;
+    QTest::newRow("across twelve") << at(11, 45) << at(12, 15) << 30;
+    QTest::newRow("across twelve to one") << at(12, 40) << at(1, 5) << 25;
+    QTest::newRow("over an hour") << at(3, 15) << at(4, 40) << 85;
 }
 
 void tst_exercise::elapsed() {
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(int, minutes);
-    QFETCH(int, answered);
-    QFETCH(Mistake, mistake);
     QCOMPARE(minutesBetween(from, to), minutes);
-    QCOMPARE(checkMinutes(minutes, from, answered), mistake);
-    // The other way round: the time it will be, set on the hands.
+    // The other way round: the time it will be.
     Exercise e;
     e.kind = Kind::HowLong;
     e.time = from;
     e.minutes = minutes;
     QCOMPARE(e.answer(), to);
-    QCOMPARE(checkHands(e.answer(), handsOf(to)), Mistake::Right);
 }
 
 void tst_exercise::roundsKeepToTheirLevel_data() {

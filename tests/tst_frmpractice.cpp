@@ -1,4 +1,6 @@
 #include "fakes.h"
+#include "platform/fonts.h"
+#include "platform/translations.h"
 #include "platform/twipslayout.h"
 #include "practice/feedback.h"
 #include "practice/frmpractice.h"
@@ -25,6 +27,8 @@ class tst_frmpractice : public QObject {
     void howLongIsShaded();
     void handsMoveOnTheirOwn();
     void teacherLocksTheChoice();
+    void explanationsFitTheirBox_data();
+    void explanationsFitTheirBox();
 
   private:
     std::unique_ptr<FakeWorld> world;
@@ -58,7 +62,7 @@ void tst_frmpractice::aWholeRound() {
     // The first exercise wrong twice: the hands swapped, then an hour off.
     w.setHands({0, 90});
     w.check();
-    QCOMPARE(w.Feedback.Caption, Feedback::explain(Mistake::HandsSwapped, w.round()[0]));
+    QCOMPARE(w.Feedback.Caption, Feedback::explain({Mistake::HandsSwapped}, w.round()[0]));
     QVERIFY(!w.cmdNext->isEnabled());
     w.setHands(handsOf(4 * 60));
     w.check();
@@ -71,7 +75,7 @@ void tst_frmpractice::aWholeRound() {
         QCOMPARE(w.current(), i);
         QVERIFY(!w.GhostHour.Visible);
         // The hands never start on the answer.
-        QVERIFY(checkHands(w.round()[i].answer(), w.hands()) != Mistake::Right);
+        QVERIFY(checkHands(w.round()[i].answer(), w.hands()).mistake != Mistake::Right);
         w.setHands(handsOf(w.round()[i].answer()));
         w.cmdCheck->click();
         QCOMPARE(w.Feedback.Caption, Feedback::praise());
@@ -99,13 +103,13 @@ void tst_frmpractice::readingWithChoices() {
     int right = -1, swapped = -1;
     for (int k = 0; k < 4; ++k) {
         if (e.choices[k] == e.time) right = k;
-        else if (checkReading(e.time, hourOf(e.choices[k]), minuteOf(e.choices[k])) ==
+        else if (checkReading(e.time, hourOf(e.choices[k]), minuteOf(e.choices[k])).mistake ==
                  Mistake::HandsSwapped)
             swapped = k;
     }
     QVERIFY(right >= 0 && swapped >= 0);
     w.cmdChoice[swapped]->click();
-    QCOMPARE(w.Feedback.Caption, Feedback::explain(Mistake::HandsSwapped, e));
+    QCOMPARE(w.Feedback.Caption, Feedback::explain({Mistake::HandsSwapped}, e));
     QVERIFY(w.GhostMinute.Visible); // what the child read, on the dial
     const int other = (right + 1) % 4 == swapped ? (right + 2) % 4 : (right + 1) % 4;
     w.cmdChoice[other]->click(); // a second wrong try: the right answer, in words
@@ -204,6 +208,45 @@ void tst_frmpractice::teacherLocksTheChoice() {
     QVERIFY(window->chkLock->isChecked());
     QVERIFY(!window->optHowLong->isEnabled());
     QCOMPARE(window->round().front().kind, Kind::ReadClock);
+}
+
+void tst_frmpractice::explanationsFitTheirBox_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+}
+
+// The longest a child reads: any explanation, then the right answer, at the smallest window.
+void tst_frmpractice::explanationsFitTheirBox() {
+    QFETCH(QString, language);
+    platform::installTranslations({language});
+    frmPractice& w = *window;
+    const platform::TwipsMapping& map = platform::TwipsLayout::of(&w)->mapping();
+    const platform::LabelItem& box = w.Feedback;
+    const QRect area = map.toPixelRect(box.Left, box.Top, box.Width, box.Height);
+    const QFontMetrics metrics(platform::makeFont(box.Font, map.zoom()));
+    const int flags = int(box.Alignment | Qt::AlignTop | Qt::TextWordWrap);
+    QStringList tooLong;
+    for (const Kind kind : {Kind::SetClock, Kind::ReadClock, Kind::HowLong})
+        for (const bool askMinutes : {true, false})
+            for (const int time : {11 * 60 + 35, 11 * 60 + 50, 0, 10 * 60 + 30})
+                for (int m = int(Mistake::Right); m <= int(Mistake::Wrong); ++m)
+                    for (const int over : {-1, 1}) {
+                        Exercise e;
+                        e.kind = kind;
+                        e.time = time;
+                        e.minutes = askMinutes ? 85 : 25;
+                        e.askMinutes = askMinutes;
+                        const QString text = Feedback::explain({Mistake(m), over}, e) + ' ' +
+                                             Feedback::rightAnswer(e);
+                        const QRect needed = metrics.boundingRect(area, flags, text);
+                        if (needed.width() > area.width() || needed.height() > area.height())
+                            tooLong << text;
+                    }
+    platform::installTranslations({QStringLiteral("en")});
+    tooLong.removeDuplicates();
+    QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join('\n')));
 }
 
 QTEST_MAIN(tst_frmpractice)

@@ -1,0 +1,256 @@
+#include "practice/diagnosis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace practice {
+namespace {
+
+constexpr double kEps = 1e-9;
+constexpr double kShortSlack = kShortHandTolerance / 30 + kEps; // hours
+// A child who swaps the hands puts each within one number of the other's place: the long hand
+// on the hour's number, the short hand on the minutes' number.
+constexpr double kSwapSlack = 5 + kEps; // minutes of the dial
+// Hands closer than half a number look alike either way round.
+constexpr double kSwapShows = 2.5; // minutes of the dial
+// A few minutes: less than one number.
+constexpr int kFewMinutes = 4;
+
+enum class Form { Hands, Reading, Count };
+
+// An answer and the right one, in the terms the rules speak of.
+struct Facts {
+    Form form = Form::Hands;
+    int asked = 0;           // the time; for a count, the minutes
+    int hour = 0;            // of the time asked, 0 to 11
+    int minute = 0;          // of the time asked: where the long hand belongs
+    double place = 0;        // where the short hand belongs, in hours (0 to 12)
+    std::optional<int> from; // "How long?": the time it starts at
+    double shortAt = 0;      // hands: the short hand, in hours (0 to 12)
+    double longAt = 0;       // hands: the long hand, in minutes of the dial (0 to 60)
+    double shortOff = 0;     // hands: the short hand from its place in hours, positive past it
+    int saidHour = 0;        // reading: 0 to 11
+    int given = 0;           // the long hand to the nearest minute, the minutes read or counted
+    int off = 0;             // given minus right: the shorter way round the dial, or as counted
+};
+
+int wrap(int value, int cycle) {
+    const int r = value % cycle;
+    return r < 0 ? r + cycle : r;
+}
+
+// Circular distance between two positions on a dial of `period` units.
+double apart(double a, double b, double period) {
+    return std::fabs(std::remainder(a - b, period));
+}
+
+int signOf(double v) {
+    return (v > 0) - (v < 0);
+}
+
+bool shortHandRight(const Facts& f) {
+    return std::fabs(f.shortOff) <= kShortSlack;
+}
+
+// The hour the child gave is near enough the one asked that only the minutes are left to judge.
+bool hourKept(const Facts& f) {
+    switch (f.form) {
+    case Form::Hands:
+        return std::fabs(f.shortOff) < 1;
+    case Form::Reading:
+        return f.saidHour == f.hour;
+    case Form::Count:
+        return true;
+    }
+    return false;
+}
+
+bool minutesRight(const Facts& f) {
+    return f.form != Form::Count && f.given == f.minute;
+}
+
+bool isRight(const Facts& f, int&) {
+    switch (f.form) {
+    case Form::Hands:
+        return f.given == f.minute && shortHandRight(f);
+    case Form::Reading:
+        return f.given == f.minute && f.saidHour == f.hour;
+    case Form::Count:
+        return f.given == f.asked;
+    }
+    return false;
+}
+
+// Minutes right mean the long hand was taken for the minutes: that is no swap.
+bool handsSwapped(const Facts& f, int&) {
+    if (f.form == Form::Count || minutesRight(f)) return false;
+    const double shortPlace = 5 * f.place; // in minutes of the dial
+    if (f.form == Form::Reading) {
+        // The hour from the long hand, by the number it has passed or the nearest one; the
+        // minutes from the short hand, to the minute, to the five or by the number it has passed.
+        return f.saidHour != f.hour && apart(5 * f.saidHour, f.minute, 60) < 5 &&
+               apart(f.given, shortPlace, 60) <= kSwapSlack;
+    }
+    if (apart(shortPlace, f.minute, 60) <= kSwapShows) return false;
+    // Each hand near the other's place, and nearer to it than to its own.
+    const double longToShort = apart(f.longAt, shortPlace, 60);
+    const double shortToLong = apart(5 * f.shortAt, f.minute, 60);
+    return longToShort <= kSwapSlack && shortToLong <= kSwapSlack &&
+           longToShort < apart(f.longAt, f.minute, 60) &&
+           shortToLong < apart(5 * f.shortAt, shortPlace, 60);
+}
+
+// "How long?": the minutes counted only to the o'clock, only from it, or one from the other; or
+// on the hands, the long hand right and the short hand left in the hour it started in.
+bool acrossTheHour(const Facts& f, int& over) {
+    if (!f.from) return false;
+    if (f.form == Form::Hands) {
+        const int startHour = *f.from / 60 % 12;
+        const int shortHour = static_cast<int>(std::fmod(f.shortAt + kShortSlack, 12));
+        over = -1;
+        return minutesRight(f) && startHour != f.hour && shortHour == startHour;
+    }
+    if (f.form != Form::Count) return false;
+    const int start = minuteOf(*f.from), end = minuteOf(*f.from + f.asked);
+    if (start + f.asked < 60) return false;
+    over = signOf(f.off);
+    return f.given == std::abs(end - start) || f.given == 60 - start || f.given == end ||
+           (f.asked >= 60 && f.given == f.asked - 60);
+}
+
+// The short hand on the hour's number, or on the next, as if it did not move with the minutes.
+bool hourNotGeared(const Facts& f, int& over) {
+    if (f.form != Form::Hands || !minutesRight(f) || f.minute == 0) return false;
+    const double number = std::round(f.shortAt);
+    if (std::fabs(f.shortAt - number) > kShortSlack) return false;
+    const int n = wrap(static_cast<int>(number), 12);
+    over = signOf(f.shortOff);
+    return n == f.hour || n == (f.hour + 1) % 12;
+}
+
+bool hourOffByOne(const Facts& f, int& over) {
+    if (!minutesRight(f)) return false;
+    if (f.form == Form::Reading) {
+        over = signOf(std::remainder(f.saidHour - f.hour, 12));
+        return apart(f.saidHour, f.hour, 12) == 1;
+    }
+    over = signOf(f.shortOff);
+    return std::fabs(f.shortOff) > 0.5 && std::fabs(f.shortOff) < 1.5;
+}
+
+bool hourHandOff(const Facts& f, int& over) {
+    over = signOf(f.shortOff);
+    return f.form == Form::Hands && minutesRight(f) && std::fabs(f.shortOff) <= 0.5;
+}
+
+// Twenty minutes as the 4th little mark, or four minutes as the number 4.
+bool minutesAsNumber(const Facts& f, int& over) {
+    const int right = f.form == Form::Count ? f.asked : f.minute;
+    if (!hourKept(f) || f.given == right) return false;
+    if (right % 5 == 0 && right > 0 && f.given == right / 5) {
+        over = -1;
+        return true;
+    }
+    // At one minute, five is no more than a few too many.
+    over = 1;
+    return right >= 2 && right <= 11 && f.given == 5 * right;
+}
+
+bool minutesOff(const Facts& f, int least, int most, int& over) {
+    over = signOf(f.off);
+    return hourKept(f) && std::abs(f.off) >= least && std::abs(f.off) <= most;
+}
+
+bool offByFive(const Facts& f, int& over) {
+    return minutesOff(f, 5, 5, over);
+}
+
+bool offByOne(const Facts& f, int& over) {
+    return minutesOff(f, 1, 1, over);
+}
+
+bool tooFar(const Facts& f, int& over) {
+    return f.off > 0 && minutesOff(f, 2, kFewMinutes, over);
+}
+
+bool notFarEnough(const Facts& f, int& over) {
+    return f.off < 0 && minutesOff(f, 2, kFewMinutes, over);
+}
+
+struct Rule {
+    Mistake mistake;
+    bool (*holds)(const Facts&, int& over);
+};
+
+// The first rule that holds names the mistake: the most telling ones come first.
+constexpr Rule kRules[] = {
+    {Mistake::Right, isRight},
+    {Mistake::HandsSwapped, handsSwapped},
+    {Mistake::AcrossTheHour, acrossTheHour},
+    {Mistake::HourNotGeared, hourNotGeared},
+    {Mistake::HourOffByOne, hourOffByOne},
+    {Mistake::HourHandOff, hourHandOff},
+    {Mistake::MinutesAsNumber, minutesAsNumber},
+    {Mistake::OffByFive, offByFive},
+    {Mistake::OffByOne, offByOne},
+    {Mistake::TooFar, tooFar},
+    {Mistake::NotFarEnough, notFarEnough},
+};
+
+Diagnosis diagnose(const Facts& f) {
+    for (const Rule& rule : kRules) {
+        int over = 0;
+        if (rule.holds(f, over)) return {rule.mistake, over};
+    }
+    return {Mistake::Wrong, 0};
+}
+
+Facts askedFor(Form form, int time) {
+    Facts f;
+    f.form = form;
+    f.asked = wrap(time, 720);
+    f.hour = f.asked / 60;
+    f.minute = minuteOf(f.asked);
+    f.place = f.hour + f.minute / 60.0;
+    return f;
+}
+
+int aroundTheDial(int minutes) {
+    return wrap(minutes + 30, 60) - 30;
+}
+
+} // namespace
+
+Diagnosis checkHands(int asked, Hands hands, std::optional<int> from) {
+    if (!std::isfinite(hands.hour) || !std::isfinite(hands.minute)) return {Mistake::Wrong, 0};
+    Facts f = askedFor(Form::Hands, asked);
+    f.from = from;
+    f.shortAt = std::fmod(std::fmod(hands.hour, 360) + 360, 360) / 30;
+    f.longAt = std::fmod(std::fmod(hands.minute, 360) + 360, 360) / 6;
+    f.shortOff = std::remainder(f.shortAt - f.place, 12);
+    f.given = wrap(static_cast<int>(std::lround(f.longAt)), 60);
+    f.off = aroundTheDial(f.given - f.minute);
+    return diagnose(f);
+}
+
+Diagnosis checkReading(int asked, int hour, int minute) {
+    if (hour < 0 || minute < 0 || minute > 59) return {Mistake::Wrong, 0};
+    Facts f = askedFor(Form::Reading, asked);
+    f.saidHour = hour % 12;
+    f.given = minute;
+    f.off = aroundTheDial(minute - f.minute);
+    return diagnose(f);
+}
+
+Diagnosis checkMinutes(int asked, int from, int answered) {
+    Facts f;
+    f.form = Form::Count;
+    f.asked = asked;
+    f.from = wrap(from, 720);
+    f.given = answered;
+    f.off = answered - asked;
+    return diagnose(f);
+}
+
+} // namespace practice
