@@ -135,6 +135,66 @@
         <source>The clock shows %1.</source>
         <translation>Die Uhr zeigt %1.</translation>
     </message>
+    <message>
+        <source>half an hour</source>
+        <translation>eine halbe Stunde</translation>
+    </message>
+    <message>
+        <source>1½ hours</source>
+        <translation>1½ Stunden</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1½ hours</source>
+        <translation>%1½ Stunden</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>How many hours from %1 to %2?</source>
+        <translation>Wie viele Stunden sind es von %1 bis %2?</translation>
+    </message>
+    <message>
+        <source>How long is it from %1 to %2?</source>
+        <translation>Wie lange dauert es von %1 bis %2?</translation>
+    </message>
+    <message>
+        <source>It is %1. What time will it be in half an hour? Set the clock.</source>
+        <translation>Es ist %1. Wie spät ist es in einer halben Stunde? Stelle die Uhr.</translation>
+    </message>
+    <message>
+        <source>It is %1. What time will it be in one hour? Set the clock.</source>
+        <translation>Es ist %1. Wie spät ist es in einer Stunde? Stelle die Uhr.</translation>
+    </message>
+    <message>
+        <source>It is %1. What time will it be in an hour and a half? Set the clock.</source>
+        <translation>Es ist %1. Wie spät ist es in eineinhalb Stunden? Stelle die Uhr.</translation>
+    </message>
+    <message>
+        <source>It is %1. What time will it be in %2 hours? Set the clock.</source>
+        <translation>Es ist %1. Wie spät ist es in %2 Stunden? Stelle die Uhr.</translation>
+    </message>
+    <message>
+        <source>It takes %1.</source>
+        <translation>Es dauert %1.</translation>
+    </message>
+    <message>
+        <source>Good try! Let&apos;s play one more round.</source>
+        <translation>Gut versucht! Komm, wir spielen noch eine Runde.</translation>
+    </message>
+    <message>
+        <source>No mistakes at all!</source>
+        <translation>Kein einziger Fehler!</translation>
+    </message>
+    <message>
+        <source>To practise: %1.</source>
+        <translation>Noch üben: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MDIForm1</name>
@@ -442,14 +502,6 @@
         <translation>Runde geschafft: %1 von %2 beim ersten Versuch richtig.</translation>
     </message>
     <message>
-        <source>No mistakes at all!</source>
-        <translation>Kein einziger Fehler!</translation>
-    </message>
-    <message>
-        <source>To practise: %1.</source>
-        <translation>Noch üben: %1.</translation>
-    </message>
-    <message>
         <source>New Round</source>
         <translation>Neue Runde</translation>
     </message>
@@ -460,6 +512,22 @@
     <message>
         <source>Keeps this exercise and level for the class.</source>
         <translation>Hält Übung und Stufe für die Klasse fest.</translation>
+    </message>
+    <message>
+        <source>Geared hands</source>
+        <translation>Zeiger gekoppelt</translation>
+    </message>
+    <message>
+        <source>The short hand moves on with the long hand, as on a real clock.</source>
+        <translation>Der kurze Zeiger läuft mit dem langen mit, wie bei einer echten Uhr.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Start a new round?</source>
+        <translation>Eine neue Runde anfangen?</translation>
     </message>
 </context>
 <context>
