@@ -74,12 +74,25 @@ QByteArray wave(const std::vector<Note>& notes) {
     return out + pcm;
 }
 
+// Qt's audio back end tells the console when there is no sound server; without one the program is
+// simply quiet. Warnings are held back while it looks; errors still show.
+bool hasOutput() {
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg) previous(type, context, text);
+        });
+    const bool any = !QMediaDevices::audioOutputs().isEmpty();
+    qInstallMessageHandler(previous);
+    return any;
+}
+
 // Made on first use, so that the program starts without loading audio; quiet without an output,
 // and whatever goes wrong with the audio is no concern of the child's.
 class DesktopSound : public Sound {
   public:
     void play(Cue cue) override {
-        if (QMediaDevices::audioOutputs().isEmpty()) return;
+        if (!hasOutput()) return;
         if (QSoundEffect* effect = effectFor(cue)) effect->play();
     }
 
