@@ -244,20 +244,20 @@
         <translation>Es ist %1. Schau auf die hellen Zeiger.</translation>
     </message>
     <message>
-        <source>hands swapped</source>
-        <translation>vertauschte Zeiger</translation>
+        <source>which hand is which</source>
+        <translation>welcher Zeiger welcher ist</translation>
     </message>
     <message>
         <source>the short hand between the numbers</source>
         <translation>der kleine Zeiger zwischen den Zahlen</translation>
     </message>
     <message>
-        <source>the hour one off</source>
-        <translation>die Stunde daneben</translation>
+        <source>reading the hour</source>
+        <translation>die Stunde ablesen</translation>
     </message>
     <message>
         <source>counting minutes in fives</source>
-        <translation>Minuten in Fünferschritten</translation>
+        <translation>Minuten in Fünferschritten zählen</translation>
     </message>
     <message>
         <source>counting on past the hour</source>
@@ -268,20 +268,16 @@
         <translation>wohin der kleine Zeiger gehört</translation>
     </message>
     <message>
-        <source>one number too far or too short</source>
-        <translation>eine Zahl zu viel oder zu wenig</translation>
+        <source>counting in fives from the 12</source>
+        <translation>in Fünferschritten ab der 12 zählen</translation>
     </message>
     <message>
         <source>counting the little marks</source>
         <translation>die kleinen Striche zählen</translation>
     </message>
     <message>
-        <source>a few minutes too many</source>
-        <translation>ein paar Minuten zu viel</translation>
-    </message>
-    <message>
-        <source>a few minutes too few</source>
-        <translation>ein paar Minuten zu wenig</translation>
+        <source>counting every little mark</source>
+        <translation>jeden kleinen Strich zählen</translation>
     </message>
     <message>
         <source>other times</source>
@@ -322,6 +318,66 @@
     <message>
         <source>The clock shows %1.</source>
         <translation>Die Uhr zeigt %1.</translation>
+    </message>
+    <message>
+        <source>half an hour</source>
+        <translation>eine halbe Stunde</translation>
+    </message>
+    <message>
+        <source>1½ hours</source>
+        <translation>1½ Stunden</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message>
+        <source>%1½ hours</source>
+        <translation>%1½ Stunden</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 Stunden</translation>
+    </message>
+    <message>
+        <source>How many hours from %1 to %2?</source>
+        <translation>Wie viele Stunden sind es von %1 bis %2?</translation>
+    </message>
+    <message>
+        <source>How long is it from %1 to %2?</source>
+        <translation>Wie lange dauert es von %1 bis %2?</translation>
+    </message>
+    <message>
+        <source>It is %1. What time will it be in half an hour? Set the clock.</source>
+        <translation>Es ist %1. Wie spät ist es in einer halben Stunde? Stelle die Uhr.</translation>
+    </message>
+    <message>
+        <source>It is %1. What time will it be in one hour? Set the clock.</source>
+        <translation>Es ist %1. Wie spät ist es in einer Stunde? Stelle die Uhr.</translation>
+    </message>
+    <message>
+        <source>It is %1. What time will it be in an hour and a half? Set the clock.</source>
+        <translation>Es ist %1. Wie spät ist es in eineinhalb Stunden? Stelle die Uhr.</translation>
+    </message>
+    <message>
+        <source>It is %1. What time will it be in %2 hours? Set the clock.</source>
+        <translation>Es ist %1. Wie spät ist es in %2 Stunden? Stelle die Uhr.</translation>
+    </message>
+    <message>
+        <source>It takes %1.</source>
+        <translation>Es dauert %1.</translation>
+    </message>
+    <message>
+        <source>Good try! Let&apos;s play one more round.</source>
+        <translation>Gut versucht! Komm, wir spielen noch eine Runde.</translation>
+    </message>
+    <message>
+        <source>No mistakes at all!</source>
+        <translation>Kein einziger Fehler!</translation>
+    </message>
+    <message>
+        <source>To practise: %1.</source>
+        <translation>Noch üben: %1.</translation>
     </message>
 </context>
 <context>
@@ -638,14 +694,6 @@
         <translation>Runde geschafft: %1 von %2 beim ersten Versuch richtig.</translation>
     </message>
     <message>
-        <source>No mistakes at all!</source>
-        <translation>Kein einziger Fehler!</translation>
-    </message>
-    <message>
-        <source>To practise: %1.</source>
-        <translation>Noch üben: %1.</translation>
-    </message>
-    <message>
         <source>New Round</source>
         <translation>Neue Runde</translation>
     </message>
@@ -656,6 +704,22 @@
     <message>
         <source>Keeps this exercise and level for the class.</source>
         <translation>Hält Übung und Stufe für die Klasse fest.</translation>
+    </message>
+    <message>
+        <source>Geared hands</source>
+        <translation>Zeiger gekoppelt</translation>
+    </message>
+    <message>
+        <source>The short hand moves on with the long hand, as on a real clock.</source>
+        <translation>Der kurze Zeiger läuft mit dem langen mit, wie bei einer echten Uhr.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Start a new round?</source>
+        <translation>Eine neue Runde anfangen?</translation>
     </message>
 </context>
 <context>

@@ -244,16 +244,16 @@
         <translation>Il est %1. Regarde les aiguilles claires.</translation>
     </message>
     <message>
-        <source>hands swapped</source>
-        <translation>aiguilles inversées</translation>
+        <source>which hand is which</source>
+        <translation>quelle aiguille est laquelle</translation>
     </message>
     <message>
         <source>the short hand between the numbers</source>
         <translation>la petite aiguille entre les nombres</translation>
     </message>
     <message>
-        <source>the hour one off</source>
-        <translation>l&apos;heure d&apos;à côté</translation>
+        <source>reading the hour</source>
+        <translation>lire l&apos;heure</translation>
     </message>
     <message>
         <source>counting minutes in fives</source>
@@ -268,20 +268,16 @@
         <translation>où va la petite aiguille</translation>
     </message>
     <message>
-        <source>one number too far or too short</source>
-        <translation>un nombre de trop ou de moins</translation>
+        <source>counting in fives from the 12</source>
+        <translation>compter de cinq en cinq depuis le 12</translation>
     </message>
     <message>
         <source>counting the little marks</source>
         <translation>compter les petits traits</translation>
     </message>
     <message>
-        <source>a few minutes too many</source>
-        <translation>quelques minutes de trop</translation>
-    </message>
-    <message>
-        <source>a few minutes too few</source>
-        <translation>quelques minutes de moins</translation>
+        <source>counting every little mark</source>
+        <translation>compter chaque petit trait</translation>
     </message>
     <message>
         <source>other times</source>
@@ -322,6 +318,66 @@
     <message>
         <source>The clock shows %1.</source>
         <translation>L&apos;horloge indique %1.</translation>
+    </message>
+    <message>
+        <source>half an hour</source>
+        <translation>une demi-heure</translation>
+    </message>
+    <message>
+        <source>1½ hours</source>
+        <translation>1 heure et demie</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message>
+        <source>%1½ hours</source>
+        <translation>%1 heures et demie</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 heures</translation>
+    </message>
+    <message>
+        <source>How many hours from %1 to %2?</source>
+        <translation>Combien d&apos;heures de %1 à %2 ?</translation>
+    </message>
+    <message>
+        <source>How long is it from %1 to %2?</source>
+        <translation>Combien de temps de %1 à %2 ?</translation>
+    </message>
+    <message>
+        <source>It is %1. What time will it be in half an hour? Set the clock.</source>
+        <translation>Il est %1. Quelle heure sera-t-il dans une demi-heure ? Règle l&apos;horloge.</translation>
+    </message>
+    <message>
+        <source>It is %1. What time will it be in one hour? Set the clock.</source>
+        <translation>Il est %1. Quelle heure sera-t-il dans une heure ? Règle l&apos;horloge.</translation>
+    </message>
+    <message>
+        <source>It is %1. What time will it be in an hour and a half? Set the clock.</source>
+        <translation>Il est %1. Quelle heure sera-t-il dans une heure et demie ? Règle l&apos;horloge.</translation>
+    </message>
+    <message>
+        <source>It is %1. What time will it be in %2 hours? Set the clock.</source>
+        <translation>Il est %1. Quelle heure sera-t-il dans %2 heures ? Règle l&apos;horloge.</translation>
+    </message>
+    <message>
+        <source>It takes %1.</source>
+        <translation>Cela fait %1.</translation>
+    </message>
+    <message>
+        <source>Good try! Let&apos;s play one more round.</source>
+        <translation>Bel effort ! On fait encore une série ?</translation>
+    </message>
+    <message>
+        <source>No mistakes at all!</source>
+        <translation>Aucune erreur !</translation>
+    </message>
+    <message>
+        <source>To practise: %1.</source>
+        <translation>À travailler : %1.</translation>
     </message>
 </context>
 <context>
@@ -638,14 +694,6 @@
         <translation>Série terminée : %1 sur %2 justes du premier coup.</translation>
     </message>
     <message>
-        <source>No mistakes at all!</source>
-        <translation>Aucune erreur !</translation>
-    </message>
-    <message>
-        <source>To practise: %1.</source>
-        <translation>À travailler : %1.</translation>
-    </message>
-    <message>
         <source>New Round</source>
         <translation>Nouvelle série</translation>
     </message>
@@ -656,6 +704,22 @@
     <message>
         <source>Keeps this exercise and level for the class.</source>
         <translation>Garde cet exercice et ce niveau pour la classe.</translation>
+    </message>
+    <message>
+        <source>Geared hands</source>
+        <translation>Aiguilles liées</translation>
+    </message>
+    <message>
+        <source>The short hand moves on with the long hand, as on a real clock.</source>
+        <translation>La petite aiguille avance avec la grande, comme sur une vraie horloge.</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Start a new round?</source>
+        <translation>Commencer une nouvelle série ?</translation>
     </message>
 </context>
 <context>

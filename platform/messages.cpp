@@ -18,6 +18,12 @@ class RealMessages : public Messages {
                         QApplication::activeWindow());
         box.exec();
     }
+    bool ask(const QString& question) override {
+        QMessageBox box(QMessageBox::Question, applicationTitle(), question,
+                        QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
 };
 
 } // namespace

@@ -78,6 +78,14 @@ bool withChoices(Level level) {
     return level == Level::OClock || level == Level::HalfPast;
 }
 
+Unit unitOf(Level level) {
+    switch (level) {
+    case Level::OClock: return Unit::Hours;
+    case Level::HalfPast: return Unit::HalfHours;
+    default: return Unit::Minutes;
+    }
+}
+
 int Exercise::answer() const {
     return kind == Kind::HowLong ? wrap(time + minutes, kDay) : time;
 }
@@ -85,7 +93,7 @@ int Exercise::answer() const {
 std::vector<Exercise> makeRound(Kind kind, Level level, platform::Random& random) {
     std::vector<int> pool = timesOf(level);
     const int step = stepOf(level);
-    // Up to three steps at the first levels, up to an hour from five minutes on.
+    // Up to three steps at the first levels, up to an hour from quarter hours on.
     const int longest = std::max(3 * step, 60);
     std::vector<Exercise> round;
     for (int i = 0; i < kRoundLength; ++i) {
@@ -97,9 +105,18 @@ std::vector<Exercise> makeRound(Kind kind, Level level, platform::Random& random
             const int steps = longest / step;
             e.minutes = step * (1 + std::min(steps - 1, static_cast<int>(random.next() * steps)));
             e.askMinutes = i % 2 == 0;
+            e.unit = unitOf(level);
+            // Counted in hours, the child picks one of four lengths, shortest first.
+            if (e.askMinutes && e.unit != Unit::Minutes) {
+                e.offersChoices = true;
+                for (int k = 0; k < 4; ++k)
+                    e.choices[k] = step * (k + 1);
+            }
         }
-        if (kind == Kind::ReadClock && withChoices(level))
+        if (kind == Kind::ReadClock && withChoices(level)) {
+            e.offersChoices = true;
             e.choices = choicesFor(e.time, level, random);
+        }
         round.push_back(e);
     }
     return round;

@@ -27,18 +27,28 @@ bool ofLevel(int time, Level level);
 // Whether a reading exercise offers four choices instead of a box to type in.
 bool withChoices(Level level);
 
+// What "How long?" counts in: whole hours at the first level, half hours and hours at the second,
+// minutes from quarter hours on.
+enum class Unit { Hours, HalfHours, Minutes };
+Unit unitOf(Level level);
+
 struct Exercise {
     Kind kind = Kind::SetClock;
     int time = 0;     // the time set, read, or the start of "How long?"
     int minutes = 0;  // "How long?": the time that passes
-    bool askMinutes = true;      // "How long?": asks the minutes, or else the time it will be
-    std::array<int, 4> choices{}; // reading at the first levels: the right time among three others
+    bool askMinutes = true;    // "How long?": asks how long, or else the time it will be
+    Unit unit = Unit::Minutes; // "How long?": what the time that passes is counted in
+    // A pick from `choices` instead of typing: at the first levels, reading (the right time among
+    // three others) and "How long?" counted in hours (four lengths in minutes, the right one among
+    // them).
+    bool offersChoices = false;
+    std::array<int, 4> choices{};
     // The time the child must show or say.
     int answer() const;
 };
 
 // Ten exercises of a kind and level, with no time repeated in the round, drawn through the
-// random seam. "How long?" alternates between asking minutes and asking the end time.
+// random seam. "How long?" alternates between asking how long and asking the end time.
 std::vector<Exercise> makeRound(Kind kind, Level level, platform::Random& random);
 
 // The hands as the child set them.

@@ -3,6 +3,8 @@
 #include "clock/timewords.h"
 #include "platform/translations.h"
 
+#include <algorithm>
+
 namespace practice {
 
 QString Feedback::timeText(int time) {
@@ -11,6 +13,14 @@ QString Feedback::timeText(int time) {
 
 QString Feedback::typedTime(int time) {
     return QStringLiteral("%1:%2").arg(hourOf(time)).arg(minuteOf(time), 2, 10, QLatin1Char('0'));
+}
+
+QString Feedback::durationText(int minutes) {
+    const int hours = minutes / 60;
+    const bool half = minutes % 60 != 0;
+    if (hours == 0) return tr("half an hour");
+    if (hours == 1) return half ? tr("1½ hours") : tr("1 hour");
+    return (half ? tr("%1½ hours") : tr("%1 hours")).arg(hours);
 }
 
 QString Feedback::question(const Exercise& e, const QString& inWords) {
@@ -22,8 +32,33 @@ QString Feedback::question(const Exercise& e, const QString& inWords) {
     case Kind::ReadClock:
         return tr("What time does the clock show?");
     case Kind::HowLong:
-        if (e.askMinutes)
+        if (e.askMinutes) {
+            if (e.unit == Unit::Hours)
+                return tr("How many hours from %1 to %2?")
+                    .arg(timeText(e.time), timeText(e.answer()));
+            if (e.unit == Unit::HalfHours)
+                return tr("How long is it from %1 to %2?")
+                    .arg(timeText(e.time), timeText(e.answer()));
             return tr("How many minutes from %1 to %2?").arg(timeText(e.time), timeText(e.answer()));
+        }
+        if (e.unit == Unit::Minutes || e.minutes % 30 != 0)
+            return tr("It is %1. What time will it be in %2 minutes? Set the clock.")
+                .arg(timeText(e.time))
+                .arg(e.minutes);
+        // Whole sentences: the length's words change with the words around them.
+        if (e.minutes == 30)
+            return tr("It is %1. What time will it be in half an hour? Set the clock.")
+                .arg(timeText(e.time));
+        if (e.minutes == 60)
+            return tr("It is %1. What time will it be in one hour? Set the clock.")
+                .arg(timeText(e.time));
+        if (e.minutes == 90)
+            return tr("It is %1. What time will it be in an hour and a half? Set the clock.")
+                .arg(timeText(e.time));
+        if (e.minutes % 60 == 0)
+            return tr("It is %1. What time will it be in %2 hours? Set the clock.")
+                .arg(timeText(e.time))
+                .arg(e.minutes / 60);
         return tr("It is %1. What time will it be in %2 minutes? Set the clock.")
             .arg(timeText(e.time))
             .arg(e.minutes);
@@ -206,7 +241,10 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
 }
 
 QString Feedback::rightAnswer(const Exercise& e) {
-    if (e.kind == Kind::HowLong && e.askMinutes) return tr("It is %1 minutes.").arg(e.minutes);
+    if (e.kind == Kind::HowLong && e.askMinutes) {
+        if (e.unit != Unit::Minutes) return tr("It takes %1.").arg(durationText(e.minutes));
+        return tr("It is %1 minutes.").arg(e.minutes);
+    }
     // Reading, the dark hands are the right ones; the light ones are what the child read.
     if (e.kind == Kind::ReadClock) return tr("The clock shows %1.").arg(timeText(e.time));
     return tr("It is %1. Look at the light hands.").arg(timeText(e.answer()));
@@ -214,20 +252,37 @@ QString Feedback::rightAnswer(const Exercise& e) {
 
 QString Feedback::mistakeName(Mistake mistake) {
     switch (mistake) {
-    case Mistake::HandsSwapped: return tr("hands swapped");
+    case Mistake::HandsSwapped: return tr("which hand is which");
     case Mistake::AcrossTheHour: return tr("counting on past the hour");
     case Mistake::HourNotGeared: return tr("the short hand between the numbers");
-    case Mistake::HourOffByOne: return tr("the hour one off");
+    case Mistake::HourOffByOne: return tr("reading the hour");
     case Mistake::HourHandOff: return tr("where the short hand goes");
     case Mistake::MinutesAsNumber: return tr("counting minutes in fives");
-    case Mistake::OffByFive: return tr("one number too far or too short");
+    case Mistake::OffByFive: return tr("counting in fives from the 12");
     case Mistake::OffByOne: return tr("counting the little marks");
-    case Mistake::TooFar: return tr("a few minutes too many");
-    case Mistake::NotFarEnough: return tr("a few minutes too few");
+    case Mistake::TooFar:
+    case Mistake::NotFarEnough: return tr("counting every little mark");
     case Mistake::Wrong: return tr("other times");
     case Mistake::Right: break;
     }
     return {};
+}
+
+QString Feedback::practiseNext(const std::vector<Mistake>& mistakes) {
+    if (mistakes.empty()) return tr("No mistakes at all!");
+    // A mistake without a name of its own says nothing a child can practise.
+    Mistake most = Mistake::Wrong;
+    long times = 0;
+    for (Mistake m : mistakes) {
+        if (m == Mistake::Wrong || m == Mistake::Right) continue;
+        const long n = std::count(mistakes.begin(), mistakes.end(), m);
+        if (n > times) {
+            most = m;
+            times = n;
+        }
+    }
+    if (times == 0) return tr("Good try! Let's play one more round.");
+    return tr("To practise: %1.").arg(mistakeName(most));
 }
 
 QString Feedback::kindName(Kind kind) {

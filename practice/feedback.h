@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <vector>
 
 namespace practice {
 
@@ -16,6 +17,8 @@ class Feedback {
     static QString timeText(int time);
     // A time as the child types or picks it: "3:05" in every language.
     static QString typedTime(int time);
+    // A length of time counted in hours: "half an hour", "1 hour", "1½ hours", "2 hours".
+    static QString durationText(int minutes);
     // The task, for the exercise.
     static QString question(const Exercise& e, const QString& inWords = QString());
     static QString praise();
@@ -25,6 +28,9 @@ class Feedback {
     static QString rightAnswer(const Exercise& e);
     // The name of a kind of mistake, for the end of a round.
     static QString mistakeName(Mistake mistake);
+    // The end of a round's one line: the mistake made most often, by its name (the earlier of
+    // two as frequent), or praise.
+    static QString practiseNext(const std::vector<Mistake>& mistakes);
     static QString kindName(Kind kind);
     static QString levelName(Level level);
 

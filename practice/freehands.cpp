@@ -34,6 +34,18 @@ void FreeHands::setHands(practice::Hands hands) {
 }
 
 void FreeHands::turn(bool minute, double degrees) {
+    if (geared) {
+        // The time the hands show, turned by the clock window's rules: past twelve the hour
+        // moves on, and the hour hand stands between the numbers.
+        platform::LineItem hour, minuteHand;
+        placeHand(hour, dial::HourLength, at.hour);
+        placeHand(minuteHand, dial::MinuteLength, at.minute);
+        const int now = drag::timeShown(hour, minuteHand);
+        const int cycle = drag::cycleMinutes(false);
+        setHands(practice::handsOf(minute ? drag::turnMinuteHand(now, degrees, 1, cycle)
+                                          : drag::turnHourHand(now, degrees, 1, cycle)));
+        return;
+    }
     practice::Hands h = at;
     (minute ? h.minute : h.hour) = degrees;
     setHands(h);

@@ -1,6 +1,6 @@
 // The practice dial's hands, turned one at a time as on a toy clock: the minute hand in whole
-// minutes, the hour hand in a minute's worth of its travel; by pointer and by keys. Degrees
-// clockwise from twelve.
+// minutes, the hour hand in a minute's worth of its travel; by pointer and by keys. Geared, the
+// other hand follows as on a real clock. Degrees clockwise from twelve.
 #pragma once
 
 #include "platform/displaylist.h"
@@ -27,6 +27,9 @@ class FreeHands : public QObject {
     practice::Hands hands() const { return at; }
     // Moves the hands (any angle, brought into 0 to 360) and says so.
     void setHands(practice::Hands hands);
+    // Whether turning one hand turns the other as on a real clock.
+    void setGeared(bool on) { geared = on; }
+    bool isGeared() const { return geared; }
 
   signals:
     void turned(practice::Hands hands);
@@ -45,4 +48,5 @@ class FreeHands : public QObject {
     std::function<bool()> allowed;
     practice::Hands at{0, 0};
     bool holding = false, holdingMinute = false;
+    bool geared = false;
 };

@@ -4,8 +4,10 @@
 #include "clock/timewords.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
+#include "platform/messages.h"
 #include "platform/random.h"
 #include "platform/settings.h"
+#include "platform/sound.h"
 #include "platform/speech.h"
 #include "platform/translations.h"
 #include "platform/twipslayout.h"
@@ -21,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
 
@@ -38,18 +42,29 @@ const FontSpec kWindowFont{kSansFace, 12, true};
 const FontSpec kButtonFont{kSansFace, 9.75, true};
 const FontSpec kAnswerFont{kSansFace, 24, true};
 const FontSpec kQuestionFont{kSansFace, 14, true};
-const FontSpec kStarsFont{kSansFace, 24, true};
+const FontSpec kStarsFont{kSansFace, 48, true};
+const FontSpec kCheerFont{kSansFace, 36, true};
 
 // Easy to tell apart, each well over 4.5 : 1 on white; the light pair shows the other answer.
 constexpr uint32_t kHourColour = 0x00993300, kMinuteColour = 0x001A1A1A;
 constexpr uint32_t kGhostHourColour = 0x00F0C88C, kGhostMinuteColour = 0x0000C8FF;
 constexpr uint32_t kSweepColour = 0x00D77800;
 constexpr uint32_t kPraiseColour = 0x00006400, kHintColour = 0x000045B4;
+constexpr uint32_t kStarColour = 0x00008CE6;
 
 // Remembered for the user: what the teacher chose, and whether the class may change it.
 const QString kKindKey = QStringLiteral("Practice/Kind");
 const QString kLevelKey = QStringLiteral("Practice/Level");
 const QString kLockKey = QStringLiteral("Practice/Locked");
+const QString kSoundKey = QStringLiteral("Practice/Sound");
+// -1 until the teacher ticks or clears Geared hands; then 0 or 1.
+const QString kGearedKey = QStringLiteral("Practice/GearedHands");
+
+// The short hand keeps to the numbers at the first two levels, so that a child can still show
+// that it belongs between them; from quarter hours on it follows the long hand.
+bool gearedAt(Level level) {
+    return level >= Level::Quarters;
+}
 
 } // namespace
 
@@ -65,6 +80,13 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
     // Below the dial, wide enough for an explanation and the right answer after it.
     Feedback = labelItem(1170, 7320, 9000, 1635, QString(), Qt::AlignHCenter, kWindowFont);
     Progress = labelItem(9120, 120, 2100, 735, QString(), Qt::AlignHCenter, kButtonFont);
+    // In the middle of the face, where the hands were; the cheering star beside the praise.
+    Stars = labelItem(4000, 3350, 4000, 1400, QString(), Qt::AlignHCenter, kStarsFont);
+    Cheer = labelItem(9240, 7440, 1695, 1455, QString(QChar(0x2605)), Qt::AlignHCenter, kCheerFont);
+    for (LabelItem* star : {&Stars, &Cheer}) {
+        star->ForeColor = kStarColour;
+        star->Visible = false;
+    }
     Rim.Left = 3180;
     Rim.Top = 1010;
     Rim.Width = 5655;
@@ -125,6 +147,15 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
     chkLock->setToolTip(tr("Keeps this exercise and level for the class."));
     setBackColor(chkLock, colour::White);
     place(chkLock, {360, 4560, 2280, 420}, &kButtonFont);
+    chkGeared = new QCheckBox(tr("Geared hands"), this);
+    chkGeared->setObjectName(QStringLiteral("chkGeared"));
+    chkGeared->setToolTip(tr("The short hand moves on with the long hand, as on a real clock."));
+    setBackColor(chkGeared, colour::White);
+    place(chkGeared, {240, 5520, 2460, 420}, &kButtonFont);
+    chkSound = new QCheckBox(tr("Sound"), this);
+    chkSound->setObjectName(QStringLiteral("chkSound"));
+    setBackColor(chkSound, colour::White);
+    place(chkSound, {240, 6000, 2460, 420}, &kButtonFont);
 
     txtAnswer = makeTextBox(this, "txtAnswer", QString(), {9240, 1440, 1695, 660}, kAnswerFont,
                             Qt::AlignHCenter);
@@ -160,6 +191,16 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
             w->setEnabled(!on);
     };
     locked(chkLock->isChecked());
+    const int gearedChoice = settings().number(kGearedKey, -1);
+    chkGeared->setChecked(gearedChoice < 0 ? gearedAt(chosenLevel()) : gearedChoice != 0);
+    freeHands->setGeared(chkGeared->isChecked());
+    connect(chkGeared, &QCheckBox::toggled, freeHands, &FreeHands::setGeared);
+    // Only the teacher's own click counts as a choice; the level's default is not one.
+    connect(chkGeared, &QCheckBox::clicked, this,
+            [](bool on) { settings().setNumber(kGearedKey, on ? 1 : 0); });
+    chkSound->setChecked(settings().flag(kSoundKey, true));
+    connect(chkSound, &QCheckBox::toggled, this,
+            [](bool on) { settings().setFlag(kSoundKey, on); });
     connect(chkLock, &QCheckBox::toggled, this, [locked](bool on) {
         settings().setFlag(kLockKey, on);
         locked(on);
@@ -174,10 +215,17 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
     connect(cmdNext, &QPushButton::clicked, this, &frmPractice::next);
     connect(cmdSay, &QPushButton::clicked, this, &frmPractice::sayQuestion);
 
+    grow = new QVariantAnimation(this);
+    grow->setStartValue(0.0);
+    grow->setEndValue(1.0);
+    grow->setEasingCurve(QEasingCurve::OutBack);
+    connect(grow, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { growTo(value.toDouble()); });
+
     // Choices, dial, answer and buttons in the order a child works through them.
-    setKeyboardOrder(this, {optSetClock, optReadClock, optHowLong, cboLevel, chkLock, canvas,
-                            cmdChoice[0], cmdChoice[1], cmdChoice[2], cmdChoice[3], txtAnswer,
-                            cmdCheck, cmdNext, cmdSay});
+    setKeyboardOrder(this, {optSetClock, optReadClock, optHowLong, cboLevel, chkLock, chkGeared,
+                            chkSound, canvas, cmdChoice[0], cmdChoice[1], cmdChoice[2],
+                            cmdChoice[3], txtAnswer, cmdCheck, cmdNext, cmdSay});
 }
 
 frmPractice::~frmPractice() = default;
@@ -203,6 +251,8 @@ void frmPractice::buildDisplayList() {
     list.add(Question);
     list.add(Progress);
     list.add(Feedback);
+    list.add(Stars);
+    list.add(Cheer);
 }
 
 void frmPractice::setUp() {
@@ -228,15 +278,69 @@ Level frmPractice::chosenLevel() const {
 }
 
 void frmPractice::chooseExercise() {
+    // Half a round is the child's work: it goes only when the teacher says so.
+    if (underWay() && !platform::askYesNo(tr("Start a new round?"))) {
+        showChoice(roundKind, roundLevel);
+        return;
+    }
+    if (chosenLevel() != roundLevel) gearsFollow(chosenLevel());
     settings().setNumber(kKindKey, int(chosenKind()));
     settings().setNumber(kLevelKey, int(chosenLevel()));
     startRound();
 }
 
+// Something answered in a round that is not over yet.
+bool frmPractice::underWay() const {
+    return index < int(exercises.size()) && (index > 0 || tries > 0 || !cmdCheck->isEnabled());
+}
+
+void frmPractice::showChoice(Kind kind, Level level) {
+    const QSignalBlocker blockSet(optSetClock), blockRead(optReadClock), blockHow(optHowLong),
+        blockLevel(cboLevel);
+    (kind == Kind::ReadClock ? optReadClock
+     : kind == Kind::HowLong ? optHowLong
+                             : optSetClock)
+        ->setChecked(true);
+    cboLevel->setCurrentIndex(int(level));
+}
+
+void frmPractice::gearsFollow(Level level) {
+    if (settings().number(kGearedKey, -1) < 0) chkGeared->setChecked(gearedAt(level));
+}
+
+// From small to `points` over the given time, with a little overshoot, as if popping up.
+void frmPractice::growIn(LabelItem& label, double points, int milliseconds) {
+    grow->stop();
+    growTo(1); // one cut short is put away at its full size
+    growing = &label;
+    grownPoints = points;
+    grownBox = QRectF(label.Left, label.Top, label.Width, label.Height);
+    growTo(0);
+    label.Visible = true;
+    grow->setDuration(milliseconds);
+    grow->start();
+}
+
+// The growing label's box and text at a share of their full size, about the box's middle.
+void frmPractice::growTo(double share) {
+    if (!growing) return;
+    const QRect before = paintedBounds(*growing, canvas->mapping());
+    const double v = std::max(0.05, share);
+    const QSizeF size = grownBox.size() * v;
+    growing->Left = v == 1 ? grownBox.left() : grownBox.center().x() - size.width() / 2;
+    growing->Top = v == 1 ? grownBox.top() : grownBox.center().y() - size.height() / 2;
+    growing->Width = size.width();
+    growing->Height = size.height();
+    growing->Font.points = grownPoints * v;
+    canvas->update(before | paintedBounds(*growing, canvas->mapping()));
+}
+
 void frmPractice::startRound() {
     platform::Random& random = platform::random();
     random.reseed(platform::clock().secondsSinceMidnight());
-    exercises = practice::makeRound(chosenKind(), chosenLevel(), random);
+    roundKind = chosenKind();
+    roundLevel = chosenLevel();
+    exercises = practice::makeRound(roundKind, roundLevel, random);
     index = 0;
     firstTry = 0;
     wrong.clear();
@@ -276,6 +380,9 @@ void frmPractice::showExercise() {
     Feedback.Caption.clear();
     GhostHour.Visible = GhostMinute.Visible = false;
     Sweep.Visible = HourSweep.Visible = false;
+    grow->stop();
+    Stars.Visible = Cheer.Visible = false;
+    HourHand.Visible = MinuteHand.Visible = true;
     tries = 0;
     cmdCheck->setEnabled(true);
     cmdNext->setEnabled(false);
@@ -292,10 +399,12 @@ void frmPractice::showExercise() {
                                      e, words::timeInWords(programLanguage(), e.time / 60,
                                                            e.time % 60, false))
                                : practice::Feedback::question(e);
-    const bool choices = e.kind == Kind::ReadClock && practice::withChoices(chosenLevel());
+    const bool choices = e.offersChoices;
     for (int k = 0; k < 4; ++k) {
         cmdChoice[k]->setVisible(choices);
-        cmdChoice[k]->setText(practice::Feedback::typedTime(e.choices[k]));
+        cmdChoice[k]->setText(e.kind == Kind::HowLong
+                                  ? practice::Feedback::durationText(e.choices[k])
+                                  : practice::Feedback::typedTime(e.choices[k]));
     }
     txtAnswer->setVisible(!choices && !handsMove());
     txtAnswer->setPlaceholderText(e.kind == Kind::HowLong ? tr("min") : QStringLiteral("?:??"));
@@ -322,6 +431,7 @@ void frmPractice::showExercise() {
 void frmPractice::check() {
     if (index >= int(exercises.size()) || !cmdCheck->isEnabled()) return;
     const Exercise& e = exercises[index];
+    if (e.offersChoices) return; // answered by a choice's button
     if (handsMove()) {
         const std::optional<int> from =
             e.kind == Kind::HowLong ? std::optional<int>(e.time) : std::nullopt;
@@ -353,10 +463,16 @@ void frmPractice::check() {
 
 void frmPractice::choose(int choice) {
     if (index >= int(exercises.size()) || !cmdCheck->isEnabled()) return;
-    const int time = exercises[index].choices[std::clamp(choice, 0, 3)];
-    answered(practice::checkReading(exercises[index].time, practice::hourOf(time),
-                                    practice::minuteOf(time)),
-             time);
+    const Exercise& e = exercises[index];
+    if (!e.offersChoices) return;
+    const int picked = e.choices[std::clamp(choice, 0, 3)];
+    // "How long?" in hours: the length picked is checked in minutes, as a typed one is.
+    if (e.kind == Kind::HowLong) {
+        answered(practice::checkMinutes(e.minutes, e.time, picked), -1);
+        return;
+    }
+    answered(practice::checkReading(e.time, practice::hourOf(picked), practice::minuteOf(picked)),
+             picked);
 }
 
 // `shown`: the time the child gave, for the light hands beside the right ones; -1 for none.
@@ -370,6 +486,8 @@ void frmPractice::answered(const Diagnosis& diagnosis, int shown) {
         cmdNext->setEnabled(true);
         cmdNext->setFocus();
         canvas->update();
+        growIn(Cheer, kCheerFont.points, 400);
+        if (chkSound->isChecked()) platform::sound().play(platform::Sound::Cue::Right);
         return;
     }
     ++tries;
@@ -415,24 +533,23 @@ void frmPractice::next() {
 
 void frmPractice::finishRound() {
     const int stars = firstTry >= 9 ? 3 : firstTry >= 6 ? 2 : firstTry >= 3 ? 1 : 0;
-    Progress.Font = kStarsFont;
-    Progress.Caption = QString(stars, QChar(0x2605)) + QString(3 - stars, QChar(0x2606));
+    Progress.Caption.clear();
+    Stars.Caption = QString(stars, QChar(0x2605)) + QString(3 - stars, QChar(0x2606));
     Question.Caption = tr("Round done: %1 of %2 right at the first try.")
                            .arg(firstTry)
                            .arg(exercises.size());
-    QStringList practise;
-    for (Mistake m : wrong) {
-        const QString name = practice::Feedback::mistakeName(m);
-        if (!practise.contains(name)) practise << name;
-    }
-    Feedback.ForeColor = practise.isEmpty() ? kPraiseColour : kHintColour;
-    Feedback.Caption = practise.isEmpty()
-                           ? tr("No mistakes at all!")
-                           : tr("To practise: %1.").arg(practise.join(QStringLiteral(", ")));
+    const bool named =
+        std::any_of(wrong.begin(), wrong.end(), [](Mistake m) { return m != Mistake::Wrong; });
+    Feedback.ForeColor = named ? kHintColour : kPraiseColour;
+    Feedback.Caption = practice::Feedback::practiseNext(wrong);
     for (QPushButton* b : cmdChoice)
         b->hide();
     txtAnswer->hide();
+    // The stars take the hands' place in the middle of the face.
     Sweep.Visible = HourSweep.Visible = false;
+    HourHand.Visible = MinuteHand.Visible = false;
+    growIn(Stars, kStarsFont.points, 500);
+    if (chkSound->isChecked()) platform::sound().play(platform::Sound::Cue::RoundDone);
     cmdCheck->setEnabled(false);
     cmdNext->setEnabled(true);
     cmdNext->setText(tr("New Round"));

@@ -7,6 +7,7 @@
 #include "practice/diagnosis.h"
 #include "practice/exercise.h"
 
+#include <QRectF>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -18,6 +19,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVariantAnimation;
 class FreeHands;
 
 namespace platform {
@@ -47,13 +49,14 @@ class frmPractice : public QWidget {
     QGroupBox *Frame1, *Frame2;
     QRadioButton *optSetClock, *optReadClock, *optHowLong;
     QComboBox* cboLevel;
-    QCheckBox* chkLock;
+    QCheckBox *chkLock, *chkGeared, *chkSound;
     QLineEdit* txtAnswer;
     std::array<QPushButton*, 4> cmdChoice;
     QPushButton *cmdCheck, *cmdNext, *cmdSay;
     QAction *mnuHelp, *mnuExit;
 
     platform::LabelItem Question, Feedback, Progress;
+    platform::LabelItem Stars, Cheer; // the end of a round's stars; a star for a right answer
     std::array<platform::LabelItem, 13> Numeral; // 1 to 12; [0] unused
     platform::CircleItem Rim;
     dial::TickRing Tick, TickCover;
@@ -66,6 +69,8 @@ class frmPractice : public QWidget {
     // The next exercise, or a new round after the last.
     void next();
     void startRound();
+    // Grows the stars or the cheering star in; tests move it by its current time.
+    QVariantAnimation* animation() const { return grow; }
 
   signals:
     void helpRequested();
@@ -81,6 +86,11 @@ class frmPractice : public QWidget {
     practice::Kind chosenKind() const;
     practice::Level chosenLevel() const;
     void chooseExercise();
+    bool underWay() const;
+    void showChoice(practice::Kind kind, practice::Level level);
+    void gearsFollow(practice::Level level);
+    void growIn(platform::LabelItem& label, double points, int milliseconds);
+    void growTo(double share);
     void sayQuestion();
 
     platform::DisplayList list;
@@ -90,5 +100,12 @@ class frmPractice : public QWidget {
     int tries = 0;
     int firstTry = 0;
     std::vector<practice::Mistake> wrong;
+    // What the round under way was made for, to go back to when the teacher keeps it.
+    practice::Kind roundKind = practice::Kind::SetClock;
+    practice::Level roundLevel = practice::Level::OClock;
     FreeHands* freeHands;
+    QVariantAnimation* grow;
+    platform::LabelItem* growing = nullptr; // and its full size:
+    double grownPoints = 0;
+    QRectF grownBox;
 };

@@ -139,6 +139,7 @@ FakeWorld::FakeWorld() {
     platform::Seam<platform::ProgramDir>::install(&dir);
     platform::Seam<platform::Settings>::install(&settings);
     platform::Seam<platform::Speech>::install(&speech);
+    platform::Seam<platform::Sound>::install(&sound);
     platform::fileChannel().close();
     platform::setApplicationTitle(QStringLiteral("Horavio"));
 }
@@ -153,6 +154,7 @@ FakeWorld::~FakeWorld() {
     platform::Seam<platform::ProgramDir>::install(nullptr);
     platform::Seam<platform::Settings>::install(nullptr);
     platform::Seam<platform::Speech>::install(nullptr);
+    platform::Seam<platform::Sound>::install(nullptr);
     try {
         platform::fileChannel().close();
     } catch (...) {

@@ -9,6 +9,7 @@
 #include "platform/random.h"
 #include "platform/registry.h"
 #include "platform/settings.h"
+#include "platform/sound.h"
 #include "platform/speech.h"
 
 #include <QStringList>
@@ -49,6 +50,12 @@ class FakeMessages : public platform::Messages {
     QStringList shown;
     std::function<void()> onShow; // runs inside the "blocking" box, like a user reading it
     void show(const QString& text) override;
+    QStringList asked;
+    bool yes = true; // the answer to every question
+    bool ask(const QString& question) override {
+        asked << question;
+        return yes;
+    }
 };
 
 class FakeExit : public platform::ProgramExit {
@@ -121,6 +128,13 @@ class FakeSpeech : public platform::Speech {
     }
 };
 
+// An audio output that writes down what it was asked to play.
+class FakeSound : public platform::Sound {
+  public:
+    std::vector<Cue> played;
+    void play(Cue cue) override { played.push_back(cue); }
+};
+
 // A program directory in a temporary folder, seeded with the shipped data files.
 class TempProgramDir : public platform::ProgramDir {
   public:
@@ -158,6 +172,7 @@ struct FakeWorld {
     FakeRegistry registry;
     FakeSettings settings;
     FakeSpeech speech;
+    FakeSound sound;
     TempProgramDir dir;
 
     FakeWorld();

@@ -21,6 +21,10 @@ struct PrintedMessages : platform::Messages {
     void show(const QString& text) override {
         std::printf("message: %s\n", qPrintable(text.section('\n', 0, 0)));
     }
+    bool ask(const QString& question) override {
+        std::printf("question: %s\n", qPrintable(question.section('\n', 0, 0)));
+        return false;
+    }
 };
 
 struct NoExit : platform::ProgramExit {

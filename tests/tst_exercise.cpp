@@ -1,5 +1,6 @@
 #include "fakes.h"
 #include "practice/exercise.h"
+#include "practice/feedback.h"
 
 #include <QTest>
 #include <set>
@@ -8,6 +9,8 @@ using namespace practice;
 
 Q_DECLARE_METATYPE(practice::Level)
 Q_DECLARE_METATYPE(practice::Kind)
+Q_DECLARE_METATYPE(practice::Unit)
+Q_DECLARE_METATYPE(std::vector<practice::Mistake>)
 
 namespace {
 
@@ -40,6 +43,10 @@ class tst_exercise : public QObject {
     void roundsKeepToTheirLevel_data();
     void roundsKeepToTheirLevel();
     void choicesHoldTheAnswerOnce();
+    void howLongInTheLevelsUnit_data();
+    void howLongInTheLevelsUnit();
+    void practiseNext_data();
+    void practiseNext();
     void parsing_data();
     void parsing();
 };
@@ -107,6 +114,115 @@ void tst_exercise::choicesHoldTheAnswerOnce() {
             QCOMPARE(int(std::count(e.choices.begin(), e.choices.end(), e.time)), 1);
         }
     }
+}
+
+void tst_exercise::howLongInTheLevelsUnit_data() {
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<Unit>("unit");
+    QTest::addColumn<int>("longest"); // minutes
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("howLong");    // asked how long
+    QTest::addColumn<QString>("setIt");      // asked to set the time it will be
+    QTest::addColumn<QString>("rightAfter"); // told after a second wrong try
+    QTest::newRow("o'clock: three hours, never 180 minutes")
+        << Level::OClock << Unit::Hours << 180 << at(3, 0) << 180
+        << "How many hours from 3:00 to 6:00?"
+        << "It is 3:00. What time will it be in 3 hours? Set the clock."
+        << "It takes 3 hours.";
+    QTest::newRow("o'clock: one hour")
+        << Level::OClock << Unit::Hours << 180 << at(11, 0) << 60
+        << "How many hours from 11:00 to 12:00?"
+        << "It is 11:00. What time will it be in one hour? Set the clock."
+        << "It takes 1 hour.";
+    QTest::newRow("half past: half an hour, across twelve")
+        << Level::HalfPast << Unit::HalfHours << 90 << at(12, 30) << 30
+        << "How long is it from 12:30 to 1:00?"
+        << "It is 12:30. What time will it be in half an hour? Set the clock."
+        << "It takes half an hour.";
+    QTest::newRow("half past: an hour and a half")
+        << Level::HalfPast << Unit::HalfHours << 90 << at(3, 0) << 90
+        << "How long is it from 3:00 to 4:30?"
+        << "It is 3:00. What time will it be in an hour and a half? Set the clock."
+        << "It takes 1½ hours.";
+    QTest::newRow("quarter hours: minutes, an hour at most")
+        << Level::Quarters << Unit::Minutes << 60 << at(3, 15) << 45
+        << "How many minutes from 3:15 to 4:00?"
+        << "It is 3:15. What time will it be in 45 minutes? Set the clock."
+        << "It is 45 minutes.";
+    QTest::newRow("five minutes: minutes as before")
+        << Level::FiveMinutes << Unit::Minutes << 60 << at(3, 50) << 20
+        << "How many minutes from 3:50 to 4:10?"
+        << "It is 3:50. What time will it be in 20 minutes? Set the clock."
+        << "It is 20 minutes.";
+    QTest::newRow("any minute: a whole hour still in minutes")
+        << Level::AnyMinute << Unit::Minutes << 60 << at(12, 40) << 60
+        << "How many minutes from 12:40 to 1:40?"
+        << "It is 12:40. What time will it be in 60 minutes? Set the clock."
+        << "It is 60 minutes.";
+}
+
+// Each level counts the time that passes in what its children know: hours, then half hours,
+// then minutes; counted in hours, the child picks the length instead of typing it.
+void tst_exercise::howLongInTheLevelsUnit() {
+    QFETCH(Level, level);
+    QFETCH(Unit, unit);
+    QFETCH(int, longest);
+    QFETCH(int, from);
+    QFETCH(int, minutes);
+    QFETCH(QString, howLong);
+    QFETCH(QString, setIt);
+    QFETCH(QString, rightAfter);
+    QCOMPARE(unitOf(level), unit);
+    for (unsigned seed = 0; seed < 100; ++seed) {
+        Sequence random(seed);
+        for (const Exercise& e : makeRound(Kind::HowLong, level, random)) {
+            QCOMPARE(e.unit, unit);
+            QVERIFY2(e.minutes <= longest, qPrintable(QString::number(e.minutes)));
+            QCOMPARE(e.offersChoices, e.askMinutes && unit != Unit::Minutes);
+            if (!e.offersChoices) continue;
+            // Four lengths in steps of the level, the right one among them.
+            for (int k = 0; k < 4; ++k)
+                QCOMPARE(e.choices[k], (k + 1) * stepOf(level));
+            QVERIFY(std::count(e.choices.begin(), e.choices.end(), e.minutes) == 1);
+        }
+    }
+    Exercise e;
+    e.kind = Kind::HowLong;
+    e.time = from;
+    e.minutes = minutes;
+    e.unit = unit;
+    QCOMPARE(Feedback::question(e), howLong);
+    QCOMPARE(Feedback::rightAnswer(e), rightAfter);
+    e.askMinutes = false;
+    QCOMPARE(Feedback::question(e), setIt);
+}
+
+void tst_exercise::practiseNext_data() {
+    QTest::addColumn<std::vector<Mistake>>("mistakes");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("no mistakes: praise") << std::vector<Mistake>{} << "No mistakes at all!";
+    QTest::newRow("the one made most often")
+        << std::vector<Mistake>{Mistake::HourOffByOne, Mistake::HandsSwapped, Mistake::TooFar,
+                                Mistake::HandsSwapped}
+        << "To practise: which hand is which.";
+    QTest::newRow("as often: the one made first")
+        << std::vector<Mistake>{Mistake::NotFarEnough, Mistake::HourNotGeared,
+                                Mistake::HourNotGeared, Mistake::NotFarEnough}
+        << "To practise: counting every little mark.";
+    QTest::newRow("a mistake without a name never wins")
+        << std::vector<Mistake>{Mistake::Wrong, Mistake::Wrong, Mistake::MinutesAsNumber}
+        << "To practise: counting minutes in fives.";
+    QTest::newRow("only mistakes without a name: no \"other times\"")
+        << std::vector<Mistake>{Mistake::Wrong, Mistake::Wrong}
+        << "Good try! Let's play one more round.";
+}
+
+// The end of a round says one thing to practise, in the child's words.
+void tst_exercise::practiseNext() {
+    QFETCH(std::vector<Mistake>, mistakes);
+    QFETCH(QString, line);
+    QCOMPARE(Feedback::practiseNext(mistakes), line);
 }
 
 void tst_exercise::parsing_data() {

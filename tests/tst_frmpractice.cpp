@@ -12,9 +12,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QVariantAnimation>
 #include <cmath>
 
 using namespace practice;
+
+Q_DECLARE_METATYPE(practice::Level)
 
 // The Practice window, driven as a child would: hands, box, choices, Check and Next.
 class tst_frmpractice : public QObject {
@@ -29,6 +32,16 @@ class tst_frmpractice : public QObject {
     void teacherLocksTheChoice();
     void explanationsFitTheirBox_data();
     void explanationsFitTheirBox();
+    void howLongInHoursIsPicked();
+    void newRoundAsksFirst_data();
+    void newRoundAsksFirst();
+    void noQuestionWithNothingToLose_data();
+    void noQuestionWithNothingToLose();
+    void gearedHandsByLevel_data();
+    void gearedHandsByLevel();
+    void teacherSetsGearedHands();
+    void soundAndStars_data();
+    void soundAndStars();
 
   private:
     std::unique_ptr<FakeWorld> world;
@@ -83,9 +96,12 @@ void tst_frmpractice::aWholeRound() {
     }
     QCOMPARE(w.current(), kRoundLength);
     QCOMPARE(w.rightFirstTime(), 9);
-    QCOMPARE(w.Progress.Caption, QString(3, QChar(0x2605)));
+    QCOMPARE(w.Stars.Caption, QString(3, QChar(0x2605)));
+    QVERIFY(w.Stars.Visible);
+    // One thing to practise: of two mistakes made as often, the first.
+    QCOMPARE(w.Feedback.Caption, Feedback::practiseNext(w.mistakes()));
     QVERIFY(w.Feedback.Caption.contains(Feedback::mistakeName(Mistake::HandsSwapped)));
-    QVERIFY(w.Feedback.Caption.contains(Feedback::mistakeName(Mistake::HourOffByOne)));
+    QVERIFY(!w.Feedback.Caption.contains(Feedback::mistakeName(Mistake::HourOffByOne)));
     w.cmdNext->click(); // a new round
     QCOMPARE(w.current(), 0);
     QVERIFY(w.mistakes().empty());
@@ -247,6 +263,219 @@ void tst_frmpractice::explanationsFitTheirBox() {
     platform::installTranslations({QStringLiteral("en")});
     tooLong.removeDuplicates();
     QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join('\n')));
+}
+
+// At o'clock the child picks how many hours from four, never types minutes.
+void tst_frmpractice::howLongInHoursIsPicked() {
+    world->random.values = {0.25}; // 3:00 and one hour
+    frmPractice& w = *window;
+    w.optHowLong->setChecked(true);
+    const Exercise& e = w.round()[0];
+    QCOMPARE(w.Question.Caption, QStringLiteral("How many hours from 3:00 to 4:00?"));
+    QVERIFY(w.txtAnswer->isHidden());
+    QVERIFY(w.cmdCheck->isHidden());
+    const QStringList shown{w.cmdChoice[0]->text(), w.cmdChoice[1]->text(), w.cmdChoice[2]->text(),
+                            w.cmdChoice[3]->text()};
+    QCOMPARE(shown, (QStringList{"1 hour", "2 hours", "3 hours", "4 hours"}));
+    QVERIFY(!w.cmdChoice[0]->isHidden());
+    w.cmdChoice[2]->click();
+    QVERIFY(w.Feedback.Caption != Feedback::praise());
+    QVERIFY(w.cmdChoice[0]->isEnabled() && !w.cmdNext->isEnabled());
+    w.cmdChoice[0]->click();
+    QCOMPARE(w.Feedback.Caption, Feedback::praise());
+    QCOMPARE(e.minutes, 60);
+    w.cmdNext->click();
+    // The other way round, the time it will be is set on the hands, the length said in hours.
+    QVERIFY(w.Question.Caption.contains(QStringLiteral(" hour")));
+    QVERIFY(!w.Question.Caption.contains(QStringLiteral("minute")));
+    QVERIFY(w.cmdChoice[0]->isHidden());
+}
+
+void tst_frmpractice::newRoundAsksFirst_data() {
+    QTest::addColumn<bool>("changeLevel"); // or else the kind
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("another kind, yes: a new round of it") << false << true;
+    QTest::newRow("another kind, no: the round goes on") << false << false;
+    QTest::newRow("another level, yes: a new round of it") << true << true;
+    QTest::newRow("another level, no: the round goes on") << true << false;
+}
+
+// Changing kind or level half-way through a round asks before the round is thrown away.
+void tst_frmpractice::newRoundAsksFirst() {
+    QFETCH(bool, changeLevel);
+    QFETCH(bool, yes);
+    frmPractice& w = *window;
+    w.setHands(handsOf(w.round()[0].answer()));
+    w.check();
+    w.next();
+    const std::vector<Exercise> before = w.round();
+    world->messages.yes = yes;
+    if (changeLevel)
+        w.cboLevel->setCurrentIndex(int(Level::FiveMinutes));
+    else
+        w.optReadClock->setChecked(true);
+    QCOMPARE(world->messages.asked, QStringList{QStringLiteral("Start a new round?")});
+    QVERIFY(world->messages.shown.isEmpty());
+    if (yes) {
+        QCOMPARE(w.current(), 0);
+        QCOMPARE(w.rightFirstTime(), 0);
+        QCOMPARE(w.round().front().kind, changeLevel ? Kind::SetClock : Kind::ReadClock);
+        QCOMPARE(w.cboLevel->currentIndex(), int(changeLevel ? Level::FiveMinutes : Level::OClock));
+        QCOMPARE(world->settings.numbers[QStringLiteral("Practice/Level")],
+                 w.cboLevel->currentIndex());
+        QCOMPARE(world->settings.numbers[QStringLiteral("Practice/Kind")],
+                 int(changeLevel ? Kind::SetClock : Kind::ReadClock));
+        return;
+    }
+    // The choice shown goes back to the round's, and the child carries on where it was.
+    QVERIFY(w.optSetClock->isChecked() && !w.optReadClock->isChecked());
+    QCOMPARE(w.cboLevel->currentIndex(), int(Level::OClock));
+    QCOMPARE(w.current(), 1);
+    QCOMPARE(w.rightFirstTime(), 1);
+    QCOMPARE(w.round().size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        QCOMPARE(w.round()[i].time, before[i].time);
+    QVERIFY(!world->settings.numbers.count(QStringLiteral("Practice/Level")));
+    QVERIFY(!world->settings.numbers.count(QStringLiteral("Practice/Kind")));
+    // Asked again at the next change, and kept when the teacher says yes.
+    world->messages.yes = true;
+    w.optHowLong->setChecked(true);
+    QCOMPARE(world->messages.asked.size(), 2);
+    QCOMPARE(w.round().front().kind, Kind::HowLong);
+}
+
+void tst_frmpractice::noQuestionWithNothingToLose_data() {
+    QTest::addColumn<int>("answered"); // exercises answered before the change
+    QTest::newRow("before the first answer") << 0;
+    QTest::newRow("after the round is over") << kRoundLength;
+}
+
+void tst_frmpractice::noQuestionWithNothingToLose() {
+    QFETCH(int, answered);
+    frmPractice& w = *window;
+    for (int i = 0; i < answered; ++i) {
+        w.setHands(handsOf(w.round()[i].answer()));
+        w.check();
+        w.next();
+    }
+    QCOMPARE(w.current(), answered);
+    w.cboLevel->setCurrentIndex(int(Level::Quarters));
+    QVERIFY(world->messages.asked.isEmpty());
+    QCOMPARE(w.current(), 0);
+    QCOMPARE(world->settings.numbers[QStringLiteral("Practice/Level")], int(Level::Quarters));
+}
+
+void tst_frmpractice::gearedHandsByLevel_data() {
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<bool>("geared");
+    QTest::newRow("o'clock: free, the short hand on the number") << Level::OClock << false;
+    QTest::newRow("half past: free, to learn it goes between") << Level::HalfPast << false;
+    QTest::newRow("quarter hours: geared") << Level::Quarters << true;
+    QTest::newRow("five minutes: geared") << Level::FiveMinutes << true;
+    QTest::newRow("any minute: geared") << Level::AnyMinute << true;
+}
+
+// Until the teacher sets it, Geared hands follows the level; geared, the long hand turns the
+// short one as on a real clock, back over twelve too.
+void tst_frmpractice::gearedHandsByLevel() {
+    QFETCH(Level, level);
+    QFETCH(bool, geared);
+    frmPractice& w = *window;
+    w.cboLevel->setCurrentIndex(int(Level::AnyMinute));
+    w.cboLevel->setCurrentIndex(int(level));
+    QCOMPARE(w.chkGeared->isChecked(), geared);
+    w.show();
+    QWidget* dial = w.dialWidget();
+    QTest::keyClick(dial, Qt::Key_Home);
+    QTest::keyClick(dial, Qt::Key_Left); // 11:59 on a real clock
+    QCOMPARE(w.hands().minute, 354.0);
+    QCOMPARE(w.hands().hour, geared ? 359.5 : 0.0);
+    QTest::keyClick(dial, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(dial, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(w.hands().minute, 54.0);
+    QCOMPARE(w.hands().hour, geared ? 4.5 : 0.0);
+    QTest::keyClick(dial, Qt::Key_PageUp); // the short hand on: the long one goes round with it
+    QCOMPARE(w.hands().hour, geared ? 34.5 : 30.0);
+    QCOMPARE(w.hands().minute, 54.0);
+    // The teacher's own choice, whatever the level.
+    w.chkGeared->click();
+    QCOMPARE(w.chkGeared->isChecked(), !geared);
+    QTest::keyClick(dial, Qt::Key_Right);
+    QCOMPARE(w.hands().hour, geared ? 34.5 : 35.0);
+}
+
+void tst_frmpractice::teacherSetsGearedHands() {
+    frmPractice& w = *window;
+    QVERIFY(!w.chkGeared->isChecked());
+    w.chkGeared->click();
+    QVERIFY(w.chkGeared->isChecked());
+    QCOMPARE(world->settings.numbers[QStringLiteral("Practice/GearedHands")], 1);
+    w.cboLevel->setCurrentIndex(int(Level::HalfPast));
+    QVERIFY(w.chkGeared->isChecked()); // the level no longer decides
+    w.cboLevel->setCurrentIndex(int(Level::AnyMinute));
+    w.chkGeared->click();
+    w.cboLevel->setCurrentIndex(int(Level::FiveMinutes));
+    QVERIFY(!w.chkGeared->isChecked());
+    open(); // next time, as the teacher left it
+    QCOMPARE(window->cboLevel->currentIndex(), int(Level::FiveMinutes));
+    QVERIFY(!window->chkGeared->isChecked());
+}
+
+void tst_frmpractice::soundAndStars_data() {
+    QTest::addColumn<bool>("sound");
+    QTest::newRow("sound on, as it starts") << true;
+    QTest::newRow("sound off") << false;
+}
+
+// A right answer and the end of a round cheer: a star grows in, and a chime plays if Sound is on.
+void tst_frmpractice::soundAndStars() {
+    QFETCH(bool, sound);
+    frmPractice& w = *window;
+    QVERIFY(w.chkSound->isChecked());
+    if (!sound) w.chkSound->click();
+    QCOMPARE(world->settings.flag(QStringLiteral("Practice/Sound"), true), sound);
+    using Cue = platform::Sound::Cue;
+    const auto played = [&] { return world->sound.played; };
+    const std::vector<Cue> none;
+
+    w.setHands(handsOf(w.round()[0].answer() + 60)); // wrong: no sound, no star
+    w.check();
+    QCOMPARE(played(), none);
+    QVERIFY(!w.Cheer.Visible);
+    w.setHands(handsOf(w.round()[0].answer()));
+    w.check();
+    QCOMPARE(played(), sound ? std::vector<Cue>{Cue::Right} : none);
+    QVERIFY(w.Cheer.Visible);
+    w.animation()->setCurrentTime(0);
+    QVERIFY(w.Cheer.Font.points < 10);
+    w.animation()->setCurrentTime(w.animation()->duration());
+    QCOMPARE(w.Cheer.Font.points, 36.0);
+    w.next();
+    QVERIFY(!w.Cheer.Visible);
+
+    for (int i = 1; i < kRoundLength; ++i) {
+        w.setHands(handsOf(w.round()[i].answer()));
+        w.check();
+        w.next();
+    }
+    QCOMPARE(played().size(), size_t(sound ? kRoundLength + 1 : 0));
+    if (sound) QCOMPARE(played().back(), Cue::RoundDone);
+    // The stars grow into the middle of the face, where the hands were.
+    QCOMPARE(w.Stars.Caption, QString(3, QChar(0x2605)));
+    QVERIFY(w.Stars.Visible && !w.HourHand.Visible && !w.MinuteHand.Visible);
+    w.animation()->setCurrentTime(w.animation()->duration() / 10);
+    QVERIFY(w.Stars.Font.points < 48);
+    QVERIFY(w.Stars.Width < 4000);
+    w.animation()->setCurrentTime(w.animation()->duration());
+    QCOMPARE(w.Stars.Font.points, 48.0);
+    QCOMPARE(w.Stars.Left, 4000.0);
+    QCOMPARE(w.Stars.Width, 4000.0);
+    QCOMPARE(w.Feedback.Caption, Feedback::practiseNext(w.mistakes()));
+    w.cmdNext->click(); // a new round: the hands come back
+    QVERIFY(!w.Stars.Visible && w.HourHand.Visible);
+
+    open(); // the choice kept
+    QCOMPARE(window->chkSound->isChecked(), sound);
 }
 
 QTEST_MAIN(tst_frmpractice)

@@ -226,9 +226,15 @@ void tst_translations::captionsFitTheirControls() {
     about.setUp();
     frmPractice practice;
     practice.setUp();
+    // "How long?" counted in half hours: the lengths stand on the choice buttons.
+    world->settings.numbers[QStringLiteral("Practice/Kind")] = int(practice::Kind::HowLong);
+    world->settings.numbers[QStringLiteral("Practice/Level")] = int(practice::Level::HalfPast);
+    frmPractice howLong;
+    howLong.setUp();
+    QVERIFY(!howLong.cmdChoice[0]->isHidden());
     QStringList problems;
     for (QWidget* w : std::initializer_list<QWidget*>{&dial, &agree, &welcome, &help, &clockHelp,
-                                                      &about, &practice})
+                                                      &about, &practice, &howLong})
         problems += overflowing(w);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
 }
