@@ -29,6 +29,7 @@
     </message>
     <message>
         <source>on the %1</source>
+        <extracomment>Where the short hand stands, after &quot;it should be&quot; or &quot;it is&quot;.</extracomment>
         <translation>auf der %1</translation>
     </message>
     <message>
