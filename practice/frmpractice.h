@@ -51,6 +51,7 @@ class frmPractice : public QWidget {
     std::array<QPushButton*, 4> cmdChoice;
     QPushButton *cmdCheck, *cmdNext, *cmdSay;
     QAction *mnuHelp, *mnuExit;
+    QAction* mnuGuide;
 
     platform::LabelItem Question, Feedback, Progress;
     std::array<platform::LabelItem, 13> Numeral; // 1 to 12; [0] unused
@@ -68,6 +69,7 @@ class frmPractice : public QWidget {
 
   signals:
     void helpRequested();
+    void guideRequested();
 
   private:
     void buildDisplayList();
