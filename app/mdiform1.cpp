@@ -4,6 +4,7 @@
 #include "clock/frmdial.h"
 #include "practice/frmpractice.h"
 #include "info/frmabout.h"
+#include "info/frmguide.h"
 #include "info/frmhelp.h"
 #include "info/frmhelp1.h"
 #include "platform/colours.h"
@@ -39,11 +40,13 @@ MDIForm1::MDIForm1() {
         return action;
     };
     mnuHelp = item("mnuHelp", QT_TR_NOOP("Help"));
+    mnuGuide = item("mnuGuide", QT_TR_NOOP("Guide"));
     mnuStart = item("mnuStart", QT_TR_NOOP("Start"));
     mnuPractice = item("mnuPractice", QT_TR_NOOP("Practice"));
     mnuabout = item("mnuabout", QT_TR_NOOP("About"));
     mnuExit = item("mnuExit", QT_TR_NOOP("Exit"));
     connect(mnuHelp, &QAction::triggered, this, &MDIForm1::openGeneralHelp);
+    connect(mnuGuide, &QAction::triggered, this, &MDIForm1::openGuide);
     connect(mnuStart, &QAction::triggered, this, &MDIForm1::openDial);
     connect(mnuPractice, &QAction::triggered, this, &MDIForm1::openPractice);
     connect(mnuabout, &QAction::triggered, this, &MDIForm1::openAbout);
@@ -181,6 +184,7 @@ void MDIForm1::openDial() {
     auto* dial = setUpOrEnd<frmDial>();
     if (!dial) return;
     connect(dial, &frmDial::helpRequested, this, &MDIForm1::openClockHelp);
+    connect(dial, &frmDial::guideRequested, this, &MDIForm1::openGuide);
     connect(dial, &frmDial::fullScreenWanted, this, &MDIForm1::setFullScreen);
     dial->mnuFullScreen->setChecked(presenting);
     showChild(dial, Placement::Maximized);
@@ -191,6 +195,7 @@ void MDIForm1::openPractice() {
     auto* practice = setUpOrEnd<frmPractice>();
     if (!practice) return;
     connect(practice, &frmPractice::helpRequested, this, &MDIForm1::openClockHelp);
+    connect(practice, &frmPractice::guideRequested, this, &MDIForm1::openGuide);
     showChild(practice, Placement::Maximized);
 }
 
@@ -206,6 +211,13 @@ void MDIForm1::openClockHelp() {
     auto* help = new frmHelp1;
     help->setUp();
     showChild(help, Placement::Maximized);
+}
+
+void MDIForm1::openGuide() {
+    if (openWindow<frmGuide>()) return;
+    auto* guide = new frmGuide;
+    guide->setUp();
+    showChild(guide, Placement::Maximized);
 }
 
 void MDIForm1::openAbout() {
@@ -243,7 +255,7 @@ void MDIForm1::refreshCaption() {
 
 void MDIForm1::refreshMenus() {
     refreshCaption();
-    QList<QAction*> wanted{mnuHelp, mnuStart, mnuPractice, mnuabout, mnuExit};
+    QList<QAction*> wanted{mnuHelp, mnuGuide, mnuStart, mnuPractice, mnuabout, mnuExit};
     if (QMdiSubWindow* sub = area->currentSubWindow();
         sub && sub->widget() && !sub->widget()->actions().isEmpty())
         wanted = sub->widget()->actions();

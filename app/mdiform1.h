@@ -26,6 +26,7 @@ class MDIForm1 : public QMainWindow {
     void openPractice();
     void openGeneralHelp();
     void openClockHelp();
+    void openGuide();
     void openAbout();
 
     // The frame fills the screen without decorations (the clock window's Full Screen), or
@@ -37,7 +38,7 @@ class MDIForm1 : public QMainWindow {
     template <class Window> Window* openWindow() const;
 
     QMdiArea* area;
-    QAction *mnuHelp, *mnuStart, *mnuPractice, *mnuabout, *mnuExit;
+    QAction *mnuHelp, *mnuGuide, *mnuStart, *mnuPractice, *mnuabout, *mnuExit;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -131,6 +131,9 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     mnuHelp = new QAction(tr("Help"), this);
     mnuExit = new QAction(tr("Exit"), this);
     addMenuItem(this, mnuHelp, "mnuHelp");
+    mnuGuide = new QAction(tr("Guide"), this);
+    addMenuItem(this, mnuGuide, "mnuGuide");
+    connect(mnuGuide, &QAction::triggered, this, &frmDial::guideRequested);
     buildViewMenu();
     addMenuItem(this, mnuExit, "mnuExit");
     connect(mnuHelp, &QAction::triggered, this, &frmDial::helpRequested);

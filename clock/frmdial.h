@@ -42,6 +42,7 @@ class frmDial : public QWidget, public DialView {
     QGroupBox *Frame1, *Frame2, *Frame3;
     QLineEdit *Text4, *Text1, *Text2;
     QAction *mnuHelp, *mnuView, *mnuExit;
+    QAction* mnuGuide;
     // On the View menu.
     QAction *mnuFullScreen, *mnuDialOnly, *mnuTimeInWords, *mnuSayTime, *mnuTimeNow;
     QAction *mnuClassroomFace, *mnuSecondHand, *mnuMinuteNumbers, *mnuClearHands, *mnu24Hour,
@@ -86,6 +87,7 @@ class frmDial : public QWidget, public DialView {
 
   signals:
     void helpRequested();
+    void guideRequested();
     // Full Screen chosen on the View menu: the frame should fill the screen, or leave it.
     void fullScreenWanted(bool on);
 

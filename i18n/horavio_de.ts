@@ -388,6 +388,10 @@
         <translation>Hilfe</translation>
     </message>
     <message>
+        <source>Guide</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -521,6 +525,10 @@
         <translation>Hilfe</translation>
     </message>
     <message>
+        <source>Guide</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -591,6 +599,140 @@
     <message>
         <source>The hands show %1.</source>
         <translation>Die Zeiger zeigen %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmGuide</name>
+    <message>
+        <source>Guide</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Move the hands</source>
+        <translation>Die Zeiger bewegen</translation>
+    </message>
+    <message>
+        <source>The View menu</source>
+        <translation>Das Menü Ansicht</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>A short guide for teachers and parents</source>
+        <translation>Kurzanleitung für Lehrkräfte und Eltern</translation>
+    </message>
+    <message>
+        <source>The help pages describe the buttons. This guide shows what else the program can do: moving the hands by hand, the %1 menu, and %2, where a child works alone.</source>
+        <extracomment>%1 is the clock window&apos;s View menu, %2 the main menu&apos;s Practice.</extracomment>
+        <translation>Die Hilfeseiten beschreiben die Knöpfe. Diese Anleitung zeigt, was das Programm außerdem kann: die Zeiger von Hand bewegen, das Menü %1 und den Bereich %2, in dem ein Kind selbstständig arbeitet.</translation>
+    </message>
+    <message>
+        <source>Drag the long minute hand round the dial with the mouse, a finger or a whiteboard pen. It snaps to whole minutes, and the short hour hand moves on with it as on a real clock; past the 12 it carries into the next hour.</source>
+        <translation>Ziehen Sie den großen Zeiger mit der Maus, dem Finger oder dem Stift der interaktiven Tafel rund um das Zifferblatt. Er rastet auf ganzen Minuten ein, und der kleine Zeiger wandert mit wie bei einer echten Uhr; über die 12 hinaus geht es in die nächste Stunde.</translation>
+    </message>
+    <message>
+        <source>Hold Shift while dragging to move in steps of five minutes, or tick %1 on the %2 menu to move in fives all the time. The hour hand can be dragged too: the minute hand then turns twelve times as fast. The hour and minute boxes of the readout follow the hands.</source>
+        <extracomment>%1 is the View menu&apos;s Snap to Five Minutes, %2 the View menu.</extracomment>
+        <translation>Mit gedrückter Umschalttaste springt der Zeiger beim Ziehen in Fünferschritten; mit einem Häkchen bei %1 im Menü %2 tut er das immer. Auch der kleine Zeiger lässt sich ziehen; der große dreht sich dann zwölfmal so schnell. Die Felder für Stunde und Minuten folgen den Zeigern.</translation>
+    </message>
+    <message>
+        <source>With the keyboard, click the dial or Tab to it. The Left and Right arrow keys step one minute back or on (with Shift, five), Page Up and Page Down one hour, and Home sets the clock to twelve o&apos;clock.</source>
+        <translation>Mit der Tastatur: Klicken Sie auf das Zifferblatt oder springen Sie mit der Tabulatortaste dorthin. Die Pfeiltasten nach links und rechts stellen die Uhr eine Minute zurück oder vor (mit Umschalt fünf), Bild auf und Bild ab eine Stunde vor oder zurück, und Pos1 stellt sie auf 12 Uhr.</translation>
+    </message>
+    <message>
+        <source>The clock window&apos;s %1 menu changes what the dial shows. What you tick there is kept for next time.</source>
+        <extracomment>%1 is the clock window&apos;s View menu.</extracomment>
+        <translation>Das Menü %1 im Uhrfenster bestimmt, was das Zifferblatt zeigt. Gesetzte Häkchen bleiben für das nächste Mal erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 writes the time in words under the dial, such as &quot;quarter past three&quot;.</source>
+        <extracomment>%1 is the View menu&apos;s Time in Words.</extracomment>
+        <translation>%1: schreibt die Uhrzeit in Worten unter das Zifferblatt, zum Beispiel „Viertel nach drei“.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) says the time aloud. It is greyed out when the computer has no speech engine.</source>
+        <extracomment>%1 is the View menu&apos;s Say the Time, %2 its shortcut key.</extracomment>
+        <translation>%1 (%2): sagt die Uhrzeit laut an. Der Menüpunkt ist ausgegraut, wenn der Computer keine Sprachausgabe hat.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) sets the clock to the computer&apos;s time of day.</source>
+        <extracomment>%1 is the View menu&apos;s Time Now, %2 its shortcut key.</extracomment>
+        <translation>%1 (%2): stellt die Uhr auf die aktuelle Uhrzeit des Computers.</translation>
+    </message>
+    <message>
+        <source>%1 shows or hides the second hand.</source>
+        <extracomment>%1 is the View menu&apos;s Second Hand.</extracomment>
+        <translation>%1: blendet den Sekundenzeiger ein oder aus.</translation>
+    </message>
+    <message>
+        <source>%1 writes the minutes, 5 to 55, round the dial; when the dial is large, every minute gets its number.</source>
+        <extracomment>%1 is the View menu&apos;s Minute Numbers.</extracomment>
+        <translation>%1: schreibt die Minuten 5 bis 55 rund um das Zifferblatt; ist das Zifferblatt groß, bekommt jede Minute ihre Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 draws a dark blue hour hand and a thinner, nearly black minute hand that are easy to tell apart.</source>
+        <extracomment>%1 is the View menu&apos;s Clear Hands.</extracomment>
+        <translation>%1: ein dunkelblauer kleiner Zeiger und ein schmalerer, fast schwarzer großer Zeiger, die man gut unterscheiden kann.</translation>
+    </message>
+    <message>
+        <source>%1 makes the hour box count from 0 to 23 and shows 13 to 24 on the dial.</source>
+        <extracomment>%1 is the View menu&apos;s 24-Hour Time.</extracomment>
+        <translation>%1: Das Stundenfeld zählt von 0 bis 23, und das Zifferblatt zeigt auch 13 bis 24.</translation>
+    </message>
+    <message>
+        <source>%1: every button that changes the hour or the minutes moves the hands too, without pressing %2.</source>
+        <extracomment>%1 is the View menu&apos;s Hands Follow the Readout, %2 the clock window&apos;s SetTime button.</extracomment>
+        <translation>%1: Jeder Knopf, der Stunde oder Minuten ändert, bewegt auch die Zeiger, ohne dass Sie %2 drücken müssen.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) fills the whole screen; %2 or Esc leaves it.</source>
+        <extracomment>%1 is the View menu&apos;s Full Screen, %2 its shortcut key.</extracomment>
+        <translation>%1 (%2): Die Uhr füllt den ganzen Bildschirm; %2 oder Esc beendet das Vollbild.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) leaves only the dial, as large as it will go, for a projector or a whiteboard; %2 again brings everything back.</source>
+        <extracomment>%1 is the View menu&apos;s Dial Only, %2 its shortcut key.</extracomment>
+        <translation>%1 (%2): Nur das Zifferblatt bleibt, so groß wie möglich, für Beamer oder interaktive Tafel; noch einmal %2 holt alles zurück.</translation>
+    </message>
+    <message>
+        <source>%1 on the main menu lets a child practise alone, in rounds of ten. There are three exercises:</source>
+        <extracomment>%1 is the main menu&apos;s Practice.</extracomment>
+        <translation>Unter %1 im Hauptmenü übt ein Kind allein, in Runden zu je zehn Aufgaben. Es gibt drei Übungen:</translation>
+    </message>
+    <message>
+        <source>%1: a time is given in digits; the child moves the hands and presses %2.</source>
+        <extracomment>%1 is the exercise Set the clock, %2 Practice&apos;s Check button.</extracomment>
+        <translation>%1: Eine Uhrzeit ist in Ziffern vorgegeben; das Kind stellt die Zeiger und drückt %2.</translation>
+    </message>
+    <message>
+        <source>%1: the child reads the hands, picking one of four times at the first two levels and typing the time after that.</source>
+        <extracomment>%1 is the exercise Read the clock.</extracomment>
+        <translation>%1: Das Kind liest die Zeiger ab; auf den ersten beiden Stufen wählt es eine von vier Uhrzeiten, danach tippt es die Uhrzeit ein.</translation>
+    </message>
+    <message>
+        <source>%1: part of the dial is shaded; the child gives the minutes it stands for, or sets the time it will be.</source>
+        <extracomment>%1 is the exercise How long?</extracomment>
+        <translation>%1: Ein Teil des Zifferblatts ist eingefärbt; das Kind gibt an, wie viele Minuten das sind, oder stellt die Uhrzeit, die es dann sein wird.</translation>
+    </message>
+    <message>
+        <source>Five levels make it harder step by step: %1, %2, %3, %4 and %5. A wrong answer is explained in words a child understands; after a second wrong try the right answer appears in light hands. At the end of a round the child sees stars and what to practise next.</source>
+        <extracomment>%1 to %5 are the five levels, easiest first.</extracomment>
+        <translation>Fünf Stufen machen es Schritt für Schritt schwerer: %1, %2, %3, %4 und %5. Eine falsche Antwort wird in kindgerechten Worten erklärt; nach dem zweiten Fehlversuch erscheint die richtige Lösung mit hellen Zeigern. Am Ende einer Runde sieht das Kind Sterne und was es noch üben sollte.</translation>
+    </message>
+    <message>
+        <source>For the class, choose the exercise and the level, then tick %1. The children cannot change them until it is unticked, and the choice is kept for next time.</source>
+        <extracomment>%1 is Practice&apos;s Lock box.</extracomment>
+        <translation>Für die Klasse: Wählen Sie Übung und Stufe und setzen Sie dann ein Häkchen bei %1. Die Kinder können beides nicht mehr ändern, bis das Häkchen wieder entfernt wird; die Wahl bleibt für das nächste Mal erhalten.</translation>
+    </message>
+    <message>
+        <source>With the keyboard, Tab to the dial. The Left and Right arrow keys move the long hand (with Shift, five minutes), Up and Down or Page Up and Page Down the short hand. Enter checks the answer, Space goes on to the next one.</source>
+        <translation>Mit der Tastatur: Springen Sie mit der Tabulatortaste zum Zifferblatt. Die Pfeiltasten nach links und rechts bewegen den großen Zeiger (mit Umschalt um fünf Minuten), die Pfeiltasten nach oben und unten sowie Bild auf und Bild ab den kleinen Zeiger. Die Eingabetaste prüft die Antwort, die Leertaste geht zur nächsten Aufgabe.</translation>
     </message>
 </context>
 <context>
@@ -669,6 +811,10 @@
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>Exit</source>

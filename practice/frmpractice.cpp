@@ -177,6 +177,9 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
     mnuHelp = new QAction(tr("Help"), this);
     mnuExit = new QAction(tr("Exit"), this);
     addMenuItem(this, mnuHelp, "mnuHelp");
+    mnuGuide = new QAction(tr("Guide"), this);
+    addMenuItem(this, mnuGuide, "mnuGuide");
+    connect(mnuGuide, &QAction::triggered, this, &frmPractice::guideRequested);
     addMenuItem(this, mnuExit, "mnuExit");
     connect(mnuHelp, &QAction::triggered, this, &frmPractice::helpRequested);
     connect(mnuExit, &QAction::triggered, this, [this] { closeWindow(this); });

@@ -54,6 +54,7 @@ class frmPractice : public QWidget {
     std::array<QPushButton*, 4> cmdChoice;
     QPushButton *cmdCheck, *cmdNext, *cmdSay;
     QAction *mnuHelp, *mnuExit;
+    QAction* mnuGuide;
 
     platform::LabelItem Question, Feedback, Progress;
     platform::LabelItem Stars, Cheer; // the end of a round's stars; a star for a right answer
@@ -74,6 +75,7 @@ class frmPractice : public QWidget {
 
   signals:
     void helpRequested();
+    void guideRequested();
 
   private:
     void buildDisplayList();

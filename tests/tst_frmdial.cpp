@@ -78,8 +78,9 @@ void tst_frmdial::freshWindow() {
     QCOMPARE(dial->Label14[12].Width, 375.0);
     QCOMPARE(dial->Line3[15].BorderColor, platform::colour::Black);
     QVERIFY(std::fabs(dial->Line3[15].X2 - 8800) < 0.01);
-    // The View menu stands between Help and Exit.
-    QCOMPARE(dial->actions(), (QList<QAction*>{dial->mnuHelp, dial->mnuView, dial->mnuExit}));
+    // The View menu stands between Help, with the guide after it, and Exit.
+    QCOMPARE(dial->actions(),
+             (QList<QAction*>{dial->mnuHelp, dial->mnuGuide, dial->mnuView, dial->mnuExit}));
     QCOMPARE(dial->mnuHelp->text(), QStringLiteral("Help"));
     QCOMPARE(dial->mnuView->text(), QStringLiteral("View"));
     QCOMPARE(dial->mnuExit->text(), QStringLiteral("Exit"));

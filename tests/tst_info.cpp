@@ -3,27 +3,54 @@
 #include "clock/frmdial.h"
 #include "fakes.h"
 #include "info/frmabout.h"
+#include "info/frmguide.h"
 #include "info/frmhelp.h"
 #include "info/frmhelp1.h"
 #include "info/maker.h"
 #include "info/programicon.h"
 #include "info/sysinfo.h"
 #include "platform/colours.h"
+#include "platform/translations.h"
+#include "practice/frmpractice.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <memory>
 
 namespace {
 
 const QByteArray kFirstKey("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QByteArray kSecondKey("SOFTWARE\\Microsoft\\Shared Tools Location");
+
+// The pictures the guide shows: each image's name and the image it stands for.
+QList<QPair<QString, QImage>> pictures(const frmGuide& guide) {
+    QList<QPair<QString, QImage>> out;
+    QTextDocument* doc = guide.txtGuide->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat()) continue;
+            const QString name = format.toImageFormat().name();
+            out.append(
+                {name, doc->resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>()});
+        }
+    }
+    return out;
+}
 
 } // namespace
 
@@ -43,6 +70,12 @@ class tst_info : public QObject {
     void startWhileClockIsBehindAbout();
     void sysInfo_data();
     void sysInfo();
+    void guideFromEachMenuBar_data();
+    void guideFromEachMenuBar();
+    void guideNamesWhatTheUserSees_data();
+    void guideNamesWhatTheUserSees();
+    void guidePictures_data();
+    void guidePictures();
     void numberValueText();
 
   private:
@@ -61,6 +94,7 @@ void tst_info::cleanup() {
     frame.reset();
     settle();
     world.reset();
+    platform::installTranslations({QStringLiteral("en")});
 }
 
 void tst_info::clockHelpText() {
@@ -137,7 +171,7 @@ void tst_info::pagesCloseAndReopenFresh() {
     page->mnuExit->trigger();
     settle();
     QVERIFY(page.isNull());
-    QCOMPARE(frame->menuBar()->actions().size(), 5); // the frame's own menu again
+    QCOMPARE(frame->menuBar()->actions().size(), 6); // the frame's own menu again
     frame->mnuHelp->trigger();
     QCOMPARE(frame->openWindow<frmhelp>()->lblLink->text(), maker::Catalogue);
 }
@@ -278,6 +312,167 @@ void tst_info::sysInfo() {
     QCOMPARE(world->registry.opened.contains(kSecondKey), secondAsked);
     QCOMPARE(world->registry.openKeys, 0);          // every key opened was closed
     QCOMPARE(frame->openWindow<frmAbout>(), about); // the box stays open
+}
+
+void tst_info::guideFromEachMenuBar_data() {
+    QTest::addColumn<QString>("from");
+    QTest::newRow("the frame") << "MDIForm1";
+    QTest::newRow("the clock window") << "frmDial";
+    QTest::newRow("Practice") << "frmPractice";
+}
+
+// Right after Help in each menu bar that has Help; a second choice opens no second guide.
+void tst_info::guideFromEachMenuBar() {
+    QFETCH(QString, from);
+    if (from == "frmDial") frame->mnuStart->trigger();
+    if (from == "frmPractice") frame->mnuPractice->trigger();
+    QObject* window = from == "MDIForm1" ? static_cast<QObject*>(frame.get())
+                                         : frame->area->currentSubWindow()->widget();
+    QCOMPARE(window->objectName(), from);
+    auto* guideItem = window->findChild<QAction*>(QStringLiteral("mnuGuide"));
+    QVERIFY(guideItem);
+    const QList<QAction*> bar = frame->menuBar()->actions();
+    const qsizetype help = bar.indexOf(window->findChild<QAction*>(QStringLiteral("mnuHelp")));
+    QVERIFY(help >= 0);
+    QCOMPARE(bar.value(help + 1), guideItem);
+    QCOMPARE(guideItem->text(), QStringLiteral("Guide"));
+
+    guideItem->trigger();
+    auto* guide = frame->openWindow<frmGuide>();
+    QVERIFY(guide);
+    QVERIFY(guide->parentWidget()->isMaximized());
+    QCOMPARE(frame->area->currentSubWindow()->widget(), guide);
+    QCOMPARE(guide->windowTitle(), QStringLiteral("Guide"));
+    QCOMPARE(frame->menuBar()->actions(), QList<QAction*>{guide->mnuExit});
+    const qsizetype windows = frame->area->subWindowList().size();
+    guideItem->trigger();
+    QCOMPARE(frame->openWindow<frmGuide>(), guide);
+    QCOMPARE(frame->area->subWindowList().size(), windows);
+
+    QPointer<frmGuide> closing = guide;
+    guide->mnuExit->trigger();
+    settle();
+    QVERIFY(closing.isNull());
+}
+
+void tst_info::guideNamesWhatTheUserSees_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("headings");
+    QTest::newRow("English") << "en"
+                             << "Guide"
+                             << QStringList{"Move the hands", "The View menu", "Practice"};
+    QTest::newRow("German") << "de"
+                            << "Anleitung"
+                            << QStringList{"Die Zeiger bewegen", "Das Menü Ansicht", "Üben"};
+    QTest::newRow("French") << "fr"
+                            << "Guide"
+                            << QStringList{"Déplacer les aiguilles", "Le menu Affichage",
+                                           "S'entraîner"};
+}
+
+// The sections in the user's language, and every menu item, shortcut and control the guide
+// names written exactly as the other windows show it in that language.
+void tst_info::guideNamesWhatTheUserSees() {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QStringList, headings);
+    platform::installTranslations({language});
+    MDIForm1 menus;
+    QCOMPARE(menus.mnuGuide->text(), title);
+    frmGuide guide;
+    guide.setUp();
+    QCOMPARE(guide.windowTitle(), title);
+    QCOMPARE(frmGuide::headings(), headings);
+    const QString page = guide.txtGuide->toPlainText();
+    QStringList named{menus.mnuPractice->text()};
+    for (const QString& heading : headings)
+        named << heading;
+    frmDial dial;
+    named << dial.mnuView->text() << dial.SetTime->text();
+    for (QAction* item :
+         {dial.mnuFullScreen, dial.mnuDialOnly, dial.mnuTimeInWords, dial.mnuSayTime,
+          dial.mnuTimeNow, dial.mnuSecondHand, dial.mnuMinuteNumbers, dial.mnuClearHands,
+          dial.mnu24Hour, dial.mnuFollowReadout, dial.mnuSnapFive}) {
+        named << item->text();
+        if (!item->shortcut().isEmpty())
+            named << item->text() + " (" + item->shortcut().toString(QKeySequence::NativeText) +
+                         ")";
+    }
+    frmPractice practice;
+    named << practice.optSetClock->text() << practice.optReadClock->text()
+          << practice.optHowLong->text() << practice.chkLock->text() << practice.cmdCheck->text();
+    for (int level = 0; level < practice.cboLevel->count(); ++level)
+        named << practice.cboLevel->itemText(level);
+    QStringList missing;
+    for (const QString& name : named)
+        if (!page.contains(name)) missing << name;
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(" | ")));
+    // In German the shortcut keys read as on a German keyboard.
+    if (language == "de") QVERIFY(page.contains(QStringLiteral("Strg+D")));
+}
+
+void tst_info::guidePictures_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("folder"); // "" for a temporary folder holding the files below
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("shown"); // the pictures that stand on the page
+    const QStringList shipped{":/guide/hands.png", ":/guide/view.png", ":/guide/practice.png"};
+    QTest::newRow("English: the shipped pictures") << "en"
+                                                   << ":/guide" << QStringList{} << shipped;
+    QTest::newRow("German: menus and Practice in German")
+        << "de"
+        << ":/guide" << QStringList{}
+        << QStringList{":/guide/hands.png", ":/guide/view_de.png", ":/guide/practice_de.png"};
+    QTest::newRow("no German picture: the English one")
+        << "de"
+        << "" << QStringList{"view.png"} << QStringList{":/guide/view.png"};
+    QTest::newRow("a folder with no pictures: text only") << "en"
+                                                          << "" << QStringList{} << QStringList{};
+    QTest::newRow("a damaged picture is left out")
+        << "en"
+        << "" << QStringList{"hands.png:damaged", "practice.png"}
+        << QStringList{":/guide/practice.png"};
+    QTest::newRow("a missing folder: text only")
+        << "en"
+        << "/nonexistent/guide" << QStringList{} << QStringList{};
+}
+
+// A picture that cannot be had leaves the guide whole, without it.
+void tst_info::guidePictures() {
+    QFETCH(QString, language);
+    QFETCH(QString, folder);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, shown);
+    platform::installTranslations({language});
+    if (folder.isEmpty()) {
+        folder = world->dir.file(QStringLiteral("pictures"));
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString& file : files) {
+            const QString name = file.section(':', 0, 0);
+            QFile out(folder + "/" + name);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            if (file.endsWith(":damaged")) {
+                out.write("\x89PNG\r\n\x1a\n not a picture");
+            } else {
+                QFile in(":/guide/" + name);
+                QVERIFY(in.open(QIODevice::ReadOnly));
+                out.write(in.readAll());
+            }
+        }
+    }
+    frmGuide guide;
+    guide.setUp(folder);
+    const auto onPage = pictures(guide);
+    QCOMPARE(onPage.size(), shown.size());
+    for (qsizetype k = 0; k < shown.size(); ++k) {
+        QVERIFY2(!onPage[k].second.isNull(), qPrintable(onPage[k].first));
+        QCOMPARE(onPage[k].second.convertToFormat(QImage::Format_RGB32),
+                 QImage(shown[k]).convertToFormat(QImage::Format_RGB32));
+    }
+    const QString page = guide.txtGuide->toPlainText();
+    for (const QString& heading : frmGuide::headings())
+        QVERIFY(page.contains(heading));
 }
 
 void tst_info::numberValueText() {

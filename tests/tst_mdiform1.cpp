@@ -29,7 +29,7 @@ QStringList menuCaptions(MDIForm1& frame) {
     return out;
 }
 
-const QStringList kFrameMenu{"Help", "Start", "Practice", "About", "Exit"};
+const QStringList kFrameMenu{"Help", "Guide", "Start", "Practice", "About", "Exit"};
 
 QMdiSubWindow* subOf(QWidget* window) {
     return qobject_cast<QMdiSubWindow*>(window->parentWidget());
@@ -126,7 +126,7 @@ void tst_mdiform1::startOpensClockWithItsMenu() {
     QVERIFY(dial);
     QVERIFY(dial->parentWidget()->isMaximized());
     QCOMPARE(frame->area->activeSubWindow()->widget(), dial);
-    QCOMPARE(menuCaptions(*frame), (QStringList{"Help", "View", "Exit"}));
+    QCOMPARE(menuCaptions(*frame), (QStringList{"Help", "Guide", "View", "Exit"}));
     QCOMPARE(dial->Text4->text(), QStringLiteral("12"));
     // The welcome screen stays open behind it.
     QVERIFY(frame->openWindow<frmWelcome>());

@@ -1,0 +1,31 @@
+// The guide for teachers and parents: what the help pages leave out (moving the hands, the View
+// menu, Practice), one picture for each part, as rich text that reflows with the window.
+#pragma once
+
+#include <QWidget>
+
+class QAction;
+class QTextBrowser;
+
+class frmGuide : public QWidget {
+    Q_OBJECT
+  public:
+    explicit frmGuide(QWidget* parent = nullptr);
+
+    // Builds the page in the program's language with the pictures found in pictureFolder; a
+    // picture that is missing or cannot be read is left out.
+    void setUp(const QString& pictureFolder = QStringLiteral(":/guide"));
+    // The section headings, in the program's language and in the page's order.
+    static QStringList headings();
+
+    QTextBrowser* txtGuide;
+    QAction* mnuExit;
+
+    QSize sizeHint() const override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void fitTextWidth();
+};
