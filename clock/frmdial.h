@@ -99,6 +99,7 @@ class frmDial : public QWidget, public DialView {
     QAction* addOption(const char* name, const QString& text, bool face::Options::*option);
     void setOption(bool face::Options::*option, bool on);
     void setTwentyFourHour(bool on);
+    void refreshSayTime();
     void sayTime();
     void runRealClock();
     // Shows and places the optional parts of the face for the options and the window's size.

@@ -80,6 +80,7 @@ class frmPractice : public QWidget {
     practice::Kind chosenKind() const;
     practice::Level chosenLevel() const;
     void chooseExercise();
+    void refreshSay();
     void sayQuestion();
 
     platform::DisplayList list;

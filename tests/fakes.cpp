@@ -139,6 +139,7 @@ FakeWorld::FakeWorld() {
     platform::Seam<platform::ProgramDir>::install(&dir);
     platform::Seam<platform::Settings>::install(&settings);
     platform::Seam<platform::Speech>::install(&speech);
+    platform::Seam<platform::StatusLine>::install(&statusLine);
     platform::fileChannel().close();
     platform::setApplicationTitle(QStringLiteral("Horavio"));
 }
@@ -153,6 +154,7 @@ FakeWorld::~FakeWorld() {
     platform::Seam<platform::ProgramDir>::install(nullptr);
     platform::Seam<platform::Settings>::install(nullptr);
     platform::Seam<platform::Speech>::install(nullptr);
+    platform::Seam<platform::StatusLine>::install(nullptr);
     try {
         platform::fileChannel().close();
     } catch (...) {

@@ -25,6 +25,7 @@ class tst_frmpractice : public QObject {
     void howLongIsShaded();
     void handsMoveOnTheirOwn();
     void teacherLocksTheChoice();
+    void sayIt();
 
   private:
     std::unique_ptr<FakeWorld> world;
@@ -204,6 +205,18 @@ void tst_frmpractice::teacherLocksTheChoice() {
     QVERIFY(window->chkLock->isChecked());
     QVERIFY(!window->optHowLong->isEnabled());
     QCOMPARE(window->round().front().kind, Kind::ReadClock);
+}
+
+// The question aloud through the speech seam, in the program's language; greyed, saying why,
+// once it is known that no engine has a voice for it.
+void tst_frmpractice::sayIt() {
+    QCOMPARE(window->round().front().kind, Kind::SetClock);
+    window->cmdSay->click();
+    QCOMPARE(world->speech.said, QStringList{"twelve o'clock"});
+    QCOMPARE(world->speech.languages, QStringList{"en"});
+    world->speech.findNoVoiceFor(QStringLiteral("en"));
+    QVERIFY(!window->cmdSay->isEnabled());
+    QCOMPARE(window->cmdSay->toolTip(), QStringLiteral("no voice"));
 }
 
 QTEST_MAIN(tst_frmpractice)
