@@ -620,6 +620,13 @@
     </message>
 </context>
 <context>
+    <name>platform::Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: %1</source>
+        <translation>Vos choix ne peuvent pas être enregistrés : %1</translation>
+    </message>
+</context>
+<context>
     <name>platform::SpeechQueue</name>
     <message>
         <source>the speech engine did not answer</source>
