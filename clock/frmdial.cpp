@@ -193,13 +193,8 @@ void frmDial::buildViewMenu() {
     mnuSayTime = viewMenu->addAction(tr("Say the Time"));
     mnuSayTime->setObjectName(QStringLiteral("mnuSayTime"));
     mnuSayTime->setShortcut(Qt::Key_F5);
-    // Greyed out, saying why, when the desktop has no speech engine.
-    if (Speech& speech = platform::speech(); !speech.available()) {
-        mnuSayTime->setEnabled(false);
-        mnuSayTime->setToolTip(speech.unavailableReason());
-        mnuSayTime->setStatusTip(speech.unavailableReason());
-        viewMenu->setToolTipsVisible(true);
-    }
+    refreshSayTime();
+    connect(&platform::speech(), &Speech::availabilityChanged, this, &frmDial::refreshSayTime);
     connect(mnuSayTime, &QAction::triggered, this, &frmDial::sayTime);
     mnuTimeNow = viewMenu->addAction(tr("Time Now"));
     mnuTimeNow->setObjectName(QStringLiteral("mnuTimeNow"));
@@ -304,6 +299,17 @@ void frmDial::setTwentyFourHour(bool on) {
     updateFace();
     describeTime();
     canvas->update();
+}
+
+// Greyed out, saying why, when no speech engine has a voice for the program's language.
+void frmDial::refreshSayTime() {
+    Speech& speech = platform::speech();
+    const bool on = speech.available(programLanguage());
+    const QString why = on ? QString() : speech.unavailableReason(programLanguage());
+    mnuSayTime->setEnabled(on);
+    mnuSayTime->setToolTip(why);
+    mnuSayTime->setStatusTip(why);
+    viewMenu->setToolTipsVisible(!on);
 }
 
 void frmDial::sayTime() {

@@ -106,6 +106,7 @@ class frmDial : public QWidget, public DialView {
     // While the classroom face is on, the options it decides show its choice, greyed.
     void showHandChoices();
     QRectF dialOnlyArea() const;
+    void refreshSayTime();
     void sayTime();
     void runRealClock();
     // Shows and places the optional parts of the face for the options and the window's size.

@@ -1017,5 +1017,35 @@
         <source>No speech engine is installed on this computer.</source>
         <translation>Auf diesem Computer ist keine Sprachausgabe installiert.</translation>
     </message>
+    <message>
+        <source>No speech engine on this computer has a voice for this language.</source>
+        <translation>Keine Sprachausgabe auf diesem Computer hat eine Stimme für diese Sprache.</translation>
+    </message>
+    <message>
+        <source>No speech engine on this computer can speak this language (%1).</source>
+        <translation>Keine Sprachausgabe auf diesem Computer kann diese Sprache sprechen (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>platform::Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: %1</source>
+        <translation>Ihre Einstellungen können nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>platform::SpeechQueue</name>
+    <message>
+        <source>the speech engine did not answer</source>
+        <translation>die Sprachausgabe hat nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>The text could not be said aloud.</source>
+        <translation>Der Text konnte nicht vorgelesen werden.</translation>
+    </message>
+    <message>
+        <source>The text could not be said aloud: %1</source>
+        <translation>Der Text konnte nicht vorgelesen werden: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1017,5 +1017,35 @@
         <source>No speech engine is installed on this computer.</source>
         <translation>Aucun moteur de synthèse vocale n&apos;est installé sur cet ordinateur.</translation>
     </message>
+    <message>
+        <source>No speech engine on this computer has a voice for this language.</source>
+        <translation>Aucun moteur de synthèse vocale de cet ordinateur n&apos;a de voix pour cette langue.</translation>
+    </message>
+    <message>
+        <source>No speech engine on this computer can speak this language (%1).</source>
+        <translation>Aucun moteur de synthèse vocale de cet ordinateur ne peut parler cette langue (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>platform::Settings</name>
+    <message>
+        <source>Your choices cannot be remembered: %1</source>
+        <translation>Vos choix ne peuvent pas être enregistrés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>platform::SpeechQueue</name>
+    <message>
+        <source>the speech engine did not answer</source>
+        <translation>le moteur de synthèse vocale n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <source>The text could not be said aloud.</source>
+        <translation>Le texte n&apos;a pas pu être lu à voix haute.</translation>
+    </message>
+    <message>
+        <source>The text could not be said aloud: %1</source>
+        <translation>Le texte n&apos;a pas pu être lu à voix haute : %1</translation>
+    </message>
 </context>
 </TS>

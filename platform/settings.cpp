@@ -1,38 +1,18 @@
 #include "platform/settings.h"
 
 #include "platform/programdir.h"
+#include "platform/settingsfile.h"
 
-#include <QSettings>
+#include <QStandardPaths>
 
 namespace platform {
-namespace {
 
-// QSettings in its native format: ~/.config/org.horavio.Horavio/horavio.conf on Linux.
-class UserSettings : public Settings {
-  public:
-    bool flag(const QString& key, bool otherwise) override {
-        return store().value(key, otherwise).toBool();
-    }
-    void setFlag(const QString& key, bool on) override { store().setValue(key, on); }
-    int number(const QString& key, int otherwise) override {
-        bool ok = false;
-        const int value = store().value(key, otherwise).toInt(&ok);
-        return ok ? value : otherwise;
-    }
-    void setNumber(const QString& key, int value) override { store().setValue(key, value); }
-
-  private:
-    QSettings& store() {
-        static QSettings s(QSettings::NativeFormat, QSettings::UserScope,
-                           kAppId, QStringLiteral("horavio"));
-        return s;
-    }
-};
-
-} // namespace
-
+// Where QSettings keeps them for the organisation kAppId and the application "horavio":
+// ~/.config/org.horavio.Horavio/horavio.conf, so that the choices of earlier versions are kept.
 Settings& Settings::real() {
-    static UserSettings settings;
+    static SettingsFile settings(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') +
+        kAppId + QStringLiteral("/horavio.conf"));
     return settings;
 }
 

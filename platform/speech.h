@@ -1,22 +1,30 @@
-// Saying a text aloud through the desktop's speech engine, when there is one.
+// Saying a text aloud through the desktop's speech engines, in the program's language.
 #pragma once
 
 #include "platform/seam.h"
 
+#include <QObject>
 #include <QString>
 
 namespace platform {
 
-class Speech {
+class Speech : public QObject {
+    Q_OBJECT
   public:
-    virtual ~Speech() = default;
-    // Whether anything can be said; when not, why not, in words for a tooltip.
-    virtual bool available() = 0;
-    virtual QString unavailableReason() = 0;
-    // Starts saying the text in the language ("en", "de", "fr") where the engine has a voice for
-    // it; returns at once. A text still being said is cut short.
+    // Whether a text in the language ("en", "de", "fr") can be said; when not, why not, in words
+    // for a tooltip. While the engines are still being looked over the answer is yes if there
+    // are any; availabilityChanged() tells when it is known.
+    virtual bool available(const QString& language) = 0;
+    virtual QString unavailableReason(const QString& language) = 0;
+    // Asks for the text to be said and returns at once. One text is said at a time: a newer one
+    // cuts the text being said short where the engine allows, and only the newest of those
+    // waiting is said. A failure is shown in the status line.
     virtual void say(const QString& text, const QString& language) = 0;
     static Speech& real();
+
+  signals:
+    // What available() answers may have changed.
+    void availabilityChanged();
 };
 
 inline Speech& speech() {

@@ -169,10 +169,8 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
                                   {9240, 4920 + 600.0 * k, 1695, 540}, kButtonFont);
         connect(cmdChoice[k], &QPushButton::clicked, this, [this, k] { choose(k); });
     }
-    if (Speech& speech = platform::speech(); !speech.available()) {
-        cmdSay->setEnabled(false);
-        cmdSay->setToolTip(speech.unavailableReason());
-    }
+    refreshSay();
+    connect(&platform::speech(), &Speech::availabilityChanged, this, &frmPractice::refreshSay);
 
     mnuHelp = new QAction(tr("Help"), this);
     mnuExit = new QAction(tr("Exit"), this);
@@ -559,6 +557,14 @@ void frmPractice::finishRound() {
     cmdNext->setFocus();
     canvas->setAccessibleDescription(Question.Caption + QLatin1Char(' ') + Feedback.Caption);
     canvas->update();
+}
+
+// Greyed out, saying why, when no speech engine has a voice for the program's language.
+void frmPractice::refreshSay() {
+    Speech& speech = platform::speech();
+    const bool on = speech.available(programLanguage());
+    cmdSay->setEnabled(on);
+    cmdSay->setToolTip(on ? QString() : speech.unavailableReason(programLanguage()));
 }
 
 void frmPractice::sayQuestion() {

@@ -93,6 +93,7 @@ class frmPractice : public QWidget {
     void gearsFollow(practice::Level level);
     void growIn(platform::LabelItem& label, double points, int milliseconds);
     void growTo(double share);
+    void refreshSay();
     void sayQuestion();
 
     platform::DisplayList list;

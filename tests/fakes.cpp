@@ -140,6 +140,7 @@ FakeWorld::FakeWorld() {
     platform::Seam<platform::Settings>::install(&settings);
     platform::Seam<platform::Speech>::install(&speech);
     platform::Seam<platform::Sound>::install(&sound);
+    platform::Seam<platform::StatusLine>::install(&statusLine);
     platform::fileChannel().close();
     platform::setApplicationTitle(QStringLiteral("Horavio"));
 }
@@ -155,6 +156,7 @@ FakeWorld::~FakeWorld() {
     platform::Seam<platform::Settings>::install(nullptr);
     platform::Seam<platform::Speech>::install(nullptr);
     platform::Seam<platform::Sound>::install(nullptr);
+    platform::Seam<platform::StatusLine>::install(nullptr);
     try {
         platform::fileChannel().close();
     } catch (...) {

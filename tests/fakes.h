@@ -11,6 +11,7 @@
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
+#include "platform/statusline.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -119,13 +120,31 @@ class FakeSettings : public platform::Settings {
 class FakeSpeech : public platform::Speech {
   public:
     bool engine = true;
+    QStringList voiceless; // languages it has no voice for
     QStringList said, languages;
-    bool available() override { return engine; }
-    QString unavailableReason() override { return engine ? QString() : QStringLiteral("no engine"); }
+    bool available(const QString& language) override {
+        return engine && !voiceless.contains(language);
+    }
+    QString unavailableReason(const QString& language) override {
+        if (!engine) return QStringLiteral("no engine");
+        return voiceless.contains(language) ? QStringLiteral("no voice") : QString();
+    }
     void say(const QString& text, const QString& language) override {
         said << text;
         languages << language;
     }
+    // As the engines tell once they have been looked over.
+    void findNoVoiceFor(const QString& language) {
+        voiceless << language;
+        emit availabilityChanged();
+    }
+};
+
+// The status line's notices, written down.
+class FakeStatusLine : public platform::StatusLine {
+  public:
+    QStringList shown;
+    void show(const QString& text) override { shown << text; }
 };
 
 // An audio output that writes down what it was asked to play.
@@ -173,6 +192,7 @@ struct FakeWorld {
     FakeSettings settings;
     FakeSpeech speech;
     FakeSound sound;
+    FakeStatusLine statusLine;
     TempProgramDir dir;
 
     FakeWorld();

@@ -100,6 +100,7 @@ class tst_dialoptions : public QObject {
     void timeNow();
     void wordsAndSpeech();
     void noSpeechEngine();
+    void noVoiceForTheLanguage();
     void accessibility();
 
   private:
@@ -571,6 +572,18 @@ void tst_dialoptions::noSpeechEngine() {
     dial.mnuSayTime->trigger();
     QVERIFY(f->world->speech.said.isEmpty());
     QVERIFY(f->world->messages.shown.isEmpty());
+}
+
+// Known only once the engines have been looked over: the command greys then, saying why.
+void tst_dialoptions::noVoiceForTheLanguage() {
+    frmDial& dial = *f->dial;
+    QVERIFY(dial.mnuSayTime->isEnabled());
+    f->world->speech.findNoVoiceFor(QStringLiteral("en"));
+    QVERIFY(!dial.mnuSayTime->isEnabled());
+    QCOMPARE(dial.mnuSayTime->toolTip(), QStringLiteral("no voice"));
+    QVERIFY(dial.viewMenu->toolTipsVisible());
+    dial.mnuSayTime->trigger();
+    QVERIFY(f->world->speech.said.isEmpty());
 }
 
 void tst_dialoptions::accessibility() {

@@ -42,6 +42,7 @@ class tst_frmpractice : public QObject {
     void teacherSetsGearedHands();
     void soundAndStars_data();
     void soundAndStars();
+    void sayIt();
 
   private:
     std::unique_ptr<FakeWorld> world;
@@ -476,6 +477,18 @@ void tst_frmpractice::soundAndStars() {
 
     open(); // the choice kept
     QCOMPARE(window->chkSound->isChecked(), sound);
+}
+
+// The question aloud through the speech seam, in the program's language; greyed, saying why,
+// once it is known that no engine has a voice for it.
+void tst_frmpractice::sayIt() {
+    QCOMPARE(window->round().front().kind, Kind::SetClock);
+    window->cmdSay->click();
+    QCOMPARE(world->speech.said, QStringList{"twelve o'clock"});
+    QCOMPARE(world->speech.languages, QStringList{"en"});
+    world->speech.findNoVoiceFor(QStringLiteral("en"));
+    QVERIFY(!window->cmdSay->isEnabled());
+    QCOMPARE(window->cmdSay->toolTip(), QStringLiteral("no voice"));
 }
 
 QTEST_MAIN(tst_frmpractice)
