@@ -132,9 +132,9 @@ DesktopSpeech::~DesktopSpeech() {
     for (SpeechHost* host : hosts)
         host->deleteLater();
     thread->quit();
-    // An engine still starting may hold the thread for a while; the program does not wait
-    // for it long, and leaves the thread to the end of the process.
-    if (thread->wait(QDeadlineTimer(3000)))
+    // An engine still starting (speech-dispatcher can take seconds to answer) may hold the
+    // thread; Exit must end the program at once, so the thread is left to the end of the process.
+    if (thread->wait(QDeadlineTimer(250)))
         delete thread;
     else
         qWarning("The speech engine did not stop in time.");
