@@ -297,8 +297,8 @@ void frmDial::setTwentyFourHour(bool on) {
     options.twentyFourHour = on;
     if (!on) {
         if (const auto h = strictNumber(hours()); h && *h == std::floor(*h)) {
-            if (*h == 0) setHours(QStringLiteral("12"));
-            else if (*h >= 13 && *h <= 23) setHours(readout::textOf(*h - 12));
+            if (*h == 0 || (*h >= 13 && *h <= 23))
+                setHours(readout::textOf(TimeOfDay::twelveHour(static_cast<int>(*h))));
         }
     }
     updateFace();
@@ -312,8 +312,7 @@ void frmDial::sayTime() {
 }
 
 QString frmDial::timeInWords() const {
-    const int time = timeOnHands(const_cast<frmDial&>(*this));
-    return words::timeInWords(programLanguage(), time / 60, time % 60, options.twentyFourHour);
+    return words::timeInWords(programLanguage(), timeOnHands(const_cast<frmDial&>(*this)));
 }
 
 QWidget* frmDial::dialWidget() const {

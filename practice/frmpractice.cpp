@@ -359,8 +359,8 @@ void frmPractice::setHands(practice::Hands hands) {
 }
 
 void frmPractice::handsTurned(practice::Hands at) {
-    placeHand(HourHand, dial::HourLength, at.hour);
-    placeHand(MinuteHand, dial::MinuteLength, at.minute);
+    dial::placeAt(HourHand, dial::HourLength, at.hour);
+    dial::placeAt(MinuteHand, dial::MinuteLength, at.minute);
     followSweep();
     canvas->update();
 }
@@ -370,7 +370,7 @@ void frmPractice::followSweep() {
     if (index >= int(exercises.size())) return;
     const Exercise& e = exercises[index];
     if (e.kind != Kind::HowLong || e.askMinutes) return;
-    Sweep.SpanAngle = wrapDegrees(hands().minute - Sweep.StartAngle);
+    Sweep.SpanAngle = dial::wrapDegrees(hands().minute - Sweep.StartAngle);
 }
 
 bool frmPractice::handsMove() const {
@@ -399,8 +399,7 @@ void frmPractice::showExercise() {
     const bool inWords =
         e.kind == Kind::SetClock && settings().flag(QStringLiteral("View/TimeInWords"), false);
     Question.Caption = inWords ? practice::Feedback::question(
-                                     e, words::timeInWords(programLanguage(), e.time / 60,
-                                                           e.time % 60, false))
+                                     e, words::timeInWords(programLanguage(), TimeOfDay(e.time)))
                                : practice::Feedback::question(e);
     const bool choices = e.offersChoices;
     for (int k = 0; k < 4; ++k) {
@@ -474,8 +473,8 @@ void frmPractice::choose(int choice) {
         answered(practice::checkMinutes(e.minutes, e.time, picked), -1);
         return;
     }
-    answered(practice::checkReading(e.time, practice::hourOf(picked), practice::minuteOf(picked)),
-             picked);
+    const TimeOfDay t(picked);
+    answered(practice::checkReading(e.time, t.hour(), t.minute()), picked);
 }
 
 // `shown`: the time the child gave, for the light hands beside the right ones; -1 for none.
@@ -500,16 +499,16 @@ void frmPractice::answered(const Diagnosis& diagnosis, int shown) {
     // A reading shows on the dial: the light hands say what the child read.
     if (e.kind == Kind::ReadClock && shown >= 0) {
         const practice::Hands read = practice::handsOf(shown);
-        placeHand(GhostHour, dial::HourLength, read.hour);
-        placeHand(GhostMinute, dial::MinuteLength, read.minute);
+        dial::placeAt(GhostHour, dial::HourLength, read.hour);
+        dial::placeAt(GhostMinute, dial::MinuteLength, read.minute);
         GhostHour.Visible = GhostMinute.Visible = true;
     }
     if (tries >= 2) {
         Feedback.Caption += QLatin1Char(' ') + practice::Feedback::rightAnswer(e);
         if (e.kind != Kind::ReadClock && !(e.kind == Kind::HowLong && e.askMinutes)) {
             const practice::Hands right = practice::handsOf(e.answer());
-            placeHand(GhostHour, dial::HourLength, right.hour);
-            placeHand(GhostMinute, dial::MinuteLength, right.minute);
+            dial::placeAt(GhostHour, dial::HourLength, right.hour);
+            dial::placeAt(GhostMinute, dial::MinuteLength, right.minute);
             GhostHour.Visible = GhostMinute.Visible = true;
         }
         cmdCheck->setEnabled(false);
@@ -566,6 +565,6 @@ void frmPractice::sayQuestion() {
     const Exercise& e = exercises[index];
     QString text = Question.Caption;
     if (e.kind == Kind::SetClock)
-        text = words::timeInWords(programLanguage(), e.time / 60, e.time % 60, false);
+        text = words::timeInWords(programLanguage(), TimeOfDay(e.time));
     platform::speech().say(text, programLanguage());
 }

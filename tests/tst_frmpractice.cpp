@@ -119,7 +119,7 @@ void tst_frmpractice::readingWithChoices() {
     int right = -1, swapped = -1;
     for (int k = 0; k < 4; ++k) {
         if (e.choices[k] == e.time) right = k;
-        else if (checkReading(e.time, hourOf(e.choices[k]), minuteOf(e.choices[k])).mistake ==
+        else if (checkReading(e.time, TimeOfDay(e.choices[k]).hour(), TimeOfDay(e.choices[k]).minute()).mistake ==
                  Mistake::HandsSwapped)
             swapped = k;
     }
