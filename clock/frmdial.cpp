@@ -4,6 +4,7 @@
 #include "clock/handcontrol.h"
 #include "clock/readout.h"
 #include "clock/realtimemode.h"
+#include "clock/settingkeys.h"
 #include "clock/timewords.h"
 #include "platform/canvas.h"
 #include "platform/filechannel.h"
@@ -189,7 +190,8 @@ void frmDial::buildViewMenu() {
     connect(mnuDialOnly, &QAction::toggled, this, &frmDial::setDialOnly);
     viewMenu->addSeparator();
 
-    mnuTimeInWords = addOption("mnuTimeInWords", tr("Time in Words"), &face::Options::timeInWords);
+    mnuTimeInWords = addOption("mnuTimeInWords", settingkeys::kTimeInWords, tr("Time in Words"),
+                               &face::Options::timeInWords);
     mnuSayTime = viewMenu->addAction(tr("Say the Time"));
     mnuSayTime->setObjectName(QStringLiteral("mnuSayTime"));
     mnuSayTime->setShortcut(Qt::Key_F5);
@@ -207,23 +209,28 @@ void frmDial::buildViewMenu() {
     connect(mnuTimeNow, &QAction::triggered, this, [this] { commands::timeNow(*this); });
     viewMenu->addSeparator();
 
-    mnuClassroomFace =
-        addOption("mnuClassroomFace", tr("Classroom Face"), &face::Options::classroomFace);
-    mnuSecondHand = addOption("mnuSecondHand", tr("Second Hand"), &face::Options::secondHand);
-    mnuMinuteNumbers =
-        addOption("mnuMinuteNumbers", tr("Minute Numbers"), &face::Options::minuteNumbers);
-    mnuClearHands = addOption("mnuClearHands", tr("Clear Hands"), &face::Options::clearHands);
-    mnu24Hour = addOption("mnu24Hour", tr("24-Hour Time"), &face::Options::twentyFourHour);
+    mnuClassroomFace = addOption("mnuClassroomFace", settingkeys::kClassroomFace,
+                                 tr("Classroom Face"), &face::Options::classroomFace);
+    mnuSecondHand = addOption("mnuSecondHand", settingkeys::kSecondHand, tr("Second Hand"),
+                              &face::Options::secondHand);
+    mnuMinuteNumbers = addOption("mnuMinuteNumbers", settingkeys::kMinuteNumbers,
+                                 tr("Minute Numbers"), &face::Options::minuteNumbers);
+    mnuClearHands = addOption("mnuClearHands", settingkeys::kClearHands, tr("Clear Hands"),
+                              &face::Options::clearHands);
+    mnu24Hour = addOption("mnu24Hour", settingkeys::kTwentyFourHour, tr("24-Hour Time"),
+                          &face::Options::twentyFourHour);
     viewMenu->addSeparator();
-    mnuFollowReadout = addOption("mnuFollowReadout", tr("Hands Follow the Readout"),
-                                 &face::Options::handsFollowReadout);
-    mnuSnapFive = addOption("mnuSnapFive", tr("Snap to Five Minutes"), &face::Options::snapToFive);
+    mnuFollowReadout =
+        addOption("mnuFollowReadout", settingkeys::kFollowReadout, tr("Hands Follow the Readout"),
+                  &face::Options::handsFollowReadout);
+    mnuSnapFive = addOption("mnuSnapFive", settingkeys::kSnapToFive, tr("Snap to Five Minutes"),
+                            &face::Options::snapToFive);
 }
 
-// A checkable View option, remembered for the user under its name.
-QAction* frmDial::addOption(const char* name, const QString& text, bool face::Options::*option) {
+// A checkable View option, remembered for the user under its key.
+QAction* frmDial::addOption(const char* name, const QString& key, const QString& text,
+                            bool face::Options::*option) {
     QAction* action = viewMenu->addAction(text);
-    const QString key = QStringLiteral("View/") + QString::fromLatin1(name + 3);
     action->setObjectName(QString::fromLatin1(name));
     action->setCheckable(true);
     options.*option = platform::settings().flag(key, options.*option);

@@ -98,7 +98,8 @@ class frmDial : public QWidget, public DialView {
   private:
     void buildDisplayList();
     void buildViewMenu();
-    QAction* addOption(const char* name, const QString& text, bool face::Options::*option);
+    QAction* addOption(const char* name, const QString& key, const QString& text,
+                       bool face::Options::*option);
     void setOption(bool face::Options::*option, bool on);
     void setTwentyFourHour(bool on);
     // The numerals, 13 to 24 ring, hands and words of the classroom face, or of the plain one.

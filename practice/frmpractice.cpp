@@ -1,6 +1,7 @@
 #include "practice/frmpractice.h"
 
 #include "clock/dialface.h"
+#include "clock/settingkeys.h"
 #include "clock/timewords.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -52,13 +53,11 @@ constexpr uint32_t kSweepColour = 0x00D77800;
 constexpr uint32_t kPraiseColour = 0x00006400, kHintColour = 0x000045B4;
 constexpr uint32_t kStarColour = 0x00008CE6;
 
-// Remembered for the user: what the teacher chose, and whether the class may change it.
-const QString kKindKey = QStringLiteral("Practice/Kind");
-const QString kLevelKey = QStringLiteral("Practice/Level");
-const QString kLockKey = QStringLiteral("Practice/Locked");
-const QString kSoundKey = QStringLiteral("Practice/Sound");
-// -1 until the teacher ticks or clears Geared hands; then 0 or 1.
-const QString kGearedKey = QStringLiteral("Practice/GearedHands");
+using settingkeys::kPracticeGeared;
+using settingkeys::kPracticeKind;
+using settingkeys::kPracticeLevel;
+using settingkeys::kPracticeLocked;
+using settingkeys::kPracticeSound;
 
 // The short hand keeps to the numbers at the first two levels, so that a child can still show
 // that it belongs between them; from quarter hours on it follows the long hand.
@@ -185,27 +184,27 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
     connect(mnuExit, &QAction::triggered, this, [this] { closeWindow(this); });
 
     // The teacher's choice, kept from last time.
-    const int kind = std::clamp(settings().number(kKindKey, 0), 0, practice::kKinds - 1);
+    const int kind = std::clamp(settings().number(kPracticeKind, 0), 0, practice::kKinds - 1);
     (kind == 0 ? optSetClock : kind == 1 ? optReadClock : optHowLong)->setChecked(true);
-    cboLevel->setCurrentIndex(std::clamp(settings().number(kLevelKey, 0), 0, practice::kLevels - 1));
-    chkLock->setChecked(settings().flag(kLockKey, false));
+    cboLevel->setCurrentIndex(std::clamp(settings().number(kPracticeLevel, 0), 0, practice::kLevels - 1));
+    chkLock->setChecked(settings().flag(kPracticeLocked, false));
     const auto locked = [this](bool on) {
         for (QWidget* w : std::initializer_list<QWidget*>{optSetClock, optReadClock, optHowLong, cboLevel})
             w->setEnabled(!on);
     };
     locked(chkLock->isChecked());
-    const int gearedChoice = settings().number(kGearedKey, -1);
+    const int gearedChoice = settings().number(kPracticeGeared, -1);
     chkGeared->setChecked(gearedChoice < 0 ? gearedAt(chosenLevel()) : gearedChoice != 0);
     freeHands->setGeared(chkGeared->isChecked());
     connect(chkGeared, &QCheckBox::toggled, freeHands, &FreeHands::setGeared);
     // Only the teacher's own click counts as a choice; the level's default is not one.
     connect(chkGeared, &QCheckBox::clicked, this,
-            [](bool on) { settings().setNumber(kGearedKey, on ? 1 : 0); });
-    chkSound->setChecked(settings().flag(kSoundKey, true));
+            [](bool on) { settings().setNumber(kPracticeGeared, on ? 1 : 0); });
+    chkSound->setChecked(settings().flag(kPracticeSound, true));
     connect(chkSound, &QCheckBox::toggled, this,
-            [](bool on) { settings().setFlag(kSoundKey, on); });
+            [](bool on) { settings().setFlag(kPracticeSound, on); });
     connect(chkLock, &QCheckBox::toggled, this, [locked](bool on) {
-        settings().setFlag(kLockKey, on);
+        settings().setFlag(kPracticeLocked, on);
         locked(on);
     });
     for (QRadioButton* r : {optSetClock, optReadClock, optHowLong})
@@ -287,8 +286,8 @@ void frmPractice::chooseExercise() {
         return;
     }
     if (chosenLevel() != roundLevel) gearsFollow(chosenLevel());
-    settings().setNumber(kKindKey, int(chosenKind()));
-    settings().setNumber(kLevelKey, int(chosenLevel()));
+    settings().setNumber(kPracticeKind, int(chosenKind()));
+    settings().setNumber(kPracticeLevel, int(chosenLevel()));
     startRound();
 }
 
@@ -308,7 +307,7 @@ void frmPractice::showChoice(Kind kind, Level level) {
 }
 
 void frmPractice::gearsFollow(Level level) {
-    if (settings().number(kGearedKey, -1) < 0) chkGeared->setChecked(gearedAt(level));
+    if (settings().number(kPracticeGeared, -1) < 0) chkGeared->setChecked(gearedAt(level));
 }
 
 // From small to `points` over the given time, with a little overshoot, as if popping up.
@@ -397,7 +396,7 @@ void frmPractice::showExercise() {
     Progress.Caption = tr("Exercise %1 of %2").arg(index + 1).arg(exercises.size());
     // In words too when the clock window shows the time in words.
     const bool inWords =
-        e.kind == Kind::SetClock && settings().flag(QStringLiteral("View/TimeInWords"), false);
+        e.kind == Kind::SetClock && settings().flag(settingkeys::kTimeInWords, false);
     Question.Caption = inWords ? practice::Feedback::question(
                                      e, words::timeInWords(programLanguage(), TimeOfDay(e.time)))
                                : practice::Feedback::question(e);
