@@ -46,10 +46,6 @@ const FontSpec kQuestionFont{kSansFace, 14, true};
 const FontSpec kStarsFont{kSansFace, 48, true};
 const FontSpec kCheerFont{kSansFace, 36, true};
 
-// Easy to tell apart, each well over 4.5 : 1 on white; the light pair shows the other answer.
-constexpr uint32_t kHourColour = 0x00993300, kMinuteColour = 0x001A1A1A;
-constexpr uint32_t kGhostHourColour = 0x00F0C88C, kGhostMinuteColour = 0x0000C8FF;
-constexpr uint32_t kSweepColour = 0x00D77800;
 constexpr uint32_t kPraiseColour = 0x00006400, kHintColour = 0x000045B4;
 constexpr uint32_t kStarColour = 0x00008CE6;
 
@@ -67,7 +63,20 @@ bool gearedAt(Level level) {
 
 } // namespace
 
-frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
+frmPractice::frmPractice(QWidget* parent)
+    : QWidget(parent),
+      dialFace(*this, {.answers = true}, tr("Practice clock")),
+      Numeral(dialFace.Numeral),
+      Rim(dialFace.Rim),
+      Tick(dialFace.Tick),
+      TickCover(dialFace.TickCover),
+      HourSweep(dialFace.HourSweep),
+      Sweep(dialFace.Sweep),
+      GhostMinute(dialFace.LightMinute),
+      GhostHour(dialFace.LightHour),
+      MinuteHand(dialFace.MinuteHand),
+      HourHand(dialFace.HourHand),
+      canvas(&dialFace.canvas()) {
     setObjectName(QStringLiteral("frmPractice"));
     setWindowTitle(tr("Practice"));
     setBackColor(this, colour::White);
@@ -86,40 +95,15 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
         star->ForeColor = kStarColour;
         star->Visible = false;
     }
-    Rim.Left = 3180;
-    Rim.Top = 1010;
-    Rim.Width = 5655;
-    Rim.Height = 6015;
-    Sweep.CenterX = dial::CenterX;
-    Sweep.CenterY = dial::CenterY;
-    Sweep.Radius = dial::MinuteLength;
-    Sweep.FillColor = kSweepColour;
-    Sweep.Opacity = 70;
-    Sweep.Visible = false;
-    HourSweep = Sweep;
-    HourSweep.Radius = dial::HourLength;
-    HourSweep.FillColor = kHourColour;
-    HourSweep.Opacity = 60;
-    for (LineItem* hand : {&GhostHour, &GhostMinute, &HourHand, &MinuteHand}) {
-        hand->X1 = hand->X2 = static_cast<float>(dial::CenterX);
-        hand->Y1 = hand->Y2 = static_cast<float>(dial::CenterY);
-    }
-    GhostHour.BorderColor = kGhostHourColour;
-    GhostHour.BorderWidth = 5;
-    GhostMinute.BorderColor = kGhostMinuteColour;
-    GhostMinute.BorderWidth = 2;
-    GhostHour.Visible = GhostMinute.Visible = false;
-    HourHand.BorderColor = kHourColour;
-    HourHand.BorderWidth = face::kClearHourWidth;
-    MinuteHand.BorderColor = kMinuteColour;
-    MinuteHand.BorderWidth = face::kClearMinuteWidth;
-    buildDisplayList();
-    canvas = new Canvas(list, colour::White, this);
-    canvas->setAccessibleName(tr("Practice clock"));
+    // Easy to tell apart, each well over 4.5 : 1 on white.
+    face::styleHourHand(HourHand, true);
+    face::styleMinuteHand(MinuteHand, true);
+    for (const LabelItem* item : {&Question, &Progress, &Feedback, &Stars, &Cheer})
+        dialFace.stack(Dial::Layer::Top, *item);
+    dialFace.build();
     freeHands = new FreeHands(*canvas, [this] { return handsMove(); });
     connect(freeHands, &FreeHands::turned, this, &frmPractice::handsTurned);
     connect(freeHands, &FreeHands::checkWanted, this, &frmPractice::check);
-    canvas->setFocusArea(QRectF(3060, 1060, 5880, 5880));
     layout->addFill(canvas);
 
     Frame1 = makeFrame(this, "Frame1", tr("Exercise"), {240, 1440, 2460, 1935}, kButtonFont,
@@ -232,36 +216,8 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
 
 frmPractice::~frmPractice() = default;
 
-void frmPractice::buildDisplayList() {
-    list.clear();
-    list.add(Tick[0]);
-    for (int k = 1; k <= 60; ++k)
-        list.add(Tick[k]);
-    for (int k = 1; k <= 60; ++k)
-        list.add(TickCover[k]);
-    list.add(TickCover[0]);
-    for (int n = 1; n <= 12; ++n)
-        list.add(Numeral[n]);
-    list.add(Rim);
-    list.add(Sweep);
-    list.add(HourSweep);
-    list.add(MinuteHand);
-    list.add(HourHand);
-    // The other answer lies over the child's hands, thinner, so that both show where they meet.
-    list.add(GhostMinute);
-    list.add(GhostHour);
-    list.add(Question);
-    list.add(Progress);
-    list.add(Feedback);
-    list.add(Stars);
-    list.add(Cheer);
-}
-
 void frmPractice::setUp() {
-    face::readNumerals(Numeral);
-    for (int n = 1; n <= 12; ++n)
-        Numeral[n].Font = kWindowFont;
-    dial::BuildTickRing(Tick, TickCover);
+    dialFace.setUp();
     startRound();
 }
 
