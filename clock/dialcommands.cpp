@@ -2,7 +2,6 @@
 
 #include "clock/dialgeometry.h"
 #include "clock/dialview.h"
-#include "clock/handdrag.h"
 #include "clock/readout.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -18,10 +17,9 @@ void placeHandsFromReadout(DialView& v) {
     v.handMoved(hourBefore, v.hourHand());
 }
 
-void showTime(DialView& v, int time) {
-    const int cycle = drag::cycleMinutes(v.twentyFourHour());
-    v.setHours(readout::textOf(drag::hourOf(time, cycle)));
-    v.setMinutes(readout::twoDigitText(drag::minuteOf(time)));
+void showTime(DialView& v, TimeOfDay time) {
+    v.setHours(readout::textOf(time.hour()));
+    v.setMinutes(readout::twoDigitText(time.minute()));
     placeHandsFromReadout(v);
 }
 
@@ -60,7 +58,7 @@ void timeNow(DialView& v) {
     const double now = platform::clock().secondsSinceMidnight();
     const int second = static_cast<int>(std::floor(now)) % 86400;
     v.setSeconds(readout::twoDigitText(second % 60));
-    showTime(v, second / 60 % drag::cycleMinutes(v.twentyFourHour()));
+    showTime(v, TimeOfDay(second / 60, v.twentyFourHour()));
 }
 
 } // namespace commands

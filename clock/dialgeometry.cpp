@@ -20,6 +20,16 @@ Point HandPoint(double L, double a) {
     return {CenterX + L * std::sin(a), CenterY + L * std::cos(a)};
 }
 
+double wrapDegrees(double d) {
+    d = std::fmod(d, 360);
+    if (d < 0) d += 360;
+    return d < 360 ? d : 0;
+}
+
+void placeAt(platform::LineItem& line, double length, double degrees) {
+    fromCentre(line, length, 3 * pi - degrees * (pi / 180));
+}
+
 std::optional<double> lastSweepDegree(double m) {
     if (!(m >= 0)) return std::nullopt;
     const double rounded = 6.0 * m;
@@ -44,7 +54,7 @@ void SweepMinuteHand(platform::LineItem& hand, double m) {
     hand.BorderColor = platform::colour::Red;
     hand.BorderWidth = 5;
     if (const auto d = lastSweepDegree(m))
-        fromCentre(hand, MinuteLength, 3 * pi - *d * (2 * pi / 360));
+        placeAt(hand, MinuteLength, *d);
 }
 
 void PlaceHourHand(platform::LineItem& hand, double h, double m) {

@@ -30,6 +30,11 @@ Point HandPoint(double L, double a);
 // above 6*m, compared exactly; none when m is negative.
 std::optional<double> lastSweepDegree(double m);
 
+// An angle brought into 0 to 360 degrees.
+double wrapDegrees(double degrees);
+// Puts a line from the centre at a clock angle (degrees clockwise from twelve).
+void placeAt(platform::LineItem& line, double length, double degrees);
+
 void SweepMinuteHand(platform::LineItem& hand, double m);
 void PlaceHourHand(platform::LineItem& hand, double h, double m);
 void PlaceSecondHand(platform::LineItem& hand, double s);

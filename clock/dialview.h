@@ -2,6 +2,7 @@
 // hands, and repainting. Nothing else of the window reaches them.
 #pragma once
 
+#include "clock/timeofday.h"
 #include "platform/displaylist.h"
 
 #include <QString>
@@ -36,6 +37,6 @@ class DialView {
 
 // Places both hands from the readout, as SetTime does, and repaints them.
 void placeHandsFromReadout(DialView& view);
-// Writes a time (minutes of the day) to the hour and minutes boxes and places the hands there;
-// the seconds box is left alone.
-void showTime(DialView& view, int time);
+// Writes a time to the hour and minutes boxes and places the hands there; the seconds box is
+// left alone.
+void showTime(DialView& view, TimeOfDay time);

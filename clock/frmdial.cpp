@@ -4,6 +4,7 @@
 #include "clock/handcontrol.h"
 #include "clock/readout.h"
 #include "clock/realtimemode.h"
+#include "clock/settingkeys.h"
 #include "clock/timewords.h"
 #include "platform/canvas.h"
 #include "platform/filechannel.h"
@@ -30,6 +31,8 @@ using namespace platform;
 namespace {
 
 const QRectF kWindowArea(0, 0, 11340, 9015);
+const Dial::Parts kDialParts{
+    .minuteNumbers = true, .secondHand = true, .answers = false, .twelveCoverOverRim = true};
 
 const FontSpec kWindowFont{kSansFace, 12, true};
 const FontSpec kButtonFont{kSansFace, 9.75, true};
@@ -53,7 +56,11 @@ LineItem line(float x1, float y1, float x2, float y2, uint32_t colour, int width
 
 } // namespace
 
-frmDial::frmDial(QWidget* parent) : QWidget(parent) {
+frmDial::frmDial(QWidget* parent)
+    : QWidget(parent), dialFace(*this, kDialParts, tr("Clock dial")), Label14(dialFace.Numeral),
+      Shape1(dialFace.Rim), Line2(dialFace.HourHand), Line5(dialFace.MinuteHand),
+      Line6(dialFace.SecondHand), Line3(dialFace.Tick), Line4(dialFace.TickCover),
+      MinuteNumber(dialFace.MinuteNumber), DayHour(dialFace.DayHour), canvas(&dialFace.canvas()) {
     setObjectName(QStringLiteral("frmDial"));
     setWindowTitle(tr("Form1"));
     setBackColor(this, colour::White);
@@ -70,27 +77,21 @@ frmDial::frmDial(QWidget* parent) : QWidget(parent) {
     Label5 = label(6240, 480, 375, 615, QStringLiteral(":"), Qt::AlignHCenter, kReadoutFont);
     Label6 = label(3840, 7320, 5415, 855, tr("You must stop the clock in order to exit."),
                    Qt::AlignLeft);
-    Shape1.Left = 3180;
-    Shape1.Top = 1010;
-    Shape1.Width = 5655;
-    Shape1.Height = 6015;
-    Shape1.BorderColor = colour::WindowText;
-    Shape1.BorderWidth = 1;
     Line2 = line(6000, 4000, 6000, 2500, colour::Green, 5);
     Line5 = line(6000, 4000, 6000, 1900, colour::Red, 5);
     Line6 = line(6000, 4000, 6000, 1800, colour::Magenta, 3);
-    for (auto& numeral : plainNumerals)
-        numeral.Font = kWindowFont;
-    Label14 = plainNumerals;
-    face::buildMinuteNumbers(MinuteNumber);
-    face::buildDayHours(DayHour);
     Words = face::wordsLine();
-    buildDisplayList();
-    canvas = new Canvas(list, colour::White, this);
-    canvas->setAccessibleName(tr("Clock dial"));
+    // The readout's labels stand among the dial's items, as they always have.
+    dialFace.stack(Dial::Layer::BeneathRim, Label2);
+    dialFace.stack(Dial::Layer::BeneathRim, Label3);
+    dialFace.stack(Dial::Layer::OverRim, Label1);
+    dialFace.stack(Dial::Layer::OverHands, Label4);
+    dialFace.stack(Dial::Layer::OverHands, Label5);
+    dialFace.stack(Dial::Layer::Top, Label6);
+    dialFace.stack(Dial::Layer::Top, Words);
+    dialFace.build();
     layout->addFill(canvas);
     hands = new HandControl(*this, *canvas);
-    canvas->setFocusArea(QRectF(3060, 1060, 5880, 5880)); // just outside the tick ring
 
     // Frames first, so that the buttons placed over them stack above.
     Frame3 = makeFrame(this, "Frame3", tr("Adjustments"), {9000, 120, 1935, 3495}, kButtonFont,
@@ -189,7 +190,8 @@ void frmDial::buildViewMenu() {
     connect(mnuDialOnly, &QAction::toggled, this, &frmDial::setDialOnly);
     viewMenu->addSeparator();
 
-    mnuTimeInWords = addOption("mnuTimeInWords", tr("Time in Words"), &face::Options::timeInWords);
+    mnuTimeInWords = addOption("mnuTimeInWords", settingkeys::kTimeInWords, tr("Time in Words"),
+                               &face::Options::timeInWords);
     mnuSayTime = viewMenu->addAction(tr("Say the Time"));
     mnuSayTime->setObjectName(QStringLiteral("mnuSayTime"));
     mnuSayTime->setShortcut(Qt::Key_F5);
@@ -202,23 +204,28 @@ void frmDial::buildViewMenu() {
     connect(mnuTimeNow, &QAction::triggered, this, [this] { commands::timeNow(*this); });
     viewMenu->addSeparator();
 
-    mnuClassroomFace =
-        addOption("mnuClassroomFace", tr("Classroom Face"), &face::Options::classroomFace);
-    mnuSecondHand = addOption("mnuSecondHand", tr("Second Hand"), &face::Options::secondHand);
-    mnuMinuteNumbers =
-        addOption("mnuMinuteNumbers", tr("Minute Numbers"), &face::Options::minuteNumbers);
-    mnuClearHands = addOption("mnuClearHands", tr("Clear Hands"), &face::Options::clearHands);
-    mnu24Hour = addOption("mnu24Hour", tr("24-Hour Time"), &face::Options::twentyFourHour);
+    mnuClassroomFace = addOption("mnuClassroomFace", settingkeys::kClassroomFace,
+                                 tr("Classroom Face"), &face::Options::classroomFace);
+    mnuSecondHand = addOption("mnuSecondHand", settingkeys::kSecondHand, tr("Second Hand"),
+                              &face::Options::secondHand);
+    mnuMinuteNumbers = addOption("mnuMinuteNumbers", settingkeys::kMinuteNumbers,
+                                 tr("Minute Numbers"), &face::Options::minuteNumbers);
+    mnuClearHands = addOption("mnuClearHands", settingkeys::kClearHands, tr("Clear Hands"),
+                              &face::Options::clearHands);
+    mnu24Hour = addOption("mnu24Hour", settingkeys::kTwentyFourHour, tr("24-Hour Time"),
+                          &face::Options::twentyFourHour);
     viewMenu->addSeparator();
-    mnuFollowReadout = addOption("mnuFollowReadout", tr("Hands Follow the Readout"),
-                                 &face::Options::handsFollowReadout);
-    mnuSnapFive = addOption("mnuSnapFive", tr("Snap to Five Minutes"), &face::Options::snapToFive);
+    mnuFollowReadout =
+        addOption("mnuFollowReadout", settingkeys::kFollowReadout, tr("Hands Follow the Readout"),
+                  &face::Options::handsFollowReadout);
+    mnuSnapFive = addOption("mnuSnapFive", settingkeys::kSnapToFive, tr("Snap to Five Minutes"),
+                            &face::Options::snapToFive);
 }
 
-// A checkable View option, remembered for the user under its name.
-QAction* frmDial::addOption(const char* name, const QString& text, bool face::Options::*option) {
+// A checkable View option, remembered for the user under its key.
+QAction* frmDial::addOption(const char* name, const QString& key, const QString& text,
+                            bool face::Options::*option) {
     QAction* action = viewMenu->addAction(text);
-    const QString key = QStringLiteral("View/") + QString::fromLatin1(name + 3);
     action->setObjectName(QString::fromLatin1(name));
     action->setCheckable(true);
     options.*option = platform::settings().flag(key, options.*option);
@@ -254,10 +261,7 @@ void frmDial::setOption(bool face::Options::*option, bool on) {
 }
 
 void frmDial::applyClassroomFace() {
-    const bool on = options.classroomFace;
-    for (int n = 1; n <= 12; ++n)
-        Label14[n] = on ? face::classroomNumeral(plainNumerals[n]) : plainNumerals[n];
-    face::placeDayHours(DayHour, on);
+    dialFace.setClassroom(options.classroomFace);
     Line6.Visible = face::secondHandShown(options);
     restyleHands();
     showHandChoices();
@@ -292,8 +296,8 @@ void frmDial::setTwentyFourHour(bool on) {
     options.twentyFourHour = on;
     if (!on) {
         if (const auto h = strictNumber(hours()); h && *h == std::floor(*h)) {
-            if (*h == 0) setHours(QStringLiteral("12"));
-            else if (*h >= 13 && *h <= 23) setHours(readout::textOf(*h - 12));
+            if (*h == 0 || (*h >= 13 && *h <= 23))
+                setHours(readout::textOf(TimeOfDay::twelveHour(static_cast<int>(*h))));
         }
     }
     updateFace();
@@ -318,8 +322,7 @@ void frmDial::sayTime() {
 }
 
 QString frmDial::timeInWords() const {
-    const int time = timeOnHands(const_cast<frmDial&>(*this));
-    return words::timeInWords(programLanguage(), time / 60, time % 60, options.twentyFourHour);
+    return words::timeInWords(programLanguage(), timeOnHands(const_cast<frmDial&>(*this)));
 }
 
 QWidget* frmDial::dialWidget() const {
@@ -407,40 +410,9 @@ void frmDial::setDialOnly(bool on) {
     refresh();
 }
 
-void frmDial::buildDisplayList() {
-    list.clear();
-    // Beneath the ring, so that the ticks and the circle draw over the numbers' boxes.
-    for (int m = 1; m <= 60; ++m)
-        list.add(MinuteNumber[m]);
-    list.add(Line3[0]);
-    for (int k = 1; k <= 60; ++k)
-        list.add(Line3[k]);
-    for (int k = 1; k <= 60; ++k)
-        list.add(Line4[k]);
-    for (int n = 1; n <= 12; ++n)
-        list.add(Label14[n]);
-    for (int n = 1; n <= 12; ++n)
-        list.add(DayHour[n]);
-    list.add(Label2);
-    list.add(Label3);
-    list.add(Shape1);
-    list.add(Label1);
-    list.add(Line4[0]);
-    list.add(Line5);
-    list.add(Line2);
-    list.add(Label4);
-    list.add(Label5);
-    list.add(Line6);
-    list.add(Label6);
-    list.add(Words);
-}
-
 void frmDial::setUp() {
-    face::readNumerals(plainNumerals);
+    dialFace.setUp();
     applyClassroomFace();
-    Shape1.Top = 1010;
-    Shape1.Left = 3180;
-    dial::BuildTickRing(Line3, Line4);
     placeHandsFromReadout(*this);
     refresh();
 }

@@ -1,6 +1,7 @@
 // The clock window: dial, readout and the buttons that drive them. Positions in twips.
 #pragma once
 
+#include "clock/dial.h"
 #include "clock/dialface.h"
 #include "clock/dialgeometry.h"
 #include "clock/dialview.h"
@@ -30,7 +31,8 @@ class frmDial : public QWidget, public DialView {
 
     // Reads cNumbers.dat and builds the face; throws platform::Failure naming what failed.
     void setUp();
-    const platform::DisplayList& displayList() const { return list; }
+    const platform::DisplayList& displayList() const { return dialFace.displayList(); }
+    Dial& clockDial() { return dialFace; }
     // Repaints the drawn items after their data changed.
     void refresh();
     // A close was asked for while the clock runs; the runs unwind first, then the window closes.
@@ -50,13 +52,19 @@ class frmDial : public QWidget, public DialView {
     QMenu* viewMenu;
 
     platform::LabelItem Label1, Label2, Label3, Label4, Label5, Label6;
-    std::array<platform::LabelItem, 13> Label14; // 1 to 12; [0] unused
-    platform::CircleItem Shape1;
-    platform::LineItem Line2, Line5, Line6;
-    dial::TickRing Line3, Line4;
-    face::MinuteNumbers MinuteNumber;
-    face::DayHours DayHour;
     platform::LabelItem Words;
+
+  private:
+    Dial dialFace;
+
+  public:
+    // The dial's items under the clock window's own names.
+    face::Numerals& Label14; // 1 to 12; [0] unused
+    platform::CircleItem& Shape1;
+    platform::LineItem &Line2, &Line5, &Line6;
+    dial::TickRing &Line3, &Line4;
+    face::MinuteNumbers& MinuteNumber;
+    face::DayHours& DayHour;
 
     // The view the commands and the running clock work through.
     QString hours() const override;
@@ -96,9 +104,9 @@ class frmDial : public QWidget, public DialView {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void buildDisplayList();
     void buildViewMenu();
-    QAction* addOption(const char* name, const QString& text, bool face::Options::*option);
+    QAction* addOption(const char* name, const QString& key, const QString& text,
+                       bool face::Options::*option);
     void setOption(bool face::Options::*option, bool on);
     void setTwentyFourHour(bool on);
     // The numerals, 13 to 24 ring, hands and words of the classroom face, or of the plain one.
@@ -120,9 +128,6 @@ class frmDial : public QWidget, public DialView {
     std::vector<bool> shownBefore; // what Dial Only hid, to show it again
     realtime::RunningClock clockRun{*this};
     face::Options options;
-    face::Numerals plainNumerals; // as cNumbers.dat places them
     HandControl* hands;
-
-    platform::DisplayList list;
     platform::Canvas* canvas;
 };

@@ -15,13 +15,14 @@ HandControl::HandControl(DialView& v, platform::Canvas& dial) : QObject(&dial), 
     canvas.installEventFilter(this);
 }
 
-int timeOnHands(DialView& v) {
-    int time = drag::timeShown(v.hourHand(), v.minuteHand());
+TimeOfDay timeOnHands(DialView& v) {
+    int time = drag::timeShown(v.hourHand(), v.minuteHand()).minutes();
     if (v.twentyFourHour()) {
         const double h = readout::valueOf(v.hours());
-        if (std::isfinite(h) && std::fmod(std::fmod(h, 24) + 24, 24) >= 12) time += 720;
+        if (std::isfinite(h) && std::fmod(std::fmod(h, 24) + 24, 24) >= 12)
+            time += TimeOfDay::kHalfDay;
     }
-    return time;
+    return TimeOfDay(time, v.twentyFourHour());
 }
 
 dial::Point HandControl::twipsAt(QPointF pixels) const {
@@ -39,27 +40,25 @@ void HandControl::moveTo(QPointF pixels, bool shift) {
     if (hand == drag::Hand::None) return;
     const double angle = drag::angleAt(twipsAt(pixels));
     const int snap = shift || snapFive ? 5 : 1;
-    const int cycle = drag::cycleMinutes(view.twentyFourHour());
-    const int before = timeOnHands(view);
-    const int after = hand == drag::Hand::Minute ? drag::turnMinuteHand(before, angle, snap, cycle)
-                                                 : drag::turnHourHand(before, angle, snap, cycle);
+    const TimeOfDay before = timeOnHands(view);
+    const TimeOfDay after = hand == drag::Hand::Minute ? drag::turnMinuteHand(before, angle, snap)
+                                                       : drag::turnHourHand(before, angle, snap);
     if (after != before) showTime(view, after);
 }
 
 bool HandControl::key(const QKeyEvent& event) {
     const bool shift = event.modifiers() & Qt::ShiftModifier;
-    const int cycle = drag::cycleMinutes(view.twentyFourHour());
-    const int now = timeOnHands(view);
+    const TimeOfDay now = timeOnHands(view);
     int step = 0;
     switch (event.key()) {
     case Qt::Key_Left: step = shift ? -5 : -1; break;
     case Qt::Key_Right: step = shift ? 5 : 1; break;
     case Qt::Key_PageUp: step = 60; break;
     case Qt::Key_PageDown: step = -60; break;
-    case Qt::Key_Home: showTime(view, 720 % cycle); return true;
+    case Qt::Key_Home: showTime(view, TimeOfDay(TimeOfDay::kHalfDay, now.twentyFourHour())); return true;
     default: return false;
     }
-    showTime(view, drag::movedBy(now, step, cycle));
+    showTime(view, now.plus(step));
     return true;
 }
 

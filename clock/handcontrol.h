@@ -37,6 +37,5 @@ class HandControl : public QObject {
     bool snapFive = false;
 };
 
-// The time the hands show as minutes of the day: the hands' time, in the afternoon half when
-// the 24-hour hour box says so.
-int timeOnHands(DialView& view);
+// The time the hands show: in the afternoon half when the 24-hour hour box says so.
+TimeOfDay timeOnHands(DialView& view);

@@ -8,11 +8,6 @@ namespace {
 
 constexpr double kDegrees = 180 / 3.14159265358979323846;
 
-int wrap(int value, int cycle) {
-    const int r = value % cycle;
-    return r < 0 ? r + cycle : r;
-}
-
 // Difference between two angles, in degrees, 0 to 180.
 double angleBetween(double a, double b) {
     return std::fabs(std::remainder(a - b, 360.0));
@@ -24,24 +19,20 @@ double angleOfHand(const platform::LineItem& hand) {
 
 // Moves `time` to the nearest time with the given position in a period (60 for the minute
 // hand, 720 for the hour hand), by less than half a period either way.
-int nearestWith(int time, int position, int period, int cycle) {
-    int delta = wrap(position - time, period);
+TimeOfDay nearestWith(TimeOfDay time, int position, int period) {
+    int delta = wrapped(position - time.minutes(), period);
     if (delta >= period / 2) delta -= period;
-    return movedBy(time, delta, cycle);
+    return time.plus(delta);
 }
 
 int snapped(double minutes, int snap, int period) {
     // Reduced first, so that no angle, however far round, overflows the rounding.
     double within = std::fmod(minutes, period);
     if (!std::isfinite(within)) within = 0;
-    return wrap(static_cast<int>(std::lround(within / snap)) * snap, period);
+    return wrapped(static_cast<int>(std::lround(within / snap)) * snap, period);
 }
 
 } // namespace
-
-int cycleMinutes(bool twentyFourHour) {
-    return twentyFourHour ? 1440 : 720;
-}
 
 double angleAt(dial::Point p) {
     const double dx = p.X - dial::CenterX, dy = dial::CenterY - p.Y;
@@ -59,8 +50,8 @@ double distanceTo(dial::Point p, const platform::LineItem& hand) {
     return std::hypot(p.X - (ax + t * vx), p.Y - (ay + t * vy));
 }
 
-Hand handAt(dial::Point p, const platform::LineItem& hourHand,
-            const platform::LineItem& minuteHand, double tolerance) {
+Hand handAt(dial::Point p, const platform::LineItem& hourHand, const platform::LineItem& minuteHand,
+            double tolerance) {
     const double toHour = hourHand.Visible ? distanceTo(p, hourHand) : INFINITY;
     const double toMinute = minuteHand.Visible ? distanceTo(p, minuteHand) : INFINITY;
     const bool nearHour = toHour <= tolerance, nearMinute = toMinute <= tolerance;
@@ -84,30 +75,21 @@ double grabTolerance(double pixelsPerTwip) {
     return std::max(300.0, 24 / pixelsPerTwip);
 }
 
-int timeShown(const platform::LineItem& hourHand, const platform::LineItem& minuteHand) {
+TimeOfDay timeShown(const platform::LineItem& hourHand, const platform::LineItem& minuteHand) {
     // A hand placed at a fractional minute shows the whole minute it has reached.
-    const int minute = wrap(static_cast<int>(std::floor(angleOfHand(minuteHand) / 6 + 1e-4)), 60);
+    const int minute =
+        wrapped(static_cast<int>(std::floor(angleOfHand(minuteHand) / 6 + 1e-4)), 60);
     const double hourMinutes = angleOfHand(hourHand) * 2; // 0.5 degree a minute
-    const int hour = wrap(static_cast<int>(std::lround((hourMinutes - minute) / 60)), 12);
-    return hour * 60 + minute;
+    const int hour = wrapped(static_cast<int>(std::lround((hourMinutes - minute) / 60)), 12);
+    return TimeOfDay(hour * 60 + minute);
 }
 
-int turnMinuteHand(int time, double angle, int snap, int cycle) {
-    return nearestWith(time, snapped(angle / 6, snap, 60), 60, cycle);
+TimeOfDay turnMinuteHand(TimeOfDay time, double angle, int snap) {
+    return nearestWith(time, snapped(angle / 6, snap, 60), 60);
 }
 
-int turnHourHand(int time, double angle, int snap, int cycle) {
-    return nearestWith(time, snapped(angle * 2, snap, 720), 720, cycle);
-}
-
-int movedBy(int time, int minutes, int cycle) {
-    return wrap(time + minutes, cycle);
-}
-
-int hourOf(int time, int cycle) {
-    const int hour = wrap(time, cycle) / 60;
-    if (cycle == 1440) return hour;
-    return hour == 0 ? 12 : hour;
+TimeOfDay turnHourHand(TimeOfDay time, double angle, int snap) {
+    return nearestWith(time, snapped(angle * 2, snap, TimeOfDay::kHalfDay), TimeOfDay::kHalfDay);
 }
 
 } // namespace drag

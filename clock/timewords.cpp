@@ -9,9 +9,7 @@ namespace {
 // Words are the program's own in each language, not translations of the English phrase: the
 // languages count past and to the hour differently.
 
-int twelveHour(int hour) {
-    return hour % 12 == 0 ? 12 : hour % 12;
-}
+constexpr auto twelveHour = TimeOfDay::twelveHour;
 
 // 1 to 29.
 QString englishNumber(int n) {
@@ -130,6 +128,10 @@ QString timeInWords(const QString& language, int hour, int minute, bool twentyFo
     if (language == QLatin1String("de")) return german(hour, minute, twentyFourHour);
     if (language == QLatin1String("fr")) return french(hour, minute, twentyFourHour);
     return english(hour, minute, twentyFourHour);
+}
+
+QString timeInWords(const QString& language, TimeOfDay time) {
+    return timeInWords(language, time.minutes() / 60, time.minute(), time.twentyFourHour());
 }
 
 QString writtenTime(const QString& language, int hour, int minute) {

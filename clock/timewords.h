@@ -2,6 +2,8 @@
 // ("3:05 Uhr"), by each language's own rules.
 #pragma once
 
+#include "clock/timeofday.h"
+
 #include <QString>
 
 namespace words {
@@ -9,6 +11,8 @@ namespace words {
 // hour 0 to 23, minute 0 to 59; language "en", "de" or "fr" (others get English). The 12-hour
 // dial cannot tell noon from midnight, so there the hours 0 and 12 are said alike.
 QString timeInWords(const QString& language, int hour, int minute, bool twentyFourHour);
+// The time on its own dial, 12- or 24-hour.
+QString timeInWords(const QString& language, TimeOfDay time);
 
 // The hour as given (1 to 12 for a 12-hour time): "3:05", "3:05 Uhr", "3 h 05".
 QString writtenTime(const QString& language, int hour, int minute);

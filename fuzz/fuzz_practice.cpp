@@ -39,11 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const dial::Point p{x, y};
         const double angle = drag::angleAt(p);
         FUZZ_CHECK(angle >= 0 && angle < 360);
-        for (const int cycle : {720, 1440}) {
-            const int m = drag::turnMinuteHand(asked, angle, snap, cycle);
-            const int h = drag::turnHourHand(asked, angle, snap, cycle);
-            FUZZ_CHECK(m >= 0 && m < cycle && h >= 0 && h < cycle);
-            FUZZ_CHECK(drag::hourOf(m, cycle) >= (cycle == 720 ? 1 : 0));
+        for (const bool h24 : {false, true}) {
+            const int cycle = TimeOfDay::cycleOf(h24);
+            const TimeOfDay m = drag::turnMinuteHand(TimeOfDay(asked, h24), angle, snap);
+            const TimeOfDay h = drag::turnHourHand(TimeOfDay(asked, h24), angle, snap);
+            FUZZ_CHECK(m.minutes() >= 0 && m.minutes() < cycle && h.minutes() >= 0 &&
+                       h.minutes() < cycle);
+            FUZZ_CHECK(m.hour() >= (h24 ? 0 : 1));
         }
         FUZZ_CHECK(known(checkHands(asked, {angle, std::fmod(angle * 12, 360)}, asked / 2)));
     }

@@ -35,11 +35,6 @@ struct Facts {
     int off = 0;             // given minus right: the shorter way round the dial, or as counted
 };
 
-int wrap(int value, int cycle) {
-    const int r = value % cycle;
-    return r < 0 ? r + cycle : r;
-}
-
 // Circular distance between two positions on a dial of `period` units.
 double apart(double a, double b, double period) {
     return std::fabs(std::remainder(a - b, period));
@@ -112,7 +107,7 @@ bool acrossTheHour(const Facts& f, int& over) {
         return minutesRight(f) && startHour != f.hour && shortHour == startHour;
     }
     if (f.form != Form::Count) return false;
-    const int start = minuteOf(*f.from), end = minuteOf(*f.from + f.asked);
+    const int start = TimeOfDay(*f.from).minute(), end = TimeOfDay(*f.from + f.asked).minute();
     if (start + f.asked < 60) return false;
     over = signOf(f.off);
     return f.given == std::abs(end - start) || f.given == 60 - start || f.given == end ||
@@ -124,7 +119,7 @@ bool hourNotGeared(const Facts& f, int& over) {
     if (f.form != Form::Hands || !minutesRight(f) || f.minute == 0) return false;
     const double number = std::round(f.shortAt);
     if (std::fabs(f.shortAt - number) > kShortSlack) return false;
-    const int n = wrap(static_cast<int>(number), 12);
+    const int n = wrapped(static_cast<int>(number), 12);
     over = signOf(f.shortOff);
     return n == f.hour || n == (f.hour + 1) % 12;
 }
@@ -209,15 +204,15 @@ Diagnosis diagnose(const Facts& f) {
 Facts askedFor(Form form, int time) {
     Facts f;
     f.form = form;
-    f.asked = wrap(time, 720);
+    f.asked = wrapped(time, TimeOfDay::kHalfDay);
     f.hour = f.asked / 60;
-    f.minute = minuteOf(f.asked);
+    f.minute = TimeOfDay(f.asked).minute();
     f.place = f.hour + f.minute / 60.0;
     return f;
 }
 
 int aroundTheDial(int minutes) {
-    return wrap(minutes + 30, 60) - 30;
+    return wrapped(minutes + 30, 60) - 30;
 }
 
 } // namespace
@@ -229,7 +224,7 @@ Diagnosis checkHands(int asked, Hands hands, std::optional<int> from) {
     f.shortAt = std::fmod(std::fmod(hands.hour, 360) + 360, 360) / 30;
     f.longAt = std::fmod(std::fmod(hands.minute, 360) + 360, 360) / 6;
     f.shortOff = std::remainder(f.shortAt - f.place, 12);
-    f.given = wrap(static_cast<int>(std::lround(f.longAt)), 60);
+    f.given = wrapped(static_cast<int>(std::lround(f.longAt)), 60);
     f.off = aroundTheDial(f.given - f.minute);
     return diagnose(f);
 }
@@ -247,7 +242,7 @@ Diagnosis checkMinutes(int asked, int from, int answered) {
     Facts f;
     f.form = Form::Count;
     f.asked = asked;
-    f.from = wrap(from, 720);
+    f.from = wrapped(from, TimeOfDay::kHalfDay);
     f.given = answered;
     f.off = answered - asked;
     return diagnose(f);

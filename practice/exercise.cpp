@@ -9,12 +9,8 @@
 namespace practice {
 namespace {
 
-constexpr int kDay = 720;
+constexpr int kDay = TimeOfDay::kHalfDay;
 
-int wrap(int value, int cycle) {
-    const int r = value % cycle;
-    return r < 0 ? r + cycle : r;
-}
 
 int pickFrom(std::vector<int>& pool, platform::Random& random) {
     const auto n = static_cast<int>(pool.size());
@@ -33,15 +29,16 @@ std::vector<int> timesOf(Level level) {
 
 // The reading a child makes who takes the minute hand for the hour hand and the other way round.
 int swappedReading(int time) {
-    const int hour = minuteOf(time) / 5;
-    const double hourHandAt = (time / 60 + minuteOf(time) / 60.0) * 5; // in minutes
-    return hour * 60 + wrap(static_cast<int>(std::lround(hourHandAt)), 60);
+    const int minute = TimeOfDay(time).minute();
+    const int hour = minute / 5;
+    const double hourHandAt = (time / 60 + minute / 60.0) * 5; // in minutes
+    return hour * 60 + wrapped(static_cast<int>(std::lround(hourHandAt)), 60);
 }
 
 std::array<int, 4> choicesFor(int time, Level level, platform::Random& random) {
-    std::vector<int> wrong{swappedReading(time), wrap(time + 60, kDay), wrap(time - 60, kDay)};
-    if (minuteOf(time) % 5 == 0 && minuteOf(time) > 0)
-        wrong.push_back(time / 60 * 60 + minuteOf(time) / 5);
+    std::vector<int> wrong{swappedReading(time), wrapped(time + 60, kDay), wrapped(time - 60, kDay)};
+    if (const int minute = TimeOfDay(time).minute(); minute % 5 == 0 && minute > 0)
+        wrong.push_back(time / 60 * 60 + minute / 5);
     std::vector<int> options{time};
     for (int t : wrong)
         if (std::find(options.begin(), options.end(), t) == options.end() && options.size() < 4)
@@ -71,7 +68,7 @@ int stepOf(Level level) {
 }
 
 bool ofLevel(int time, Level level) {
-    return time >= 0 && time < kDay && minuteOf(time) % stepOf(level) == 0;
+    return time >= 0 && time < kDay && TimeOfDay(time).minute() % stepOf(level) == 0;
 }
 
 bool withChoices(Level level) {
@@ -87,7 +84,7 @@ Unit unitOf(Level level) {
 }
 
 int Exercise::answer() const {
-    return kind == Kind::HowLong ? wrap(time + minutes, kDay) : time;
+    return kind == Kind::HowLong ? wrapped(time + minutes, kDay) : time;
 }
 
 std::vector<Exercise> makeRound(Kind kind, Level level, platform::Random& random) {
@@ -130,24 +127,16 @@ std::optional<Reading> parseTime(QStringView text) {
     if (!match.hasMatch()) return std::nullopt;
     const int hour = match.captured(1).toInt(), minute = match.captured(2).toInt();
     if (hour > 23 || minute > 59) return std::nullopt;
-    return Reading{hour == 0 ? 12 : (hour > 12 ? hour - 12 : hour), minute};
+    return Reading{TimeOfDay::twelveHour(hour), minute};
 }
 
 Hands handsOf(int time) {
-    return {30 * (time / 60 % 12 + minuteOf(time) / 60.0), 6.0 * minuteOf(time)};
+    const TimeOfDay t(time);
+    return {t.hourAngle(), t.minuteAngle()};
 }
 
 int minutesBetween(int from, int to) {
-    return wrap(to - from, kDay);
-}
-
-int hourOf(int time) {
-    const int h = wrap(time, kDay) / 60;
-    return h == 0 ? 12 : h;
-}
-
-int minuteOf(int time) {
-    return wrap(time, 60);
+    return TimeOfDay(from).minutesTo(TimeOfDay(to));
 }
 
 } // namespace practice

@@ -2,6 +2,8 @@
 // angles in degrees clockwise from twelve. The rules that check an answer are in diagnosis.h.
 #pragma once
 
+#include "clock/timeofday.h"
+
 #include <QStringView>
 
 #include <array>
@@ -66,7 +68,5 @@ std::optional<Reading> parseTime(const QStringView text);
 Hands handsOf(int time);
 // The time from one to another, going forward round the dial.
 int minutesBetween(int from, int to);
-int hourOf(int time);   // 1 to 12
-int minuteOf(int time); // 0 to 59
 
 } // namespace practice

@@ -8,11 +8,13 @@
 namespace practice {
 
 QString Feedback::timeText(int time) {
-    return words::writtenTime(platform::programLanguage(), hourOf(time), minuteOf(time));
+    const TimeOfDay t(time);
+    return words::writtenTime(platform::programLanguage(), t.hour(), t.minute());
 }
 
 QString Feedback::typedTime(int time) {
-    return QStringLiteral("%1:%2").arg(hourOf(time)).arg(minuteOf(time), 2, 10, QLatin1Char('0'));
+    const TimeOfDay t(time);
+    return QStringLiteral("%1:%2").arg(t.hour()).arg(t.minute(), 2, 10, QLatin1Char('0'));
 }
 
 QString Feedback::durationText(int minutes) {
@@ -82,7 +84,8 @@ Form formOf(const Exercise& e) {
 } // namespace
 
 QString Feedback::shortHandPlace(int time) {
-    const int hour = hourOf(time), next = hour % 12 + 1, minute = minuteOf(time);
+    const TimeOfDay t(time);
+    const int hour = t.hour(), next = TimeOfDay::twelveHour(hour + 1), minute = t.minute();
     //: Where the short hand stands, after "it should be" or "it is".
     if (minute == 0) return tr("on the %1").arg(hour);
     if (minute <= 22) return tr("a little past the %1").arg(hour);
@@ -94,7 +97,8 @@ QString Feedback::shortHandPlace(int time) {
 // Each text names the hand to look at or move, and which way: a child can act on it.
 QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
     const int time = e.answer();
-    const int hour = hourOf(time), minute = minuteOf(time);
+    const TimeOfDay t(time);
+    const int hour = t.hour(), minute = t.minute();
     const Form form = formOf(e);
     const bool over = d.over > 0;
     const QString place = shortHandPlace(time);
@@ -136,7 +140,7 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
         return then(tr("The short hand moves on as the minutes go by. At %1 it should be %2, not "
                        "on the %3.")
                         .arg(timeText(time), place)
-                        .arg(over ? hour % 12 + 1 : hour),
+                        .arg(over ? TimeOfDay::twelveHour(hour + 1) : hour),
                     over ? back : further);
     case Mistake::HourOffByOne:
         if (form == Form::Read && minute == 0)

@@ -7,20 +7,6 @@
 #include <QKeyEvent>
 #include <cmath>
 
-double wrapDegrees(double d) {
-    d = std::fmod(d, 360);
-    if (d < 0) d += 360;
-    return d < 360 ? d : 0;
-}
-
-void placeHand(platform::LineItem& line, double length, double degrees) {
-    const dial::Point end = dial::HandPoint(length, 3 * dial::pi - degrees * (dial::pi / 180));
-    line.X1 = static_cast<float>(dial::CenterX);
-    line.Y1 = static_cast<float>(dial::CenterY);
-    line.X2 = static_cast<float>(end.X);
-    line.Y2 = static_cast<float>(end.Y);
-}
-
 FreeHands::FreeHands(platform::Canvas& dial, std::function<bool()> canTurn)
     : QObject(&dial), canvas(dial), allowed(std::move(canTurn)) {
     canvas.setFocusPolicy(Qt::StrongFocus);
@@ -29,7 +15,7 @@ FreeHands::FreeHands(platform::Canvas& dial, std::function<bool()> canTurn)
 }
 
 void FreeHands::setHands(practice::Hands hands) {
-    at = {wrapDegrees(hands.hour), wrapDegrees(hands.minute)};
+    at = {dial::wrapDegrees(hands.hour), dial::wrapDegrees(hands.minute)};
     emit turned(at);
 }
 
@@ -38,12 +24,12 @@ void FreeHands::turn(bool minute, double degrees) {
         // The time the hands show, turned by the clock window's rules: past twelve the hour
         // moves on, and the hour hand stands between the numbers.
         platform::LineItem hour, minuteHand;
-        placeHand(hour, dial::HourLength, at.hour);
-        placeHand(minuteHand, dial::MinuteLength, at.minute);
-        const int now = drag::timeShown(hour, minuteHand);
-        const int cycle = drag::cycleMinutes(false);
-        setHands(practice::handsOf(minute ? drag::turnMinuteHand(now, degrees, 1, cycle)
-                                          : drag::turnHourHand(now, degrees, 1, cycle)));
+        dial::placeAt(hour, dial::HourLength, at.hour);
+        dial::placeAt(minuteHand, dial::MinuteLength, at.minute);
+        const TimeOfDay now = drag::timeShown(hour, minuteHand);
+        const TimeOfDay after =
+            minute ? drag::turnMinuteHand(now, degrees, 1) : drag::turnHourHand(now, degrees, 1);
+        setHands(practice::handsOf(after.minutes()));
         return;
     }
     practice::Hands h = at;
@@ -54,8 +40,8 @@ void FreeHands::turn(bool minute, double degrees) {
 bool FreeHands::grab(QPointF pixels) {
     if (!allowed()) return false;
     platform::LineItem hour, minute;
-    placeHand(hour, dial::HourLength, at.hour);
-    placeHand(minute, dial::MinuteLength, at.minute);
+    dial::placeAt(hour, dial::HourLength, at.hour);
+    dial::placeAt(minute, dial::MinuteLength, at.minute);
     const QPointF t = canvas.mapping().toTwips(pixels);
     const drag::Hand hand = drag::handAt({t.x(), t.y()}, hour, minute,
                                          drag::grabTolerance(canvas.mapping().scale()));

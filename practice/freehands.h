@@ -13,11 +13,6 @@ namespace platform {
 class Canvas;
 }
 
-// An angle brought into 0 to 360 degrees.
-double wrapDegrees(double degrees);
-// Puts a line from the dial's centre at a clock angle.
-void placeHand(platform::LineItem& line, double length, double degrees);
-
 class FreeHands : public QObject {
     Q_OBJECT
   public:

@@ -1,6 +1,7 @@
 #include "practice/frmpractice.h"
 
 #include "clock/dialface.h"
+#include "clock/settingkeys.h"
 #include "clock/timewords.h"
 #include "platform/canvas.h"
 #include "platform/clock.h"
@@ -45,20 +46,14 @@ const FontSpec kQuestionFont{kSansFace, 14, true};
 const FontSpec kStarsFont{kSansFace, 48, true};
 const FontSpec kCheerFont{kSansFace, 36, true};
 
-// Easy to tell apart, each well over 4.5 : 1 on white; the light pair shows the other answer.
-constexpr uint32_t kHourColour = 0x00993300, kMinuteColour = 0x001A1A1A;
-constexpr uint32_t kGhostHourColour = 0x00F0C88C, kGhostMinuteColour = 0x0000C8FF;
-constexpr uint32_t kSweepColour = 0x00D77800;
 constexpr uint32_t kPraiseColour = 0x00006400, kHintColour = 0x000045B4;
 constexpr uint32_t kStarColour = 0x00008CE6;
 
-// Remembered for the user: what the teacher chose, and whether the class may change it.
-const QString kKindKey = QStringLiteral("Practice/Kind");
-const QString kLevelKey = QStringLiteral("Practice/Level");
-const QString kLockKey = QStringLiteral("Practice/Locked");
-const QString kSoundKey = QStringLiteral("Practice/Sound");
-// -1 until the teacher ticks or clears Geared hands; then 0 or 1.
-const QString kGearedKey = QStringLiteral("Practice/GearedHands");
+using settingkeys::kPracticeGeared;
+using settingkeys::kPracticeKind;
+using settingkeys::kPracticeLevel;
+using settingkeys::kPracticeLocked;
+using settingkeys::kPracticeSound;
 
 // The short hand keeps to the numbers at the first two levels, so that a child can still show
 // that it belongs between them; from quarter hours on it follows the long hand.
@@ -68,7 +63,20 @@ bool gearedAt(Level level) {
 
 } // namespace
 
-frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
+frmPractice::frmPractice(QWidget* parent)
+    : QWidget(parent),
+      dialFace(*this, {.answers = true}, tr("Practice clock")),
+      Numeral(dialFace.Numeral),
+      Rim(dialFace.Rim),
+      Tick(dialFace.Tick),
+      TickCover(dialFace.TickCover),
+      HourSweep(dialFace.HourSweep),
+      Sweep(dialFace.Sweep),
+      GhostMinute(dialFace.LightMinute),
+      GhostHour(dialFace.LightHour),
+      MinuteHand(dialFace.MinuteHand),
+      HourHand(dialFace.HourHand),
+      canvas(&dialFace.canvas()) {
     setObjectName(QStringLiteral("frmPractice"));
     setWindowTitle(tr("Practice"));
     setBackColor(this, colour::White);
@@ -87,40 +95,15 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
         star->ForeColor = kStarColour;
         star->Visible = false;
     }
-    Rim.Left = 3180;
-    Rim.Top = 1010;
-    Rim.Width = 5655;
-    Rim.Height = 6015;
-    Sweep.CenterX = dial::CenterX;
-    Sweep.CenterY = dial::CenterY;
-    Sweep.Radius = dial::MinuteLength;
-    Sweep.FillColor = kSweepColour;
-    Sweep.Opacity = 70;
-    Sweep.Visible = false;
-    HourSweep = Sweep;
-    HourSweep.Radius = dial::HourLength;
-    HourSweep.FillColor = kHourColour;
-    HourSweep.Opacity = 60;
-    for (LineItem* hand : {&GhostHour, &GhostMinute, &HourHand, &MinuteHand}) {
-        hand->X1 = hand->X2 = static_cast<float>(dial::CenterX);
-        hand->Y1 = hand->Y2 = static_cast<float>(dial::CenterY);
-    }
-    GhostHour.BorderColor = kGhostHourColour;
-    GhostHour.BorderWidth = 5;
-    GhostMinute.BorderColor = kGhostMinuteColour;
-    GhostMinute.BorderWidth = 2;
-    GhostHour.Visible = GhostMinute.Visible = false;
-    HourHand.BorderColor = kHourColour;
-    HourHand.BorderWidth = face::kClearHourWidth;
-    MinuteHand.BorderColor = kMinuteColour;
-    MinuteHand.BorderWidth = face::kClearMinuteWidth;
-    buildDisplayList();
-    canvas = new Canvas(list, colour::White, this);
-    canvas->setAccessibleName(tr("Practice clock"));
+    // Easy to tell apart, each well over 4.5 : 1 on white.
+    face::styleHourHand(HourHand, true);
+    face::styleMinuteHand(MinuteHand, true);
+    for (const LabelItem* item : {&Question, &Progress, &Feedback, &Stars, &Cheer})
+        dialFace.stack(Dial::Layer::Top, *item);
+    dialFace.build();
     freeHands = new FreeHands(*canvas, [this] { return handsMove(); });
     connect(freeHands, &FreeHands::turned, this, &frmPractice::handsTurned);
     connect(freeHands, &FreeHands::checkWanted, this, &frmPractice::check);
-    canvas->setFocusArea(QRectF(3060, 1060, 5880, 5880));
     layout->addFill(canvas);
 
     Frame1 = makeFrame(this, "Frame1", tr("Exercise"), {240, 1440, 2460, 1935}, kButtonFont,
@@ -183,27 +166,27 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
     connect(mnuExit, &QAction::triggered, this, [this] { closeWindow(this); });
 
     // The teacher's choice, kept from last time.
-    const int kind = std::clamp(settings().number(kKindKey, 0), 0, practice::kKinds - 1);
+    const int kind = std::clamp(settings().number(kPracticeKind, 0), 0, practice::kKinds - 1);
     (kind == 0 ? optSetClock : kind == 1 ? optReadClock : optHowLong)->setChecked(true);
-    cboLevel->setCurrentIndex(std::clamp(settings().number(kLevelKey, 0), 0, practice::kLevels - 1));
-    chkLock->setChecked(settings().flag(kLockKey, false));
+    cboLevel->setCurrentIndex(std::clamp(settings().number(kPracticeLevel, 0), 0, practice::kLevels - 1));
+    chkLock->setChecked(settings().flag(kPracticeLocked, false));
     const auto locked = [this](bool on) {
         for (QWidget* w : std::initializer_list<QWidget*>{optSetClock, optReadClock, optHowLong, cboLevel})
             w->setEnabled(!on);
     };
     locked(chkLock->isChecked());
-    const int gearedChoice = settings().number(kGearedKey, -1);
+    const int gearedChoice = settings().number(kPracticeGeared, -1);
     chkGeared->setChecked(gearedChoice < 0 ? gearedAt(chosenLevel()) : gearedChoice != 0);
     freeHands->setGeared(chkGeared->isChecked());
     connect(chkGeared, &QCheckBox::toggled, freeHands, &FreeHands::setGeared);
     // Only the teacher's own click counts as a choice; the level's default is not one.
     connect(chkGeared, &QCheckBox::clicked, this,
-            [](bool on) { settings().setNumber(kGearedKey, on ? 1 : 0); });
-    chkSound->setChecked(settings().flag(kSoundKey, true));
+            [](bool on) { settings().setNumber(kPracticeGeared, on ? 1 : 0); });
+    chkSound->setChecked(settings().flag(kPracticeSound, true));
     connect(chkSound, &QCheckBox::toggled, this,
-            [](bool on) { settings().setFlag(kSoundKey, on); });
+            [](bool on) { settings().setFlag(kPracticeSound, on); });
     connect(chkLock, &QCheckBox::toggled, this, [locked](bool on) {
-        settings().setFlag(kLockKey, on);
+        settings().setFlag(kPracticeLocked, on);
         locked(on);
     });
     for (QRadioButton* r : {optSetClock, optReadClock, optHowLong})
@@ -231,36 +214,8 @@ frmPractice::frmPractice(QWidget* parent) : QWidget(parent) {
 
 frmPractice::~frmPractice() = default;
 
-void frmPractice::buildDisplayList() {
-    list.clear();
-    list.add(Tick[0]);
-    for (int k = 1; k <= 60; ++k)
-        list.add(Tick[k]);
-    for (int k = 1; k <= 60; ++k)
-        list.add(TickCover[k]);
-    list.add(TickCover[0]);
-    for (int n = 1; n <= 12; ++n)
-        list.add(Numeral[n]);
-    list.add(Rim);
-    list.add(Sweep);
-    list.add(HourSweep);
-    list.add(MinuteHand);
-    list.add(HourHand);
-    // The other answer lies over the child's hands, thinner, so that both show where they meet.
-    list.add(GhostMinute);
-    list.add(GhostHour);
-    list.add(Question);
-    list.add(Progress);
-    list.add(Feedback);
-    list.add(Stars);
-    list.add(Cheer);
-}
-
 void frmPractice::setUp() {
-    face::readNumerals(Numeral);
-    for (int n = 1; n <= 12; ++n)
-        Numeral[n].Font = kWindowFont;
-    dial::BuildTickRing(Tick, TickCover);
+    dialFace.setUp();
     startRound();
 }
 
@@ -285,8 +240,8 @@ void frmPractice::chooseExercise() {
         return;
     }
     if (chosenLevel() != roundLevel) gearsFollow(chosenLevel());
-    settings().setNumber(kKindKey, int(chosenKind()));
-    settings().setNumber(kLevelKey, int(chosenLevel()));
+    settings().setNumber(kPracticeKind, int(chosenKind()));
+    settings().setNumber(kPracticeLevel, int(chosenLevel()));
     startRound();
 }
 
@@ -306,7 +261,7 @@ void frmPractice::showChoice(Kind kind, Level level) {
 }
 
 void frmPractice::gearsFollow(Level level) {
-    if (settings().number(kGearedKey, -1) < 0) chkGeared->setChecked(gearedAt(level));
+    if (settings().number(kPracticeGeared, -1) < 0) chkGeared->setChecked(gearedAt(level));
 }
 
 // From small to `points` over the given time, with a little overshoot, as if popping up.
@@ -357,8 +312,8 @@ void frmPractice::setHands(practice::Hands hands) {
 }
 
 void frmPractice::handsTurned(practice::Hands at) {
-    placeHand(HourHand, dial::HourLength, at.hour);
-    placeHand(MinuteHand, dial::MinuteLength, at.minute);
+    dial::placeAt(HourHand, dial::HourLength, at.hour);
+    dial::placeAt(MinuteHand, dial::MinuteLength, at.minute);
     followSweep();
     canvas->update();
 }
@@ -368,7 +323,7 @@ void frmPractice::followSweep() {
     if (index >= int(exercises.size())) return;
     const Exercise& e = exercises[index];
     if (e.kind != Kind::HowLong || e.askMinutes) return;
-    Sweep.SpanAngle = wrapDegrees(hands().minute - Sweep.StartAngle);
+    Sweep.SpanAngle = dial::wrapDegrees(hands().minute - Sweep.StartAngle);
 }
 
 bool frmPractice::handsMove() const {
@@ -395,10 +350,9 @@ void frmPractice::showExercise() {
     Progress.Caption = tr("Exercise %1 of %2").arg(index + 1).arg(exercises.size());
     // In words too when the clock window shows the time in words.
     const bool inWords =
-        e.kind == Kind::SetClock && settings().flag(QStringLiteral("View/TimeInWords"), false);
+        e.kind == Kind::SetClock && settings().flag(settingkeys::kTimeInWords, false);
     Question.Caption = inWords ? practice::Feedback::question(
-                                     e, words::timeInWords(programLanguage(), e.time / 60,
-                                                           e.time % 60, false))
+                                     e, words::timeInWords(programLanguage(), TimeOfDay(e.time)))
                                : practice::Feedback::question(e);
     const bool choices = e.offersChoices;
     for (int k = 0; k < 4; ++k) {
@@ -472,8 +426,8 @@ void frmPractice::choose(int choice) {
         answered(practice::checkMinutes(e.minutes, e.time, picked), -1);
         return;
     }
-    answered(practice::checkReading(e.time, practice::hourOf(picked), practice::minuteOf(picked)),
-             picked);
+    const TimeOfDay t(picked);
+    answered(practice::checkReading(e.time, t.hour(), t.minute()), picked);
 }
 
 // `shown`: the time the child gave, for the light hands beside the right ones; -1 for none.
@@ -498,16 +452,16 @@ void frmPractice::answered(const Diagnosis& diagnosis, int shown) {
     // A reading shows on the dial: the light hands say what the child read.
     if (e.kind == Kind::ReadClock && shown >= 0) {
         const practice::Hands read = practice::handsOf(shown);
-        placeHand(GhostHour, dial::HourLength, read.hour);
-        placeHand(GhostMinute, dial::MinuteLength, read.minute);
+        dial::placeAt(GhostHour, dial::HourLength, read.hour);
+        dial::placeAt(GhostMinute, dial::MinuteLength, read.minute);
         GhostHour.Visible = GhostMinute.Visible = true;
     }
     if (tries >= 2) {
         Feedback.Caption += QLatin1Char(' ') + practice::Feedback::rightAnswer(e);
         if (e.kind != Kind::ReadClock && !(e.kind == Kind::HowLong && e.askMinutes)) {
             const practice::Hands right = practice::handsOf(e.answer());
-            placeHand(GhostHour, dial::HourLength, right.hour);
-            placeHand(GhostMinute, dial::MinuteLength, right.minute);
+            dial::placeAt(GhostHour, dial::HourLength, right.hour);
+            dial::placeAt(GhostMinute, dial::MinuteLength, right.minute);
             GhostHour.Visible = GhostMinute.Visible = true;
         }
         cmdCheck->setEnabled(false);
@@ -572,6 +526,6 @@ void frmPractice::sayQuestion() {
     const Exercise& e = exercises[index];
     QString text = Question.Caption;
     if (e.kind == Kind::SetClock)
-        text = words::timeInWords(programLanguage(), e.time / 60, e.time % 60, false);
+        text = words::timeInWords(programLanguage(), TimeOfDay(e.time));
     platform::speech().say(text, programLanguage());
 }

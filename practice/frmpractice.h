@@ -2,7 +2,7 @@
 // went wrong. Positions in twips; the dial shares the clock window's geometry.
 #pragma once
 
-#include "clock/dialgeometry.h"
+#include "clock/dial.h"
 #include "platform/displaylist.h"
 #include "practice/diagnosis.h"
 #include "practice/exercise.h"
@@ -34,7 +34,7 @@ class frmPractice : public QWidget {
 
     // Reads cNumbers.dat, builds the dial and starts a round; throws platform::Failure.
     void setUp();
-    const platform::DisplayList& displayList() const { return list; }
+    const platform::DisplayList& displayList() const { return dialFace.displayList(); }
     QWidget* dialWidget() const;
 
     // The round under way.
@@ -58,11 +58,17 @@ class frmPractice : public QWidget {
 
     platform::LabelItem Question, Feedback, Progress;
     platform::LabelItem Stars, Cheer; // the end of a round's stars; a star for a right answer
-    std::array<platform::LabelItem, 13> Numeral; // 1 to 12; [0] unused
-    platform::CircleItem Rim;
-    dial::TickRing Tick, TickCover;
-    platform::SectorItem HourSweep, Sweep; // what the hour hand and the minute hand sweep
-    platform::LineItem GhostMinute, GhostHour, MinuteHand, HourHand;
+
+  private:
+    Dial dialFace;
+
+  public:
+    // The dial's items under Practice's names.
+    face::Numerals& Numeral; // 1 to 12; [0] unused
+    platform::CircleItem& Rim;
+    dial::TickRing &Tick, &TickCover;
+    platform::SectorItem &HourSweep, &Sweep; // what the hour hand and the minute hand sweep
+    platform::LineItem &GhostMinute, &GhostHour, &MinuteHand, &HourHand;
 
     // Checks the answer given: the hands, the box, or a choice (0 to 3).
     void check();
@@ -78,7 +84,6 @@ class frmPractice : public QWidget {
     void guideRequested();
 
   private:
-    void buildDisplayList();
     void showExercise();
     void answered(const practice::Diagnosis& diagnosis, int shown);
     void finishRound();
@@ -96,7 +101,6 @@ class frmPractice : public QWidget {
     void refreshSay();
     void sayQuestion();
 
-    platform::DisplayList list;
     platform::Canvas* canvas;
     std::vector<practice::Exercise> exercises;
     int index = 0;

@@ -1,3 +1,4 @@
+#include "clock/frmdial.h"
 #include "fakes.h"
 #include "platform/fonts.h"
 #include "platform/translations.h"
@@ -5,6 +6,7 @@
 #include "practice/feedback.h"
 #include "practice/frmpractice.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -43,6 +45,8 @@ class tst_frmpractice : public QObject {
     void soundAndStars_data();
     void soundAndStars();
     void sayIt();
+    void questionFollowsTimeInWords_data();
+    void questionFollowsTimeInWords();
 
   private:
     std::unique_ptr<FakeWorld> world;
@@ -120,7 +124,7 @@ void tst_frmpractice::readingWithChoices() {
     int right = -1, swapped = -1;
     for (int k = 0; k < 4; ++k) {
         if (e.choices[k] == e.time) right = k;
-        else if (checkReading(e.time, hourOf(e.choices[k]), minuteOf(e.choices[k])).mistake ==
+        else if (checkReading(e.time, TimeOfDay(e.choices[k]).hour(), TimeOfDay(e.choices[k]).minute()).mistake ==
                  Mistake::HandsSwapped)
             swapped = k;
     }
@@ -489,6 +493,31 @@ void tst_frmpractice::sayIt() {
     world->speech.findNoVoiceFor(QStringLiteral("en"));
     QVERIFY(!window->cmdSay->isEnabled());
     QCOMPARE(window->cmdSay->toolTip(), QStringLiteral("no voice"));
+}
+
+void tst_frmpractice::questionFollowsTimeInWords_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("off: the digits alone") << "" << "Set the clock to 3:00.";
+    QTest::newRow("remembered from an earlier session")
+        << "stored" << "Set the clock to 3:00 (three o'clock).";
+    QTest::newRow("just ticked on the clock window's View menu")
+        << "menu" << "Set the clock to 3:00 (three o'clock).";
+}
+
+// Practice reads the clock window's choice under the same name as the clock window stores it.
+void tst_frmpractice::questionFollowsTimeInWords() {
+    QFETCH(QString, how);
+    QFETCH(QString, question);
+    world->random.values = {0.25}; // 3:00 first
+    if (how == QLatin1String("stored")) {
+        world->settings.flags[QStringLiteral("View/TimeInWords")] = true;
+    } else if (how == QLatin1String("menu")) {
+        frmDial clock;
+        clock.findChild<QAction*>(QStringLiteral("mnuTimeInWords"))->trigger();
+    }
+    open();
+    QCOMPARE(window->Question.Caption, question);
 }
 
 QTEST_MAIN(tst_frmpractice)

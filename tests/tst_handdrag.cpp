@@ -27,9 +27,8 @@ int timeOf(int h, int m) {
     return h * 60 + m;
 }
 
-QString text(int time, int cycle) {
-    return QStringLiteral("%1:%2").arg(drag::hourOf(time, cycle)).arg(drag::minuteOf(time), 2, 10,
-                                                                      QLatin1Char('0'));
+QString text(TimeOfDay time) {
+    return QStringLiteral("%1:%2").arg(time.hour()).arg(time.minute(), 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -138,11 +137,12 @@ void tst_handdrag::turn() {
     QFETCH(int, snap);
     QFETCH(bool, h24);
     QFETCH(QString, to);
-    const int cycle = drag::cycleMinutes(h24);
-    const int start = timeOf(from.section(':', 0, 0).toInt() % (h24 ? 24 : 12), from.section(':', 1).toInt());
-    const int end = hand == Hand::Minute ? drag::turnMinuteHand(start, angle, snap, cycle)
-                                         : drag::turnHourHand(start, angle, snap, cycle);
-    QCOMPARE(text(end, cycle), to);
+    const TimeOfDay start(timeOf(from.section(':', 0, 0).toInt() % (h24 ? 24 : 12),
+                                 from.section(':', 1).toInt()),
+                          h24);
+    const TimeOfDay end = hand == Hand::Minute ? drag::turnMinuteHand(start, angle, snap)
+                                               : drag::turnHourHand(start, angle, snap);
+    QCOMPARE(text(end), to);
 }
 
 void tst_handdrag::handsShowTheirTime_data() {
@@ -164,7 +164,7 @@ void tst_handdrag::handsShowTheirTime() {
     Hands hands;
     dial::SweepMinuteHand(hands.minute, m);
     dial::PlaceHourHand(hands.hour, h, m);
-    QCOMPARE(text(drag::timeShown(hands.hour, hands.minute), 720), shown);
+    QCOMPARE(text(drag::timeShown(hands.hour, hands.minute)), shown);
 }
 
 void tst_handdrag::angles_data() {

@@ -1,0 +1,142 @@
+#include "clock/dial.h"
+
+#include "platform/canvas.h"
+
+#include <QPainter>
+#include <algorithm>
+
+using namespace platform;
+
+namespace {
+
+const FontSpec kNumeralFont{kSansFace, 12, true};
+// Just outside the tick ring.
+const QRectF kFocusArea(3060, 1060, 5880, 5880);
+// The light pair shows the other answer, easy to tell from the hands.
+constexpr uint32_t kLightHourColour = 0x00F0C88C, kLightMinuteColour = 0x0000C8FF;
+constexpr uint32_t kSweepColour = 0x00D77800;
+
+void atCentre(LineItem& hand) {
+    hand.X1 = hand.X2 = static_cast<float>(dial::CenterX);
+    hand.Y1 = hand.Y2 = static_cast<float>(dial::CenterY);
+}
+
+} // namespace
+
+Dial::Dial(QWidget& window, Parts p, const QString& accessibleName) : parts(p) {
+    Rim.Left = 3180;
+    Rim.Top = 1010;
+    Rim.Width = 5655;
+    Rim.Height = 6015;
+    Rim.BorderColor = colour::WindowText;
+    Rim.BorderWidth = 1;
+    for (auto& numeral : plainNumerals)
+        numeral.Font = kNumeralFont;
+    Numeral = plainNumerals;
+    face::buildMinuteNumbers(MinuteNumber);
+    face::buildDayHours(DayHour);
+    for (LineItem* hand : {&HourHand, &MinuteHand, &SecondHand, &LightHour, &LightMinute})
+        atCentre(*hand);
+    LightHour.BorderColor = kLightHourColour;
+    LightHour.BorderWidth = 5;
+    LightMinute.BorderColor = kLightMinuteColour;
+    LightMinute.BorderWidth = 2;
+    LightHour.Visible = LightMinute.Visible = false;
+    Sweep.CenterX = dial::CenterX;
+    Sweep.CenterY = dial::CenterY;
+    Sweep.Radius = dial::MinuteLength;
+    Sweep.FillColor = kSweepColour;
+    Sweep.Opacity = 70;
+    Sweep.Visible = false;
+    HourSweep = Sweep;
+    HourSweep.Radius = dial::HourLength;
+    HourSweep.FillColor = face::kClearHourColour;
+    HourSweep.Opacity = 60;
+    paper = new Canvas(list, colour::White, &window);
+    paper->setAccessibleName(accessibleName);
+    paper->setFocusArea(kFocusArea);
+}
+
+void Dial::stack(Layer layer, const LabelItem& item) {
+    layers[static_cast<size_t>(layer)].push_back(&item);
+}
+
+void Dial::build() {
+    listDial(list, true);
+}
+
+void Dial::listDial(DisplayList& into, bool withWindow) const {
+    const auto window = [&](Layer layer) {
+        if (!withWindow) return;
+        for (const LabelItem* item : layers[static_cast<size_t>(layer)])
+            into.add(*item);
+    };
+    into.clear();
+    // Beneath the ring, so that the ticks and the circle draw over the numbers' boxes.
+    if (parts.minuteNumbers)
+        for (int m = 1; m <= 60; ++m)
+            into.add(MinuteNumber[m]);
+    for (const LineItem& tick : Tick)
+        into.add(tick);
+    for (int k = 1; k <= 60; ++k)
+        into.add(TickCover[k]);
+    if (!parts.twelveCoverOverRim) into.add(TickCover[0]);
+    for (int n = 1; n <= 12; ++n)
+        into.add(Numeral[n]);
+    if (parts.minuteNumbers)
+        for (int n = 1; n <= 12; ++n)
+            into.add(DayHour[n]);
+    window(Layer::BeneathRim);
+    into.add(Rim);
+    window(Layer::OverRim);
+    if (parts.twelveCoverOverRim) into.add(TickCover[0]);
+    if (parts.answers) {
+        into.add(Sweep);
+        into.add(HourSweep);
+    }
+    into.add(MinuteHand);
+    into.add(HourHand);
+    window(Layer::OverHands);
+    if (parts.secondHand) into.add(SecondHand);
+    // The other answer lies over the hands, thinner, so that both show where they meet.
+    if (parts.answers) {
+        into.add(LightMinute);
+        into.add(LightHour);
+    }
+    window(Layer::Top);
+}
+
+void Dial::setUp() {
+    face::readNumerals(plainNumerals);
+    Numeral = plainNumerals;
+    dial::BuildTickRing(Tick, TickCover);
+}
+
+void Dial::setClassroom(bool on) {
+    for (int n = 1; n <= 12; ++n)
+        Numeral[n] = on ? face::classroomNumeral(plainNumerals[n]) : plainNumerals[n];
+    face::placeDayHours(DayHour, on);
+}
+
+void Dial::showTime(TimeOfDay time) {
+    dial::placeAt(HourHand, dial::HourLength, time.hourAngle());
+    dial::placeAt(MinuteHand, dial::MinuteLength, time.minuteAngle());
+}
+
+QRectF Dial::area() const {
+    const bool numbers =
+        parts.minuteNumbers && std::any_of(MinuteNumber.begin(), MinuteNumber.end(),
+                                           [](const LabelItem& l) { return l.Visible; });
+    return face::dialOnlyArea(numbers, false, false);
+}
+
+void Dial::paint(QPainter& painter, const QRectF& target) const {
+    DisplayList own;
+    listDial(own, false);
+    const TwipsMapping map(area(), target.size());
+    painter.save();
+    painter.translate(target.topLeft());
+    paintList(painter, own, map, colour::White,
+              QRegion(QRectF(QPointF(), target.size()).toAlignedRect()));
+    painter.restore();
+}

@@ -1,0 +1,27 @@
+// The names under which the user's choices are remembered. The configuration file holds them,
+// so a name once used never changes; every window that reads a choice names it from here.
+#pragma once
+
+#include <QLatin1String>
+
+namespace settingkeys {
+
+// The clock window's View menu.
+inline constexpr QLatin1String kTimeInWords{"View/TimeInWords"};
+inline constexpr QLatin1String kClassroomFace{"View/ClassroomFace"};
+inline constexpr QLatin1String kSecondHand{"View/SecondHand"};
+inline constexpr QLatin1String kMinuteNumbers{"View/MinuteNumbers"};
+inline constexpr QLatin1String kClearHands{"View/ClearHands"};
+inline constexpr QLatin1String kTwentyFourHour{"View/24Hour"};
+inline constexpr QLatin1String kFollowReadout{"View/FollowReadout"};
+inline constexpr QLatin1String kSnapToFive{"View/SnapFive"};
+
+// Practice: what the teacher chose, and whether the class may change it.
+inline constexpr QLatin1String kPracticeKind{"Practice/Kind"};
+inline constexpr QLatin1String kPracticeLevel{"Practice/Level"};
+inline constexpr QLatin1String kPracticeLocked{"Practice/Locked"};
+inline constexpr QLatin1String kPracticeSound{"Practice/Sound"};
+// -1 until the teacher ticks or clears Geared hands; then 0 or 1.
+inline constexpr QLatin1String kPracticeGeared{"Practice/GearedHands"};
+
+} // namespace settingkeys

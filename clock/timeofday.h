@@ -1,0 +1,52 @@
+// A time of day on the dial: minutes past twelve on the 12-hour clock (0 to 719) or past
+// midnight on the 24-hour one (0 to 1439), and where its hands stand, in degrees clockwise from
+// twelve. No widgets: the readout, the dragging, the words and practice all count with it.
+#pragma once
+
+// A value brought into 0 to cycle - 1, whatever its sign.
+constexpr int wrapped(int value, int cycle) {
+    const int r = value % cycle;
+    return r < 0 ? r + cycle : r;
+}
+
+class TimeOfDay {
+  public:
+    static constexpr int kHalfDay = 720;
+    static constexpr int kDay = 1440;
+    // Minutes in one turn of the readout's hours.
+    static constexpr int cycleOf(bool twentyFourHour) { return twentyFourHour ? kDay : kHalfDay; }
+    // The 12-hour dial has no 0: its hour 0 is twelve, as are 12 and 24.
+    static constexpr int twelveHour(int hour) {
+        const int h = wrapped(hour, 12);
+        return h == 0 ? 12 : h;
+    }
+
+    constexpr TimeOfDay() = default;
+    // Any number of minutes, wrapped into the dial's day.
+    constexpr explicit TimeOfDay(int minutes, bool twentyFourHour = false)
+        : total(wrapped(minutes, cycleOf(twentyFourHour))), h24(twentyFourHour) {}
+
+    constexpr int minutes() const { return total; }
+    constexpr bool twentyFourHour() const { return h24; }
+    constexpr int cycle() const { return cycleOf(h24); }
+    // The hour as the readout writes it: 1 to 12 on the 12-hour clock, 0 to 23 on the 24-hour.
+    constexpr int hour() const { return h24 ? total / 60 : twelveHour(total / 60); }
+    constexpr int minute() const { return total % 60; }
+
+    // Moved on (or back) by some minutes, wrapping round the day.
+    constexpr TimeOfDay plus(int minutes) const {
+        return TimeOfDay(total + minutes % cycle(), h24);
+    }
+    // The minutes from this time on to another, going forward round the dial.
+    constexpr int minutesTo(TimeOfDay later) const { return wrapped(later.total - total, cycle()); }
+
+    // Where a geared clock's hands stand: the hour hand between the numbers.
+    constexpr double hourAngle() const { return 30 * (total / 60 % 12 + minute() / 60.0); }
+    constexpr double minuteAngle() const { return 6.0 * minute(); }
+
+    constexpr bool operator==(const TimeOfDay&) const = default;
+
+  private:
+    int total = 0;
+    bool h24 = false;
+};
