@@ -17,8 +17,14 @@ cmake --build build -j"$jobs"
   cpack -G DEB >/dev/null
   dpkg-deb --info horavio_*.deb
   dpkg-deb --contents horavio_*.deb
-  lintian --fail-on error,warning horavio_*.deb 2>&1 | grep -v 'running with root privileges' || true
-  lintian --fail-on error,warning horavio_*.deb >/dev/null 2>&1
+  # One run: its findings shown (without the note about running as root), its status kept.
+  lintian_status=0
+  lintian_out=$(lintian --fail-on error,warning horavio_*.deb 2>&1) || lintian_status=$?
+  [ -z "$lintian_out" ] || grep -v 'running with root privileges' <<<"$lintian_out" || true
+  if [ "$lintian_status" -ne 0 ]; then
+    echo "lintian failed the package (status $lintian_status)" >&2
+    exit "$lintian_status"
+  fi
   desktop-file-validate ../packaging/org.horavio.Horavio.desktop
   appstreamcli validate --no-net ../packaging/org.horavio.Horavio.metainfo.xml
 )
