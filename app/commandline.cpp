@@ -90,13 +90,7 @@ Answer read(const QStringList& args) {
         if (a == QLatin1String("--help") || a == QLatin1String("-h"))
             return {true, 0, usage(program(args)), {}};
         if (a == QLatin1String("--version"))
-            return {true,
-                    0,
-                    QStringLiteral("Horavio %1.%2.%3\n")
-                        .arg(HORAVIO_VERSION_MAJOR)
-                        .arg(HORAVIO_VERSION_MINOR)
-                        .arg(HORAVIO_VERSION_PATCH),
-                    {}};
+            return {true, 0, QStringLiteral("Horavio %1\n").arg(platform::versionNumber()), {}};
         const QString name = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
         if (qtJoined(name)) continue;
         const QtOption* qt = qtOption(name);

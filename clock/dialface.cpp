@@ -3,6 +3,7 @@
 #include "clock/dialgeometry.h"
 #include "platform/filechannel.h"
 #include "platform/programdir.h"
+#include "platform/twips.h"
 
 #include <cmath>
 
@@ -144,7 +145,7 @@ bool minuteNumberShown(int m, bool everyMark) {
 
 bool roomForEveryMark(double zoom, bool readoutOverDial) {
     return !readoutOverDial &&
-           std::lround(kMinuteFont.points * 96 / 72 * zoom) >= kEveryMarkPixels;
+           platform::pointsToPixels(kMinuteFont.points, zoom) >= kEveryMarkPixels;
 }
 
 bool secondHandShown(const Options& options) {

@@ -995,8 +995,8 @@
 (%3)</translation>
     </message>
     <message>
-        <source>Version %1.%2.%3</source>
-        <translation>Version %1.%2.%3</translation>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>%1 MB</source>

@@ -55,10 +55,7 @@ QFont makeFont(const FontSpec& wanted, double zoom) {
     QFont font = QApplication::font();
     if (!wanted.face.isEmpty()) font.setFamilies({wanted.face});
     if (wanted.points > 0)
-        font.setPixelSize(
-            zoom == 1.0
-                ? pointsToPixels(wanted.points)
-                : std::max(1, static_cast<int>(std::lround(pointsToPixels(wanted.points) * zoom))));
+        font.setPixelSize(pointsToPixels(wanted.points, zoom));
     else if (zoom != 1.0 && font.pixelSize() > 0)
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * zoom))));
     else if (zoom != 1.0)

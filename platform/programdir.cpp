@@ -1,5 +1,6 @@
 #include "platform/programdir.h"
 
+#include "platform/datafiles.h"
 #include "platform/failure.h"
 
 #include <QCoreApplication>
@@ -68,7 +69,7 @@ LocatedDir findProgramDir() {
 
 // Any of the shipped files marks a data folder.
 bool holdsDataFiles(const QString& folder) {
-    for (const char* name : {"cNumbers.dat", "license.txt", "agree.dat"})
+    for (const char* name : kDataFiles)
         if (QFileInfo::exists(folder + "/" + QLatin1String(name))) return true;
     return false;
 }

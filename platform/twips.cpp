@@ -18,8 +18,10 @@ QSize twipsSize(double width, double height) {
     return QSize(twipsToPixels(width), twipsToPixels(height));
 }
 
-int pointsToPixels(double points) {
-    return static_cast<int>(std::lround(points * 1440.0 / 72.0 / kTwipsPerPixel));
+int pointsToPixels(double points, double zoom) {
+    const int atOneToOne = static_cast<int>(std::lround(points * 1440.0 / 72.0 / kTwipsPerPixel));
+    if (zoom == 1.0) return atOneToOne;
+    return std::max(1, static_cast<int>(std::lround(atOneToOne * zoom)));
 }
 
 TwipsMapping::TwipsMapping(const QRectF& design, const QSizeF& client) {
@@ -52,10 +54,6 @@ QRect TwipsMapping::toPixelRect(double left, double top, double width, double he
 
 QPointF TwipsMapping::toTwips(QPointF pixels) const {
     return (pixels - origin) / pixelsPerTwip;
-}
-
-int TwipsMapping::fontPixels(double points) const {
-    return std::max(1, static_cast<int>(std::lround(points * 1440.0 / 72.0 * pixelsPerTwip)));
 }
 
 double TwipsMapping::penPixels(double widthAt1to1) const {

@@ -14,8 +14,9 @@ inline constexpr double kTwipsPerPixel = 15.0;
 int twipsToPixels(double twips);
 QRect twipsRect(double left, double top, double width, double height);
 QSize twipsSize(double width, double height);
-// Font sizes in points become pixel sizes at the same 96-per-inch scale as the twips.
-int pointsToPixels(double points);
+// A font's size in points as whole pixels, at the same 96-per-inch scale as the twips. At another
+// zoom the 1:1 size is scaled, never below 1 pixel: text grows from the size layouts were set with.
+int pointsToPixels(double points, double zoom = 1.0);
 
 // A window's design area (twips) fitted into its client area (logical pixels): one uniform
 // scale, the area centred. The default is the 1:1 mapping with the design area at the origin.
@@ -35,8 +36,6 @@ class TwipsMapping {
     // Rounded outward to whole pixels, as a widget's geometry.
     QRect toPixelRect(double left, double top, double width, double height) const;
     QPointF toTwips(QPointF pixels) const;
-    // A font of so many points at this scale, in whole pixels (at least 1).
-    int fontPixels(double points) const;
     // A line width given in pixels at 1:1, at this scale (never thinner than 1 pixel).
     double penPixels(double widthAt1to1) const;
 

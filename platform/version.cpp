@@ -4,11 +4,12 @@
 
 namespace platform {
 
+QString versionNumber() {
+    return QStringLiteral(HORAVIO_VERSION);
+}
+
 QString versionText() {
-    return QCoreApplication::translate("platform", "Version %1.%2.%3")
-        .arg(HORAVIO_VERSION_MAJOR)
-        .arg(HORAVIO_VERSION_MINOR)
-        .arg(HORAVIO_VERSION_PATCH);
+    return QCoreApplication::translate("platform", "Version %1").arg(versionNumber());
 }
 
 } // namespace platform

@@ -9,15 +9,12 @@ class tst_dialcommands : public QObject {
   private slots:
     void init() { f = std::make_unique<DialFixture>(); }
     void cleanup() { f.reset(); }
-    void increaseHour_data();
-    void increaseHour();
-    void increaseMinutes_data();
-    void increaseMinutes();
+    void readoutButtons_data();
+    void readoutButtons();
     void randomTimeRanges_data();
     void randomTimeRanges();
     void randomTimeWithRealGenerator();
     void hideShowTime();
-    void setTime_data();
     void setTime();
     void hostileTexts_data();
     void hostileTexts();
@@ -26,57 +23,32 @@ class tst_dialcommands : public QObject {
     std::unique_ptr<DialFixture> f;
 };
 
-void tst_dialcommands::increaseHour_data() {
+// Each button is wired to its readout rule (tst_readout holds the rules' cases) and changes
+// only its own box: minutes never carry into the hour.
+void tst_dialcommands::readoutButtons_data() {
+    QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("12 wraps to 1") << "12"
-                                   << "1";
-    QTest::newRow("11 becomes 12") << "11"
-                                   << "12";
-    QTest::newRow("0 becomes 1") << "0"
-                                 << "1";
-    QTest::newRow("letters count as 0") << "abc"
-                                        << "1";
-    QTest::newRow("11.5 passes 12") << "11.5"
-                                    << "1";
-    QTest::newRow("minus 3 becomes minus 2") << "-3"
-                                             << "-2";
-    QTest::newRow("no leading zero") << "05"
-                                     << "6";
+    const auto row = [](const char* name, const char* button, const char* before,
+                        const char* after) {
+        QTest::newRow(name) << QString::fromLatin1(button) << QString::fromLatin1(before)
+                            << QString::fromLatin1(after);
+    };
+    row("Increase Hour + 1: 12 wraps to 1", "Ihour", "12:30:15", "1:30:15");
+    row("Increase Minutes +1: 04 to 05", "cmdInc2", "7:04:42", "7:05:42");
+    row("Increase Minutes +5: 57 shows 00, the hour kept", "Isecond", "7:57:42", "7:00:42");
 }
 
-void tst_dialcommands::increaseHour() {
+void tst_dialcommands::readoutButtons() {
+    QFETCH(QString, button);
     QFETCH(QString, before);
     QFETCH(QString, after);
-    f->readout(before, "30", "15");
-    f->dial->Ihour->click();
-    QCOMPARE(f->time(), after + ":30:15");
-}
-
-void tst_dialcommands::increaseMinutes_data() {
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("step");
-    QTest::addColumn<QString>("after");
-    QTest::newRow("59 +1 shows 00") << "59" << 1 << "00";
-    QTest::newRow("57 +5 shows 00, no wrap to 02") << "57" << 5 << "00";
-    QTest::newRow("55 +5 shows 00") << "55" << 5 << "00";
-    QTest::newRow("04 +5 shows 09") << "04" << 5 << "09";
-    QTest::newRow("5 +1 shows 06") << "5" << 1 << "06";
-    QTest::newRow("9 +1 shows 10") << "9" << 1 << "10";
-    QTest::newRow("00 +1 shows 01") << "00" << 1 << "01";
-    QTest::newRow("fraction below 10 keeps its last character") << "4.5" << 5 << "05";
-    QTest::newRow("negative below 10") << "-8" << 5 << "03";
-    QTest::newRow("letters count as 0") << "abc" << 1 << "01";
-}
-
-void tst_dialcommands::increaseMinutes() {
-    QFETCH(QString, before);
-    QFETCH(int, step);
-    QFETCH(QString, after);
-    f->readout("7", before, "42");
-    (step == 1 ? f->dial->cmdInc2 : f->dial->Isecond)->click();
-    // Minutes never carry into the hour.
-    QCOMPARE(f->time(), "7:" + after + ":42");
+    const QStringList boxes = before.split(':');
+    f->readout(boxes[0], boxes[1], boxes[2]);
+    auto* b = f->dial->findChild<QPushButton*>(button);
+    QVERIFY(b);
+    b->click();
+    QCOMPARE(f->time(), after);
 }
 
 void tst_dialcommands::randomTimeRanges_data() {
@@ -139,38 +111,17 @@ void tst_dialcommands::hideShowTime() {
     QCOMPARE(f->time(), QStringLiteral("1:05:00"));
 }
 
-void tst_dialcommands::setTime_data() {
-    QTest::addColumn<QString>("hours");
-    QTest::addColumn<QString>("minutes");
-    QTest::addColumn<double>("minuteAngle");
-    QTest::addColumn<double>("hourAngle");
-    QTest::newRow("3:30 halfway between three and four") << "3"
-                                                         << "30" << 180.0 << 105.0;
-    QTest::newRow("12:00 both at twelve") << "12"
-                                          << "00" << 0.0 << 0.0;
-    QTest::newRow("90 minutes ends at six") << "12"
-                                            << "90" << 180.0 << 45.0;
-    QTest::newRow("7.3 minutes stops at 43 degrees") << "1"
-                                                     << "7.3" << 43.0 << 33.65;
-    QTest::newRow("negative minutes stay at twelve") << "6"
-                                                     << "-5" << 0.0 << 177.5;
-    QTest::newRow("seven and a word") << "2"
-                                      << "7 apples" << 42.0 << 63.5;
-}
-
+// SetTime places both hands from the readout (tst_readout and tst_dialgeometry hold the rules'
+// cases) and leaves the readout and the second hand as they were.
 void tst_dialcommands::setTime() {
-    QFETCH(QString, hours);
-    QFETCH(QString, minutes);
-    QFETCH(double, minuteAngle);
-    QFETCH(double, hourAngle);
-    f->readout(hours, minutes, "17");
+    f->readout("3", "30", "17");
     const platform::LineItem second = f->dial->Line6;
     f->dial->SetTime->click();
-    QVERIFY2(sameAngle(angleOf(f->dial->Line5), minuteAngle),
+    QVERIFY2(sameAngle(angleOf(f->dial->Line5), 180.0),
              qPrintable(QString::number(angleOf(f->dial->Line5))));
-    QVERIFY2(sameAngle(angleOf(f->dial->Line2), hourAngle),
+    QVERIFY2(sameAngle(angleOf(f->dial->Line2), 105.0),
              qPrintable(QString::number(angleOf(f->dial->Line2))));
-    QCOMPARE(f->time(), hours + ":" + minutes + ":17");
+    QCOMPARE(f->time(), QStringLiteral("3:30:17"));
     QCOMPARE(f->dial->Line6.Y2, second.Y2);
 }
 

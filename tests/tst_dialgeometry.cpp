@@ -99,6 +99,9 @@ void tst_dialgeometry::hourHandEndPoints_data() {
     QTest::newRow("3:00") << 3.0 << 0.0 << 7500.0 << 4000.0;
     QTest::newRow("3:30 halfway to four") << 3.0 << 30.0 << 7448.89 << 4388.23;
     QTest::newRow("9:45") << 9.0 << 45.0 << 4614.18 << 3425.97;
+    QTest::newRow("1 and 7.3 minutes: the fraction counts") << 1.0 << 7.3 << 6831.18 << 2751.34;
+    QTest::newRow("6 and -5 minutes: back short of six") << 6.0 << -5.0 << 6065.43 << 5498.57;
+    QTest::newRow("12 and 90 minutes: half past one") << 12.0 << 90.0 << 7060.66 << 2939.34;
 }
 
 void tst_dialgeometry::hourHandEndPoints() {

@@ -3,6 +3,7 @@
 #include "clock/timewords.h"
 #include "dialfixture.h"
 #include "platform/canvas.h"
+#include "platform/fonts.h"
 #include "platform/twips.h"
 #include "platform/twipslayout.h"
 
@@ -81,6 +82,7 @@ class tst_dialoptions : public QObject {
     void optionsAreRemembered_data();
     void optionsAreRemembered();
     void everyMinuteNumberWhenThereIsRoom();
+    void everyMinuteNumberWhenDrawnLargeEnough();
     void classroomFaceOverridesTheHandChoices_data();
     void classroomFaceOverridesTheHandChoices();
     void classroomFaceOffIsThePlainFace_data();
@@ -223,6 +225,25 @@ void tst_dialoptions::everyMinuteNumberWhenThereIsRoom() {
     for (int m = 1; m <= 60; ++m)
         QVERIFY(area.contains(QRectF(dial.MinuteNumber[m].Left, dial.MinuteNumber[m].Top,
                                      dial.MinuteNumber[m].Width, dial.MinuteNumber[m].Height)));
+}
+
+// Sixty numbers show exactly when the numbers are painted at least 14 pixels high: the rule
+// sizes them as the painting does, at every zoom.
+void tst_dialoptions::everyMinuteNumberWhenDrawnLargeEnough() {
+    frmDial& dial = *f->dial;
+    dial.show();
+    dial.mnuMinuteNumbers->trigger();
+    dial.HShow->click(); // the readout out of the way of the dial
+    const auto* canvas = qobject_cast<const platform::Canvas*>(dial.dialWidget());
+    QVERIFY(canvas);
+    for (int width = 756; width <= 1100; width += 3) {
+        dial.resize(width, width * 9015 / 11340);
+        const double zoom = canvas->mapping().zoom();
+        const int painted = platform::makeFont(dial.MinuteNumber[1].Font, zoom).pixelSize();
+        // Minute 1 has a number only when every minute has one.
+        QVERIFY2(dial.MinuteNumber[1].Visible == (painted >= 14),
+                 qPrintable(QStringLiteral("zoom %1: %2 pixels").arg(zoom).arg(painted)));
+    }
 }
 
 void tst_dialoptions::classroomFaceOverridesTheHandChoices_data() {

@@ -197,9 +197,13 @@ void tst_info::aboutLayout() {
     QCOMPARE(about->windowTitle(), QStringLiteral("About Horavio"));
     QCOMPARE(about->lblTitle->text(), QStringLiteral("Horavio"));
     QCOMPARE(about->lblVersion->text(), QStringLiteral("Version 2.0.0"));
-    QCOMPARE(about->lblDescription->text(), maker::notice() + "\r\n\r\n" + maker::Name + "\r\n" +
-                                                maker::Street + "\r\n" + maker::City + "\r\n" +
-                                                maker::Telephone + "\r\n" + maker::Site);
+    QCOMPARE(about->lblDescription->text(), QStringLiteral("Free for home and classroom use\r\n"
+                                                           "\r\n"
+                                                           "The Horavio Project\r\n"
+                                                           "1 Clockwork Lane\r\n"
+                                                           "Springfield\r\n"
+                                                           "555-0100\r\n"
+                                                           "http://www.horavio.example"));
     QCOMPARE(about->cmdSysInfo->text(), QStringLiteral("&System Info..."));
     QVERIFY(about->cmdOK->isDefault());
     QCOMPARE(about->cmdOK->nextInFocusChain(), about->cmdSysInfo);

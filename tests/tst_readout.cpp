@@ -22,6 +22,8 @@ class tst_readout : public QObject {
     void hourOnTwentyFourHourClock();
     void minuteAdvanceOnTwentyFourHourClock_data();
     void minuteAdvanceOnTwentyFourHourClock();
+    void handsTime_data();
+    void handsTime();
 };
 
 void tst_readout::twoDigitRule_data() {
@@ -93,6 +95,9 @@ void tst_readout::minutes_data() {
     QTest::newRow("9 + 1") << "9" << 1 << "10";
     QTest::newRow("00 + 1") << "00" << 1 << "01";
     QTest::newRow("7 and a word") << "7 apples" << 1 << "08";
+    QTest::newRow("letters read as 0") << "abc" << 1 << "01";
+    QTest::newRow("fraction below 10 keeps its last character") << "4.5" << 5 << "05";
+    QTest::newRow("negative below 10 keeps its last character") << "-8" << 5 << "03";
 }
 
 void tst_readout::minutes() {
@@ -197,6 +202,30 @@ void tst_readout::minuteAdvanceOnTwentyFourHourClock() {
     const MinuteAdvance next = advancedMinute(hour, QStringLiteral("59"), true);
     QCOMPARE(next.hour, newHour);
     QCOMPARE(next.minutes, QStringLiteral("00"));
+}
+
+// SetTime takes the boxes as they read, whatever the dial then makes of them.
+void tst_readout::handsTime_data() {
+    QTest::addColumn<QString>("hour");
+    QTest::addColumn<double>("hours");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<double>("minuteValue");
+    QTest::newRow("3:30") << "3" << 3.0 << "30" << 30.0;
+    QTest::newRow("a fraction of a minute kept") << "1" << 1.0 << "7.3" << 7.3;
+    QTest::newRow("90 minutes not wrapped") << "12" << 12.0 << "90" << 90.0;
+    QTest::newRow("negative minutes kept") << "6" << 6.0 << "-5" << -5.0;
+    QTest::newRow("7 and a word") << "2" << 2.0 << "7 apples" << 7.0;
+    QTest::newRow("letters and nothing read as 0") << "abc" << 0.0 << "" << 0.0;
+}
+
+void tst_readout::handsTime() {
+    QFETCH(QString, hour);
+    QFETCH(double, hours);
+    QFETCH(QString, minutes);
+    QFETCH(double, minuteValue);
+    const HandsTime t = handsFor(hour, minutes);
+    QCOMPARE(t.hours, hours);
+    QCOMPARE(t.minutes, minuteValue);
 }
 
 QTEST_GUILESS_MAIN(tst_readout)

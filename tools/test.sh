@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Sets everything up, builds Horavio and runs every test: once as built, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets for a short while.
+# Sets everything up, checks the sources' layout, builds Horavio and runs every test: once as
+# built, once under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets for a
+# short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 jobs=$(nproc)
+
+# The sources as .clang-format lays them out: a quick check, before the long build.
+bash tools/format-check.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
@@ -17,8 +21,14 @@ cmake --build build -j"$jobs"
   cpack -G DEB >/dev/null
   dpkg-deb --info horavio_*.deb
   dpkg-deb --contents horavio_*.deb
-  lintian --fail-on error,warning horavio_*.deb 2>&1 | grep -v 'running with root privileges' || true
-  lintian --fail-on error,warning horavio_*.deb >/dev/null 2>&1
+  # One run: its findings shown (without the note about running as root), its status kept.
+  lintian_status=0
+  lintian_out=$(lintian --fail-on error,warning horavio_*.deb 2>&1) || lintian_status=$?
+  [ -z "$lintian_out" ] || grep -v 'running with root privileges' <<<"$lintian_out" || true
+  if [ "$lintian_status" -ne 0 ]; then
+    echo "lintian failed the package (status $lintian_status)" >&2
+    exit "$lintian_status"
+  fi
   desktop-file-validate ../packaging/org.horavio.Horavio.desktop
   appstreamcli validate --no-net ../packaging/org.horavio.Horavio.metainfo.xml
 )
