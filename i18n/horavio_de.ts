@@ -380,6 +380,14 @@
         <source>To practise: %1.</source>
         <translation>Noch üben: %1.</translation>
     </message>
+    <message>
+        <source>You counted in hours, but the question asks for minutes. One hour is 60 minutes: the long hand goes all the way round once.</source>
+        <translation>Du hast in Stunden gezählt, aber gefragt sind Minuten. Eine Stunde hat 60 Minuten: Der große Zeiger geht einmal ganz herum.</translation>
+    </message>
+    <message>
+        <source>answering in minutes</source>
+        <translation>in Minuten antworten</translation>
+    </message>
 </context>
 <context>
     <name>MDIForm1</name>

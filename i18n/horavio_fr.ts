@@ -380,6 +380,14 @@
         <source>To practise: %1.</source>
         <translation>À travailler : %1.</translation>
     </message>
+    <message>
+        <source>You counted in hours, but the question asks for minutes. One hour is 60 minutes: the long hand goes all the way round once.</source>
+        <translation>Tu as compté en heures, mais on demande des minutes. Une heure, c&apos;est 60 minutes : la grande aiguille fait un tour complet.</translation>
+    </message>
+    <message>
+        <source>answering in minutes</source>
+        <translation>répondre en minutes</translation>
+    </message>
 </context>
 <context>
     <name>MDIForm1</name>

@@ -227,6 +227,9 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
                       "again.");
         return tr("Nearly! The long hand has not gone far enough. Turn it a bit further round and "
                   "count the little marks again.");
+    case Mistake::InHours:
+        return tr("You counted in hours, but the question asks for minutes. One hour is 60 "
+                  "minutes: the long hand goes all the way round once.");
     case Mistake::Wrong:
         break;
     }
@@ -262,6 +265,7 @@ QString Feedback::mistakeName(Mistake mistake) {
     case Mistake::OffByOne: return tr("counting the little marks");
     case Mistake::TooFar:
     case Mistake::NotFarEnough: return tr("counting every little mark");
+    case Mistake::InHours: return tr("answering in minutes");
     case Mistake::Wrong: return tr("other times");
     case Mistake::Right: break;
     }

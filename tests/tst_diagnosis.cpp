@@ -257,6 +257,11 @@ void tst_diagnosis::counting_data() {
     row("a few too few", at(3, 15), 25, 22, Mistake::NotFarEnough, -1);
     row("a few too many", at(3, 15), 25, 28, Mistake::TooFar, +1);
     row("far off", at(3, 15), 25, 60, Mistake::Wrong);
+    row("an hour answered as 1, in hours not minutes", at(3, 15), 60, 1, Mistake::InHours);
+    row("an hour from a minute past answered as 1: in hours, not only to the o'clock", at(3, 1), 60,
+        1, Mistake::InHours);
+    row("half an hour answered as 1: neither in hours nor a miscount", at(3, 15), 30, 1,
+        Mistake::Wrong);
 }
 
 void tst_diagnosis::counting() {
@@ -345,6 +350,10 @@ void tst_diagnosis::whatTheChildIsTold_data() {
         << Kind::ReadClock << at(11, 30) << 0 << 6.0 << 55.0
         << "The hands are the other way round: the short hand shows the hour, the long hand the "
            "minutes. The short hand is halfway between the 11 and the 12.";
+    QTest::newRow("an hour answered as 1")
+        << Kind::HowLong << at(3, 15) << 60 << 1.0 << 0.0
+        << "You counted in hours, but the question asks for minutes. One hour is 60 minutes: the "
+           "long hand goes all the way round once.";
     QTest::newRow("2:45 plus 30 counted as 15")
         << Kind::HowLong << at(2, 45) << 30 << 15.0 << 0.0
         << "Follow the long hand: count the minutes up to the 12 first, then on past it to the "
