@@ -381,6 +381,18 @@
         <translation>Noch üben: %1.</translation>
     </message>
     <message>
+        <source>Look at the short hand: it moves on one number each hour. In the darker shading it goes from the %1 to the %2. Count how many numbers it moves on.</source>
+        <translation>Schau auf den kleinen Zeiger: Er geht jede Stunde eine Zahl weiter. Im dunkleren Teil geht er von der %1 bis zur %2. Zähle, um wie viele Zahlen er weitergeht.</translation>
+    </message>
+    <message>
+        <source>Look at the short hand: it moves on one number each hour, and half as far in half an hour. See how far it goes in the darker shading.</source>
+        <translation>Schau auf den kleinen Zeiger: In einer Stunde geht er eine Zahl weiter, in einer halben Stunde halb so weit. Schau im dunkleren Teil, wie weit er geht.</translation>
+    </message>
+    <message>
+        <source>The long hand goes all the way round in an hour, and halfway round in half an hour. See how far it goes in the shading.</source>
+        <translation>Der große Zeiger geht in einer Stunde einmal ganz herum und in einer halben Stunde halb herum. Schau im bunten Teil, wie weit er geht.</translation>
+    </message>
+    <message>
         <source>You counted in hours, but the question asks for minutes. One hour is 60 minutes: the long hand goes all the way round once.</source>
         <translation>Du hast in Stunden gezählt, aber gefragt sind Minuten. Eine Stunde hat 60 Minuten: Der große Zeiger geht einmal ganz herum.</translation>
     </message>

@@ -381,6 +381,18 @@
         <translation>À travailler : %1.</translation>
     </message>
     <message>
+        <source>Look at the short hand: it moves on one number each hour. In the darker shading it goes from the %1 to the %2. Count how many numbers it moves on.</source>
+        <translation>Regarde la petite aiguille : elle avance d&apos;un nombre chaque heure. Dans la partie plus foncée, elle va du %1 au %2. Compte de combien de nombres elle avance.</translation>
+    </message>
+    <message>
+        <source>Look at the short hand: it moves on one number each hour, and half as far in half an hour. See how far it goes in the darker shading.</source>
+        <translation>Regarde la petite aiguille : en une heure, elle avance d&apos;un nombre, et en une demi-heure, de la moitié. Regarde jusqu&apos;où elle va dans la partie plus foncée.</translation>
+    </message>
+    <message>
+        <source>The long hand goes all the way round in an hour, and halfway round in half an hour. See how far it goes in the shading.</source>
+        <translation>La grande aiguille fait un tour complet en une heure, et un demi-tour en une demi-heure. Regarde jusqu&apos;où elle va dans la partie colorée.</translation>
+    </message>
+    <message>
         <source>You counted in hours, but the question asks for minutes. One hour is 60 minutes: the long hand goes all the way round once.</source>
         <translation>Tu as compté en heures, mais on demande des minutes. Une heure, c&apos;est 60 minutes : la grande aiguille fait un tour complet.</translation>
     </message>

@@ -107,6 +107,21 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
     const auto then = [](const QString& first, const QString& second) {
         return first + QLatin1Char(' ') + second;
     };
+    // Counted in hours, the lengths are picked, not counted mark by mark: whatever the miscount,
+    // the short hand's steps through the darker shading tell how many hours.
+    if (form == Form::Count && e.unit != Unit::Minutes && d.mistake != Mistake::Right) {
+        if (e.unit == Unit::Hours)
+            return tr("Look at the short hand: it moves on one number each hour. In the darker "
+                      "shading it goes from the %1 to the %2. Count how many numbers it moves "
+                      "on.")
+                .arg(hourOf(e.time))
+                .arg(hour);
+        if (e.minutes >= 60)
+            return tr("Look at the short hand: it moves on one number each hour, and half as far "
+                      "in half an hour. See how far it goes in the darker shading.");
+        return tr("The long hand goes all the way round in an hour, and halfway round in half an "
+                  "hour. See how far it goes in the shading.");
+    }
     switch (d.mistake) {
     case Mistake::Right:
         return praise();

@@ -8,6 +8,7 @@ using namespace practice;
 
 Q_DECLARE_METATYPE(practice::Mistake)
 Q_DECLARE_METATYPE(practice::Kind)
+Q_DECLARE_METATYPE(practice::Unit)
 
 namespace {
 
@@ -42,6 +43,8 @@ class tst_diagnosis : public QObject {
     void counting();
     void whatTheChildIsTold_data();
     void whatTheChildIsTold();
+    void countedInHours_data();
+    void countedInHours();
     void swapsAtEveryTime();
     void aFewMinutesOffIsNeverASwap();
 };
@@ -382,6 +385,44 @@ void tst_diagnosis::whatTheChildIsTold() {
         d = checkHands(e.answer(), {a, b},
                        kind == Kind::HowLong ? std::optional(time) : std::nullopt);
     QCOMPARE(Feedback::explain(d, e), told);
+}
+
+void tst_diagnosis::countedInHours_data() {
+    QTest::addColumn<Unit>("unit");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("picked"); // in minutes, as the choices are
+    QTest::addColumn<QString>("told");
+    const QString byHours = "Look at the short hand: it moves on one number each hour. In the "
+                            "darker shading it goes from the 4 to the 7. Count how many numbers "
+                            "it moves on.";
+    QTest::newRow("4:00 to 7:00, the numbers counted from the 4: one too many")
+        << Unit::Hours << at(4, 0) << 180 << 240 << byHours;
+    QTest::newRow("4:00 to 7:00, one hour too few")
+        << Unit::Hours << at(4, 0) << 180 << 120 << byHours;
+    QTest::newRow("3:00 plus an hour and a half, one hour picked")
+        << Unit::HalfHours << at(3, 0) << 90 << 60
+        << "Look at the short hand: it moves on one number each hour, and half as far in half an "
+           "hour. See how far it goes in the darker shading.";
+    QTest::newRow("3:30 plus half an hour, one hour picked")
+        << Unit::HalfHours << at(3, 30) << 30 << 60
+        << "The long hand goes all the way round in an hour, and halfway round in half an hour. "
+           "See how far it goes in the shading.";
+}
+
+// Lengths picked in hours are about the short hand's steps, not about counting marks in fives.
+void tst_diagnosis::countedInHours() {
+    QFETCH(Unit, unit);
+    QFETCH(int, from);
+    QFETCH(int, minutes);
+    QFETCH(int, picked);
+    QFETCH(QString, told);
+    Exercise e;
+    e.kind = Kind::HowLong;
+    e.time = from;
+    e.minutes = minutes;
+    e.unit = unit;
+    QCOMPARE(Feedback::explain(checkMinutes(minutes, from, picked), e), told);
 }
 
 // At every minute of the day where the hands lie apart, swapping them is recognised, set or read.
