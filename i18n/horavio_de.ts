@@ -400,6 +400,14 @@
         <source>answering in minutes</source>
         <translation>in Minuten antworten</translation>
     </message>
+    <message>
+        <source>It is %1. What time will it be in one minute? Set the clock.</source>
+        <translation>Es ist %1. Wie spät ist es in einer Minute? Stelle die Uhr.</translation>
+    </message>
+    <message>
+        <source>It is 1 minute.</source>
+        <translation>Es ist 1 Minute.</translation>
+    </message>
 </context>
 <context>
     <name>MDIForm1</name>

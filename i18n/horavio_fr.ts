@@ -400,6 +400,14 @@
         <source>answering in minutes</source>
         <translation>répondre en minutes</translation>
     </message>
+    <message>
+        <source>It is %1. What time will it be in one minute? Set the clock.</source>
+        <translation>Il est %1. Quelle heure sera-t-il dans une minute ? Règle l&apos;horloge.</translation>
+    </message>
+    <message>
+        <source>It is 1 minute.</source>
+        <translation>Cela fait 1 minute.</translation>
+    </message>
 </context>
 <context>
     <name>MDIForm1</name>

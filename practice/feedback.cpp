@@ -41,6 +41,9 @@ QString Feedback::question(const Exercise& e, const QString& inWords) {
                     .arg(timeText(e.time), timeText(e.answer()));
             return tr("How many minutes from %1 to %2?").arg(timeText(e.time), timeText(e.answer()));
         }
+        if (e.minutes == 1)
+            return tr("It is %1. What time will it be in one minute? Set the clock.")
+                .arg(timeText(e.time));
         if (e.unit == Unit::Minutes || e.minutes % 30 != 0)
             return tr("It is %1. What time will it be in %2 minutes? Set the clock.")
                 .arg(timeText(e.time))
@@ -261,6 +264,7 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
 QString Feedback::rightAnswer(const Exercise& e) {
     if (e.kind == Kind::HowLong && e.askMinutes) {
         if (e.unit != Unit::Minutes) return tr("It takes %1.").arg(durationText(e.minutes));
+        if (e.minutes == 1) return tr("It is 1 minute.");
         return tr("It is %1 minutes.").arg(e.minutes);
     }
     // Reading, the dark hands are the right ones; the light ones are what the child read.
