@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Look at the short hand: it is on the %1, so the hour is %1.</source>
-        <translation>Schau auf den kleinen Zeiger: Er steht auf der %1, also ist die Stunde %1.</translation>
+        <translation>Schau auf den kleinen Zeiger: Er steht auf der %1, also ist es %1 Uhr.</translation>
     </message>
     <message>
         <source>Look at the short hand: it is %1. The hour is the last number it has passed: %2.</source>
@@ -850,7 +850,7 @@
     </message>
     <message>
         <source>Exercise %1 of %2</source>
-        <translation>Übung %1 von %2</translation>
+        <translation>Aufgabe %1 von %2</translation>
     </message>
     <message>
         <source>min</source>
@@ -886,7 +886,7 @@
     </message>
     <message>
         <source>The short hand moves on with the long hand, as on a real clock.</source>
-        <translation>Der kurze Zeiger läuft mit dem langen mit, wie bei einer echten Uhr.</translation>
+        <translation>Der kleine Zeiger läuft mit dem großen mit, wie bei einer echten Uhr.</translation>
     </message>
     <message>
         <source>Sound</source>

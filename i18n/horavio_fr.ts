@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Look at the short hand: it is on the %1, so the hour is %1.</source>
-        <translation>Regarde la petite aiguille : elle est sur le %1, donc l&apos;heure, c&apos;est %1.</translation>
+        <translation>Regarde la petite aiguille : elle est sur le %1, donc il est %1&#xa0;h.</translation>
     </message>
     <message>
         <source>Look at the short hand: it is %1. The hour is the last number it has passed: %2.</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>The long hand is one number short: that is five minutes too few. Turn it on one more number.</source>
-        <translation>Il manque un nombre à la grande aiguille : il manque cinq minutes. Fais-la avancer d&apos;un nombre.</translation>
+        <translation>La grande aiguille s&apos;est arrêtée un nombre trop tôt : il manque cinq minutes. Fais-la avancer d&apos;un nombre.</translation>
     </message>
     <message>
         <source>Nearly! Follow the long hand through the shading again: that is one minute too many.</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>which hand is which</source>
-        <translation>quelle aiguille est laquelle</translation>
+        <translation>reconnaître la petite et la grande aiguille</translation>
     </message>
     <message>
         <source>the short hand between the numbers</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>reading the hour</source>
-        <translation>lire l&apos;heure</translation>
+        <translation>trouver l&apos;heure avec la petite aiguille</translation>
     </message>
     <message>
         <source>counting minutes in fives</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>counting on past the hour</source>
-        <translation>compter au-delà de l&apos;heure pile</translation>
+        <translation>continuer à compter après l&apos;heure pile</translation>
     </message>
     <message>
         <source>where the short hand goes</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>Read the clock</source>
-        <translation>Lire l&apos;horloge</translation>
+        <translation>Lire l&apos;heure</translation>
     </message>
     <message>
         <source>How long?</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>Half past</source>
-        <translation>Les demi-heures</translation>
+        <translation>Demi-heures</translation>
     </message>
     <message>
         <source>Quarter hours</source>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>It takes %1.</source>
-        <translation>Cela fait %1.</translation>
+        <translation>Cela dure %1.</translation>
     </message>
     <message>
         <source>Good try! Let&apos;s play one more round.</source>
@@ -862,7 +862,7 @@
     </message>
     <message>
         <source>Type the time with a colon, like 3:15.</source>
-        <translation>Écris l&apos;heure avec deux-points, comme 3:15.</translation>
+        <translation>Écris l&apos;heure comme ceci : 3:15.</translation>
     </message>
     <message>
         <source>Round done: %1 of %2 right at the first try.</source>
