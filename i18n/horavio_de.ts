@@ -762,6 +762,11 @@
         <source>With the keyboard, Tab to the dial. The Left and Right arrow keys move the long hand (with Shift, five minutes), Up and Down or Page Up and Page Down the short hand. Enter checks the answer, Space goes on to the next one.</source>
         <translation>Mit der Tastatur: Springen Sie mit der Tabulatortaste zum Zifferblatt. Die Pfeiltasten nach links und rechts bewegen den großen Zeiger (mit Umschalt um fünf Minuten), die Pfeiltasten nach oben und unten sowie Bild auf und Bild ab den kleinen Zeiger. Die Eingabetaste prüft die Antwort, die Leertaste geht zur nächsten Aufgabe.</translation>
     </message>
+    <message>
+        <source>%1, for a projector, draws the numerals and the time in words twice the size, with clear hands and no second hand. While it is on, %2 and %3 are greyed out; turned off, they are back as you set them.</source>
+        <extracomment>%1 is the View menu&apos;s Classroom Face, %2 its Second Hand, %3 its Clear Hands.</extracomment>
+        <translation>%1: für Beamer oder interaktive Tafel – Ziffern und Uhrzeit in Worten doppelt so groß, deutliche Zeiger und kein Sekundenzeiger. Solange es eingeschaltet ist, sind %2 und %3 ausgegraut; ausgeschaltet gilt dort wieder, was Sie gewählt hatten.</translation>
+    </message>
 </context>
 <context>
     <name>frmHelp1</name>
