@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Look at the short hand: it is on the %1, so the hour is %1.</source>
-        <translation>Schau auf den kleinen Zeiger: Er steht auf der %1, also ist die Stunde %1.</translation>
+        <translation>Schau auf den kleinen Zeiger: Er steht auf der %1, also ist es %1 Uhr.</translation>
     </message>
     <message>
         <source>Look at the short hand: it is %1. The hour is the last number it has passed: %2.</source>
@@ -379,6 +379,34 @@
     <message>
         <source>To practise: %1.</source>
         <translation>Noch üben: %1.</translation>
+    </message>
+    <message>
+        <source>Look at the short hand: it moves on one number each hour. In the darker shading it goes from the %1 to the %2. Count how many numbers it moves on.</source>
+        <translation>Schau auf den kleinen Zeiger: Er geht jede Stunde eine Zahl weiter. Im dunkleren Teil geht er von der %1 bis zur %2. Zähle, um wie viele Zahlen er weitergeht.</translation>
+    </message>
+    <message>
+        <source>Look at the short hand: it moves on one number each hour, and half as far in half an hour. See how far it goes in the darker shading.</source>
+        <translation>Schau auf den kleinen Zeiger: In einer Stunde geht er eine Zahl weiter, in einer halben Stunde halb so weit. Schau im dunkleren Teil, wie weit er geht.</translation>
+    </message>
+    <message>
+        <source>The long hand goes all the way round in an hour, and halfway round in half an hour. See how far it goes in the shading.</source>
+        <translation>Der große Zeiger geht in einer Stunde einmal ganz herum und in einer halben Stunde halb herum. Schau im bunten Teil, wie weit er geht.</translation>
+    </message>
+    <message>
+        <source>You counted in hours, but the question asks for minutes. One hour is 60 minutes: the long hand goes all the way round once.</source>
+        <translation>Du hast in Stunden gezählt, aber gefragt sind Minuten. Eine Stunde hat 60 Minuten: Der große Zeiger geht einmal ganz herum.</translation>
+    </message>
+    <message>
+        <source>answering in minutes</source>
+        <translation>in Minuten antworten</translation>
+    </message>
+    <message>
+        <source>It is %1. What time will it be in one minute? Set the clock.</source>
+        <translation>Es ist %1. Wie spät ist es in einer Minute? Stelle die Uhr.</translation>
+    </message>
+    <message>
+        <source>It is 1 minute.</source>
+        <translation>Es ist 1 Minute.</translation>
     </message>
 </context>
 <context>
@@ -734,6 +762,11 @@
         <source>With the keyboard, Tab to the dial. The Left and Right arrow keys move the long hand (with Shift, five minutes), Up and Down or Page Up and Page Down the short hand. Enter checks the answer, Space goes on to the next one.</source>
         <translation>Mit der Tastatur: Springen Sie mit der Tabulatortaste zum Zifferblatt. Die Pfeiltasten nach links und rechts bewegen den großen Zeiger (mit Umschalt um fünf Minuten), die Pfeiltasten nach oben und unten sowie Bild auf und Bild ab den kleinen Zeiger. Die Eingabetaste prüft die Antwort, die Leertaste geht zur nächsten Aufgabe.</translation>
     </message>
+    <message>
+        <source>%1, for a projector, draws the numerals and the time in words twice the size, with clear hands and no second hand. While it is on, %2 and %3 are greyed out; turned off, they are back as you set them.</source>
+        <extracomment>%1 is the View menu&apos;s Classroom Face, %2 its Second Hand, %3 its Clear Hands.</extracomment>
+        <translation>%1: für Beamer oder interaktive Tafel – Ziffern und Uhrzeit in Worten doppelt so groß, deutliche Zeiger und kein Sekundenzeiger. Solange es eingeschaltet ist, sind %2 und %3 ausgegraut; ausgeschaltet gilt dort wieder, was Sie gewählt hatten.</translation>
+    </message>
 </context>
 <context>
     <name>frmHelp1</name>
@@ -822,7 +855,7 @@
     </message>
     <message>
         <source>Exercise %1 of %2</source>
-        <translation>Übung %1 von %2</translation>
+        <translation>Aufgabe %1 von %2</translation>
     </message>
     <message>
         <source>min</source>
@@ -858,7 +891,7 @@
     </message>
     <message>
         <source>The short hand moves on with the long hand, as on a real clock.</source>
-        <translation>Der kurze Zeiger läuft mit dem langen mit, wie bei einer echten Uhr.</translation>
+        <translation>Der kleine Zeiger läuft mit dem großen mit, wie bei einer echten Uhr.</translation>
     </message>
     <message>
         <source>Sound</source>

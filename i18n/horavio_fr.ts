@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Look at the short hand: it is on the %1, so the hour is %1.</source>
-        <translation>Regarde la petite aiguille : elle est sur le %1, donc l&apos;heure, c&apos;est %1.</translation>
+        <translation>Regarde la petite aiguille : elle est sur le %1, donc il est %1&#xa0;h.</translation>
     </message>
     <message>
         <source>Look at the short hand: it is %1. The hour is the last number it has passed: %2.</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>The long hand is one number short: that is five minutes too few. Turn it on one more number.</source>
-        <translation>Il manque un nombre à la grande aiguille : il manque cinq minutes. Fais-la avancer d&apos;un nombre.</translation>
+        <translation>La grande aiguille s&apos;est arrêtée un nombre trop tôt : il manque cinq minutes. Fais-la avancer d&apos;un nombre.</translation>
     </message>
     <message>
         <source>Nearly! Follow the long hand through the shading again: that is one minute too many.</source>
@@ -246,7 +246,7 @@
     </message>
     <message>
         <source>which hand is which</source>
-        <translation>quelle aiguille est laquelle</translation>
+        <translation>reconnaître la petite et la grande aiguille</translation>
     </message>
     <message>
         <source>the short hand between the numbers</source>
@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>reading the hour</source>
-        <translation>lire l&apos;heure</translation>
+        <translation>trouver l&apos;heure avec la petite aiguille</translation>
     </message>
     <message>
         <source>counting minutes in fives</source>
@@ -262,7 +262,7 @@
     </message>
     <message>
         <source>counting on past the hour</source>
-        <translation>compter au-delà de l&apos;heure pile</translation>
+        <translation>continuer à compter après l&apos;heure pile</translation>
     </message>
     <message>
         <source>where the short hand goes</source>
@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>Read the clock</source>
-        <translation>Lire l&apos;horloge</translation>
+        <translation>Lire l&apos;heure</translation>
     </message>
     <message>
         <source>How long?</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>Half past</source>
-        <translation>Les demi-heures</translation>
+        <translation>Demi-heures</translation>
     </message>
     <message>
         <source>Quarter hours</source>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>It takes %1.</source>
-        <translation>Cela fait %1.</translation>
+        <translation>Cela dure %1.</translation>
     </message>
     <message>
         <source>Good try! Let&apos;s play one more round.</source>
@@ -379,6 +379,34 @@
     <message>
         <source>To practise: %1.</source>
         <translation>À travailler : %1.</translation>
+    </message>
+    <message>
+        <source>Look at the short hand: it moves on one number each hour. In the darker shading it goes from the %1 to the %2. Count how many numbers it moves on.</source>
+        <translation>Regarde la petite aiguille : elle avance d&apos;un nombre chaque heure. Dans la partie plus foncée, elle va du %1 au %2. Compte de combien de nombres elle avance.</translation>
+    </message>
+    <message>
+        <source>Look at the short hand: it moves on one number each hour, and half as far in half an hour. See how far it goes in the darker shading.</source>
+        <translation>Regarde la petite aiguille : en une heure, elle avance d&apos;un nombre, et en une demi-heure, de la moitié. Regarde jusqu&apos;où elle va dans la partie plus foncée.</translation>
+    </message>
+    <message>
+        <source>The long hand goes all the way round in an hour, and halfway round in half an hour. See how far it goes in the shading.</source>
+        <translation>La grande aiguille fait un tour complet en une heure, et un demi-tour en une demi-heure. Regarde jusqu&apos;où elle va dans la partie colorée.</translation>
+    </message>
+    <message>
+        <source>You counted in hours, but the question asks for minutes. One hour is 60 minutes: the long hand goes all the way round once.</source>
+        <translation>Tu as compté en heures, mais on demande des minutes. Une heure, c&apos;est 60 minutes : la grande aiguille fait un tour complet.</translation>
+    </message>
+    <message>
+        <source>answering in minutes</source>
+        <translation>répondre en minutes</translation>
+    </message>
+    <message>
+        <source>It is %1. What time will it be in one minute? Set the clock.</source>
+        <translation>Il est %1. Quelle heure sera-t-il dans une minute ? Règle l&apos;horloge.</translation>
+    </message>
+    <message>
+        <source>It is 1 minute.</source>
+        <translation>Cela fait 1 minute.</translation>
     </message>
 </context>
 <context>
@@ -630,20 +658,20 @@
     <message>
         <source>The help pages describe the buttons. This guide shows what else the program can do: moving the hands by hand, the %1 menu, and %2, where a child works alone.</source>
         <extracomment>%1 is the clock window&apos;s View menu, %2 the main menu&apos;s Practice.</extracomment>
-        <translation>Les pages d&apos;aide décrivent les boutons. Ce guide montre ce que le programme sait faire d&apos;autre : déplacer les aiguilles à la main, le menu %1, et %2, où l&apos;enfant travaille seul.</translation>
+        <translation>Les pages d&apos;aide décrivent les boutons. Ce guide montre ce que le programme sait faire d&apos;autre&#xa0;: déplacer les aiguilles à la main, le menu %1, et %2, où l&apos;enfant travaille seul.</translation>
     </message>
     <message>
         <source>Drag the long minute hand round the dial with the mouse, a finger or a whiteboard pen. It snaps to whole minutes, and the short hour hand moves on with it as on a real clock; past the 12 it carries into the next hour.</source>
-        <translation>Faites glisser la grande aiguille autour du cadran avec la souris, le doigt ou le stylet du tableau interactif. Elle s&apos;arrête sur les minutes entières, et la petite aiguille avance avec elle comme sur une vraie horloge ; après le 12, on passe à l&apos;heure suivante.</translation>
+        <translation>Faites glisser la grande aiguille autour du cadran avec la souris, le doigt ou le stylet du tableau interactif. Elle s&apos;arrête sur les minutes entières, et la petite aiguille avance avec elle comme sur une vraie horloge&#xa0;; après le 12, on passe à l&apos;heure suivante.</translation>
     </message>
     <message>
         <source>Hold Shift while dragging to move in steps of five minutes, or tick %1 on the %2 menu to move in fives all the time. The hour hand can be dragged too: the minute hand then turns twelve times as fast. The hour and minute boxes of the readout follow the hands.</source>
         <extracomment>%1 is the View menu&apos;s Snap to Five Minutes, %2 the View menu.</extracomment>
-        <translation>Maintenez la touche Maj enfoncée en faisant glisser pour avancer de cinq minutes en cinq minutes, ou cochez %1 dans le menu %2 pour le faire toujours. On peut aussi faire glisser la petite aiguille : la grande tourne alors douze fois plus vite. Les cases des heures et des minutes suivent les aiguilles.</translation>
+        <translation>Maintenez la touche Maj enfoncée en faisant glisser pour avancer de cinq minutes en cinq minutes, ou cochez %1 dans le menu %2 pour le faire toujours. On peut aussi faire glisser la petite aiguille&#xa0;: la grande tourne alors douze fois plus vite. Les cases des heures et des minutes suivent les aiguilles.</translation>
     </message>
     <message>
         <source>With the keyboard, click the dial or Tab to it. The Left and Right arrow keys step one minute back or on (with Shift, five), Page Up and Page Down one hour, and Home sets the clock to twelve o&apos;clock.</source>
-        <translation>Au clavier : cliquez sur le cadran ou atteignez-le avec la touche Tab. Les flèches gauche et droite reculent ou avancent d&apos;une minute (avec Maj, de cinq), Pg préc. et Pg suiv. avancent ou reculent d&apos;une heure, et Origine remet l&apos;horloge sur 12 heures.</translation>
+        <translation>Au clavier&#xa0;: cliquez sur le cadran ou atteignez-le avec la touche Tab. Les flèches gauche et droite reculent ou avancent d&apos;une minute (avec Maj, de cinq), Pg préc. et Pg suiv. avancent ou reculent d&apos;une heure, et Origine remet l&apos;horloge sur 12&#xa0;heures.</translation>
     </message>
     <message>
         <source>The clock window&apos;s %1 menu changes what the dial shows. What you tick there is kept for next time.</source>
@@ -653,86 +681,91 @@
     <message>
         <source>%1 writes the time in words under the dial, such as &quot;quarter past three&quot;.</source>
         <extracomment>%1 is the View menu&apos;s Time in Words.</extracomment>
-        <translation>%1 : écrit l&apos;heure en toutes lettres sous le cadran, par exemple « trois heures et quart ».</translation>
+        <translation>%1&#xa0;: écrit l&apos;heure en toutes lettres sous le cadran, par exemple «&#xa0;trois heures et quart&#xa0;».</translation>
     </message>
     <message>
         <source>%1 (%2) says the time aloud. It is greyed out when the computer has no speech engine.</source>
         <extracomment>%1 is the View menu&apos;s Say the Time, %2 its shortcut key.</extracomment>
-        <translation>%1 (%2) : dit l&apos;heure à voix haute. L&apos;option est grisée si l&apos;ordinateur n&apos;a pas de synthèse vocale.</translation>
+        <translation>%1 (%2)&#xa0;: dit l&apos;heure à voix haute. L&apos;option est grisée si l&apos;ordinateur n&apos;a pas de synthèse vocale.</translation>
     </message>
     <message>
         <source>%1 (%2) sets the clock to the computer&apos;s time of day.</source>
         <extracomment>%1 is the View menu&apos;s Time Now, %2 its shortcut key.</extracomment>
-        <translation>%1 (%2) : met l&apos;horloge à l&apos;heure de l&apos;ordinateur.</translation>
+        <translation>%1 (%2)&#xa0;: met l&apos;horloge à l&apos;heure de l&apos;ordinateur.</translation>
     </message>
     <message>
         <source>%1 shows or hides the second hand.</source>
         <extracomment>%1 is the View menu&apos;s Second Hand.</extracomment>
-        <translation>%1 : montre ou cache l&apos;aiguille des secondes.</translation>
+        <translation>%1&#xa0;: montre ou cache l&apos;aiguille des secondes.</translation>
     </message>
     <message>
         <source>%1 writes the minutes, 5 to 55, round the dial; when the dial is large, every minute gets its number.</source>
         <extracomment>%1 is the View menu&apos;s Minute Numbers.</extracomment>
-        <translation>%1 : écrit les minutes, de 5 à 55, autour du cadran ; quand le cadran est grand, chaque minute a son numéro.</translation>
+        <translation>%1&#xa0;: écrit les minutes, de 5 à 55, autour du cadran&#xa0;; quand le cadran est grand, chaque minute a son numéro.</translation>
     </message>
     <message>
         <source>%1 draws a dark blue hour hand and a thinner, nearly black minute hand that are easy to tell apart.</source>
         <extracomment>%1 is the View menu&apos;s Clear Hands.</extracomment>
-        <translation>%1 : une petite aiguille bleu foncé et une grande aiguille plus fine, presque noire, faciles à distinguer.</translation>
+        <translation>%1&#xa0;: une petite aiguille bleu foncé et une grande aiguille plus fine, presque noire, faciles à distinguer.</translation>
     </message>
     <message>
         <source>%1 makes the hour box count from 0 to 23 and shows 13 to 24 on the dial.</source>
         <extracomment>%1 is the View menu&apos;s 24-Hour Time.</extracomment>
-        <translation>%1 : la case des heures compte de 0 à 23 et le cadran montre aussi 13 à 24.</translation>
+        <translation>%1&#xa0;: la case des heures compte de 0 à 23 et le cadran montre aussi 13 à 24.</translation>
     </message>
     <message>
         <source>%1: every button that changes the hour or the minutes moves the hands too, without pressing %2.</source>
         <extracomment>%1 is the View menu&apos;s Hands Follow the Readout, %2 the clock window&apos;s SetTime button.</extracomment>
-        <translation>%1 : chaque bouton qui change l&apos;heure ou les minutes déplace aussi les aiguilles, sans appuyer sur %2.</translation>
+        <translation>%1&#xa0;: chaque bouton qui change l&apos;heure ou les minutes déplace aussi les aiguilles, sans appuyer sur %2.</translation>
     </message>
     <message>
         <source>%1 (%2) fills the whole screen; %2 or Esc leaves it.</source>
         <extracomment>%1 is the View menu&apos;s Full Screen, %2 its shortcut key.</extracomment>
-        <translation>%1 (%2) : l&apos;horloge occupe tout l&apos;écran ; %2 ou Échap pour en sortir.</translation>
+        <translation>%1 (%2)&#xa0;: l&apos;horloge occupe tout l&apos;écran&#xa0;; %2 ou Échap pour en sortir.</translation>
     </message>
     <message>
         <source>%1 (%2) leaves only the dial, as large as it will go, for a projector or a whiteboard; %2 again brings everything back.</source>
         <extracomment>%1 is the View menu&apos;s Dial Only, %2 its shortcut key.</extracomment>
-        <translation>%1 (%2) : seul le cadran reste, aussi grand que possible, pour un vidéoprojecteur ou un tableau interactif ; %2 à nouveau pour tout retrouver.</translation>
+        <translation>%1 (%2)&#xa0;: seul le cadran reste, aussi grand que possible, pour un vidéoprojecteur ou un tableau interactif&#xa0;; %2 à nouveau pour tout retrouver.</translation>
     </message>
     <message>
         <source>%1 on the main menu lets a child practise alone, in rounds of ten. There are three exercises:</source>
         <extracomment>%1 is the main menu&apos;s Practice.</extracomment>
-        <translation>%1, dans le menu principal, permet à l&apos;enfant de s&apos;entraîner seul, par séries de dix. Il y a trois exercices :</translation>
+        <translation>%1, dans le menu principal, permet à l&apos;enfant de s&apos;entraîner seul, par séries de dix. Il y a trois exercices&#xa0;:</translation>
     </message>
     <message>
         <source>%1: a time is given in digits; the child moves the hands and presses %2.</source>
         <extracomment>%1 is the exercise Set the clock, %2 Practice&apos;s Check button.</extracomment>
-        <translation>%1 : une heure est donnée en chiffres ; l&apos;enfant place les aiguilles et appuie sur %2.</translation>
+        <translation>%1&#xa0;: une heure est donnée en chiffres&#xa0;; l&apos;enfant place les aiguilles et appuie sur %2.</translation>
     </message>
     <message>
         <source>%1: the child reads the hands, picking one of four times at the first two levels and typing the time after that.</source>
         <extracomment>%1 is the exercise Read the clock.</extracomment>
-        <translation>%1 : l&apos;enfant lit les aiguilles ; aux deux premiers niveaux il choisit parmi quatre heures, ensuite il tape l&apos;heure.</translation>
+        <translation>%1&#xa0;: l&apos;enfant lit les aiguilles&#xa0;; aux deux premiers niveaux il choisit parmi quatre heures, ensuite il tape l&apos;heure.</translation>
     </message>
     <message>
         <source>%1: part of the dial is shaded; the child gives the minutes it stands for, or sets the time it will be.</source>
         <extracomment>%1 is the exercise How long?</extracomment>
-        <translation>%1 : une partie du cadran est colorée ; l&apos;enfant indique combien de minutes cela représente, ou règle l&apos;heure qu&apos;il sera.</translation>
+        <translation>%1&#xa0;: une partie du cadran est colorée&#xa0;; l&apos;enfant indique combien de minutes cela représente, ou règle l&apos;heure qu&apos;il sera.</translation>
     </message>
     <message>
         <source>Five levels make it harder step by step: %1, %2, %3, %4 and %5. A wrong answer is explained in words a child understands; after a second wrong try the right answer appears in light hands. At the end of a round the child sees stars and what to practise next.</source>
         <extracomment>%1 to %5 are the five levels, easiest first.</extracomment>
-        <translation>Cinq niveaux rendent l&apos;exercice peu à peu plus difficile : %1, %2, %3, %4 et %5. Une erreur est expliquée avec des mots d&apos;enfant ; après un deuxième essai raté, la bonne réponse apparaît avec des aiguilles claires. À la fin d&apos;une série, l&apos;enfant voit des étoiles et ce qu&apos;il doit encore travailler.</translation>
+        <translation>Cinq niveaux rendent l&apos;exercice peu à peu plus difficile&#xa0;: %1, %2, %3, %4 et %5. Une erreur est expliquée avec des mots d&apos;enfant&#xa0;; après un deuxième essai raté, la bonne réponse apparaît avec des aiguilles claires. À la fin d&apos;une série, l&apos;enfant voit des étoiles et ce qu&apos;il doit encore travailler.</translation>
     </message>
     <message>
         <source>For the class, choose the exercise and the level, then tick %1. The children cannot change them until it is unticked, and the choice is kept for next time.</source>
         <extracomment>%1 is Practice&apos;s Lock box.</extracomment>
-        <translation>Pour la classe : choisissez l&apos;exercice et le niveau, puis cochez %1. Les enfants ne peuvent plus les changer tant que la case reste cochée, et le choix est gardé pour la prochaine fois.</translation>
+        <translation>Pour la classe&#xa0;: choisissez l&apos;exercice et le niveau, puis cochez %1. Les enfants ne peuvent plus les changer tant que la case reste cochée, et le choix est gardé pour la prochaine fois.</translation>
     </message>
     <message>
         <source>With the keyboard, Tab to the dial. The Left and Right arrow keys move the long hand (with Shift, five minutes), Up and Down or Page Up and Page Down the short hand. Enter checks the answer, Space goes on to the next one.</source>
-        <translation>Au clavier : atteignez le cadran avec la touche Tab. Les flèches gauche et droite déplacent la grande aiguille (avec Maj, de cinq minutes), les flèches haut et bas ou Pg préc. et Pg suiv. la petite aiguille. Entrée vérifie la réponse, Espace passe à la suivante.</translation>
+        <translation>Au clavier&#xa0;: atteignez le cadran avec la touche Tab. Les flèches gauche et droite déplacent la grande aiguille (avec Maj, de cinq minutes), les flèches haut et bas ou Pg préc. et Pg suiv. la petite aiguille. Entrée vérifie la réponse, Espace passe à la suivante.</translation>
+    </message>
+    <message>
+        <source>%1, for a projector, draws the numerals and the time in words twice the size, with clear hands and no second hand. While it is on, %2 and %3 are greyed out; turned off, they are back as you set them.</source>
+        <extracomment>%1 is the View menu&apos;s Classroom Face, %2 its Second Hand, %3 its Clear Hands.</extracomment>
+        <translation>%1&#xa0;: pour un vidéoprojecteur, les nombres et l&apos;heure en toutes lettres deviennent deux fois plus grands, les aiguilles sont contrastées et la trotteuse disparaît. Tant qu&apos;il est coché, les options %2 et %3 sont grisées&#xa0;; une fois décoché, elles reviennent comme vous les aviez réglées.</translation>
     </message>
 </context>
 <context>
@@ -834,7 +867,7 @@
     </message>
     <message>
         <source>Type the time with a colon, like 3:15.</source>
-        <translation>Écris l&apos;heure avec deux-points, comme 3:15.</translation>
+        <translation>Écris l&apos;heure comme ceci : 3:15.</translation>
     </message>
     <message>
         <source>Round done: %1 of %2 right at the first try.</source>

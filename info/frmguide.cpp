@@ -133,6 +133,7 @@ void frmGuide::setUp(const QString& pictureFolder) {
     const QString words = shown("frmDial", "Time in Words");
     const QString say = shown("frmDial", "Say the Time");
     const QString now = shown("frmDial", "Time Now");
+    const QString classroom = shown("frmDial", "Classroom Face");
     const QString second = shown("frmDial", "Second Hand");
     const QString minutes = shown("frmDial", "Minute Numbers");
     const QString clear = shown("frmDial", "Clear Hands");
@@ -154,6 +155,12 @@ void frmGuide::setUp(const QString& pictureFolder) {
         tr("%1 (%2) sets the clock to the computer's time of day.")
             .toHtmlEscaped()
             .arg(now, keys(Qt::CTRL | Qt::Key_N)),
+        //: %1 is the View menu's Classroom Face, %2 its Second Hand, %3 its Clear Hands.
+        tr("%1, for a projector, draws the numerals and the time in words twice the size, with "
+           "clear hands and no second hand. While it is on, %2 and %3 are greyed out; turned "
+           "off, they are back as you set them.")
+            .toHtmlEscaped()
+            .arg(classroom, second, clear),
         //: %1 is the View menu's Second Hand.
         tr("%1 shows or hides the second hand.").toHtmlEscaped().arg(second),
         //: %1 is the View menu's Minute Numbers.

@@ -96,6 +96,11 @@ bool handsSwapped(const Facts& f, int&) {
            shortToLong < apart(5 * f.shortAt, shortPlace, 60);
 }
 
+// "How long?": whole hours, counted right but answered in hours, "1" for 60 minutes.
+bool inHours(const Facts& f, int&) {
+    return f.form == Form::Count && f.asked % 60 == 0 && f.given > 0 && f.given == f.asked / 60;
+}
+
 // "How long?": the minutes counted only to the o'clock, only from it, or one from the other; or
 // on the hands, the long hand right and the short hand left in the hour it started in.
 bool acrossTheHour(const Facts& f, int& over) {
@@ -182,6 +187,7 @@ struct Rule {
 constexpr Rule kRules[] = {
     {Mistake::Right, isRight},
     {Mistake::HandsSwapped, handsSwapped},
+    {Mistake::InHours, inHours},
     {Mistake::AcrossTheHour, acrossTheHour},
     {Mistake::HourNotGeared, hourNotGeared},
     {Mistake::HourOffByOne, hourOffByOne},

@@ -27,6 +27,7 @@ enum class Mistake {
     OffByOne,        // one little mark too far or short
     TooFar,          // a few minutes too many
     NotFarEnough,    // a few minutes too few
+    InHours,         // "How long?": the right length, said in hours where minutes are asked
     Wrong
 };
 

@@ -43,6 +43,9 @@ QString Feedback::question(const Exercise& e, const QString& inWords) {
                     .arg(timeText(e.time), timeText(e.answer()));
             return tr("How many minutes from %1 to %2?").arg(timeText(e.time), timeText(e.answer()));
         }
+        if (e.minutes == 1)
+            return tr("It is %1. What time will it be in one minute? Set the clock.")
+                .arg(timeText(e.time));
         if (e.unit == Unit::Minutes || e.minutes % 30 != 0)
             return tr("It is %1. What time will it be in %2 minutes? Set the clock.")
                 .arg(timeText(e.time))
@@ -111,6 +114,21 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
     const auto then = [](const QString& first, const QString& second) {
         return first + QLatin1Char(' ') + second;
     };
+    // Counted in hours, the lengths are picked, not counted mark by mark: whatever the miscount,
+    // the short hand's steps through the darker shading tell how many hours.
+    if (form == Form::Count && e.unit != Unit::Minutes && d.mistake != Mistake::Right) {
+        if (e.unit == Unit::Hours)
+            return tr("Look at the short hand: it moves on one number each hour. In the darker "
+                      "shading it goes from the %1 to the %2. Count how many numbers it moves "
+                      "on.")
+                .arg(hourOf(e.time))
+                .arg(hour);
+        if (e.minutes >= 60)
+            return tr("Look at the short hand: it moves on one number each hour, and half as far "
+                      "in half an hour. See how far it goes in the darker shading.");
+        return tr("The long hand goes all the way round in an hour, and halfway round in half an "
+                  "hour. See how far it goes in the shading.");
+    }
     switch (d.mistake) {
     case Mistake::Right:
         return praise();
@@ -231,6 +249,9 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
                       "again.");
         return tr("Nearly! The long hand has not gone far enough. Turn it a bit further round and "
                   "count the little marks again.");
+    case Mistake::InHours:
+        return tr("You counted in hours, but the question asks for minutes. One hour is 60 "
+                  "minutes: the long hand goes all the way round once.");
     case Mistake::Wrong:
         break;
     }
@@ -247,6 +268,7 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
 QString Feedback::rightAnswer(const Exercise& e) {
     if (e.kind == Kind::HowLong && e.askMinutes) {
         if (e.unit != Unit::Minutes) return tr("It takes %1.").arg(durationText(e.minutes));
+        if (e.minutes == 1) return tr("It is 1 minute.");
         return tr("It is %1 minutes.").arg(e.minutes);
     }
     // Reading, the dark hands are the right ones; the light ones are what the child read.
@@ -266,6 +288,7 @@ QString Feedback::mistakeName(Mistake mistake) {
     case Mistake::OffByOne: return tr("counting the little marks");
     case Mistake::TooFar:
     case Mistake::NotFarEnough: return tr("counting every little mark");
+    case Mistake::InHours: return tr("answering in minutes");
     case Mistake::Wrong: return tr("other times");
     case Mistake::Right: break;
     }

@@ -8,6 +8,7 @@ using namespace practice;
 
 Q_DECLARE_METATYPE(practice::Mistake)
 Q_DECLARE_METATYPE(practice::Kind)
+Q_DECLARE_METATYPE(practice::Unit)
 
 namespace {
 
@@ -42,6 +43,8 @@ class tst_diagnosis : public QObject {
     void counting();
     void whatTheChildIsTold_data();
     void whatTheChildIsTold();
+    void countedInHours_data();
+    void countedInHours();
     void swapsAtEveryTime();
     void aFewMinutesOffIsNeverASwap();
 };
@@ -257,6 +260,11 @@ void tst_diagnosis::counting_data() {
     row("a few too few", at(3, 15), 25, 22, Mistake::NotFarEnough, -1);
     row("a few too many", at(3, 15), 25, 28, Mistake::TooFar, +1);
     row("far off", at(3, 15), 25, 60, Mistake::Wrong);
+    row("an hour answered as 1, in hours not minutes", at(3, 15), 60, 1, Mistake::InHours);
+    row("an hour from a minute past answered as 1: in hours, not only to the o'clock", at(3, 1), 60,
+        1, Mistake::InHours);
+    row("half an hour answered as 1: neither in hours nor a miscount", at(3, 15), 30, 1,
+        Mistake::Wrong);
 }
 
 void tst_diagnosis::counting() {
@@ -345,6 +353,10 @@ void tst_diagnosis::whatTheChildIsTold_data() {
         << Kind::ReadClock << at(11, 30) << 0 << 6.0 << 55.0
         << "The hands are the other way round: the short hand shows the hour, the long hand the "
            "minutes. The short hand is halfway between the 11 and the 12.";
+    QTest::newRow("an hour answered as 1")
+        << Kind::HowLong << at(3, 15) << 60 << 1.0 << 0.0
+        << "You counted in hours, but the question asks for minutes. One hour is 60 minutes: the "
+           "long hand goes all the way round once.";
     QTest::newRow("2:45 plus 30 counted as 15")
         << Kind::HowLong << at(2, 45) << 30 << 15.0 << 0.0
         << "Follow the long hand: count the minutes up to the 12 first, then on past it to the "
@@ -373,6 +385,44 @@ void tst_diagnosis::whatTheChildIsTold() {
         d = checkHands(e.answer(), {a, b},
                        kind == Kind::HowLong ? std::optional(time) : std::nullopt);
     QCOMPARE(Feedback::explain(d, e), told);
+}
+
+void tst_diagnosis::countedInHours_data() {
+    QTest::addColumn<Unit>("unit");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("picked"); // in minutes, as the choices are
+    QTest::addColumn<QString>("told");
+    const QString byHours = "Look at the short hand: it moves on one number each hour. In the "
+                            "darker shading it goes from the 4 to the 7. Count how many numbers "
+                            "it moves on.";
+    QTest::newRow("4:00 to 7:00, the numbers counted from the 4: one too many")
+        << Unit::Hours << at(4, 0) << 180 << 240 << byHours;
+    QTest::newRow("4:00 to 7:00, one hour too few")
+        << Unit::Hours << at(4, 0) << 180 << 120 << byHours;
+    QTest::newRow("3:00 plus an hour and a half, one hour picked")
+        << Unit::HalfHours << at(3, 0) << 90 << 60
+        << "Look at the short hand: it moves on one number each hour, and half as far in half an "
+           "hour. See how far it goes in the darker shading.";
+    QTest::newRow("3:30 plus half an hour, one hour picked")
+        << Unit::HalfHours << at(3, 30) << 30 << 60
+        << "The long hand goes all the way round in an hour, and halfway round in half an hour. "
+           "See how far it goes in the shading.";
+}
+
+// Lengths picked in hours are about the short hand's steps, not about counting marks in fives.
+void tst_diagnosis::countedInHours() {
+    QFETCH(Unit, unit);
+    QFETCH(int, from);
+    QFETCH(int, minutes);
+    QFETCH(int, picked);
+    QFETCH(QString, told);
+    Exercise e;
+    e.kind = Kind::HowLong;
+    e.time = from;
+    e.minutes = minutes;
+    e.unit = unit;
+    QCOMPARE(Feedback::explain(checkMinutes(minutes, from, picked), e), told);
 }
 
 // At every minute of the day where the hands lie apart, swapping them is recognised, set or read.

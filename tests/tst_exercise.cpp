@@ -160,6 +160,11 @@ void tst_exercise::howLongInTheLevelsUnit_data() {
         << "How many minutes from 12:40 to 1:40?"
         << "It is 12:40. What time will it be in 60 minutes? Set the clock."
         << "It is 60 minutes.";
+    QTest::newRow("any minute: one minute, not \"1 minutes\"")
+        << Level::AnyMinute << Unit::Minutes << 60 << at(3, 59) << 1
+        << "How many minutes from 3:59 to 4:00?"
+        << "It is 3:59. What time will it be in one minute? Set the clock."
+        << "It is 1 minute.";
 }
 
 // Each level counts the time that passes in what its children know: hours, then half hours,

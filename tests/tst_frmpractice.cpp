@@ -249,22 +249,27 @@ void tst_frmpractice::explanationsFitTheirBox() {
     const QFontMetrics metrics(platform::makeFont(box.Font, map.zoom()));
     const int flags = int(box.Alignment | Qt::AlignTop | Qt::TextWordWrap);
     QStringList tooLong;
+    // "How long?" counted in hours and half hours explains by the short hand's steps.
+    const std::pair<Unit, int> lengths[] = {
+        {Unit::Minutes, 85}, {Unit::Hours, 180}, {Unit::HalfHours, 90}, {Unit::HalfHours, 30}};
     for (const Kind kind : {Kind::SetClock, Kind::ReadClock, Kind::HowLong})
         for (const bool askMinutes : {true, false})
             for (const int time : {11 * 60 + 35, 11 * 60 + 50, 0, 10 * 60 + 30})
                 for (int m = int(Mistake::Right); m <= int(Mistake::Wrong); ++m)
-                    for (const int over : {-1, 1}) {
-                        Exercise e;
-                        e.kind = kind;
-                        e.time = time;
-                        e.minutes = askMinutes ? 85 : 25;
-                        e.askMinutes = askMinutes;
-                        const QString text = Feedback::explain({Mistake(m), over}, e) + ' ' +
-                                             Feedback::rightAnswer(e);
-                        const QRect needed = metrics.boundingRect(area, flags, text);
-                        if (needed.width() > area.width() || needed.height() > area.height())
-                            tooLong << text;
-                    }
+                    for (const int over : {-1, 1})
+                        for (const auto& [unit, minutes] : lengths) {
+                            Exercise e;
+                            e.kind = kind;
+                            e.time = time;
+                            e.minutes = askMinutes ? minutes : 25;
+                            e.unit = unit;
+                            e.askMinutes = askMinutes;
+                            const QString text = Feedback::explain({Mistake(m), over}, e) + ' ' +
+                                                 Feedback::rightAnswer(e);
+                            const QRect needed = metrics.boundingRect(area, flags, text);
+                            if (needed.width() > area.width() || needed.height() > area.height())
+                                tooLong << text;
+                        }
     platform::installTranslations({QStringLiteral("en")});
     tooLong.removeDuplicates();
     QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join('\n')));

@@ -396,8 +396,8 @@ void tst_info::guideNamesWhatTheUserSees() {
     named << dial.mnuView->text() << dial.SetTime->text();
     for (QAction* item :
          {dial.mnuFullScreen, dial.mnuDialOnly, dial.mnuTimeInWords, dial.mnuSayTime,
-          dial.mnuTimeNow, dial.mnuSecondHand, dial.mnuMinuteNumbers, dial.mnuClearHands,
-          dial.mnu24Hour, dial.mnuFollowReadout, dial.mnuSnapFive}) {
+          dial.mnuTimeNow, dial.mnuClassroomFace, dial.mnuSecondHand, dial.mnuMinuteNumbers,
+          dial.mnuClearHands, dial.mnu24Hour, dial.mnuFollowReadout, dial.mnuSnapFive}) {
         named << item->text();
         if (!item->shortcut().isEmpty())
             named << item->text() + " (" + item->shortcut().toString(QKeySequence::NativeText) +

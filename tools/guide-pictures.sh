@@ -75,13 +75,17 @@ pts = lambda ps: " ".join(f"{x:.1f},{y:.1f}" for x, y in ps)
 colour = "rgba(40,100,210,0.8)"
 subprocess.run(["convert", src, "-fill", colour, "-stroke", "none", "-draw", "polygon " + pts(band),
                 "-draw", "polygon " + pts(head), "-crop", crop, "+repage", "-bordercolor", "#c0c0c0",
-                "-border", "1", "-strip", dst],
+                "-border", "1", "-strip", "-dither", "None", "-colors", "256", "PNG8:" + dst],
                check=True)
 EOF
 }
 shot() { import -window root "$work/shot.png"; }
-# A thin grey frame keeps a picture apart from the white page.
-cropped() { convert "$work/shot.png" -crop "$1" +repage -bordercolor '#c0c0c0' -border 1 -strip "$2"; }
+# A thin grey frame keeps a picture apart from the white page. The pictures are built into the
+# program: 256 colours, undithered, look the same at well under half the size.
+cropped() {
+    convert "$work/shot.png" -crop "$1" +repage -bordercolor '#c0c0c0' -border 1 -strip \
+        -dither None -colors 256 "PNG8:$2"
+}
 
 mkdir -p "$out"
 # The hands as a new user sees them: not language-bound (the readout's captions are cut off).
@@ -103,7 +107,7 @@ for lang in en de fr; do
     xdotool key ctrl+d
     sleep 1
     click "$viewX" 27
-    xdotool mousemove 170 191 # on Clear Hands
+    xdotool mousemove 170 211 # on Clear Hands
     sleep 0.5
     shot
     cropped 560x493+0+19 "$out/view$suffix.png"
