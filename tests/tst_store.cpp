@@ -1,6 +1,7 @@
 #include "teacher/schema.h"
 #include "teacher/sqlstore.h"
 #include "teacher/syncedstore.h"
+#include "tests/pgcluster.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,8 +31,6 @@ using teacher::SyncedStore;
 
 namespace {
 
-const QString kPgBin = QStringLiteral("/usr/lib/postgresql/15/bin");
-
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -50,101 +49,6 @@ AnswerEntry answerFor(const QString& child, int asked) {
     a.seconds = 7.5;
     return a;
 }
-
-// A private PostgreSQL server for this test run, on a Unix socket in a temporary folder; never
-// the system's. As root it runs as the postgres user, which the package makes.
-class PgCluster {
-  public:
-    QString why; // why there is none
-    ~PgCluster() { stop(); }
-
-    bool start() {
-        if (!QFileInfo::exists(kPgBin + "/initdb")) {
-            why = "PostgreSQL's programs are not installed in " + kPgBin;
-            return false;
-        }
-        if (!QSqlDatabase::isDriverAvailable("QPSQL")) {
-            why = "Qt's QPSQL driver is not installed (libqt6sql6-psql)";
-            return false;
-        }
-        if (geteuid() == 0) {
-            const passwd* pw = getpwnam("postgres");
-            if (!pw) {
-                why = "running as root, and there is no postgres user to run the server";
-                return false;
-            }
-            owner = "postgres";
-            if (chown(dir.path().toLocal8Bit().constData(), pw->pw_uid, pw->pw_gid) != 0) {
-                why = "cannot hand the folder to the postgres user";
-                return false;
-            }
-        }
-        if (!as({kPgBin + "/initdb", "-D", data(), "-U", "horavio", "-A", "trust", "--no-sync",
-                 "-E", "UTF8", "--locale=C"})) {
-            why = "initdb failed";
-            return false;
-        }
-        made = true;
-        if (!up()) {
-            why = "the server did not start: " + bytesOf(dir.path() + "/log");
-            return false;
-        }
-        return true;
-    }
-    bool up() {
-        if (running) return true;
-        running =
-            as({kPgBin + "/pg_ctl", "-D", data(), "-l", dir.path() + "/log", "-w", "-o",
-                "-k " + dir.path() + " -c listen_addresses='' -c fsync=off -p 5432", "start"});
-        return running;
-    }
-    void down() {
-        if (running) as({kPgBin + "/pg_ctl", "-D", data(), "-m", "fast", "-w", "stop"});
-        running = false;
-    }
-    void stop() {
-        if (made) down();
-        made = false;
-    }
-    ServerAddress address(const QString& database) const {
-        ServerAddress a;
-        a.host = dir.path();
-        a.port = 5432;
-        a.database = database;
-        a.user = "horavio";
-        return a;
-    }
-    // A new, empty database.
-    ServerAddress fresh() {
-        const QString name = QStringLiteral("t%1").arg(++databases);
-        {
-            QSqlDatabase admin = QSqlDatabase::addDatabase("QPSQL", "admin");
-            admin.setHostName(dir.path());
-            admin.setDatabaseName("postgres");
-            admin.setUserName("horavio");
-            if (admin.open()) QSqlQuery("CREATE DATABASE " + name, admin);
-        }
-        QSqlDatabase::removeDatabase("admin");
-        return address(name);
-    }
-
-  private:
-    QString data() const { return dir.path() + "/data"; }
-    bool as(QStringList command) {
-        if (!owner.isEmpty()) command = QStringList{"runuser", "-u", owner, "--"} + command;
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(command.takeFirst(), command);
-        const bool done = p.waitForFinished(60000);
-        return done && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    }
-
-    QTemporaryDir dir;
-    QString owner;
-    bool made = false;
-    bool running = false;
-    int databases = 0;
-};
 
 // A server answer count by id: every id once.
 int serverCount(const ServerAddress& a, const QString& sql, int* distinct = nullptr) {
