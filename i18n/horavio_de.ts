@@ -1060,6 +1060,13 @@
     </message>
 </context>
 <context>
+    <name>platform::ResultsStore</name>
+    <message>
+        <source>Results are not being kept.</source>
+        <translation>Die Ergebnisse werden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>platform::Settings</name>
     <message>
         <source>Your choices cannot be remembered: %1</source>
@@ -1079,6 +1086,61 @@
     <message>
         <source>The text could not be said aloud: %1</source>
         <translation>Der Text konnte nicht vorgelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::SqlStore</name>
+    <message>
+        <source>The results file %1</source>
+        <translation>Die Ergebnisdatei %1</translation>
+    </message>
+    <message>
+        <source>The school&apos;s results server %1</source>
+        <translation>Der Ergebnisserver der Schule %1</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program.</source>
+        <translation>%1 wird gerade von einem anderen Programm benutzt.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>%1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the disk is full or failing.</source>
+        <translation>%1 kann nicht geschrieben werden: Der Datenträger ist voll oder defekt.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or is not a results file. Nothing in it was changed.</source>
+        <translation>%1 ist beschädigt oder keine Ergebnisdatei. Darin wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: %2</source>
+        <translation>%1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2</source>
+        <translation>%1 kann nicht benutzt werden: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>ihr Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: Qt&apos;s %2 driver is not installed.</source>
+        <translation>%1 kann nicht benutzt werden: Der Qt-Treiber %2 ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>%1 holds something other than Horavio&apos;s results. Nothing in it was changed.</source>
+        <translation>%1 enthält etwas anderes als Ergebnisse von Horavio. Darin wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of Horavio (layout %2; this version knows up to %3). Nothing in it was changed.</source>
+        <translation>%1 stammt von einer neueren Version von Horavio (Aufbau %2; diese Version kennt nur bis Aufbau %3). Darin wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>%1 has no child with the id %2.</source>
+        <translation>In %1 gibt es kein Kind mit der Kennung %2.</translation>
     </message>
 </context>
 </TS>

@@ -1060,6 +1060,13 @@
     </message>
 </context>
 <context>
+    <name>platform::ResultsStore</name>
+    <message>
+        <source>Results are not being kept.</source>
+        <translation>Les résultats ne sont pas enregistrés.</translation>
+    </message>
+</context>
+<context>
     <name>platform::Settings</name>
     <message>
         <source>Your choices cannot be remembered: %1</source>
@@ -1079,6 +1086,61 @@
     <message>
         <source>The text could not be said aloud: %1</source>
         <translation>Le texte n&apos;a pas pu être lu à voix haute : %1</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::SqlStore</name>
+    <message>
+        <source>The results file %1</source>
+        <translation>Le fichier des résultats %1</translation>
+    </message>
+    <message>
+        <source>The school&apos;s results server %1</source>
+        <translation>Le serveur de résultats de l&apos;école %1</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program.</source>
+        <translation>%1 est utilisé par un autre programme.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>%1 est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: the disk is full or failing.</source>
+        <translation>%1 ne peut pas être écrit : le disque est plein ou défaillant.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged or is not a results file. Nothing in it was changed.</source>
+        <translation>%1 est endommagé ou n&apos;est pas un fichier de résultats. Rien n&apos;y a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached: %2</source>
+        <translation>%1 est injoignable : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: %2</source>
+        <translation>%1 ne peut pas être utilisé : %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>son dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>%1 cannot be used: Qt&apos;s %2 driver is not installed.</source>
+        <translation>%1 ne peut pas être utilisé : le pilote Qt %2 n&apos;est pas installé.</translation>
+    </message>
+    <message>
+        <source>%1 holds something other than Horavio&apos;s results. Nothing in it was changed.</source>
+        <translation>%1 contient autre chose que des résultats de Horavio. Rien n&apos;y a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 was written by a newer version of Horavio (layout %2; this version knows up to %3). Nothing in it was changed.</source>
+        <translation>%1 a été écrit par une version plus récente de Horavio (structure %2 ; cette version connaît jusqu&apos;à la structure %3). Rien n&apos;y a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 has no child with the id %2.</source>
+        <translation>%1 ne contient aucun enfant avec l&apos;identifiant %2.</translation>
     </message>
 </context>
 </TS>

@@ -139,6 +139,16 @@ void SettingsFile::setNumber(const QString& key, int value) {
     set(key, QString::number(value));
 }
 
+QString SettingsFile::text(const QString& key, const QString& otherwise) {
+    const QString* value = find(key);
+    if (!value) return otherwise;
+    // QSettings quotes a text holding a comma or a semicolon.
+    if (value->size() >= 2 && value->startsWith(QLatin1Char('"')) &&
+        value->endsWith(QLatin1Char('"')))
+        return value->mid(1, value->size() - 2);
+    return *value;
+}
+
 void SettingsFile::save() {
     if (!writable) return;
     QDir().mkpath(QFileInfo(path).path());

@@ -23,6 +23,7 @@ class SettingsFile : public Settings {
     void setFlag(const QString& key, bool on) override;
     int number(const QString& key, int otherwise) override;
     void setNumber(const QString& key, int value) override;
+    QString text(const QString& key, const QString& otherwise) override;
 
   private:
     // Keys and values as the file has them (QSettings' escapes left alone), so that entries

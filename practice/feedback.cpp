@@ -121,7 +121,7 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
             return tr("Look at the short hand: it moves on one number each hour. In the darker "
                       "shading it goes from the %1 to the %2. Count how many numbers it moves "
                       "on.")
-                .arg(hourOf(e.time))
+                .arg(TimeOfDay(e.time).hour())
                 .arg(hour);
         if (e.minutes >= 60)
             return tr("Look at the short hand: it moves on one number each hour, and half as far "

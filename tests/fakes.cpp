@@ -141,6 +141,7 @@ FakeWorld::FakeWorld() {
     platform::Seam<platform::Speech>::install(&speech);
     platform::Seam<platform::Sound>::install(&sound);
     platform::Seam<platform::StatusLine>::install(&statusLine);
+    platform::Seam<platform::ResultsStore>::install(&results);
     platform::fileChannel().close();
     platform::setApplicationTitle(QStringLiteral("Horavio"));
 }
@@ -157,8 +158,77 @@ FakeWorld::~FakeWorld() {
     platform::Seam<platform::Speech>::install(nullptr);
     platform::Seam<platform::Sound>::install(nullptr);
     platform::Seam<platform::StatusLine>::install(nullptr);
+    platform::Seam<platform::ResultsStore>::install(nullptr);
     try {
         platform::fileChannel().close();
     } catch (...) {
     }
+}
+
+platform::ChildEntry* FakeResultsStore::find(const QString& id) {
+    for (auto& c : kids)
+        if (c.id == id) return &c;
+    return nullptr;
+}
+
+platform::StoreStatus FakeResultsStore::addChild(const QString& name, int picture, QString* id) {
+    if (!trouble.isEmpty()) return status();
+    kids.push_back({QStringLiteral("child-%1").arg(++made), name, picture, false,
+                    QDateTime::currentDateTimeUtc()});
+    if (id) *id = kids.back().id;
+    return {};
+}
+
+platform::StoreStatus FakeResultsStore::renameChild(const QString& id, const QString& name) {
+    if (!trouble.isEmpty()) return status();
+    platform::ChildEntry* c = find(id);
+    if (!c) return {QStringLiteral("no child ") + id};
+    c->name = name;
+    return {};
+}
+
+platform::StoreStatus FakeResultsStore::removeChild(const QString& id) {
+    if (!trouble.isEmpty()) return status();
+    platform::ChildEntry* c = find(id);
+    if (!c) return {QStringLiteral("no child ") + id};
+    c->removed = true;
+    return {};
+}
+
+platform::StoreStatus FakeResultsStore::restoreChild(const QString& id) {
+    if (!trouble.isEmpty()) return status();
+    platform::ChildEntry* c = find(id);
+    if (!c) return {QStringLiteral("no child ") + id};
+    c->removed = false;
+    return {};
+}
+
+platform::StoreStatus FakeResultsStore::recordAnswer(platform::AnswerEntry& answer) {
+    if (!trouble.isEmpty()) return status();
+    if (answer.id.isEmpty()) answer.id = QStringLiteral("answer-%1").arg(++made);
+    recordedAnswers.push_back(answer);
+    return {};
+}
+
+platform::StoreStatus FakeResultsStore::recordRound(platform::RoundEntry& round) {
+    if (!trouble.isEmpty()) return status();
+    if (round.id.isEmpty()) round.id = QStringLiteral("round-%1").arg(++made);
+    recordedRounds.push_back(round);
+    return {};
+}
+
+platform::StoreStatus FakeResultsStore::answers(const QString& child,
+                                                std::vector<platform::AnswerEntry>& out) {
+    out.clear();
+    for (const auto& a : recordedAnswers)
+        if (a.child == child && trouble.isEmpty()) out.push_back(a);
+    return status();
+}
+
+platform::StoreStatus FakeResultsStore::rounds(const QString& child,
+                                               std::vector<platform::RoundEntry>& out) {
+    out.clear();
+    for (const auto& r : recordedRounds)
+        if (r.child == child && trouble.isEmpty()) out.push_back(r);
+    return status();
 }

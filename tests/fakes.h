@@ -8,6 +8,7 @@
 #include "platform/programexit.h"
 #include "platform/random.h"
 #include "platform/registry.h"
+#include "platform/resultsstore.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
@@ -114,6 +115,11 @@ class FakeSettings : public platform::Settings {
         return it == numbers.end() ? otherwise : it->second;
     }
     void setNumber(const QString& key, int value) override { numbers[key] = value; }
+    std::map<QString, QString> texts;
+    QString text(const QString& key, const QString& otherwise) override {
+        const auto it = texts.find(key);
+        return it == texts.end() ? otherwise : it->second;
+    }
 };
 
 // A speech engine that writes down what it was asked to say.
@@ -152,6 +158,36 @@ class FakeSound : public platform::Sound {
   public:
     std::vector<Cue> played;
     void play(Cue cue) override { played.push_back(cue); }
+};
+
+// A class record kept in memory, for windows' tests; `trouble`, when set, is what every call
+// answers, as a store that cannot keep results would.
+class FakeResultsStore : public platform::ResultsStore {
+  public:
+    QString trouble;
+    std::vector<platform::ChildEntry> kids;
+    std::vector<platform::AnswerEntry> recordedAnswers;
+    std::vector<platform::RoundEntry> recordedRounds;
+
+    platform::StoreStatus status() override { return {trouble}; }
+    platform::StoreStatus children(std::vector<platform::ChildEntry>& out) override {
+        out = trouble.isEmpty() ? kids : std::vector<platform::ChildEntry>{};
+        return status();
+    }
+    platform::StoreStatus addChild(const QString& name, int picture, QString* id) override;
+    platform::StoreStatus renameChild(const QString& id, const QString& name) override;
+    platform::StoreStatus removeChild(const QString& id) override;
+    platform::StoreStatus restoreChild(const QString& id) override;
+    platform::StoreStatus recordAnswer(platform::AnswerEntry& answer) override;
+    platform::StoreStatus recordRound(platform::RoundEntry& round) override;
+    platform::StoreStatus answers(const QString& child,
+                                  std::vector<platform::AnswerEntry>& out) override;
+    platform::StoreStatus rounds(const QString& child,
+                                 std::vector<platform::RoundEntry>& out) override;
+
+  private:
+    platform::ChildEntry* find(const QString& id);
+    int made = 0;
 };
 
 // A program directory in a temporary folder, seeded with the shipped data files.
@@ -193,6 +229,7 @@ struct FakeWorld {
     FakeSpeech speech;
     FakeSound sound;
     FakeStatusLine statusLine;
+    FakeResultsStore results;
     TempProgramDir dir;
 
     FakeWorld();

@@ -91,6 +91,9 @@ void tst_settings::readsWhatQSettingsWrote() {
     QCOMPARE(s.number("Practice/Kind", 0), 2);
     QCOMPARE(s.flag("View/ClearHands", true), true); // not there: the default
     QCOMPARE(s.number("Window/note", -1), -1);       // not a number: the default
+    QCOMPARE(s.text("Results/host", QString()), QString("school.example"));
+    QCOMPARE(s.text("Window/note", QString()), QString("a = b; c")); // quoted by QSettings
+    QCOMPARE(s.text("Results/user", "nobody"), QString("nobody"));
     QCOMPARE(line.shown, QStringList());
 }
 

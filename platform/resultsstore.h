@@ -1,0 +1,89 @@
+// The class record's seam: children and their answers and rounds, kept by a store the program
+// installs at start (teacher/ has the ones over SQLite and PostgreSQL). Plain data only, so that
+// nothing here knows the practice rules: kinds and levels are their numbers, a mistake is a
+// stable text code, ids are UUID texts made when a row is recorded, times are UTC.
+#pragma once
+
+#include "platform/seam.h"
+
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+namespace platform {
+
+// What went wrong, in a sentence naming the file or server and the trouble; empty when all
+// went well. The caller can always go on, without keeping results.
+struct StoreStatus {
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+struct ChildEntry {
+    QString id;
+    QString name;
+    int picture = 0; // one of the kPictures the program draws
+    bool removed = false;
+    QDateTime added;
+};
+
+struct AnswerEntry {
+    QString id; // made when recorded, if empty
+    QString child;
+    QDateTime when;
+    int kind = 0;
+    int level = 0;
+    int asked = 0;    // the time asked, minutes past twelve
+    QString answered; // what the child answered, as shown to the child
+    QString mistake;  // the code of the mistake it was judged as ("right" when right)
+    int tries = 1;
+    double seconds = 0; // taken to answer
+};
+
+struct RoundEntry {
+    QString id; // made when recorded, if empty
+    QString child;
+    QDateTime when;
+    int kind = 0;
+    int level = 0;
+    int stars = 0;
+};
+
+class ResultsStore {
+  public:
+    static constexpr int kPictures = 8;
+
+    virtual ~ResultsStore() = default;
+    // Whether results are being kept, and if not, why.
+    virtual StoreStatus status() = 0;
+
+    // The class list in the order the children were added, removed ones included and marked.
+    virtual StoreStatus children(std::vector<ChildEntry>& out) = 0;
+    virtual StoreStatus addChild(const QString& name, int picture, QString* id = nullptr) = 0;
+    virtual StoreStatus renameChild(const QString& id, const QString& name) = 0;
+    // Removing takes a child off the class list; their results stay, and restoring brings the
+    // child back with them.
+    virtual StoreStatus removeChild(const QString& id) = 0;
+    virtual StoreStatus restoreChild(const QString& id) = 0;
+
+    // Each is committed before it returns: a program killed a moment later has kept it.
+    virtual StoreStatus recordAnswer(AnswerEntry& answer) = 0;
+    virtual StoreStatus recordRound(RoundEntry& round) = 0;
+    // A child's results, oldest first.
+    virtual StoreStatus answers(const QString& child, std::vector<AnswerEntry>& out) = 0;
+    virtual StoreStatus rounds(const QString& child, std::vector<RoundEntry>& out) = 0;
+
+    // Sends what is waiting to the school's server, if one is set.
+    virtual StoreStatus sync() { return {}; }
+    virtual int waiting() { return 0; }
+
+    // The store the program installed with provide(), or one that keeps nothing.
+    static ResultsStore& real();
+    static void provide(ResultsStore* store);
+};
+
+inline ResultsStore& resultsStore() {
+    return Seam<ResultsStore>::get();
+}
+
+} // namespace platform

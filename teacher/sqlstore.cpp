@@ -1,0 +1,487 @@
+#include "teacher/sqlstore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+using platform::AnswerEntry;
+using platform::ChildEntry;
+using platform::RoundEntry;
+using platform::StoreStatus;
+
+namespace teacher {
+
+namespace {
+
+QString newId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString isoText(const QDateTime& when) {
+    return when.toUTC().toString(Qt::ISODateWithMs);
+}
+
+// SQLite's result codes (the primary ones, as Qt passes them on).
+enum : int {
+    kBusy = 5,
+    kLocked = 6,
+    kReadOnly = 8,
+    kIoError = 10,
+    kCorrupt = 11,
+    kFull = 13,
+    kNotADatabase = 26,
+};
+
+// Two machines opening a fresh server at once: one makes the tables, the other waits for it.
+constexpr qint64 kMigrationLock = 0x486f726176696f; // "Horavio"
+
+} // namespace
+
+SqlStore::SqlStore(Dialect dialect, const QString& where)
+    : dialect(dialect),
+      subject(dialect == Dialect::SQLite ? tr("The results file %1").arg(where)
+                                         : tr("The school's results server %1").arg(where)),
+      connection(QStringLiteral("horavio-results-") + newId()) {}
+
+SqlStore::~SqlStore() {
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connection);
+}
+
+std::unique_ptr<SqlStore> SqlStore::file(const QString& path, int busyMilliseconds) {
+    std::unique_ptr<SqlStore> store(new SqlStore(Dialect::SQLite, QDir::toNativeSeparators(path)));
+    store->state = store->openFile(path, busyMilliseconds);
+    if (!store->state.ok()) store->db.close();
+    return store;
+}
+
+std::unique_ptr<SqlStore> SqlStore::server(const ServerAddress& address) {
+    std::unique_ptr<SqlStore> store(new SqlStore(Dialect::PostgreSQL, address.describe()));
+    store->state = store->openServer(address);
+    if (!store->state.ok()) store->db.close();
+    return store;
+}
+
+StoreStatus SqlStore::said(const QString& what) const {
+    return {what.arg(subject)};
+}
+
+StoreStatus SqlStore::failure(const QSqlError& error) const {
+    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    if (dialect == Dialect::SQLite) {
+        switch (error.nativeErrorCode().toInt() & 0xff) {
+        case kBusy:
+        case kLocked:
+            return said(tr("%1 is in use by another program."));
+        case kReadOnly:
+            return said(tr("%1 is read-only."));
+        case kIoError:
+        case kFull:
+            // A full disk is SQLITE_FULL, but a quota or a size limit reaches SQLite as a
+            // failed write.
+            return said(tr("%1 cannot be written: the disk is full or failing."));
+        case kCorrupt:
+        case kNotADatabase:
+            return said(tr("%1 is damaged or is not a results file. Nothing in it was changed."));
+        }
+    } else if (error.type() == QSqlError::ConnectionError || !db.isOpen()) {
+        return {tr("%1 cannot be reached: %2").arg(subject, text.trimmed())};
+    }
+    return {tr("%1 cannot be used: %2").arg(subject, text.trimmed())};
+}
+
+StoreStatus SqlStore::run(QSqlQuery& query, const QString& sql, const QVariantList& values) {
+    if (!state.ok()) return state;
+    query.setForwardOnly(true);
+    // PostgreSQL prepares only queries, not SET or CREATE: a statement without values runs as it
+    // is.
+    if (values.isEmpty()) return query.exec(sql) ? StoreStatus{} : failure(query.lastError());
+    if (!query.prepare(sql)) return failure(query.lastError());
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values[i]);
+    if (!query.exec()) return failure(query.lastError());
+    return {};
+}
+
+StoreStatus SqlStore::run(const QString& sql, const QVariantList& values) {
+    QSqlQuery query(db);
+    return run(query, sql, values);
+}
+
+StoreStatus SqlStore::openFile(const QString& path, int busyMilliseconds) {
+    const QFileInfo info(path);
+    if (info.exists()) {
+        if (!info.isFile())
+            return said(tr("%1 is damaged or is not a results file. Nothing in it was changed."));
+        // A file its owner made read-only stays so, even for root.
+        constexpr auto writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+        if (!(info.permissions() & writable)) return said(tr("%1 is read-only."));
+    } else if (!QDir().mkpath(info.absolutePath())) {
+        return {tr("%1 cannot be used: %2").arg(subject, tr("its folder cannot be made"))};
+    }
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    if (!db.isValid())
+        return {tr("%1 cannot be used: Qt's %2 driver is not installed.")
+                    .arg(subject, QStringLiteral("QSQLITE"))};
+    db.setDatabaseName(path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMilliseconds));
+    if (!db.open()) return failure(db.lastError());
+
+    // Everything that might refuse the file is read before anything is written to it.
+    int version = 0;
+    if (StoreStatus s = checkVersion(version); !s.ok()) return s;
+    QSqlQuery journal(db);
+    if (StoreStatus s = run(journal, QStringLiteral("PRAGMA journal_mode = WAL"), {}); !s.ok())
+        return s;
+    if (!journal.next() ||
+        journal.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        return said(tr("%1 is in use by another program."));
+    journal.finish();
+    // WAL with FULL: a commit is on the disk before the call returns, even if the power fails.
+    if (StoreStatus s = run(QStringLiteral("PRAGMA synchronous = FULL")); !s.ok()) return s;
+    if (StoreStatus s = run(QStringLiteral("PRAGMA foreign_keys = ON")); !s.ok()) return s;
+    return migrate();
+}
+
+StoreStatus SqlStore::openServer(const ServerAddress& address) {
+    db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+    if (!db.isValid())
+        return {tr("%1 cannot be used: Qt's %2 driver is not installed.")
+                    .arg(subject, QStringLiteral("QPSQL"))};
+    db.setHostName(address.host);
+    db.setPort(address.port);
+    db.setDatabaseName(address.database);
+    if (!address.user.isEmpty()) db.setUserName(address.user);
+    // No password: libpq takes it from ~/.pgpass. A server that does not answer, or a network
+    // that drops, costs seconds, not minutes.
+    db.setConnectOptions(QStringLiteral("connect_timeout=%1;tcp_user_timeout=%2")
+                             .arg(address.connectSeconds)
+                             .arg(address.connectSeconds * 1000));
+    if (!db.open()) {
+        QSqlError error = db.lastError();
+        return {
+            tr("%1 cannot be reached: %2")
+                .arg(subject, (error.databaseText().isEmpty() ? error.text() : error.databaseText())
+                                  .trimmed())};
+    }
+    int version = 0;
+    if (StoreStatus s = checkVersion(version); !s.ok()) return s;
+    return migrate();
+}
+
+// The layout the database has: 0 for an empty one.
+StoreStatus SqlStore::checkVersion(int& version) {
+    version = 0;
+    QSqlQuery q(db);
+    if (dialect == Dialect::SQLite) {
+        if (StoreStatus s =
+                run(q,
+                    QStringLiteral("SELECT count(*), coalesce(sum(name = 'schema_version'), 0) "
+                                   "FROM sqlite_master"),
+                    {});
+            !s.ok())
+            return s;
+        if (!q.next()) return failure(q.lastError());
+        const int tables = q.value(0).toInt();
+        const bool ours = q.value(1).toInt() > 0;
+        if (tables == 0) return {};
+        if (!ours)
+            return said(
+                tr("%1 holds something other than Horavio's results. Nothing in it was changed."));
+    } else {
+        if (StoreStatus s = run(q,
+                                QStringLiteral("SELECT count(*) FROM information_schema.tables "
+                                               "WHERE table_schema = current_schema() "
+                                               "AND table_name = 'schema_version'"),
+                                {});
+            !s.ok())
+            return s;
+        if (!q.next()) return failure(q.lastError());
+        if (q.value(0).toInt() == 0) return {};
+    }
+    if (StoreStatus s = run(q, QStringLiteral("SELECT max(version) FROM schema_version"), {});
+        !s.ok())
+        return s;
+    if (!q.next()) return failure(q.lastError());
+    version = q.value(0).toInt();
+    if (version > currentSchemaVersion())
+        return {tr("%1 was written by a newer version of Horavio (layout %2; this version knows up "
+                   "to %3). Nothing in it was changed.")
+                    .arg(subject)
+                    .arg(version)
+                    .arg(currentSchemaVersion())};
+    return {};
+}
+
+// The steps the database lacks, all or none, under a write lock. Taking the lock even when
+// nothing is missing finds a file another program holds now rather than at the first answer.
+StoreStatus SqlStore::migrate() {
+    const bool sqlite = dialect == Dialect::SQLite;
+    StoreStatus s = sqlite ? run(QStringLiteral("BEGIN IMMEDIATE"))
+                           : (db.transaction() ? StoreStatus{} : failure(db.lastError()));
+    if (!s.ok()) return s;
+    int version = 0;
+    if (!sqlite) s = run(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kMigrationLock});
+    if (s.ok()) s = checkVersion(version);
+    for (const Migration& step : migrations()) {
+        if (!s.ok() || step.version <= version) continue;
+        for (const char* sql : step.statements(dialect)) {
+            s = run(QString::fromLatin1(sql));
+            if (!s.ok()) break;
+        }
+        if (s.ok())
+            s = run(QStringLiteral("UPDATE schema_version SET version = ?"), {step.version});
+    }
+    if (!s.ok()) {
+        if (sqlite)
+            QSqlQuery(QStringLiteral("ROLLBACK"), db);
+        else
+            db.rollback();
+        return s;
+    }
+    if (sqlite) return run(QStringLiteral("COMMIT"));
+    return db.commit() ? StoreStatus{} : failure(db.lastError());
+}
+
+StoreStatus SqlStore::children(std::vector<ChildEntry>& out) {
+    out.clear();
+    QSqlQuery q(db);
+    if (StoreStatus s = run(q,
+                            QStringLiteral("SELECT uid, name, picture, removed, %1 FROM children "
+                                           "ORDER BY added, uid")
+                                .arg(dialect == Dialect::SQLite
+                                         ? QStringLiteral("added")
+                                         : QStringLiteral("to_char(added AT TIME ZONE 'UTC', "
+                                                          "'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"')")),
+                            {});
+        !s.ok())
+        return s;
+    while (q.next())
+        out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(),
+                       q.value(3).toInt() != 0, timeOf(q.value(4))});
+    return q.lastError().isValid() ? failure(q.lastError()) : StoreStatus{};
+}
+
+StoreStatus SqlStore::addChild(const QString& name, int picture, QString* id) {
+    const QString uid = newId();
+    StoreStatus s = run(QStringLiteral("INSERT INTO children (uid, name, picture, added) "
+                                       "VALUES (?, ?, ?, ?)"),
+                        {uid, name, picture, isoText(QDateTime::currentDateTimeUtc())});
+    if (s.ok() && id) *id = uid;
+    return s;
+}
+
+StoreStatus SqlStore::renameChild(const QString& id, const QString& name) {
+    QSqlQuery q(db);
+    StoreStatus s =
+        run(q, QStringLiteral("UPDATE children SET name = ?, sent = 0 WHERE uid = ?"), {name, id});
+    if (s.ok() && q.numRowsAffected() != 1)
+        return {tr("%1 has no child with the id %2.").arg(subject, id)};
+    return s;
+}
+
+StoreStatus SqlStore::setRemoved(const QString& id, bool removed) {
+    QSqlQuery q(db);
+    StoreStatus s =
+        run(q, QStringLiteral("UPDATE children SET removed = ?, sent = 0 WHERE uid = ?"),
+            {removed ? 1 : 0, id});
+    if (s.ok() && q.numRowsAffected() != 1)
+        return {tr("%1 has no child with the id %2.").arg(subject, id)};
+    return s;
+}
+
+StoreStatus SqlStore::removeChild(const QString& id) {
+    return setRemoved(id, true);
+}
+
+StoreStatus SqlStore::restoreChild(const QString& id) {
+    return setRemoved(id, false);
+}
+
+StoreStatus SqlStore::recordAnswer(AnswerEntry& a) {
+    if (a.id.isEmpty()) a.id = newId();
+    if (!a.when.isValid()) a.when = QDateTime::currentDateTimeUtc();
+    return run(QStringLiteral("INSERT INTO answers (uid, child, at, kind, level, asked, answered, "
+                              "mistake, tries, seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {a.id, a.child, isoText(a.when), a.kind, a.level, a.asked, a.answered, a.mistake,
+                a.tries, a.seconds});
+}
+
+StoreStatus SqlStore::recordRound(RoundEntry& r) {
+    if (r.id.isEmpty()) r.id = newId();
+    if (!r.when.isValid()) r.when = QDateTime::currentDateTimeUtc();
+    return run(QStringLiteral("INSERT INTO rounds (uid, child, at, kind, level, stars) "
+                              "VALUES (?, ?, ?, ?, ?, ?)"),
+               {r.id, r.child, isoText(r.when), r.kind, r.level, r.stars});
+}
+
+QDateTime SqlStore::timeOf(const QVariant& value) const {
+    QDateTime t = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    return t.toUTC();
+}
+
+namespace {
+
+// The time column as ISO text in UTC, whichever database.
+QString atText(Dialect dialect) {
+    return dialect == Dialect::SQLite
+               ? QStringLiteral("at")
+               : QStringLiteral(
+                     "to_char(at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"')");
+}
+
+} // namespace
+
+StoreStatus SqlStore::answers(const QString& child, std::vector<AnswerEntry>& out) {
+    out.clear();
+    QSqlQuery q(db);
+    if (StoreStatus s = run(q,
+                            QStringLiteral("SELECT uid, child, %1, kind, level, asked, answered, "
+                                           "mistake, tries, seconds FROM answers WHERE child = ? "
+                                           "ORDER BY at, uid")
+                                .arg(atText(dialect)),
+                            {child});
+        !s.ok())
+        return s;
+    while (q.next())
+        out.push_back({q.value(0).toString(), q.value(1).toString(), timeOf(q.value(2)),
+                       q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt(),
+                       q.value(6).toString(), q.value(7).toString(), q.value(8).toInt(),
+                       q.value(9).toDouble()});
+    return {};
+}
+
+StoreStatus SqlStore::rounds(const QString& child, std::vector<RoundEntry>& out) {
+    out.clear();
+    QSqlQuery q(db);
+    if (StoreStatus s = run(q,
+                            QStringLiteral("SELECT uid, child, %1, kind, level, stars FROM rounds "
+                                           "WHERE child = ? ORDER BY at, uid")
+                                .arg(atText(dialect)),
+                            {child});
+        !s.ok())
+        return s;
+    while (q.next())
+        out.push_back({q.value(0).toString(), q.value(1).toString(), timeOf(q.value(2)),
+                       q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt()});
+    return {};
+}
+
+int SqlStore::waiting() {
+    QSqlQuery q(db);
+    if (!run(q,
+             QStringLiteral("SELECT (SELECT count(*) FROM children WHERE sent = 0) + "
+                            "(SELECT count(*) FROM answers WHERE sent = 0) + "
+                            "(SELECT count(*) FROM rounds WHERE sent = 0)"),
+             {})
+             .ok() ||
+        !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+
+StoreStatus SqlStore::outbox(Outbox& out, int limit) {
+    out = {};
+    QSqlQuery q(db);
+    StoreStatus s = run(q,
+                        QStringLiteral("SELECT uid, name, picture, removed, added FROM children "
+                                       "WHERE sent = 0"),
+                        {});
+    while (s.ok() && q.next())
+        out.children.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(),
+                                q.value(3).toInt() != 0, timeOf(q.value(4))});
+    if (s.ok())
+        s = run(q,
+                QStringLiteral("SELECT uid, child, at, kind, level, asked, answered, mistake, "
+                               "tries, seconds FROM answers WHERE sent = 0 LIMIT ?"),
+                {limit});
+    while (s.ok() && q.next())
+        out.answers.push_back({q.value(0).toString(), q.value(1).toString(), timeOf(q.value(2)),
+                               q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt(),
+                               q.value(6).toString(), q.value(7).toString(), q.value(8).toInt(),
+                               q.value(9).toDouble()});
+    if (s.ok())
+        s = run(q,
+                QStringLiteral("SELECT uid, child, at, kind, level, stars FROM rounds "
+                               "WHERE sent = 0 LIMIT ?"),
+                {limit});
+    while (s.ok() && q.next())
+        out.rounds.push_back({q.value(0).toString(), q.value(1).toString(), timeOf(q.value(2)),
+                              q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt()});
+    return s;
+}
+
+// One transaction: the children first (their latest name wins), then the answers and rounds,
+// each taken only if its id is not there yet, so a batch sent twice arrives once.
+StoreStatus SqlStore::receive(const Outbox& rows) {
+    if (!state.ok()) return state;
+    if (!db.transaction()) return failure(db.lastError());
+    StoreStatus s;
+    QSqlQuery q(db);
+    for (const ChildEntry& c : rows.children) {
+        if (!s.ok()) break;
+        s = run(q,
+                QStringLiteral("INSERT INTO children (uid, name, picture, removed, added) "
+                               "VALUES (?, ?, ?, ?, ?) ON CONFLICT (uid) DO UPDATE SET "
+                               "name = excluded.name, picture = excluded.picture, "
+                               "removed = excluded.removed"),
+                {c.id, c.name, c.picture, c.removed ? 1 : 0, isoText(c.added)});
+    }
+    for (const AnswerEntry& a : rows.answers) {
+        if (!s.ok()) break;
+        s = run(q,
+                QStringLiteral("INSERT INTO answers (uid, child, at, kind, level, asked, answered, "
+                               "mistake, tries, seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                               "ON CONFLICT (uid) DO NOTHING"),
+                {a.id, a.child, isoText(a.when), a.kind, a.level, a.asked, a.answered, a.mistake,
+                 a.tries, a.seconds});
+    }
+    for (const RoundEntry& r : rows.rounds) {
+        if (!s.ok()) break;
+        s = run(q,
+                QStringLiteral("INSERT INTO rounds (uid, child, at, kind, level, stars) "
+                               "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING"),
+                {r.id, r.child, isoText(r.when), r.kind, r.level, r.stars});
+    }
+    q.finish();
+    if (!s.ok()) {
+        db.rollback();
+        return s;
+    }
+    return db.commit() ? StoreStatus{} : failure(db.lastError());
+}
+
+// A child renamed since the batch was read stays waiting, so the new name goes too.
+StoreStatus SqlStore::markSent(const Outbox& rows) {
+    if (!state.ok()) return state;
+    if (!db.transaction()) return failure(db.lastError());
+    StoreStatus s;
+    QSqlQuery q(db);
+    for (const ChildEntry& c : rows.children) {
+        if (!s.ok()) break;
+        s = run(q,
+                QStringLiteral("UPDATE children SET sent = 1 WHERE uid = ? AND name = ? "
+                               "AND picture = ? AND removed = ?"),
+                {c.id, c.name, c.picture, c.removed ? 1 : 0});
+    }
+    for (const AnswerEntry& a : rows.answers) {
+        if (!s.ok()) break;
+        s = run(q, QStringLiteral("UPDATE answers SET sent = 1 WHERE uid = ?"), {a.id});
+    }
+    for (const RoundEntry& r : rows.rounds) {
+        if (!s.ok()) break;
+        s = run(q, QStringLiteral("UPDATE rounds SET sent = 1 WHERE uid = ?"), {r.id});
+    }
+    q.finish();
+    if (!s.ok()) {
+        db.rollback();
+        return s;
+    }
+    return db.commit() ? StoreStatus{} : failure(db.lastError());
+}
+
+} // namespace teacher

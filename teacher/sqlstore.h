@@ -1,0 +1,84 @@
+// The class record in one database through Qt SQL: a results file (SQLite, in WAL mode, each
+// row committed as it is recorded) or a school's PostgreSQL server. Opening checks the file
+// before anything is written to it: a file that is damaged, not Horavio's, from a newer version,
+// locked or read-only is left exactly as it is and the store says why in status(). Values always
+// travel as bound parameters.
+#pragma once
+
+#include "platform/resultsstore.h"
+#include "teacher/schema.h"
+#include "teacher/serveraddress.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <memory>
+
+class QSqlError;
+class QSqlQuery;
+
+namespace teacher {
+
+class SqlStore : public platform::ResultsStore {
+    Q_DECLARE_TR_FUNCTIONS(teacher::SqlStore)
+
+  public:
+    // How long a write waits for another program's before saying the file is in use.
+    static constexpr int kBusyMilliseconds = 2000;
+
+    // Rows not yet on the school's server.
+    struct Outbox {
+        std::vector<platform::ChildEntry> children;
+        std::vector<platform::AnswerEntry> answers;
+        std::vector<platform::RoundEntry> rounds;
+        bool empty() const { return children.empty() && answers.empty() && rounds.empty(); }
+    };
+
+    // A results file, made with its folder when missing.
+    static std::unique_ptr<SqlStore> file(const QString& path,
+                                          int busyMilliseconds = kBusyMilliseconds);
+    static std::unique_ptr<SqlStore> server(const ServerAddress& address);
+    ~SqlStore() override;
+    SqlStore(const SqlStore&) = delete;
+    SqlStore& operator=(const SqlStore&) = delete;
+
+    platform::StoreStatus status() override { return state; }
+    platform::StoreStatus children(std::vector<platform::ChildEntry>& out) override;
+    platform::StoreStatus addChild(const QString& name, int picture, QString* id) override;
+    platform::StoreStatus renameChild(const QString& id, const QString& name) override;
+    platform::StoreStatus removeChild(const QString& id) override;
+    platform::StoreStatus restoreChild(const QString& id) override;
+    platform::StoreStatus recordAnswer(platform::AnswerEntry& answer) override;
+    platform::StoreStatus recordRound(platform::RoundEntry& round) override;
+    platform::StoreStatus answers(const QString& child,
+                                  std::vector<platform::AnswerEntry>& out) override;
+    platform::StoreStatus rounds(const QString& child,
+                                 std::vector<platform::RoundEntry>& out) override;
+    int waiting() override;
+
+    // The outbox: what waits (up to `limit` answers and rounds each), taking it in on the
+    // server without doubling what is there already, and marking it sent here afterwards.
+    platform::StoreStatus outbox(Outbox& out, int limit);
+    platform::StoreStatus receive(const Outbox& rows);
+    platform::StoreStatus markSent(const Outbox& rows);
+
+  private:
+    SqlStore(Dialect dialect, const QString& where);
+    platform::StoreStatus openFile(const QString& path, int busyMilliseconds);
+    platform::StoreStatus openServer(const ServerAddress& address);
+    platform::StoreStatus checkVersion(int& version);
+    platform::StoreStatus migrate();
+    platform::StoreStatus run(QSqlQuery& query, const QString& sql, const QVariantList& values);
+    platform::StoreStatus run(const QString& sql, const QVariantList& values = {});
+    platform::StoreStatus setRemoved(const QString& id, bool removed);
+    platform::StoreStatus failure(const QSqlError& error) const;
+    platform::StoreStatus said(const QString& what) const;
+    QDateTime timeOf(const QVariant& value) const;
+
+    Dialect dialect;
+    QString subject; // names the file or server in messages
+    QString connection;
+    QSqlDatabase db;
+    platform::StoreStatus state;
+};
+
+} // namespace teacher

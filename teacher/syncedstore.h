@@ -1,0 +1,59 @@
+// The class record as the program keeps it: every row committed to the results file first,
+// then sent on to the school's server, if one is set, whenever it can be reached. Each row has
+// its id from the moment it is recorded; the server takes an id only once and the file marks a
+// row sent only after the server has committed it, so nothing is lost or doubled when the server
+// is down or the network drops half-way.
+#pragma once
+
+#include "teacher/serveraddress.h"
+#include "teacher/sqlstore.h"
+
+#include <QElapsedTimer>
+#include <memory>
+
+namespace teacher {
+
+class SyncedStore : public platform::ResultsStore {
+  public:
+    // After a failed attempt, recording waits this long before trying the server again;
+    // sync() always tries.
+    static constexpr int kRetryMilliseconds = 60 * 1000;
+    static constexpr int kBatch = 500;
+
+    SyncedStore(std::unique_ptr<SqlStore> local, ServerAddress server);
+
+    platform::StoreStatus status() override { return local->status(); }
+    platform::StoreStatus children(std::vector<platform::ChildEntry>& out) override {
+        return local->children(out);
+    }
+    platform::StoreStatus addChild(const QString& name, int picture, QString* id) override;
+    platform::StoreStatus renameChild(const QString& id, const QString& name) override;
+    platform::StoreStatus removeChild(const QString& id) override;
+    platform::StoreStatus restoreChild(const QString& id) override;
+    platform::StoreStatus recordAnswer(platform::AnswerEntry& answer) override;
+    platform::StoreStatus recordRound(platform::RoundEntry& round) override;
+    platform::StoreStatus answers(const QString& child,
+                                  std::vector<platform::AnswerEntry>& out) override {
+        return local->answers(child, out);
+    }
+    platform::StoreStatus rounds(const QString& child,
+                                 std::vector<platform::RoundEntry>& out) override {
+        return local->rounds(child, out);
+    }
+    platform::StoreStatus sync() override;
+    int waiting() override { return local->waiting(); }
+
+    // What the last attempt to reach the server said; empty after a good one.
+    platform::StoreStatus serverStatus() const { return lastSync; }
+
+  private:
+    platform::StoreStatus thenSend(platform::StoreStatus recorded);
+
+    std::unique_ptr<SqlStore> local;
+    ServerAddress address;
+    std::unique_ptr<SqlStore> remote;
+    platform::StoreStatus lastSync;
+    QElapsedTimer sinceFailure;
+};
+
+} // namespace teacher

@@ -1,0 +1,114 @@
+// A private PostgreSQL server for a test or benchmark run, on a Unix socket in a temporary
+// folder; never the system's. As root it runs as the postgres user, which the package makes.
+#pragma once
+
+#include "teacher/serveraddress.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <pwd.h>
+#include <unistd.h>
+
+inline const QString kPgBin = QStringLiteral("/usr/lib/postgresql/15/bin");
+
+class PgCluster {
+  public:
+    QString why;        // why there is none
+    bool fsync = false; // on for figures that mean something
+    ~PgCluster() { stop(); }
+
+    bool start() {
+        if (!QFileInfo::exists(kPgBin + "/initdb")) {
+            why = "PostgreSQL's programs are not installed in " + kPgBin;
+            return false;
+        }
+        if (!QSqlDatabase::isDriverAvailable("QPSQL")) {
+            why = "Qt's QPSQL driver is not installed (libqt6sql6-psql)";
+            return false;
+        }
+        if (geteuid() == 0) {
+            const passwd* pw = getpwnam("postgres");
+            if (!pw) {
+                why = "running as root, and there is no postgres user to run the server";
+                return false;
+            }
+            owner = "postgres";
+            if (chown(dir.path().toLocal8Bit().constData(), pw->pw_uid, pw->pw_gid) != 0) {
+                why = "cannot hand the folder to the postgres user";
+                return false;
+            }
+        }
+        if (!as({kPgBin + "/initdb", "-D", data(), "-U", "horavio", "-A", "trust", "--no-sync",
+                 "-E", "UTF8", "--locale=C"})) {
+            why = "initdb failed";
+            return false;
+        }
+        made = true;
+        if (!up()) {
+            QFile log(dir.path() + "/log");
+            log.open(QIODevice::ReadOnly);
+            why = "the server did not start: " + log.readAll();
+            return false;
+        }
+        return true;
+    }
+    bool up() {
+        if (running) return true;
+        running = as({kPgBin + "/pg_ctl", "-D", data(), "-l", dir.path() + "/log", "-w", "-o",
+                      "-k " + dir.path() +
+                          " -c listen_addresses='' -c fsync=" + (fsync ? "on" : "off") + " -p 5432",
+                      "start"});
+        return running;
+    }
+    void down() {
+        if (running) as({kPgBin + "/pg_ctl", "-D", data(), "-m", "fast", "-w", "stop"});
+        running = false;
+    }
+    void stop() {
+        if (made) down();
+        made = false;
+    }
+    teacher::ServerAddress address(const QString& database) const {
+        teacher::ServerAddress a;
+        a.host = dir.path();
+        a.port = 5432;
+        a.database = database;
+        a.user = "horavio";
+        return a;
+    }
+    // A new, empty database.
+    teacher::ServerAddress fresh() {
+        const QString name = QStringLiteral("t%1").arg(++databases);
+        {
+            QSqlDatabase admin = QSqlDatabase::addDatabase("QPSQL", "admin");
+            admin.setHostName(dir.path());
+            admin.setDatabaseName("postgres");
+            admin.setUserName("horavio");
+            if (admin.open()) QSqlQuery("CREATE DATABASE " + name, admin);
+        }
+        QSqlDatabase::removeDatabase("admin");
+        return address(name);
+    }
+
+  private:
+    QString data() const { return dir.path() + "/data"; }
+    bool as(QStringList command) {
+        if (!owner.isEmpty()) command = QStringList{"runuser", "-u", owner, "--"} + command;
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(command.takeFirst(), command);
+        const bool done = p.waitForFinished(60000);
+        return done && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    QTemporaryDir dir;
+    QString owner;
+    bool made = false;
+    bool running = false;
+    int databases = 0;
+};

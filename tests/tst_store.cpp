@@ -1,0 +1,606 @@
+#include "teacher/schema.h"
+#include "teacher/sqlstore.h"
+#include "teacher/syncedstore.h"
+#include "tests/pgcluster.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include <csignal>
+#include <memory>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using platform::AnswerEntry;
+using platform::ChildEntry;
+using platform::ResultsStore;
+using platform::RoundEntry;
+using teacher::ServerAddress;
+using teacher::SqlStore;
+using teacher::SyncedStore;
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+AnswerEntry answerFor(const QString& child, int asked) {
+    AnswerEntry a;
+    a.child = child;
+    a.when = QDateTime(QDate(2024, 3, 5), QTime(9, 30, 15, 250), Qt::UTC).addSecs(asked);
+    a.kind = 1;
+    a.level = 3;
+    a.asked = asked;
+    a.answered = QStringLiteral("3:05'; DROP TABLE answers; --");
+    a.mistake = QStringLiteral("hands-swapped");
+    a.tries = 2;
+    a.seconds = 7.5;
+    return a;
+}
+
+// A server answer count by id: every id once.
+int serverCount(const ServerAddress& a, const QString& sql, int* distinct = nullptr) {
+    int n = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "check");
+        db.setHostName(a.host);
+        db.setPort(a.port);
+        db.setDatabaseName(a.database);
+        db.setUserName(a.user);
+        if (db.open()) {
+            QSqlQuery q(sql, db);
+            if (q.next()) {
+                n = q.value(0).toInt();
+                if (distinct) *distinct = q.value(1).toInt();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase("check");
+    return n;
+}
+
+// The program's role in the tests that need a second process: records answers into a results
+// file, sending them on if a server is named, and says each id once it is committed.
+int recordAnswers(const QStringList& args) {
+    const QString file = args.value(0);
+    const int count = args.value(1).toInt(); // 0: until killed
+    ServerAddress server;
+    if (args.size() >= 4) {
+        server.host = args[2];
+        server.database = args[3];
+        server.user = "horavio";
+    }
+    SyncedStore store(SqlStore::file(file), server);
+    QString child;
+    if (!store.addChild("Mia", 2, &child).ok()) return 1;
+    QTextStream out(stdout);
+    for (int i = 0; count == 0 || i < count; ++i) {
+        AnswerEntry a = answerFor(child, i % 720);
+        if (!store.recordAnswer(a).ok()) return 1;
+        out << a.id << Qt::endl;
+    }
+    return store.sync().ok() && store.waiting() == 0 ? 0 : 2;
+}
+
+} // namespace
+
+// The class record: the same cases on a results file and on a school's server, files that must
+// be left alone, and the way answers travel from one to the other.
+class tst_store : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void roundReadBack_data();
+    void roundReadBack();
+    void classList_data();
+    void classList();
+    void migratesFirstLayout_data();
+    void migratesFirstLayout();
+    void leavesBadFileAlone_data();
+    void leavesBadFileAlone();
+    void fullDisk();
+    void killedMidRound();
+    void outbox_data();
+    void outbox();
+    void twoMachinesAtOnce();
+
+  private:
+    void backends();
+    std::unique_ptr<ResultsStore> open(const QString& backend);
+
+    PgCluster pg;
+    bool pgUp = false;
+    std::unique_ptr<QTemporaryDir> tmp;
+};
+
+void tst_store::initTestCase() {
+    pgUp = pg.start();
+    if (!pgUp) qWarning("PostgreSQL rows are skipped: %s", qPrintable(pg.why));
+}
+
+void tst_store::cleanupTestCase() {
+    pg.stop();
+}
+
+void tst_store::init() {
+    tmp = std::make_unique<QTemporaryDir>();
+}
+
+void tst_store::cleanup() {
+    tmp.reset();
+}
+
+void tst_store::backends() {
+    QTest::addColumn<QString>("backend");
+    QTest::newRow("sqlite") << "sqlite";
+    QTest::newRow("postgresql") << "postgresql";
+}
+
+std::unique_ptr<ResultsStore> tst_store::open(const QString& backend) {
+    if (backend == "sqlite") return SqlStore::file(tmp->path() + "/data/results.sqlite");
+    return SqlStore::server(pg.fresh());
+}
+
+#define NEED_BACKEND(backend)                                                                      \
+    if ((backend) == "postgresql" && !pgUp) QSKIP(qPrintable("no PostgreSQL: " + pg.why))
+
+void tst_store::roundReadBack_data() {
+    backends();
+}
+
+void tst_store::roundReadBack() {
+    QFETCH(QString, backend);
+    NEED_BACKEND(backend);
+    auto store = open(backend);
+    QVERIFY2(store->status().ok(), qPrintable(store->status().error));
+    QString mia, leo;
+    QVERIFY(store->addChild("Mia", 3, &mia).ok());
+    QVERIFY(store->addChild("Léo", 5, &leo).ok());
+    std::vector<AnswerEntry> given;
+    for (int asked : {185, 0, 719}) {
+        given.push_back(answerFor(mia, asked));
+        QVERIFY(store->recordAnswer(given.back()).ok());
+        QVERIFY(!given.back().id.isEmpty());
+    }
+    AnswerEntry other = answerFor(leo, 60);
+    QVERIFY(store->recordAnswer(other).ok());
+    RoundEntry round{{}, mia, QDateTime(QDate(2024, 3, 5), QTime(9, 45), Qt::UTC), 2, 4, 7};
+    QVERIFY(store->recordRound(round).ok());
+
+    std::vector<AnswerEntry> back;
+    QVERIFY(store->answers(mia, back).ok());
+    QCOMPARE(back.size(), given.size());
+    std::sort(given.begin(), given.end(), [](auto& a, auto& b) { return a.when < b.when; });
+    for (size_t i = 0; i < given.size(); ++i) {
+        QCOMPARE(back[i].id, given[i].id);
+        QCOMPARE(back[i].when, given[i].when);
+        QCOMPARE(back[i].asked, given[i].asked);
+        QCOMPARE(back[i].answered, given[i].answered);
+        QCOMPARE(back[i].mistake, given[i].mistake);
+        QCOMPARE(back[i].kind, 1);
+        QCOMPARE(back[i].level, 3);
+        QCOMPARE(back[i].tries, 2);
+        QCOMPARE(back[i].seconds, 7.5);
+    }
+    std::vector<RoundEntry> rounds;
+    QVERIFY(store->rounds(mia, rounds).ok());
+    QCOMPARE(rounds.size(), size_t(1));
+    QCOMPARE(rounds[0].id, round.id);
+    QCOMPARE(rounds[0].when, round.when);
+    QCOMPARE(rounds[0].kind, 2);
+    QCOMPARE(rounds[0].level, 4);
+    QCOMPARE(rounds[0].stars, 7);
+    QVERIFY(store->rounds(leo, rounds).ok());
+    QVERIFY(rounds.empty());
+
+    // An answer for a child not on the list is refused, not kept without a child.
+    AnswerEntry stray = answerFor(QUuid::createUuid().toString(QUuid::WithoutBraces), 5);
+    QVERIFY(!store->recordAnswer(stray).ok());
+}
+
+void tst_store::classList_data() {
+    backends();
+}
+
+void tst_store::classList() {
+    QFETCH(QString, backend);
+    NEED_BACKEND(backend);
+    auto store = open(backend);
+    QVERIFY2(store->status().ok(), qPrintable(store->status().error));
+    QString mia, leo;
+    QVERIFY(store->addChild("Mia", 1, &mia).ok());
+    QVERIFY(store->addChild("Leo", 4, &leo).ok());
+    AnswerEntry a = answerFor(leo, 30);
+    QVERIFY(store->recordAnswer(a).ok());
+    QVERIFY(store->renameChild(mia, "Mia B.").ok());
+    QVERIFY(store->removeChild(leo).ok());
+
+    std::vector<ChildEntry> list;
+    QVERIFY(store->children(list).ok());
+    QCOMPARE(list.size(), size_t(2));
+    const auto& m = list[0].id == mia ? list[0] : list[1];
+    const auto& l = list[0].id == leo ? list[0] : list[1];
+    QCOMPARE(m.name, QString("Mia B."));
+    QCOMPARE(m.picture, 1);
+    QVERIFY(!m.removed);
+    QCOMPARE(l.picture, 4);
+    QVERIFY(l.removed);
+    // A removed child's results stay, and come back with the child.
+    std::vector<AnswerEntry> kept;
+    QVERIFY(store->answers(leo, kept).ok());
+    QCOMPARE(kept.size(), size_t(1));
+    QVERIFY(store->restoreChild(leo).ok());
+    QVERIFY(store->children(list).ok());
+    QVERIFY(!list[0].removed && !list[1].removed);
+
+    const auto unknown = store->renameChild("no-such-child", "X");
+    QVERIFY(!unknown.ok());
+    QVERIFY2(unknown.error.contains("no-such-child"), qPrintable(unknown.error));
+}
+
+// The first layout, written out by hand as version 1 made it, with a child and results in it.
+void tst_store::migratesFirstLayout_data() {
+    backends();
+}
+
+void tst_store::migratesFirstLayout() {
+    QFETCH(QString, backend);
+    NEED_BACKEND(backend);
+    const bool sqlite = backend == "sqlite";
+    const QString ts = sqlite ? "TEXT" : "TIMESTAMPTZ";
+    const QString real = sqlite ? "REAL" : "DOUBLE PRECISION";
+    const QString file = tmp->path() + "/v1.sqlite";
+    const ServerAddress server = sqlite ? ServerAddress{} : pg.fresh();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? "QSQLITE" : "QPSQL", "v1");
+        if (sqlite) {
+            db.setDatabaseName(file);
+        } else {
+            db.setHostName(server.host);
+            db.setDatabaseName(server.database);
+            db.setUserName(server.user);
+        }
+        QVERIFY(db.open());
+        const QStringList v1 = {
+            "CREATE TABLE schema_version (version INTEGER NOT NULL)",
+            "INSERT INTO schema_version (version) VALUES (1)",
+            "CREATE TABLE children (uid TEXT PRIMARY KEY, name TEXT NOT NULL, picture INTEGER NOT "
+            "NULL, removed INTEGER NOT NULL DEFAULT 0, added " +
+                ts +
+                " NOT NULL, sent INTEGER NOT "
+                "NULL DEFAULT 0)",
+            "CREATE TABLE answers (uid TEXT PRIMARY KEY, child TEXT NOT NULL REFERENCES children "
+            "(uid), at " +
+                ts +
+                " NOT NULL, kind INTEGER NOT NULL, level INTEGER NOT NULL, asked "
+                "INTEGER NOT NULL, answered TEXT NOT NULL, mistake TEXT NOT NULL, tries INTEGER "
+                "NOT "
+                "NULL, seconds " +
+                real + " NOT NULL, sent INTEGER NOT NULL DEFAULT 0)",
+            "CREATE TABLE rounds (uid TEXT PRIMARY KEY, child TEXT NOT NULL REFERENCES children "
+            "(uid), at " +
+                ts +
+                " NOT NULL, kind INTEGER NOT NULL, level INTEGER NOT NULL, stars "
+                "INTEGER NOT NULL, sent INTEGER NOT NULL DEFAULT 0)",
+            "INSERT INTO children VALUES ('c1', 'Ada', 2, 1, '2023-09-01T08:00:00.000Z', 0)",
+            "INSERT INTO answers VALUES ('a1', 'c1', '2023-09-01T08:05:00.000Z', 0, 1, 390, "
+            "'6:30', 'right', 1, 4.25, 0)",
+            "INSERT INTO rounds VALUES ('r1', 'c1', '2023-09-01T08:10:00.000Z', 0, 1, 9, 0)",
+        };
+        for (const QString& sql : v1) {
+            QSqlQuery q(db);
+            QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
+        }
+    }
+    QSqlDatabase::removeDatabase("v1");
+
+    auto store = sqlite ? SqlStore::file(file) : SqlStore::server(server);
+    QVERIFY2(store->status().ok(), qPrintable(store->status().error));
+    std::vector<ChildEntry> list;
+    QVERIFY(store->children(list).ok());
+    QCOMPARE(list.size(), size_t(1));
+    QCOMPARE(list[0].name, QString("Ada"));
+    QVERIFY(list[0].removed);
+    std::vector<AnswerEntry> answers;
+    QVERIFY(store->answers("c1", answers).ok());
+    QCOMPARE(answers.size(), size_t(1));
+    QCOMPARE(answers[0].answered, QString("6:30"));
+    QCOMPARE(answers[0].seconds, 4.25);
+    QCOMPARE(answers[0].when, QDateTime(QDate(2023, 9, 1), QTime(8, 5), Qt::UTC));
+    std::vector<RoundEntry> rounds;
+    QVERIFY(store->rounds("c1", rounds).ok());
+    QCOMPARE(rounds.size(), size_t(1));
+    QCOMPARE(rounds[0].stars, 9);
+    AnswerEntry more = answerFor("c1", 400);
+    QVERIFY(store->recordAnswer(more).ok());
+    store.reset();
+
+    // The layout is the current one, its version recorded.
+    int version = -1, indexes = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? "QSQLITE" : "QPSQL", "after");
+        if (sqlite) {
+            db.setDatabaseName(file);
+        } else {
+            db.setHostName(server.host);
+            db.setDatabaseName(server.database);
+            db.setUserName(server.user);
+        }
+        QVERIFY(db.open());
+        QSqlQuery q("SELECT version FROM schema_version", db);
+        if (q.next()) version = q.value(0).toInt();
+        QSqlQuery i(sqlite ? "SELECT count(*) FROM sqlite_master WHERE name = 'answers_by_child'"
+                           : "SELECT count(*) FROM pg_indexes WHERE indexname = 'answers_by_child'",
+                    db);
+        if (i.next()) indexes = i.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase("after");
+    QCOMPARE(version, teacher::currentSchemaVersion());
+    QCOMPARE(indexes, 1);
+}
+
+// Each makes the file at the path, and may hand back something to hold until the check is done.
+using Setup = std::function<std::shared_ptr<void>(const QString&)>;
+Q_DECLARE_METATYPE(Setup)
+
+namespace {
+
+void makeStore(const QString& path) {
+    auto store = SqlStore::file(path);
+    QString child;
+    store->addChild("Mia", 0, &child);
+    AnswerEntry a = answerFor(child, 100);
+    store->recordAnswer(a);
+}
+
+// Raw SQL on the file, as another program would.
+void onFile(const QString& path, const QStringList& statements) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "raw");
+        db.setDatabaseName(path);
+        db.open();
+        for (const QString& sql : statements)
+            QSqlQuery(sql, db);
+    }
+    QSqlDatabase::removeDatabase("raw");
+}
+
+} // namespace
+
+void tst_store::leavesBadFileAlone_data() {
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("garbage") << Setup([](const QString& path) {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        QByteArray junk;
+        for (int i = 0; i < 9000; ++i)
+            junk += char((i * 7919) % 251);
+        f.write(junk);
+        return nullptr;
+    }) << "damaged";
+    QTest::newRow("newer version") << Setup([](const QString& path) {
+        makeStore(path);
+        onFile(path, {"UPDATE schema_version SET version = 99", "PRAGMA wal_checkpoint(TRUNCATE)"});
+        return nullptr;
+    }) << "newer version";
+    QTest::newRow("another program's database") << Setup([](const QString& path) {
+        onFile(path, {"CREATE TABLE recipes (name TEXT)", "INSERT INTO recipes VALUES ('soup')"});
+        return nullptr;
+    }) << "something other";
+    QTest::newRow("read-only") << Setup([](const QString& path) {
+        makeStore(path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        return nullptr;
+    }) << "read-only";
+    QTest::newRow("locked by another program") << Setup([](const QString& path) {
+        makeStore(path);
+        // Held until the check is over.
+        auto db = std::make_shared<QSqlDatabase>(QSqlDatabase::addDatabase("QSQLITE", "holder"));
+        db->setDatabaseName(path);
+        db->open();
+        QSqlQuery(*db).exec("BEGIN EXCLUSIVE");
+        return std::shared_ptr<void>(db.get(), [db](void*) mutable {
+            QSqlQuery(*db).exec("ROLLBACK");
+            db->close();
+            *db = QSqlDatabase();
+            QSqlDatabase::removeDatabase("holder");
+        });
+    }) << "in use";
+}
+
+void tst_store::leavesBadFileAlone() {
+    QFETCH(Setup, setup);
+    QFETCH(QString, says);
+    const QString path = tmp->path() + "/results.sqlite";
+    auto held = setup(path);
+    const QByteArray before = bytesOf(path);
+    QVERIFY(!before.isEmpty());
+    {
+        auto store = SqlStore::file(path, 50);
+        const auto status = store->status();
+        QVERIFY(!status.ok());
+        QVERIFY2(status.error.contains(path), qPrintable(status.error));
+        QVERIFY2(status.error.contains(says), qPrintable(status.error));
+        // The caller goes on without keeping results: every call says the same.
+        AnswerEntry a = answerFor("x", 1);
+        QCOMPARE(store->recordAnswer(a).error, status.error);
+        std::vector<ChildEntry> list;
+        QCOMPARE(store->children(list).error, status.error);
+    }
+    held.reset();
+    QCOMPARE(bytesOf(path), before);
+}
+
+// A disk that fills up half-way through a round: the answer that does not fit is refused with
+// a message; those before it stay.
+void tst_store::fullDisk() {
+    const QString path = tmp->path() + "/results.sqlite";
+    auto store = SqlStore::file(path);
+    QString child;
+    QVERIFY(store->addChild("Mia", 0, &child).ok());
+    rlimit was{};
+    getrlimit(RLIMIT_FSIZE, &was);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    auto restore = qScopeGuard([&] {
+        setrlimit(RLIMIT_FSIZE, &was);
+        std::signal(SIGXFSZ, oldHandler);
+    });
+    rlimit small = was;
+    small.rlim_cur = QFileInfo(path + "-wal").size() + 40 * 1024;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    std::vector<QString> kept;
+    platform::StoreStatus failed;
+    for (int i = 0; i < 1000 && failed.ok(); ++i) {
+        AnswerEntry a = answerFor(child, i);
+        failed = store->recordAnswer(a);
+        if (failed.ok()) kept.push_back(a.id);
+    }
+    restore.dismiss();
+    setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!failed.ok());
+    QVERIFY2(failed.error.contains("full") && failed.error.contains(path),
+             qPrintable(failed.error));
+    QVERIFY(!kept.empty());
+    store.reset();
+    auto again = SqlStore::file(path);
+    std::vector<AnswerEntry> back;
+    QVERIFY(again->answers(child, back).ok());
+    QCOMPARE(back.size(), kept.size());
+}
+
+// The program killed in the middle of a round keeps every answer it had recorded.
+void tst_store::killedMidRound() {
+    const QString path = tmp->path() + "/results.sqlite";
+    QProcess helper;
+    helper.start(QCoreApplication::applicationFilePath(), {"--record", path, "0"});
+    QVERIFY(helper.waitForStarted());
+    QStringList said;
+    while (said.size() < 25 && helper.waitForReadyRead(10000))
+        while (helper.canReadLine())
+            said << QString::fromLatin1(helper.readLine()).trimmed();
+    ::kill(pid_t(helper.processId()), SIGKILL);
+    helper.waitForFinished();
+    QVERIFY(said.size() >= 25);
+
+    auto store = SqlStore::file(path);
+    QVERIFY2(store->status().ok(), qPrintable(store->status().error));
+    std::vector<ChildEntry> list;
+    QVERIFY(store->children(list).ok());
+    QCOMPARE(list.size(), size_t(1));
+    std::vector<AnswerEntry> back;
+    QVERIFY(store->answers(list[0].id, back).ok());
+    QSet<QString> ids;
+    for (const auto& a : back)
+        ids.insert(a.id);
+    for (const QString& id : said)
+        QVERIFY2(ids.contains(id), qPrintable(id));
+}
+
+// Answers recorded while the server cannot be reached go when it is back, each exactly once.
+void tst_store::outbox_data() {
+    QTest::addColumn<QString>("trouble");
+    QTest::newRow("server not started") << "not started";
+    QTest::newRow("server stopped half-way") << "stopped";
+    QTest::newRow("sent but not marked sent before the program died") << "unmarked";
+}
+
+void tst_store::outbox() {
+    QFETCH(QString, trouble);
+    if (!pgUp) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    const ServerAddress server = pg.fresh();
+    auto up = qScopeGuard([&] { pg.up(); });
+    if (trouble != "stopped") pg.down();
+
+    const QString path = tmp->path() + "/results.sqlite";
+    SyncedStore store(SqlStore::file(path), server);
+    QString child;
+    QVERIFY(store.addChild("Mia", 1, &child).ok());
+    for (int i = 0; i < 30; ++i) {
+        if (i == 10 && trouble == "stopped") pg.down();
+        AnswerEntry a = answerFor(child, i);
+        QVERIFY(store.recordAnswer(a).ok());
+    }
+    RoundEntry round{{}, child, {}, 0, 0, 8};
+    QVERIFY(store.recordRound(round).ok());
+    QVERIFY(store.waiting() > 0);
+    if (trouble == "unmarked") {
+        // The server committed, then the program died before the file was told.
+        pg.up();
+        auto local = SqlStore::file(tmp->path() + "/results.sqlite");
+        auto remote = SqlStore::server(server);
+        SqlStore::Outbox rows;
+        QVERIFY(local->outbox(rows, 1000).ok());
+        QVERIFY(!rows.answers.empty());
+        QVERIFY(remote->receive(rows).ok());
+    } else {
+        const auto down = store.sync();
+        QVERIFY(!down.ok());
+        QVERIFY2(down.error.contains(server.database), qPrintable(down.error));
+        QVERIFY(store.waiting() > 0);
+        pg.up();
+    }
+    const auto sent = store.sync();
+    QVERIFY2(sent.ok(), qPrintable(sent.error));
+    QCOMPARE(store.waiting(), 0);
+    QVERIFY(store.sync().ok());
+    int distinct = 0;
+    QCOMPARE(serverCount(server, "SELECT count(*), count(DISTINCT uid) FROM answers", &distinct),
+             30);
+    QCOMPARE(distinct, 30);
+    QCOMPARE(serverCount(server, "SELECT count(*), count(*) FROM rounds WHERE stars = 8"), 1);
+    QCOMPARE(serverCount(server, "SELECT count(*), count(*) FROM children WHERE name = 'Mia'"), 1);
+}
+
+// Two machines, each with its own results file, sending to one server at the same time.
+void tst_store::twoMachinesAtOnce() {
+    if (!pgUp) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    const ServerAddress server = pg.fresh();
+    QProcess one, two;
+    for (auto [p, name] : {std::pair{&one, "one"}, std::pair{&two, "two"}})
+        p->start(
+            QCoreApplication::applicationFilePath(),
+            {"--record", tmp->path() + "/" + name + ".sqlite", "60", server.host, server.database});
+    QVERIFY(one.waitForFinished(60000));
+    QVERIFY(two.waitForFinished(60000));
+    QCOMPARE(one.exitCode(), 0);
+    QCOMPARE(two.exitCode(), 0);
+    QSet<QString> ids;
+    for (QProcess* p : {&one, &two})
+        for (const QByteArray& line : p->readAllStandardOutput().split('\n'))
+            if (!line.isEmpty()) ids.insert(QString::fromLatin1(line));
+    QCOMPARE(ids.size(), 120);
+    int distinct = 0;
+    QCOMPARE(serverCount(server, "SELECT count(*), count(DISTINCT uid) FROM answers", &distinct),
+             120);
+    QCOMPARE(distinct, 120);
+    QCOMPARE(serverCount(server, "SELECT count(*), count(DISTINCT uid) FROM children", &distinct),
+             2);
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--record") == 0) return recordAnswers(app.arguments().mid(2));
+    tst_store test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_store.moc"
