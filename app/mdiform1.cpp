@@ -2,7 +2,6 @@
 
 #include "app/frmwelcome.h"
 #include "clock/frmdial.h"
-#include "practice/frmpractice.h"
 #include "info/frmabout.h"
 #include "info/frmguide.h"
 #include "info/frmhelp.h"
@@ -12,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/programexit.h"
 #include "platform/windows.h"
+#include "practice/frmpractice.h"
 
 #include <QAction>
 #include <QCloseEvent>

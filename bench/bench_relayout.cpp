@@ -1,7 +1,7 @@
 // One full relayout and paint of the clock window at a large size, rendered offscreen.
 #include "clock/frmdial.h"
-#include "windowbench.h"
 #include "platform/twipslayout.h"
+#include "windowbench.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -26,9 +26,9 @@ void BM_RelayoutAndPaint(benchmark::State& state) {
         dial.render(&target);
         benchmark::DoNotOptimize(target);
     }
-    state.counters["relayouts_per_iteration"] = benchmark::Counter(
-        platform::TwipsLayout::of(&dial)->relayouts() - relayoutsBefore,
-        benchmark::Counter::kAvgIterations);
+    state.counters["relayouts_per_iteration"] =
+        benchmark::Counter(platform::TwipsLayout::of(&dial)->relayouts() - relayoutsBefore,
+                           benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RelayoutAndPaint)
     ->Args({1920, 1080})

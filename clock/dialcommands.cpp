@@ -38,8 +38,8 @@ void increaseMinutes(DialView& v, int n) {
 void randomTime(DialView& v) {
     platform::Random& random = platform::random();
     random.reseed(platform::clock().secondsSinceMidnight());
-    const double h = v.twentyFourHour() ? std::floor(24 * random.next())
-                                        : std::floor(12 * random.next() + 1);
+    const double h =
+        v.twentyFourHour() ? std::floor(24 * random.next()) : std::floor(12 * random.next() + 1);
     v.setHours(readout::textOf(h));
     const double m = std::floor(60 * random.next() + 0);
     v.setMinutes(readout::twoDigitText(m));

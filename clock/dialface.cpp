@@ -12,7 +12,7 @@ using platform::LabelItem;
 namespace face {
 namespace {
 
-constexpr double kMinuteRadius = 2970; // just outside the tick ring (2800)
+constexpr double kMinuteRadius = 2970;  // just outside the tick ring (2800)
 constexpr double kDayHourRadius = 1760; // inside the numerals, beyond the hour hand's tip
 constexpr double kDialHalf = 2900;      // the ring with a little room around it
 constexpr double kDialHalfWithMinutes = 3200;

@@ -53,8 +53,7 @@ void SweepMinuteHand(platform::LineItem& hand, double m) {
     hand.Visible = true;
     hand.BorderColor = platform::colour::Red;
     hand.BorderWidth = 5;
-    if (const auto d = lastSweepDegree(m))
-        placeAt(hand, MinuteLength, *d);
+    if (const auto d = lastSweepDegree(m)) placeAt(hand, MinuteLength, *d);
 }
 
 void PlaceHourHand(platform::LineItem& hand, double h, double m) {

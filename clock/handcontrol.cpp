@@ -9,7 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-HandControl::HandControl(DialView& v, platform::Canvas& dial) : QObject(&dial), view(v), canvas(dial) {
+HandControl::HandControl(DialView& v, platform::Canvas& dial)
+    : QObject(&dial), view(v), canvas(dial) {
     canvas.setFocusPolicy(Qt::StrongFocus);
     canvas.setAttribute(Qt::WA_AcceptTouchEvents);
     canvas.installEventFilter(this);
@@ -51,12 +52,23 @@ bool HandControl::key(const QKeyEvent& event) {
     const TimeOfDay now = timeOnHands(view);
     int step = 0;
     switch (event.key()) {
-    case Qt::Key_Left: step = shift ? -5 : -1; break;
-    case Qt::Key_Right: step = shift ? 5 : 1; break;
-    case Qt::Key_PageUp: step = 60; break;
-    case Qt::Key_PageDown: step = -60; break;
-    case Qt::Key_Home: showTime(view, TimeOfDay(TimeOfDay::kHalfDay, now.twentyFourHour())); return true;
-    default: return false;
+    case Qt::Key_Left:
+        step = shift ? -5 : -1;
+        break;
+    case Qt::Key_Right:
+        step = shift ? 5 : 1;
+        break;
+    case Qt::Key_PageUp:
+        step = 60;
+        break;
+    case Qt::Key_PageDown:
+        step = -60;
+        break;
+    case Qt::Key_Home:
+        showTime(view, TimeOfDay(TimeOfDay::kHalfDay, now.twentyFourHour()));
+        return true;
+    default:
+        return false;
     }
     showTime(view, now.plus(step));
     return true;

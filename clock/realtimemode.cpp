@@ -97,7 +97,8 @@ void RunningClock::stepTopRun() {
 
 // The minute roll-over at the end of each cycle; no event is handled during it.
 void RunningClock::advanceMinute() {
-    const readout::MinuteAdvance next = readout::advancedMinute(v.hours(), v.minutes(), v.twentyFourHour());
+    const readout::MinuteAdvance next =
+        readout::advancedMinute(v.hours(), v.minutes(), v.twentyFourHour());
     v.setMinutes(next.minutes);
     v.setHours(next.hour);
     const platform::LineItem minuteBefore = v.minuteHand(), hourBefore = v.hourHand();

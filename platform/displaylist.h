@@ -68,8 +68,8 @@ struct SectorItem {
 // are painted or looked at.
 class DisplayList {
   public:
-    using Entry = std::variant<const LineItem*, const CircleItem*, const LabelItem*,
-                               const SectorItem*>;
+    using Entry =
+        std::variant<const LineItem*, const CircleItem*, const LabelItem*, const SectorItem*>;
 
     void clear() { entries.clear(); }
     void add(const LineItem& line) { entries.emplace_back(&line); }
@@ -90,9 +90,7 @@ inline const void* itemOf(const DisplayList::Entry& e) {
 }
 
 // For std::visit over the entries: one lambda per kind.
-template <class... F> struct Overloaded : F... {
-    using F::operator()...;
-};
+template <class... F> struct Overloaded : F... { using F::operator()...; };
 template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
 } // namespace platform

@@ -94,7 +94,7 @@ DesktopSpeech::Voice& DesktopSpeech::voice(const QString& language) {
     if (engines().isEmpty()) {
         v.known = true;
         v.reason = QCoreApplication::translate("platform::Speech",
-                                             "No speech engine is installed on this computer.");
+                                               "No speech engine is installed on this computer.");
         v.queue->refuse(v.reason);
         return v;
     }

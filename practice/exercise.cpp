@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kDay = TimeOfDay::kHalfDay;
 
-
 int pickFrom(std::vector<int>& pool, platform::Random& random) {
     const auto n = static_cast<int>(pool.size());
     const int i = std::min(n - 1, static_cast<int>(std::floor(random.next() * n)));
@@ -36,7 +35,8 @@ int swappedReading(int time) {
 }
 
 std::array<int, 4> choicesFor(int time, Level level, platform::Random& random) {
-    std::vector<int> wrong{swappedReading(time), wrapped(time + 60, kDay), wrapped(time - 60, kDay)};
+    std::vector<int> wrong{swappedReading(time), wrapped(time + 60, kDay),
+                           wrapped(time - 60, kDay)};
     if (const int minute = TimeOfDay(time).minute(); minute % 5 == 0 && minute > 0)
         wrong.push_back(time / 60 * 60 + minute / 5);
     std::vector<int> options{time};
@@ -58,11 +58,16 @@ std::array<int, 4> choicesFor(int time, Level level, platform::Random& random) {
 
 int stepOf(Level level) {
     switch (level) {
-    case Level::OClock: return 60;
-    case Level::HalfPast: return 30;
-    case Level::Quarters: return 15;
-    case Level::FiveMinutes: return 5;
-    case Level::AnyMinute: return 1;
+    case Level::OClock:
+        return 60;
+    case Level::HalfPast:
+        return 30;
+    case Level::Quarters:
+        return 15;
+    case Level::FiveMinutes:
+        return 5;
+    case Level::AnyMinute:
+        return 1;
     }
     return 1;
 }
@@ -77,9 +82,12 @@ bool withChoices(Level level) {
 
 Unit unitOf(Level level) {
     switch (level) {
-    case Level::OClock: return Unit::Hours;
-    case Level::HalfPast: return Unit::HalfHours;
-    default: return Unit::Minutes;
+    case Level::OClock:
+        return Unit::Hours;
+    case Level::HalfPast:
+        return Unit::HalfHours;
+    default:
+        return Unit::Minutes;
     }
 }
 
@@ -120,7 +128,8 @@ std::vector<Exercise> makeRound(Kind kind, Level level, platform::Random& random
 }
 
 std::optional<Reading> parseTime(QStringView text) {
-    static const QRegularExpression withMark(QStringLiteral(R"(^\s*(\d{1,2})\s*[:.h ]\s*(\d{1,2})\s*$)"));
+    static const QRegularExpression withMark(
+        QStringLiteral(R"(^\s*(\d{1,2})\s*[:.h ]\s*(\d{1,2})\s*$)"));
     static const QRegularExpression digits(QStringLiteral(R"(^\s*(\d{1,2})(\d{2})\s*$)"));
     QRegularExpressionMatch match = withMark.match(text.toString());
     if (!match.hasMatch()) match = digits.match(text.toString());

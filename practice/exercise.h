@@ -36,8 +36,8 @@ Unit unitOf(Level level);
 
 struct Exercise {
     Kind kind = Kind::SetClock;
-    int time = 0;     // the time set, read, or the start of "How long?"
-    int minutes = 0;  // "How long?": the time that passes
+    int time = 0;              // the time set, read, or the start of "How long?"
+    int minutes = 0;           // "How long?": the time that passes
     bool askMinutes = true;    // "How long?": asks how long, or else the time it will be
     Unit unit = Unit::Minutes; // "How long?": what the time that passes is counted in
     // A pick from `choices` instead of typing: at the first levels, reading (the right time among

@@ -41,7 +41,8 @@ QString Feedback::question(const Exercise& e, const QString& inWords) {
             if (e.unit == Unit::HalfHours)
                 return tr("How long is it from %1 to %2?")
                     .arg(timeText(e.time), timeText(e.answer()));
-            return tr("How many minutes from %1 to %2?").arg(timeText(e.time), timeText(e.answer()));
+            return tr("How many minutes from %1 to %2?")
+                .arg(timeText(e.time), timeText(e.answer()));
         }
         if (e.minutes == 1)
             return tr("It is %1. What time will it be in one minute? Set the clock.")
@@ -278,19 +279,31 @@ QString Feedback::rightAnswer(const Exercise& e) {
 
 QString Feedback::mistakeName(Mistake mistake) {
     switch (mistake) {
-    case Mistake::HandsSwapped: return tr("which hand is which");
-    case Mistake::AcrossTheHour: return tr("counting on past the hour");
-    case Mistake::HourNotGeared: return tr("the short hand between the numbers");
-    case Mistake::HourOffByOne: return tr("reading the hour");
-    case Mistake::HourHandOff: return tr("where the short hand goes");
-    case Mistake::MinutesAsNumber: return tr("counting minutes in fives");
-    case Mistake::OffByFive: return tr("counting in fives from the 12");
-    case Mistake::OffByOne: return tr("counting the little marks");
+    case Mistake::HandsSwapped:
+        return tr("which hand is which");
+    case Mistake::AcrossTheHour:
+        return tr("counting on past the hour");
+    case Mistake::HourNotGeared:
+        return tr("the short hand between the numbers");
+    case Mistake::HourOffByOne:
+        return tr("reading the hour");
+    case Mistake::HourHandOff:
+        return tr("where the short hand goes");
+    case Mistake::MinutesAsNumber:
+        return tr("counting minutes in fives");
+    case Mistake::OffByFive:
+        return tr("counting in fives from the 12");
+    case Mistake::OffByOne:
+        return tr("counting the little marks");
     case Mistake::TooFar:
-    case Mistake::NotFarEnough: return tr("counting every little mark");
-    case Mistake::InHours: return tr("answering in minutes");
-    case Mistake::Wrong: return tr("other times");
-    case Mistake::Right: break;
+    case Mistake::NotFarEnough:
+        return tr("counting every little mark");
+    case Mistake::InHours:
+        return tr("answering in minutes");
+    case Mistake::Wrong:
+        return tr("other times");
+    case Mistake::Right:
+        break;
     }
     return {};
 }
@@ -314,20 +327,28 @@ QString Feedback::practiseNext(const std::vector<Mistake>& mistakes) {
 
 QString Feedback::kindName(Kind kind) {
     switch (kind) {
-    case Kind::SetClock: return tr("Set the clock");
-    case Kind::ReadClock: return tr("Read the clock");
-    case Kind::HowLong: return tr("How long?");
+    case Kind::SetClock:
+        return tr("Set the clock");
+    case Kind::ReadClock:
+        return tr("Read the clock");
+    case Kind::HowLong:
+        return tr("How long?");
     }
     return {};
 }
 
 QString Feedback::levelName(Level level) {
     switch (level) {
-    case Level::OClock: return tr("O'clock");
-    case Level::HalfPast: return tr("Half past");
-    case Level::Quarters: return tr("Quarter hours");
-    case Level::FiveMinutes: return tr("Five minutes");
-    case Level::AnyMinute: return tr("Any minute");
+    case Level::OClock:
+        return tr("O'clock");
+    case Level::HalfPast:
+        return tr("Half past");
+    case Level::Quarters:
+        return tr("Quarter hours");
+    case Level::FiveMinutes:
+        return tr("Five minutes");
+    case Level::AnyMinute:
+        return tr("Any minute");
     }
     return {};
 }

@@ -43,8 +43,8 @@ bool FreeHands::grab(QPointF pixels) {
     dial::placeAt(hour, dial::HourLength, at.hour);
     dial::placeAt(minute, dial::MinuteLength, at.minute);
     const QPointF t = canvas.mapping().toTwips(pixels);
-    const drag::Hand hand = drag::handAt({t.x(), t.y()}, hour, minute,
-                                         drag::grabTolerance(canvas.mapping().scale()));
+    const drag::Hand hand =
+        drag::handAt({t.x(), t.y()}, hour, minute, drag::grabTolerance(canvas.mapping().scale()));
     holding = hand != drag::Hand::None;
     holdingMinute = hand == drag::Hand::Minute;
     return holding;
@@ -54,14 +54,29 @@ bool FreeHands::key(int key, bool shift) {
     if (!allowed()) return false;
     const double minute = std::round(at.minute / 6) * 6;
     switch (key) {
-    case Qt::Key_Left: turn(true, minute - (shift ? 30 : 6)); return true;
-    case Qt::Key_Right: turn(true, minute + (shift ? 30 : 6)); return true;
-    case Qt::Key_Up: turn(false, at.hour + 2.5); return true;
-    case Qt::Key_Down: turn(false, at.hour - 2.5); return true;
-    case Qt::Key_PageUp: turn(false, at.hour + 30); return true;
-    case Qt::Key_PageDown: turn(false, at.hour - 30); return true;
-    case Qt::Key_Home: setHands({0, 0}); return true;
-    default: return false;
+    case Qt::Key_Left:
+        turn(true, minute - (shift ? 30 : 6));
+        return true;
+    case Qt::Key_Right:
+        turn(true, minute + (shift ? 30 : 6));
+        return true;
+    case Qt::Key_Up:
+        turn(false, at.hour + 2.5);
+        return true;
+    case Qt::Key_Down:
+        turn(false, at.hour - 2.5);
+        return true;
+    case Qt::Key_PageUp:
+        turn(false, at.hour + 30);
+        return true;
+    case Qt::Key_PageDown:
+        turn(false, at.hour - 30);
+        return true;
+    case Qt::Key_Home:
+        setHands({0, 0});
+        return true;
+    default:
+        return false;
     }
 }
 

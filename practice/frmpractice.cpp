@@ -64,19 +64,11 @@ bool gearedAt(Level level) {
 } // namespace
 
 frmPractice::frmPractice(QWidget* parent)
-    : QWidget(parent),
-      dialFace(*this, {.answers = true}, tr("Practice clock")),
-      Numeral(dialFace.Numeral),
-      Rim(dialFace.Rim),
-      Tick(dialFace.Tick),
-      TickCover(dialFace.TickCover),
-      HourSweep(dialFace.HourSweep),
-      Sweep(dialFace.Sweep),
-      GhostMinute(dialFace.LightMinute),
-      GhostHour(dialFace.LightHour),
-      MinuteHand(dialFace.MinuteHand),
-      HourHand(dialFace.HourHand),
-      canvas(&dialFace.canvas()) {
+    : QWidget(parent), dialFace(*this, {.answers = true}, tr("Practice clock")),
+      Numeral(dialFace.Numeral), Rim(dialFace.Rim), Tick(dialFace.Tick),
+      TickCover(dialFace.TickCover), HourSweep(dialFace.HourSweep), Sweep(dialFace.Sweep),
+      GhostMinute(dialFace.LightMinute), GhostHour(dialFace.LightHour),
+      MinuteHand(dialFace.MinuteHand), HourHand(dialFace.HourHand), canvas(&dialFace.canvas()) {
     setObjectName(QStringLiteral("frmPractice"));
     setWindowTitle(tr("Practice"));
     setBackColor(this, colour::White);
@@ -108,8 +100,8 @@ frmPractice::frmPractice(QWidget* parent)
 
     Frame1 = makeFrame(this, "Frame1", tr("Exercise"), {240, 1440, 2460, 1935}, kButtonFont,
                        colour::White);
-    Frame2 = makeFrame(this, "Frame2", tr("Level"), {240, 3600, 2460, 1695}, kButtonFont,
-                       colour::White);
+    Frame2 =
+        makeFrame(this, "Frame2", tr("Level"), {240, 3600, 2460, 1695}, kButtonFont, colour::White);
     const auto radio = [this](const char* name, const QString& text, double top) {
         auto* r = new QRadioButton(text, this);
         r->setObjectName(QString::fromLatin1(name));
@@ -168,10 +160,12 @@ frmPractice::frmPractice(QWidget* parent)
     // The teacher's choice, kept from last time.
     const int kind = std::clamp(settings().number(kPracticeKind, 0), 0, practice::kKinds - 1);
     (kind == 0 ? optSetClock : kind == 1 ? optReadClock : optHowLong)->setChecked(true);
-    cboLevel->setCurrentIndex(std::clamp(settings().number(kPracticeLevel, 0), 0, practice::kLevels - 1));
+    cboLevel->setCurrentIndex(
+        std::clamp(settings().number(kPracticeLevel, 0), 0, practice::kLevels - 1));
     chkLock->setChecked(settings().flag(kPracticeLocked, false));
     const auto locked = [this](bool on) {
-        for (QWidget* w : std::initializer_list<QWidget*>{optSetClock, optReadClock, optHowLong, cboLevel})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{optSetClock, optReadClock, optHowLong, cboLevel})
             w->setEnabled(!on);
     };
     locked(chkLock->isChecked());
@@ -480,9 +474,12 @@ void frmPractice::next() {
     showExercise();
     // Straight on to the answer, so that the keyboard alone goes through a round.
     if (index < int(exercises.size())) {
-        if (handsMove()) canvas->setFocus(Qt::TabFocusReason);
-        else if (!cmdChoice[0]->isHidden()) cmdChoice[0]->setFocus();
-        else txtAnswer->setFocus();
+        if (handsMove())
+            canvas->setFocus(Qt::TabFocusReason);
+        else if (!cmdChoice[0]->isHidden())
+            cmdChoice[0]->setFocus();
+        else
+            txtAnswer->setFocus();
     }
 }
 
@@ -490,9 +487,8 @@ void frmPractice::finishRound() {
     const int stars = firstTry >= 9 ? 3 : firstTry >= 6 ? 2 : firstTry >= 3 ? 1 : 0;
     Progress.Caption.clear();
     Stars.Caption = QString(stars, QChar(0x2605)) + QString(3 - stars, QChar(0x2606));
-    Question.Caption = tr("Round done: %1 of %2 right at the first try.")
-                           .arg(firstTry)
-                           .arg(exercises.size());
+    Question.Caption =
+        tr("Round done: %1 of %2 right at the first try.").arg(firstTry).arg(exercises.size());
     const bool named =
         std::any_of(wrong.begin(), wrong.end(), [](Mistake m) { return m != Mistake::Wrong; });
     Feedback.ForeColor = named ? kHintColour : kPraiseColour;
@@ -525,7 +521,6 @@ void frmPractice::sayQuestion() {
     if (index >= int(exercises.size()) || !cmdSay->isEnabled()) return;
     const Exercise& e = exercises[index];
     QString text = Question.Caption;
-    if (e.kind == Kind::SetClock)
-        text = words::timeInWords(programLanguage(), TimeOfDay(e.time));
+    if (e.kind == Kind::SetClock) text = words::timeInWords(programLanguage(), TimeOfDay(e.time));
     platform::speech().say(text, programLanguage());
 }

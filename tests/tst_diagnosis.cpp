@@ -458,7 +458,8 @@ void tst_diagnosis::aFewMinutesOffIsNeverASwap() {
             QVERIFY2(set.mistake != Mistake::HandsSwapped && set.mistake != Mistake::Wrong, what);
             QVERIFY2(set.over == (k > 0 ? 1 : -1), what);
             if (shown / 60 == t / 60) {
-                const Diagnosis read = checkReading(t, TimeOfDay(shown).hour(), TimeOfDay(shown).minute());
+                const Diagnosis read =
+                    checkReading(t, TimeOfDay(shown).hour(), TimeOfDay(shown).minute());
                 QVERIFY2(read.mistake != Mistake::HandsSwapped && read.mistake != Mistake::Wrong,
                          what);
                 QVERIFY2(read.over == (k > 0 ? 1 : -1), what);

@@ -27,8 +27,12 @@ QStringList picture(const DisplayList& list) {
             platform::Overloaded{
                 [](const platform::LineItem* l) {
                     return l->Visible ? QStringLiteral("line %1 %2 %3 %4 %5 %6")
-                                            .arg(l->X1).arg(l->Y1).arg(l->X2).arg(l->Y2)
-                                            .arg(l->BorderColor).arg(l->BorderWidth)
+                                            .arg(l->X1)
+                                            .arg(l->Y1)
+                                            .arg(l->X2)
+                                            .arg(l->Y2)
+                                            .arg(l->BorderColor)
+                                            .arg(l->BorderWidth)
                                       : QString();
                 },
                 [](const platform::CircleItem* c) {
@@ -37,12 +41,15 @@ QStringList picture(const DisplayList& list) {
                 },
                 [](const platform::LabelItem* l) {
                     return l->Visible ? QStringLiteral("label %1 %2 %3")
-                                            .arg(l->Left).arg(l->Top).arg(l->Caption)
+                                            .arg(l->Left)
+                                            .arg(l->Top)
+                                            .arg(l->Caption)
                                       : QString();
                 },
                 [](const platform::SectorItem* s) {
-                    return s->Visible ? QStringLiteral("sector %1 %2").arg(s->StartAngle).arg(s->SpanAngle)
-                                      : QString();
+                    return s->Visible
+                               ? QStringLiteral("sector %1 %2").arg(s->StartAngle).arg(s->SpanAngle)
+                               : QString();
                 }},
             e);
     }
@@ -130,8 +137,8 @@ void tst_dialoptions::optionsChangeOnlyWhatTheyShow_data() {
         << QStringList{"M5", "M10", "M15", "M20", "M25", "M30", "M35", "M40", "M45", "M50", "M55"};
     QTest::newRow("clear hands") << "mnuClearHands" << QStringList{"Line5", "Line2"};
     QTest::newRow("24-hour ring") << "mnu24Hour"
-                                  << QStringList{"D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8",
-                                                 "D9", "D10", "D11", "D12"};
+                                  << QStringList{"D1", "D2", "D3", "D4",  "D5",  "D6",
+                                                 "D7", "D8", "D9", "D10", "D11", "D12"};
     QTest::newRow("time in words") << "mnuTimeInWords" << QStringList{"Words"};
     QTest::newRow("hands follow: nothing to see") << "mnuFollowReadout" << QStringList{};
     QTest::newRow("snap to five: nothing to see") << "mnuSnapFive" << QStringList{};
@@ -144,8 +151,10 @@ void tst_dialoptions::optionsChangeOnlyWhatTheyShow() {
     dial.resize(756, 601);
     f->readout(QStringLiteral("3"), QStringLiteral("40"), QStringLiteral("17"));
     dial.SetTime->click();
-    std::map<const void*, QString> names{{&dial.Line6, "Line6"}, {&dial.Line2, "Line2"},
-                                         {&dial.Line5, "Line5"}, {&dial.Words, "Words"}};
+    std::map<const void*, QString> names{{&dial.Line6, "Line6"},
+                                         {&dial.Line2, "Line2"},
+                                         {&dial.Line5, "Line5"},
+                                         {&dial.Words, "Words"}};
     for (int m = 1; m <= 60; ++m)
         names[&dial.MinuteNumber[m]] = QStringLiteral("M%1").arg(m);
     for (int n = 1; n <= 12; ++n) {
@@ -171,14 +180,22 @@ void tst_dialoptions::optionsAreRemembered_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("byDefault");
-    QTest::newRow("second hand") << "mnuSecondHand" << "View/SecondHand" << true;
-    QTest::newRow("classroom face") << "mnuClassroomFace" << "View/ClassroomFace" << false;
-    QTest::newRow("minute numbers") << "mnuMinuteNumbers" << "View/MinuteNumbers" << false;
-    QTest::newRow("clear hands") << "mnuClearHands" << "View/ClearHands" << false;
-    QTest::newRow("24-hour") << "mnu24Hour" << "View/24Hour" << false;
-    QTest::newRow("time in words") << "mnuTimeInWords" << "View/TimeInWords" << false;
-    QTest::newRow("hands follow") << "mnuFollowReadout" << "View/FollowReadout" << false;
-    QTest::newRow("snap to five") << "mnuSnapFive" << "View/SnapFive" << false;
+    QTest::newRow("second hand") << "mnuSecondHand"
+                                 << "View/SecondHand" << true;
+    QTest::newRow("classroom face") << "mnuClassroomFace"
+                                    << "View/ClassroomFace" << false;
+    QTest::newRow("minute numbers") << "mnuMinuteNumbers"
+                                    << "View/MinuteNumbers" << false;
+    QTest::newRow("clear hands") << "mnuClearHands"
+                                 << "View/ClearHands" << false;
+    QTest::newRow("24-hour") << "mnu24Hour"
+                             << "View/24Hour" << false;
+    QTest::newRow("time in words") << "mnuTimeInWords"
+                                   << "View/TimeInWords" << false;
+    QTest::newRow("hands follow") << "mnuFollowReadout"
+                                  << "View/FollowReadout" << false;
+    QTest::newRow("snap to five") << "mnuSnapFive"
+                                  << "View/SnapFive" << false;
 }
 
 void tst_dialoptions::optionsAreRemembered() {
@@ -475,15 +492,22 @@ void tst_dialoptions::keyboardMovesTheHands_data() {
     QTest::addColumn<bool>("shift");
     QTest::addColumn<bool>("h24");
     QTest::addColumn<QString>("to");
-    QTest::newRow("Right, a minute on") << "12:00" << int(Qt::Key_Right) << false << false << "12:01";
-    QTest::newRow("Shift+Right, five on") << "12:00" << int(Qt::Key_Right) << true << false << "12:05";
+    QTest::newRow("Right, a minute on")
+        << "12:00" << int(Qt::Key_Right) << false << false << "12:01";
+    QTest::newRow("Shift+Right, five on")
+        << "12:00" << int(Qt::Key_Right) << true << false << "12:05";
     QTest::newRow("Left past twelve") << "12:00" << int(Qt::Key_Left) << false << false << "11:59";
     QTest::newRow("Shift+Left") << "3:02" << int(Qt::Key_Left) << true << false << "2:57";
-    QTest::newRow("Page Up, an hour on") << "12:30" << int(Qt::Key_PageUp) << false << false << "1:30";
-    QTest::newRow("Page Down, an hour back") << "1:30" << int(Qt::Key_PageDown) << false << false << "12:30";
-    QTest::newRow("Home, twelve o'clock") << "4:20" << int(Qt::Key_Home) << false << false << "12:00";
-    QTest::newRow("24-hour, back before midnight") << "0:00" << int(Qt::Key_Left) << false << true << "23:59";
-    QTest::newRow("24-hour, Home is noon") << "17:45" << int(Qt::Key_Home) << false << true << "12:00";
+    QTest::newRow("Page Up, an hour on")
+        << "12:30" << int(Qt::Key_PageUp) << false << false << "1:30";
+    QTest::newRow("Page Down, an hour back")
+        << "1:30" << int(Qt::Key_PageDown) << false << false << "12:30";
+    QTest::newRow("Home, twelve o'clock")
+        << "4:20" << int(Qt::Key_Home) << false << false << "12:00";
+    QTest::newRow("24-hour, back before midnight")
+        << "0:00" << int(Qt::Key_Left) << false << true << "23:59";
+    QTest::newRow("24-hour, Home is noon")
+        << "17:45" << int(Qt::Key_Home) << false << true << "12:00";
 }
 
 void tst_dialoptions::keyboardMovesTheHands() {
@@ -500,7 +524,8 @@ void tst_dialoptions::keyboardMovesTheHands() {
     QCOMPARE(f->time(), to + QStringLiteral(":09"));
     const int minute = to.section(':', 1).toInt();
     QVERIFY(sameAngle(angleOf(dial.Line5), 6 * minute));
-    QVERIFY(sameAngle(angleOf(dial.Line2), std::fmod(30 * to.section(':', 0, 0).toInt() + minute / 2.0, 360)));
+    QVERIFY(sameAngle(angleOf(dial.Line2),
+                      std::fmod(30 * to.section(':', 0, 0).toInt() + minute / 2.0, 360)));
 }
 
 void tst_dialoptions::twentyFourHourClock() {
@@ -618,8 +643,8 @@ void tst_dialoptions::accessibility() {
     QTest::keyClick(canvas, Qt::Key_PageUp);
     QCOMPARE(canvas->accessibleDescription(), QStringLiteral("The hands show one o'clock."));
     // Tab: left column, readout, dial, right column.
-    const QList<QWidget*> order{dial.SetTime, dial.RandomTime, dial.HShow,   dial.Text4,
-                                dial.Text1,   dial.Text2,      canvas,       dial.Ihour,
+    const QList<QWidget*> order{dial.SetTime, dial.RandomTime, dial.HShow,     dial.Text4,
+                                dial.Text1,   dial.Text2,      canvas,         dial.Ihour,
                                 dial.cmdInc2, dial.Isecond,    dial.RealClock, dial.cmdStop};
     const auto nextTabStop = [](QWidget* w) {
         do

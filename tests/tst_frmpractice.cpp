@@ -123,9 +123,11 @@ void tst_frmpractice::readingWithChoices() {
     QCOMPARE(w.hands().hour, handsOf(e.time).hour);
     int right = -1, swapped = -1;
     for (int k = 0; k < 4; ++k) {
-        if (e.choices[k] == e.time) right = k;
-        else if (checkReading(e.time, TimeOfDay(e.choices[k]).hour(), TimeOfDay(e.choices[k]).minute()).mistake ==
-                 Mistake::HandsSwapped)
+        if (e.choices[k] == e.time)
+            right = k;
+        else if (checkReading(e.time, TimeOfDay(e.choices[k]).hour(),
+                              TimeOfDay(e.choices[k]).minute())
+                     .mistake == Mistake::HandsSwapped)
             swapped = k;
     }
     QVERIFY(right >= 0 && swapped >= 0);
@@ -503,11 +505,13 @@ void tst_frmpractice::sayIt() {
 void tst_frmpractice::questionFollowsTimeInWords_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("question");
-    QTest::newRow("off: the digits alone") << "" << "Set the clock to 3:00.";
-    QTest::newRow("remembered from an earlier session")
-        << "stored" << "Set the clock to 3:00 (three o'clock).";
+    QTest::newRow("off: the digits alone") << ""
+                                           << "Set the clock to 3:00.";
+    QTest::newRow("remembered from an earlier session") << "stored"
+                                                        << "Set the clock to 3:00 (three o'clock).";
     QTest::newRow("just ticked on the clock window's View menu")
-        << "menu" << "Set the clock to 3:00 (three o'clock).";
+        << "menu"
+        << "Set the clock to 3:00 (three o'clock).";
 }
 
 // Practice reads the clock window's choice under the same name as the clock window stores it.

@@ -55,28 +55,33 @@ void tst_handdrag::grab_data() {
     QTest::addColumn<double>("aside");  // screen pixels to the side of that point
     QTest::addColumn<Hand>("hand");
     // 3:00: minute hand up (0 degrees), hour hand right (90 degrees).
-    QTest::newRow("1:1, on the minute hand") << 1.0 << "3:00" << 0.0 << 1500.0 << 0.0 << Hand::Minute;
+    QTest::newRow("1:1, on the minute hand")
+        << 1.0 << "3:00" << 0.0 << 1500.0 << 0.0 << Hand::Minute;
     QTest::newRow("1:1, 23 px beside it") << 1.0 << "3:00" << 0.0 << 1500.0 << 23.0 << Hand::Minute;
     QTest::newRow("1:1, 26 px beside it") << 1.0 << "3:00" << 0.0 << 1500.0 << 26.0 << Hand::None;
-    QTest::newRow("1:1, just past its tip") << 1.0 << "3:00" << 0.0 << 2300.0 << 0.0 << Hand::Minute;
+    QTest::newRow("1:1, just past its tip")
+        << 1.0 << "3:00" << 0.0 << 2300.0 << 0.0 << Hand::Minute;
     QTest::newRow("1:1, on the hour hand") << 1.0 << "3:00" << 90.0 << 1000.0 << 10.0 << Hand::Hour;
-    QTest::newRow("1:1, beyond the hour hand's reach") << 1.0 << "3:00" << 90.0 << 2000.0 << 0.0
-                                                       << Hand::None;
+    QTest::newRow("1:1, beyond the hour hand's reach")
+        << 1.0 << "3:00" << 90.0 << 2000.0 << 0.0 << Hand::None;
     // Small: 24 px is more than 300 twips.
-    QTest::newRow("half size, 23 px beside") << 0.5 << "3:00" << 0.0 << 1500.0 << 23.0 << Hand::Minute;
-    QTest::newRow("half size, 26 px beside") << 0.5 << "3:00" << 0.0 << 1500.0 << 26.0 << Hand::None;
+    QTest::newRow("half size, 23 px beside")
+        << 0.5 << "3:00" << 0.0 << 1500.0 << 23.0 << Hand::Minute;
+    QTest::newRow("half size, 26 px beside")
+        << 0.5 << "3:00" << 0.0 << 1500.0 << 26.0 << Hand::None;
     // Large: 300 twips is more than 24 px.
-    QTest::newRow("4K zoom, 70 px beside") << 4.0 << "3:00" << 0.0 << 1500.0 << 70.0 << Hand::Minute;
+    QTest::newRow("4K zoom, 70 px beside")
+        << 4.0 << "3:00" << 0.0 << 1500.0 << 70.0 << Hand::Minute;
     QTest::newRow("4K zoom, 90 px beside") << 4.0 << "3:00" << 0.0 << 1500.0 << 90.0 << Hand::None;
     // By the centre both are within reach: the direction of the press decides.
-    QTest::newRow("by the centre, towards the hour hand") << 1.0 << "3:00" << 80.0 << 150.0 << 0.0
-                                                          << Hand::Hour;
-    QTest::newRow("by the centre, towards the minute hand") << 1.0 << "3:00" << 10.0 << 150.0 << 0.0
-                                                            << Hand::Minute;
-    QTest::newRow("hands together, beyond the hour hand") << 1.0 << "12:00" << 0.0 << 1600.0 << 0.0
-                                                          << Hand::Minute;
-    QTest::newRow("hands together, along the hour hand") << 1.0 << "12:00" << 0.0 << 1400.0 << 0.0
-                                                         << Hand::Hour;
+    QTest::newRow("by the centre, towards the hour hand")
+        << 1.0 << "3:00" << 80.0 << 150.0 << 0.0 << Hand::Hour;
+    QTest::newRow("by the centre, towards the minute hand")
+        << 1.0 << "3:00" << 10.0 << 150.0 << 0.0 << Hand::Minute;
+    QTest::newRow("hands together, beyond the hour hand")
+        << 1.0 << "12:00" << 0.0 << 1600.0 << 0.0 << Hand::Minute;
+    QTest::newRow("hands together, along the hour hand")
+        << 1.0 << "12:00" << 0.0 << 1400.0 << 0.0 << Hand::Hour;
 }
 
 void tst_handdrag::grab() {
@@ -94,8 +99,9 @@ void tst_handdrag::grab() {
     const QPointF side(std::cos(a), std::sin(a));
     const QPointF pixels = map.toPixels(along) + side * aside;
     const QPointF twips = map.toTwips(pixels);
-    QCOMPARE(drag::handAt({twips.x(), twips.y()}, h.hour, h.minute, drag::grabTolerance(map.scale())),
-             hand);
+    QCOMPARE(
+        drag::handAt({twips.x(), twips.y()}, h.hour, h.minute, drag::grabTolerance(map.scale())),
+        hand);
 }
 
 void tst_handdrag::turn_data() {
@@ -105,29 +111,38 @@ void tst_handdrag::turn_data() {
     QTest::addColumn<int>("snap");
     QTest::addColumn<bool>("h24");
     QTest::addColumn<QString>("to");
-    QTest::newRow("minute hand to a quarter past") << "3:00" << Hand::Minute << 90.0 << 1 << false << "3:15";
-    QTest::newRow("snaps to the nearest minute") << "3:00" << Hand::Minute << 93.4 << 1 << false << "3:16";
-    QTest::newRow("snaps to five minutes") << "3:00" << Hand::Minute << 93.4 << 5 << false << "3:15";
-    QTest::newRow("past twelve clockwise carries") << "3:55" << Hand::Minute << 6.0 << 1 << false << "4:01";
-    QTest::newRow("back past twelve returns") << "4:02" << Hand::Minute << 354.0 << 1 << false << "3:59";
+    QTest::newRow("minute hand to a quarter past")
+        << "3:00" << Hand::Minute << 90.0 << 1 << false << "3:15";
+    QTest::newRow("snaps to the nearest minute")
+        << "3:00" << Hand::Minute << 93.4 << 1 << false << "3:16";
+    QTest::newRow("snaps to five minutes")
+        << "3:00" << Hand::Minute << 93.4 << 5 << false << "3:15";
+    QTest::newRow("past twelve clockwise carries")
+        << "3:55" << Hand::Minute << 6.0 << 1 << false << "4:01";
+    QTest::newRow("back past twelve returns")
+        << "4:02" << Hand::Minute << 354.0 << 1 << false << "3:59";
     QTest::newRow("12 follows 11") << "11:58" << Hand::Minute << 6.0 << 1 << false << "12:01";
     QTest::newRow("1 follows 12") << "12:59" << Hand::Minute << 6.0 << 1 << false << "1:01";
     QTest::newRow("12 back to 11") << "12:00" << Hand::Minute << 354.0 << 1 << false << "11:59";
     QTest::newRow("1 back to 12") << "1:00" << Hand::Minute << 354.0 << 1 << false << "12:59";
-    QTest::newRow("24-hour: midnight follows 23") << "23:58" << Hand::Minute << 12.0 << 1 << true
-                                                  << "0:02";
-    QTest::newRow("24-hour: noon follows 11") << "11:59" << Hand::Minute << 6.0 << 1 << true << "12:01";
-    QTest::newRow("24-hour: back before midnight") << "0:00" << Hand::Minute << 354.0 << 1 << true
-                                                   << "23:59";
-    QTest::newRow("hour hand half way to four") << "3:00" << Hand::Hour << 105.0 << 1 << false << "3:30";
-    QTest::newRow("hour hand, whole minutes") << "3:00" << Hand::Hour << 100.2 << 1 << false << "3:20";
-    QTest::newRow("hour hand, five minutes") << "3:00" << Hand::Hour << 101.6 << 5 << false << "3:25";
-    QTest::newRow("hour hand the short way back") << "3:00" << Hand::Hour << 330.0 << 1 << false
-                                                  << "11:00";
-    QTest::newRow("24-hour: hour hand past noon") << "11:30" << Hand::Hour << 15.0 << 1 << true
-                                                  << "12:30";
-    QTest::newRow("24-hour: hour hand back past midnight") << "0:30" << Hand::Hour << 345.0 << 1 << true
-                                                           << "23:30";
+    QTest::newRow("24-hour: midnight follows 23")
+        << "23:58" << Hand::Minute << 12.0 << 1 << true << "0:02";
+    QTest::newRow("24-hour: noon follows 11")
+        << "11:59" << Hand::Minute << 6.0 << 1 << true << "12:01";
+    QTest::newRow("24-hour: back before midnight")
+        << "0:00" << Hand::Minute << 354.0 << 1 << true << "23:59";
+    QTest::newRow("hour hand half way to four")
+        << "3:00" << Hand::Hour << 105.0 << 1 << false << "3:30";
+    QTest::newRow("hour hand, whole minutes")
+        << "3:00" << Hand::Hour << 100.2 << 1 << false << "3:20";
+    QTest::newRow("hour hand, five minutes")
+        << "3:00" << Hand::Hour << 101.6 << 5 << false << "3:25";
+    QTest::newRow("hour hand the short way back")
+        << "3:00" << Hand::Hour << 330.0 << 1 << false << "11:00";
+    QTest::newRow("24-hour: hour hand past noon")
+        << "11:30" << Hand::Hour << 15.0 << 1 << true << "12:30";
+    QTest::newRow("24-hour: hour hand back past midnight")
+        << "0:30" << Hand::Hour << 345.0 << 1 << true << "23:30";
 }
 
 void tst_handdrag::turn() {
@@ -137,9 +152,9 @@ void tst_handdrag::turn() {
     QFETCH(int, snap);
     QFETCH(bool, h24);
     QFETCH(QString, to);
-    const TimeOfDay start(timeOf(from.section(':', 0, 0).toInt() % (h24 ? 24 : 12),
-                                 from.section(':', 1).toInt()),
-                          h24);
+    const TimeOfDay start(
+        timeOf(from.section(':', 0, 0).toInt() % (h24 ? 24 : 12), from.section(':', 1).toInt()),
+        h24);
     const TimeOfDay end = hand == Hand::Minute ? drag::turnMinuteHand(start, angle, snap)
                                                : drag::turnHourHand(start, angle, snap);
     QCOMPARE(text(end), to);

@@ -327,7 +327,6 @@ void tst_mdiform1::restoreGivesLaidOutSize() {
     QCOMPARE(sub->widget()->size(), client);
 }
 
-
 void tst_mdiform1::styleIconsAreTheDesktopStyles_data() {
     QTest::addColumn<QStyle::StandardPixmap>("which");
     QTest::newRow("menu bar overflow") << QStyle::SP_ToolBarHorizontalExtensionButton;

@@ -71,10 +71,14 @@ void tst_readout::hour() {
 void tst_readout::hourOnTwentyFourHourClock_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("12 goes on to 13") << "12" << "13";
-    QTest::newRow("23 wraps to 0") << "23" << "0";
-    QTest::newRow("0 to 1") << "0" << "1";
-    QTest::newRow("22.5 passes 23") << "22.5" << "0";
+    QTest::newRow("12 goes on to 13") << "12"
+                                      << "13";
+    QTest::newRow("23 wraps to 0") << "23"
+                                   << "0";
+    QTest::newRow("0 to 1") << "0"
+                            << "1";
+    QTest::newRow("22.5 passes 23") << "22.5"
+                                    << "0";
 }
 
 void tst_readout::hourOnTwentyFourHourClock() {
@@ -191,9 +195,12 @@ void tst_readout::minuteAdvance() {
 void tst_readout::minuteAdvanceOnTwentyFourHourClock_data() {
     QTest::addColumn<QString>("hour");
     QTest::addColumn<QString>("newHour");
-    QTest::newRow("12:59 to 13:00") << "12" << "13";
-    QTest::newRow("23:59 to 0:00") << "23" << "0";
-    QTest::newRow("0:59 to 1:00") << "0" << "1";
+    QTest::newRow("12:59 to 13:00") << "12"
+                                    << "13";
+    QTest::newRow("23:59 to 0:00") << "23"
+                                   << "0";
+    QTest::newRow("0:59 to 1:00") << "0"
+                                  << "1";
 }
 
 void tst_readout::minuteAdvanceOnTwentyFourHourClock() {

@@ -3,8 +3,6 @@
 #include "app/mdiform1.h"
 #include "app/startup.h"
 #include "clock/frmdial.h"
-#include "practice/feedback.h"
-#include "practice/frmpractice.h"
 #include "clock/readout.h"
 #include "clock/timewords.h"
 #include "fakes.h"
@@ -14,10 +12,15 @@
 #include "platform/numbers.h"
 #include "platform/translations.h"
 #include "platform/twips.h"
+#include "practice/feedback.h"
+#include "practice/frmpractice.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,9 +28,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QXmlStreamReader>
 
 namespace {
@@ -133,10 +133,12 @@ void tst_translations::captionsInTheUsersLanguage_data() {
     QTest::addColumn<QString>("words"); // the time in words at 3:30, in the program's language
     QTest::newRow("German") << QByteArray("de") << "Stunde + 1"
                             << "Hilfe"
-                            << "Zum Beenden zuerst die Uhr anhalten." << "halb vier";
+                            << "Zum Beenden zuerst die Uhr anhalten."
+                            << "halb vier";
     QTest::newRow("French") << QByteArray("fr") << "Heure + 1"
                             << "Aide"
-                            << "Arrêtez l'horloge avant de quitter." << "trois heures et demie";
+                            << "Arrêtez l'horloge avant de quitter."
+                            << "trois heures et demie";
     QTest::newRow("Austrian German falls back to German") << QByteArray("de_AT:en") << "Stunde + 1"
                                                           << "Hilfe"
                                                           << "Zum Beenden zuerst die Uhr anhalten."
@@ -148,7 +150,8 @@ void tst_translations::captionsInTheUsersLanguage_data() {
     QTest::newRow("English first, German second: English")
         << QByteArray("en:de") << "Increase Hour + 1"
         << "Help"
-        << "You must stop the clock in order to exit." << "half past three";
+        << "You must stop the clock in order to exit."
+        << "half past three";
 }
 
 void tst_translations::captionsInTheUsersLanguage() {
