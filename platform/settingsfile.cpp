@@ -100,7 +100,9 @@ const QString* SettingsFile::find(const QString& key) {
 
 void SettingsFile::set(const QString& key, const QString& value) {
     load();
-    const auto [group, name] = split(key);
+    // Named copies: clang 14 lets no lambda capture a structured binding.
+    const auto parts = split(key);
+    const QString group = parts.first, name = parts.second;
     auto s = std::find_if(sections.begin(), sections.end(),
                           [&](const Section& x) { return x.name == group; });
     if (s == sections.end()) s = sections.insert(sections.end(), Section{group, {}});
