@@ -401,6 +401,10 @@
         <translation>in Minuten antworten</translation>
     </message>
     <message>
+        <source>counting the hours</source>
+        <translation>die Stunden abzählen</translation>
+    </message>
+    <message>
         <source>It is %1. What time will it be in one minute? Set the clock.</source>
         <translation>Es ist %1. Wie spät ist es in einer Minute? Stelle die Uhr.</translation>
     </message>
@@ -752,6 +756,11 @@
         <source>Five levels make it harder step by step: %1, %2, %3, %4 and %5. A wrong answer is explained in words a child understands; after a second wrong try the right answer appears in light hands. At the end of a round the child sees stars and what to practise next.</source>
         <extracomment>%1 to %5 are the five levels, easiest first.</extracomment>
         <translation>Fünf Stufen machen es Schritt für Schritt schwerer: %1, %2, %3, %4 und %5. Eine falsche Antwort wird in kindgerechten Worten erklärt; nach dem zweiten Fehlversuch erscheint die richtige Lösung mit hellen Zeigern. Am Ende einer Runde sieht das Kind Sterne und was es noch üben sollte.</translation>
+    </message>
+    <message>
+        <source>With %1 ticked, moving the long hand turns the short hand as on a real clock. It starts unticked at the first two levels, where a child learns where the short hand goes, and ticked from %2 on. With %3 ticked, a chime sounds for a right answer and at the end of a round.</source>
+        <extracomment>%1 is Practice&apos;s Geared hands box, %2 the level Quarter hours, %3 Practice&apos;s Sound box.</extracomment>
+        <translation>Mit einem Häkchen bei %1 dreht sich beim Bewegen des großen Zeigers der kleine Zeiger mit, wie bei einer echten Uhr. Auf den ersten beiden Stufen ist das Häkchen anfangs nicht gesetzt, damit das Kind lernt, wohin der kleine Zeiger gehört; ab %2 ist es gesetzt. Mit einem Häkchen bei %3 erklingt ein kurzer Ton bei jeder richtigen Antwort und am Ende einer Runde.</translation>
     </message>
     <message>
         <source>For the class, choose the exercise and the level, then tick %1. The children cannot change them until it is unticked, and the choice is kept for next time.</source>

@@ -401,6 +401,10 @@
         <translation>répondre en minutes</translation>
     </message>
     <message>
+        <source>counting the hours</source>
+        <translation>compter les heures</translation>
+    </message>
+    <message>
         <source>It is %1. What time will it be in one minute? Set the clock.</source>
         <translation>Il est %1. Quelle heure sera-t-il dans une minute ? Règle l&apos;horloge.</translation>
     </message>
@@ -752,6 +756,11 @@
         <source>Five levels make it harder step by step: %1, %2, %3, %4 and %5. A wrong answer is explained in words a child understands; after a second wrong try the right answer appears in light hands. At the end of a round the child sees stars and what to practise next.</source>
         <extracomment>%1 to %5 are the five levels, easiest first.</extracomment>
         <translation>Cinq niveaux rendent l&apos;exercice peu à peu plus difficile&#xa0;: %1, %2, %3, %4 et %5. Une erreur est expliquée avec des mots d&apos;enfant&#xa0;; après un deuxième essai raté, la bonne réponse apparaît avec des aiguilles claires. À la fin d&apos;une série, l&apos;enfant voit des étoiles et ce qu&apos;il doit encore travailler.</translation>
+    </message>
+    <message>
+        <source>With %1 ticked, moving the long hand turns the short hand as on a real clock. It starts unticked at the first two levels, where a child learns where the short hand goes, and ticked from %2 on. With %3 ticked, a chime sounds for a right answer and at the end of a round.</source>
+        <extracomment>%1 is Practice&apos;s Geared hands box, %2 the level Quarter hours, %3 Practice&apos;s Sound box.</extracomment>
+        <translation>Quand la case %1 est cochée, la petite aiguille tourne avec la grande, comme sur une vraie horloge. La case est décochée aux deux premiers niveaux, où l&apos;enfant apprend où va la petite aiguille, et cochée à partir de %2. Quand la case %3 est cochée, un petit son accompagne chaque bonne réponse et la fin d&apos;une série.</translation>
     </message>
     <message>
         <source>For the class, choose the exercise and the level, then tick %1. The children cannot change them until it is unticked, and the choice is kept for next time.</source>

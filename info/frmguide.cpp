@@ -225,6 +225,14 @@ void frmGuide::setUp(const QString& pictureFolder) {
             .arg(shown("Feedback", "O'clock"), shown("Feedback", "Half past"),
                  shown("Feedback", "Quarter hours"), shown("Feedback", "Five minutes"),
                  shown("Feedback", "Any minute")));
+    //: %1 is Practice's Geared hands box, %2 the level Quarter hours, %3 Practice's Sound box.
+    html += paragraph(tr("With %1 ticked, moving the long hand turns the short hand as on a real "
+                         "clock. It starts unticked at the first two levels, where a child learns "
+                         "where the short hand goes, and ticked from %2 on. With %3 ticked, a "
+                         "chime sounds for a right answer and at the end of a round.")
+                          .toHtmlEscaped()
+                          .arg(shown("frmPractice", "Geared hands"),
+                               shown("Feedback", "Quarter hours"), shown("frmPractice", "Sound")));
     //: %1 is Practice's Lock box.
     html += paragraph(tr("For the class, choose the exercise and the level, then tick %1. The "
                          "children cannot change them until it is unticked, and the choice is "

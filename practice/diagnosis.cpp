@@ -33,6 +33,7 @@ struct Facts {
     int saidHour = 0;        // reading: 0 to 11
     int given = 0;           // the long hand to the nearest minute, the minutes read or counted
     int off = 0;             // given minus right: the shorter way round the dial, or as counted
+    int step = 1;            // a count: the minutes of one step counted
 };
 
 // Circular distance between two positions on a dial of `period` units.
@@ -94,6 +95,12 @@ bool handsSwapped(const Facts& f, int&) {
     return longToShort <= kSwapSlack && shortToLong <= kSwapSlack &&
            longToShort < apart(f.longAt, f.minute, 60) &&
            shortToLong < apart(5 * f.shortAt, shortPlace, 60);
+}
+
+// "How long?" in hours or half hours: any wrong length is a miscount of the short hand's steps.
+bool hoursMiscounted(const Facts& f, int& over) {
+    over = signOf(f.off);
+    return f.form == Form::Count && f.step > 1 && f.off != 0;
 }
 
 // "How long?": whole hours, counted right but answered in hours, "1" for 60 minutes.
@@ -186,6 +193,7 @@ struct Rule {
 // The first rule that holds names the mistake: the most telling ones come first.
 constexpr Rule kRules[] = {
     {Mistake::Right, isRight},
+    {Mistake::HoursMiscounted, hoursMiscounted},
     {Mistake::HandsSwapped, handsSwapped},
     {Mistake::InHours, inHours},
     {Mistake::AcrossTheHour, acrossTheHour},
@@ -244,8 +252,9 @@ Diagnosis checkReading(int asked, int hour, int minute) {
     return diagnose(f);
 }
 
-Diagnosis checkMinutes(int asked, int from, int answered) {
+Diagnosis checkMinutes(int asked, int from, int answered, int step) {
     Facts f;
+    f.step = step;
     f.form = Form::Count;
     f.asked = asked;
     f.from = wrapped(from, TimeOfDay::kHalfDay);

@@ -28,6 +28,7 @@ enum class Mistake {
     TooFar,          // a few minutes too many
     NotFarEnough,    // a few minutes too few
     InHours,         // "How long?": the right length, said in hours where minutes are asked
+    HoursMiscounted, // "How long?" in hours or half hours: the short hand's steps miscounted
     Wrong
 };
 
@@ -42,7 +43,8 @@ struct Diagnosis {
 Diagnosis checkHands(int asked, Hands hands, std::optional<int> from = std::nullopt);
 // A time typed or picked, hour 1 to 12 (0 reads as 12).
 Diagnosis checkReading(int asked, int hour, int minute);
-// Minutes answered for "How long?" from the time `from`.
-Diagnosis checkMinutes(int asked, int from, int answered);
+// Minutes answered for "How long?" from the time `from`; `step` 60 or 30 when the length is
+// counted in hours or half hours, where the rules for miscounted minutes say nothing.
+Diagnosis checkMinutes(int asked, int from, int answered, int step = 1);
 
 } // namespace practice

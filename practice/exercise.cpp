@@ -91,6 +91,10 @@ Unit unitOf(Level level) {
     }
 }
 
+int minutesOf(Unit unit) {
+    return unit == Unit::Hours ? 60 : unit == Unit::HalfHours ? 30 : 1;
+}
+
 int Exercise::answer() const {
     return kind == Kind::HowLong ? wrapped(time + minutes, kDay) : time;
 }

@@ -33,6 +33,8 @@ bool withChoices(Level level);
 // minutes from quarter hours on.
 enum class Unit { Hours, HalfHours, Minutes };
 Unit unitOf(Level level);
+// The minutes of one step of a unit: 60, 30 or 1.
+int minutesOf(Unit unit);
 
 struct Exercise {
     Kind kind = Kind::SetClock;

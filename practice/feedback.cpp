@@ -253,6 +253,7 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
     case Mistake::InHours:
         return tr("You counted in hours, but the question asks for minutes. One hour is 60 "
                   "minutes: the long hand goes all the way round once.");
+    case Mistake::HoursMiscounted: // told above, by the short hand's steps
     case Mistake::Wrong:
         break;
     }
@@ -300,6 +301,8 @@ QString Feedback::mistakeName(Mistake mistake) {
         return tr("counting every little mark");
     case Mistake::InHours:
         return tr("answering in minutes");
+    case Mistake::HoursMiscounted:
+        return tr("counting the hours");
     case Mistake::Wrong:
         return tr("other times");
     case Mistake::Right:

@@ -396,7 +396,8 @@ void frmPractice::check() {
             canvas->update();
             return;
         }
-        answered(practice::checkMinutes(e.minutes, e.time, minutes), -1);
+        answered(practice::checkMinutes(e.minutes, e.time, minutes, practice::minutesOf(e.unit)),
+                 -1);
         return;
     }
     const auto reading = practice::parseTime(txtAnswer->text());
@@ -415,9 +416,11 @@ void frmPractice::choose(int choice) {
     const Exercise& e = exercises[index];
     if (!e.offersChoices) return;
     const int picked = e.choices[std::clamp(choice, 0, 3)];
-    // "How long?" in hours: the length picked is checked in minutes, as a typed one is.
+    // "How long?" in hours: the length picked is checked in minutes, as a typed one is, but a
+    // wrong pick is a miscount of hours, not of minutes.
     if (e.kind == Kind::HowLong) {
-        answered(practice::checkMinutes(e.minutes, e.time, picked), -1);
+        answered(practice::checkMinutes(e.minutes, e.time, picked, practice::minutesOf(e.unit)),
+                 -1);
         return;
     }
     const TimeOfDay t(picked);
@@ -518,7 +521,13 @@ void frmPractice::refreshSay() {
 }
 
 void frmPractice::sayQuestion() {
-    if (index >= int(exercises.size()) || !cmdSay->isEnabled()) return;
+    if (!cmdSay->isEnabled()) return;
+    // At the end of a round, the round's result and what to practise next.
+    if (index >= int(exercises.size())) {
+        platform::speech().say(Question.Caption + QLatin1Char(' ') + Feedback.Caption,
+                               programLanguage());
+        return;
+    }
     const Exercise& e = exercises[index];
     QString text = Question.Caption;
     if (e.kind == Kind::SetClock) text = words::timeInWords(programLanguage(), TimeOfDay(e.time));

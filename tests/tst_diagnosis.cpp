@@ -422,7 +422,12 @@ void tst_diagnosis::countedInHours() {
     e.time = from;
     e.minutes = minutes;
     e.unit = unit;
-    QCOMPARE(Feedback::explain(checkMinutes(minutes, from, picked), e), told);
+    const Diagnosis d = checkMinutes(minutes, from, picked, minutesOf(unit));
+    QCOMPARE(Feedback::explain(d, e), told);
+    // Kept and summed up as a miscount of hours, never as minutes counted past the 12.
+    QCOMPARE(d.mistake, Mistake::HoursMiscounted);
+    QCOMPARE(d.over, picked > minutes ? 1 : -1);
+    QCOMPARE(Feedback::practiseNext({d.mistake}), QString("To practise: counting the hours."));
 }
 
 // At every minute of the day where the hands lie apart, swapping them is recognised, set or read.

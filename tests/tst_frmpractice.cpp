@@ -483,6 +483,10 @@ void tst_frmpractice::soundAndStars() {
     QCOMPARE(w.Stars.Left, 4000.0);
     QCOMPARE(w.Stars.Width, 4000.0);
     QCOMPARE(w.Feedback.Caption, Feedback::practiseNext(w.mistakes()));
+    // Say It, still there, reads the result to a child who cannot yet read it.
+    w.cmdSay->click();
+    QCOMPARE(world->speech.said, QStringList{"Round done: 9 of 10 right at the first try. " +
+                                             Feedback::practiseNext(w.mistakes())});
     w.cmdNext->click(); // a new round: the hands come back
     QVERIFY(!w.Stars.Visible && w.HourHand.Visible);
 
