@@ -24,6 +24,18 @@ void ChildButton::paintEvent(QPaintEvent*) {
     option.text.clear();
     option.icon = QIcon();
     painter.drawControl(QStyle::CE_PushButton, option);
+    // The style's thin focus frame is lost on a projected screen: a thick ring says whose turn
+    // the Enter key would start.
+    if (hasFocus()) {
+        const double ring = std::max(3.0, height() / 30.0);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), ring));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(ring / 2, ring / 2, -ring / 2, -ring / 2),
+                                ring, ring);
+        painter.restore();
+    }
 
     const int margin = std::max(4, height() / 12);
     const QRectF inside = QRectF(rect()).adjusted(margin, margin, -margin, -margin);

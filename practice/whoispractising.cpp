@@ -17,7 +17,7 @@ using namespace platform;
 namespace {
 
 const FontSpec kWhoFont{kSansFace, 28, true};
-const FontSpec kNameFont{kSansFace, 16, true};
+const FontSpec kNameFont{kSansFace, 18, true};
 const FontSpec kHintFont{kSansFace, 11, false};
 
 // Where the buttons go, in twips; each button no bigger than a child needs to hit it from afar.

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -97,6 +98,7 @@ class tst_practicerecord : public QObject {
     void troubleSaidOnce();
     void changingWhoIsPractising();
     void killedMidRound();
+    void picturesTellChildrenApart();
 
   private:
     std::unique_ptr<FakeWorld> world;
@@ -369,6 +371,27 @@ void tst_practicerecord::killedMidRound() {
     std::vector<platform::RoundEntry> rounds;
     QVERIFY(store->rounds(mia, rounds).ok());
     QVERIFY(rounds.empty());
+}
+
+// Every picture, and the guest's, is drawn, and no two look alike.
+void tst_practicerecord::picturesTellChildrenApart() {
+    std::vector<QImage> drawn;
+    for (int picture = platform::kGuestPicture; picture < platform::ResultsStore::kPictures;
+         ++picture) {
+        QImage image(64, 64, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        platform::paintChildPicture(painter, QRectF(0, 0, 64, 64), picture);
+        painter.end();
+        int inked = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                inked += image.pixel(x, y) != qRgb(255, 255, 255);
+        QVERIFY2(inked > 64 * 64 / 10, qPrintable(QString::number(picture)));
+        for (const QImage& other : drawn)
+            QVERIFY(other != image);
+        drawn.push_back(image);
+    }
 }
 
 int main(int argc, char** argv) {
