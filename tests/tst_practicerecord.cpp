@@ -9,12 +9,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -96,6 +98,8 @@ class tst_practicerecord : public QObject {
     void answersKeptAsTheChildSawThem();
     void troubleSaidOnce_data();
     void troubleSaidOnce();
+    void fileInTroubleIsLeftAlone_data();
+    void fileInTroubleIsLeftAlone();
     void changingWhoIsPractising();
     void killedMidRound();
     void picturesTellChildrenApart();
@@ -310,6 +314,51 @@ void tst_practicerecord::troubleSaidOnce() {
     QCOMPARE(namesOn(w), QStringList{"Guest"});
     QVERIFY(w.who()->lblHint->text().startsWith(trouble));
     QCOMPARE(world->statusLine.shown.size(), 1);
+}
+
+void tst_practicerecord::fileInTroubleIsLeftAlone_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("trouble");
+    QTest::newRow("not a results file") << QByteArray(5000, 'x') << false << "is damaged";
+    QTest::newRow("read-only") << QByteArray() << true << "is read-only";
+}
+
+// The real results file: its trouble is named once, Practice goes on, and the file is untouched.
+void tst_practicerecord::fileInTroubleIsLeftAlone() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, trouble);
+    QTemporaryDir tmp;
+    const QString path = tmp.path() + "/results.sqlite";
+    if (bytes.isEmpty()) {
+        const auto store = teacher::SqlStore::file(path);
+        QVERIFY(store->addChild(QStringLiteral("Mia"), 5, nullptr).ok());
+    } else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    }
+    if (readOnly) QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    QFile before(path);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray was = before.readAll();
+
+    const auto store = teacher::SqlStore::file(path);
+    platform::ScopedSeam<platform::ResultsStore> real(*store);
+    open();
+    frmPractice& w = *window;
+    QCOMPARE(namesOn(w), QStringList{"Guest"});
+    const QString said = w.who()->lblHint->text();
+    QVERIFY2(said.contains(path) && said.contains(trouble), qPrintable(said));
+    w.who()->guestButton()->click();
+    answerSetClock(w, world->clock, true);
+    QCOMPARE(w.Feedback.Caption, Feedback::praise());
+    QCOMPARE(world->statusLine.shown.size(), 1);
+    QVERIFY(world->messages.shown.isEmpty());
+    window.reset();
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), was);
 }
 
 // Someone else's turn starts a new round; half a round goes only when the teacher says so.
