@@ -1,4 +1,5 @@
-// Program start: the terms window first, then the frame once the terms are accepted.
+// Program start: the terms window first, then the class record and the frame once the terms are
+// accepted.
 #pragma once
 
 #include <QObject>
@@ -6,6 +7,9 @@
 
 class MDIForm1;
 class frmAgree;
+namespace platform {
+class ResultsStore;
+}
 
 class Startup : public QObject {
     Q_OBJECT
@@ -20,7 +24,9 @@ class Startup : public QObject {
 
   private:
     void openFrame();
+    void openClassRecord();
 
+    std::unique_ptr<platform::ResultsStore> record;
     std::unique_ptr<frmAgree> terms;
     std::unique_ptr<MDIForm1> main;
 };

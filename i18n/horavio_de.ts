@@ -910,6 +910,45 @@
         <source>Start a new round?</source>
         <translation>Eine neue Runde anfangen?</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gast</translation>
+    </message>
+    <message>
+        <source>Change who is practising.</source>
+        <translation>Anderes Kind auswählen.</translation>
+    </message>
+    <message>
+        <source>Results are not being kept.</source>
+        <translation>Die Ergebnisse werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Practice goes on without keeping results.</source>
+        <translation>Es kann weiter geübt werden, aber die Ergebnisse werden nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>WhoIsPractising</name>
+    <message>
+        <source>Who is practising?</source>
+        <translation>Wer übt?</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gast</translation>
+    </message>
+    <message>
+        <source>Practise without keeping results.</source>
+        <translation>Üben, ohne die Ergebnisse zu speichern.</translation>
+    </message>
+    <message>
+        <source>Practice goes on without keeping results.</source>
+        <translation>Es kann weiter geübt werden, aber die Ergebnisse werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>To keep each child&apos;s results, add the children&apos;s names in the teacher&apos;s view.</source>
+        <translation>Damit die Ergebnisse jedes Kindes gespeichert werden, tragen Sie die Namen der Kinder in der Lehreransicht ein.</translation>
+    </message>
 </context>
 <context>
     <name>frmWelcome</name>

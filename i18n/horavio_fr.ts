@@ -910,6 +910,45 @@
         <source>Start a new round?</source>
         <translation>Commencer une nouvelle série ?</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <translation>Invité</translation>
+    </message>
+    <message>
+        <source>Change who is practising.</source>
+        <translation>Changer d&apos;élève.</translation>
+    </message>
+    <message>
+        <source>Results are not being kept.</source>
+        <translation>Les résultats ne sont pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>Practice goes on without keeping results.</source>
+        <translation>On peut continuer à s&apos;entraîner, mais les résultats ne sont pas enregistrés.</translation>
+    </message>
+</context>
+<context>
+    <name>WhoIsPractising</name>
+    <message>
+        <source>Who is practising?</source>
+        <translation>Qui s&apos;entraîne&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Invité</translation>
+    </message>
+    <message>
+        <source>Practise without keeping results.</source>
+        <translation>S&apos;entraîner sans garder les résultats.</translation>
+    </message>
+    <message>
+        <source>Practice goes on without keeping results.</source>
+        <translation>On peut continuer à s&apos;entraîner, mais les résultats ne sont pas enregistrés.</translation>
+    </message>
+    <message>
+        <source>To keep each child&apos;s results, add the children&apos;s names in the teacher&apos;s view.</source>
+        <translation>Pour garder les résultats de chaque enfant, ajoutez les prénoms des enfants dans l&apos;espace enseignant.</translation>
+    </message>
 </context>
 <context>
     <name>frmWelcome</name>

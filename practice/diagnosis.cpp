@@ -263,4 +263,38 @@ Diagnosis checkMinutes(int asked, int from, int answered, int step) {
     return diagnose(f);
 }
 
+const char* mistakeCode(Mistake mistake) {
+    switch (mistake) {
+    case Mistake::Right:
+        return "right";
+    case Mistake::HandsSwapped:
+        return "hands-swapped";
+    case Mistake::AcrossTheHour:
+        return "across-the-hour";
+    case Mistake::HourNotGeared:
+        return "hour-not-geared";
+    case Mistake::HourOffByOne:
+        return "hour-off-by-one";
+    case Mistake::HourHandOff:
+        return "hour-hand-off";
+    case Mistake::MinutesAsNumber:
+        return "minutes-as-number";
+    case Mistake::OffByFive:
+        return "off-by-five";
+    case Mistake::OffByOne:
+        return "off-by-one";
+    case Mistake::TooFar:
+        return "too-far";
+    case Mistake::NotFarEnough:
+        return "not-far-enough";
+    case Mistake::InHours:
+        return "in-hours";
+    case Mistake::HoursMiscounted:
+        return "hours-miscounted";
+    case Mistake::Wrong:
+        return "wrong";
+    }
+    return "wrong";
+}
+
 } // namespace practice

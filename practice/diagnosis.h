@@ -39,6 +39,10 @@ struct Diagnosis {
     int over = 0;
 };
 
+// The mistake's code in the class record: stable, never translated, so that results kept by
+// one version read the same in the next.
+const char* mistakeCode(Mistake mistake);
+
 // The hands as the child set them; `from`, for "How long?", the time they started at.
 Diagnosis checkHands(int asked, Hands hands, std::optional<int> from = std::nullopt);
 // A time typed or picked, hour 1 to 12 (0 reads as 12).

@@ -4,23 +4,29 @@
 #include "clock/settingkeys.h"
 #include "clock/timewords.h"
 #include "platform/canvas.h"
+#include "platform/childpicture.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/random.h"
+#include "platform/resultsstore.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
+#include "platform/statusline.h"
 #include "platform/translations.h"
 #include "platform/twipslayout.h"
 #include "platform/windows.h"
+#include "practice/childbutton.h"
 #include "practice/diagnosis.h"
 #include "practice/feedback.h"
 #include "practice/freehands.h"
+#include "practice/whoispractising.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,9 +51,12 @@ const FontSpec kAnswerFont{kSansFace, 24, true};
 const FontSpec kQuestionFont{kSansFace, 14, true};
 const FontSpec kStarsFont{kSansFace, 48, true};
 const FontSpec kCheerFont{kSansFace, 36, true};
+const FontSpec kWhoFont{kSansFace, 12, true};
+const FontSpec kNotKeptFont{kSansFace, 8, false};
 
 constexpr uint32_t kPraiseColour = 0x00006400, kHintColour = 0x000045B4;
 constexpr uint32_t kStarColour = 0x00008CE6;
+constexpr uint32_t kQuietColour = 0x00505050;
 
 using settingkeys::kPracticeGeared;
 using settingkeys::kPracticeKind;
@@ -200,10 +209,32 @@ frmPractice::frmPractice(QWidget* parent)
     connect(grow, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { growTo(value.toDouble()); });
 
-    // Choices, dial, answer and buttons in the order a child works through them.
-    setKeyboardOrder(this, {optSetClock, optReadClock, optHowLong, cboLevel, chkLock, chkGeared,
-                            chkSound, canvas, cmdChoice[0], cmdChoice[1], cmdChoice[2],
-                            cmdChoice[3], txtAnswer, cmdCheck, cmdNext, cmdSay});
+    cmdWho = new ChildButton(tr("Guest"), kGuestPicture, this);
+    cmdWho->setObjectName(QStringLiteral("cmdWho"));
+    cmdWho->setToolTip(tr("Change who is practising."));
+    place(cmdWho, {240, 240, 2100, 960}, &kWhoFont);
+    connect(cmdWho, &QPushButton::clicked, this, &frmPractice::changeWho);
+    lblNotKept = makeLabel(this, "lblNotKept", tr("Results are not being kept."),
+                           {240, 6540, 2460, 660}, kNotKeptFont, Qt::AlignLeft, colour::White);
+    setForeColor(lblNotKept, kQuietColour);
+    lblNotKept->hide();
+
+    // Over everything else, until a name is picked.
+    whoPage = new WhoIsPractising(this, kWindowArea);
+    layout->addFill(whoPage);
+    whoPage->hide();
+    connect(whoPage, &WhoIsPractising::chosen, this, &frmPractice::picked);
+    connect(whoPage, &WhoIsPractising::cancelled, this, [this] {
+        if (childPicked) picked(child);
+    });
+
+    // Choices, dial, answer and buttons in the order a child works through them; who is
+    // practising changes seldom, so last.
+    keyboardOrder = {optSetClock,  optReadClock, optHowLong, cboLevel,     chkLock,
+                     chkGeared,    chkSound,     canvas,     cmdChoice[0], cmdChoice[1],
+                     cmdChoice[2], cmdChoice[3], txtAnswer,  cmdCheck,     cmdNext,
+                     cmdSay,       cmdWho};
+    setKeyboardOrder(this, keyboardOrder);
 }
 
 frmPractice::~frmPractice() = default;
@@ -211,6 +242,44 @@ frmPractice::~frmPractice() = default;
 void frmPractice::setUp() {
     dialFace.setUp();
     startRound();
+    askWho();
+}
+
+void frmPractice::askWho() {
+    std::vector<ChildEntry> children;
+    if (trouble.isEmpty()) {
+        if (const StoreStatus s = resultsStore().children(children); !s.ok()) troubled(s.error);
+    }
+    std::erase_if(children, [](const ChildEntry& c) { return c.removed; });
+    whoPage->ask(children, trouble);
+    // The names come first, so that a window opened from the menu starts at the first of them.
+    QList<QWidget*> order(whoPage->buttons().begin(), whoPage->buttons().end());
+    setKeyboardOrder(this, order + keyboardOrder);
+    whoPage->show();
+    whoPage->raise();
+    whoPage->buttons().front()->setFocus(Qt::OtherFocusReason);
+}
+
+// A new child starts afresh; a round nobody has answered yet is theirs as it stands.
+void frmPractice::picked(const ChildEntry& chosen) {
+    const bool another = !childPicked || chosen.id != child.id;
+    child = chosen;
+    childPicked = true;
+    cmdWho->setChild(child.name, child.id.isEmpty() ? kGuestPicture : child.picture);
+    lblNotKept->setVisible(!child.id.isEmpty() && !trouble.isEmpty());
+    lblNotKept->setToolTip(trouble);
+    whoPage->hide();
+    if (another && (underWay() || index >= int(exercises.size())))
+        startRound();
+    else if (tries == 0)
+        shownAt = platform::clock().secondsSinceMidnight(); // the time on the names was not theirs
+    focusAnswer();
+}
+
+// Someone else's turn: half a round is the child's work, so only when the teacher says so.
+void frmPractice::changeWho() {
+    if (underWay() && !platform::askYesNo(tr("Start a new round?"))) return;
+    askWho();
 }
 
 QWidget* frmPractice::dialWidget() const {
@@ -334,6 +403,7 @@ void frmPractice::showExercise() {
     Stars.Visible = Cheer.Visible = false;
     HourHand.Visible = MinuteHand.Visible = true;
     tries = 0;
+    shownAt = platform::clock().secondsSinceMidnight();
     cmdCheck->setEnabled(true);
     cmdNext->setEnabled(false);
     cmdNext->setText(tr("Next"));
@@ -378,13 +448,18 @@ void frmPractice::showExercise() {
 }
 
 void frmPractice::check() {
-    if (index >= int(exercises.size()) || !cmdCheck->isEnabled()) return;
+    if (index >= int(exercises.size()) || !cmdCheck->isEnabled() || !whoPage->isHidden()) return;
     const Exercise& e = exercises[index];
     if (e.offersChoices) return; // answered by a choice's button
     if (handsMove()) {
         const std::optional<int> from =
             e.kind == Kind::HowLong ? std::optional<int>(e.time) : std::nullopt;
-        answered(practice::checkHands(e.answer(), hands(), from), -1);
+        // As a child reads the hands: the minute hand to its mark, the hour it stands at.
+        const practice::Hands at = hands();
+        const int minute = int(std::lround(at.minute / 6)) % 60;
+        const int hour = int(std::floor((at.hour - minute / 2.0 + 15) / 30)) % 12;
+        answered(practice::checkHands(e.answer(), at, from), -1,
+                 practice::Feedback::typedTime((hour + 12) % 12 * 60 + minute));
         return;
     }
     if (e.kind == Kind::HowLong) {
@@ -397,7 +472,7 @@ void frmPractice::check() {
             return;
         }
         answered(practice::checkMinutes(e.minutes, e.time, minutes, practice::minutesOf(e.unit)),
-                 -1);
+                 -1, txtAnswer->text().trimmed());
         return;
     }
     const auto reading = practice::parseTime(txtAnswer->text());
@@ -408,28 +483,32 @@ void frmPractice::check() {
         return;
     }
     answered(practice::checkReading(e.time, reading->hour, reading->minute),
-             reading->hour % 12 * 60 + reading->minute);
+             reading->hour % 12 * 60 + reading->minute, txtAnswer->text().trimmed());
 }
 
 void frmPractice::choose(int choice) {
-    if (index >= int(exercises.size()) || !cmdCheck->isEnabled()) return;
+    if (index >= int(exercises.size()) || !cmdCheck->isEnabled() || !whoPage->isHidden()) return;
     const Exercise& e = exercises[index];
     if (!e.offersChoices) return;
-    const int picked = e.choices[std::clamp(choice, 0, 3)];
+    choice = std::clamp(choice, 0, 3);
+    const int picked = e.choices[choice];
+    const QString given = cmdChoice[choice]->text();
     // "How long?" in hours: the length picked is checked in minutes, as a typed one is, but a
     // wrong pick is a miscount of hours, not of minutes.
     if (e.kind == Kind::HowLong) {
-        answered(practice::checkMinutes(e.minutes, e.time, picked, practice::minutesOf(e.unit)),
-                 -1);
+        answered(practice::checkMinutes(e.minutes, e.time, picked, practice::minutesOf(e.unit)), -1,
+                 given);
         return;
     }
     const TimeOfDay t(picked);
-    answered(practice::checkReading(e.time, t.hour(), t.minute()), picked);
+    answered(practice::checkReading(e.time, t.hour(), t.minute()), picked, given);
 }
 
 // `shown`: the time the child gave, for the light hands beside the right ones; -1 for none.
-void frmPractice::answered(const Diagnosis& diagnosis, int shown) {
+// `given`: the answer as the child saw it, for the class record.
+void frmPractice::answered(const Diagnosis& diagnosis, int shown, const QString& given) {
     const Exercise& e = exercises[index];
+    record(diagnosis, given);
     if (diagnosis.mistake == Mistake::Right) {
         if (tries == 0) ++firstTry;
         Feedback.ForeColor = kPraiseColour;
@@ -469,25 +548,71 @@ void frmPractice::answered(const Diagnosis& diagnosis, int shown) {
 }
 
 void frmPractice::next() {
+    if (!whoPage->isHidden()) return;
     if (index >= int(exercises.size())) {
         startRound();
         return;
     }
     ++index;
     showExercise();
-    // Straight on to the answer, so that the keyboard alone goes through a round.
-    if (index < int(exercises.size())) {
-        if (handsMove())
-            canvas->setFocus(Qt::TabFocusReason);
-        else if (!cmdChoice[0]->isHidden())
-            cmdChoice[0]->setFocus();
-        else
-            txtAnswer->setFocus();
-    }
+    focusAnswer();
+}
+
+// Straight on to the answer, so that the keyboard alone goes through a round.
+void frmPractice::focusAnswer() {
+    if (index >= int(exercises.size())) return;
+    if (handsMove())
+        canvas->setFocus(Qt::TabFocusReason);
+    else if (!cmdChoice[0]->isHidden())
+        cmdChoice[0]->setFocus();
+    else
+        txtAnswer->setFocus();
+}
+
+// Each answer is kept as it is checked, every try of it; a guest's are not.
+void frmPractice::record(const Diagnosis& diagnosis, const QString& given) {
+    if (child.id.isEmpty() || !trouble.isEmpty()) return;
+    const Exercise& e = exercises[index];
+    AnswerEntry answer;
+    answer.child = child.id;
+    answer.when = QDateTime::currentDateTimeUtc();
+    answer.kind = int(e.kind);
+    answer.level = int(roundLevel);
+    answer.asked = e.time;
+    answer.answered = given;
+    answer.mistake = QString::fromLatin1(practice::mistakeCode(diagnosis.mistake));
+    answer.tries = tries + 1;
+    double taken = platform::clock().secondsSinceMidnight() - shownAt;
+    if (taken < 0) taken += 24 * 60 * 60; // past midnight
+    answer.seconds = taken;
+    if (const StoreStatus s = resultsStore().recordAnswer(answer); !s.ok()) troubled(s.error);
+}
+
+void frmPractice::recordRound(int stars) {
+    if (child.id.isEmpty() || !trouble.isEmpty()) return;
+    RoundEntry round;
+    round.child = child.id;
+    round.when = QDateTime::currentDateTimeUtc();
+    round.kind = int(roundKind);
+    round.level = int(roundLevel);
+    round.stars = stars;
+    if (const StoreStatus s = resultsStore().recordRound(round); !s.ok()) troubled(s.error);
+}
+
+// Said once, in the status line, never in the child's way; from then on nothing is tried, and a
+// quiet line stays in the window.
+void frmPractice::troubled(const QString& error) {
+    if (!trouble.isEmpty()) return;
+    trouble = error;
+    platform::statusLine().show(error + QLatin1Char(' ') +
+                                tr("Practice goes on without keeping results."));
+    lblNotKept->setToolTip(trouble);
+    lblNotKept->setVisible(childPicked && !child.id.isEmpty());
 }
 
 void frmPractice::finishRound() {
     const int stars = firstTry >= 9 ? 3 : firstTry >= 6 ? 2 : firstTry >= 3 ? 1 : 0;
+    recordRound(stars);
     Progress.Caption.clear();
     Stars.Caption = QString(stars, QChar(0x2605)) + QString(3 - stars, QChar(0x2606));
     Question.Caption =

@@ -4,6 +4,7 @@
 
 #include "clock/dial.h"
 #include "platform/displaylist.h"
+#include "platform/resultsstore.h"
 #include "practice/diagnosis.h"
 #include "practice/exercise.h"
 
@@ -16,11 +17,14 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QVariantAnimation;
+class ChildButton;
 class FreeHands;
+class WhoIsPractising;
 
 namespace platform {
 class Canvas;
@@ -32,7 +36,8 @@ class frmPractice : public QWidget {
     explicit frmPractice(QWidget* parent = nullptr);
     ~frmPractice() override;
 
-    // Reads cNumbers.dat, builds the dial and starts a round; throws platform::Failure.
+    // Reads cNumbers.dat, builds the dial, starts a round and asks who is practising; throws
+    // platform::Failure.
     void setUp();
     const platform::DisplayList& displayList() const { return dialFace.displayList(); }
     QWidget* dialWidget() const;
@@ -55,6 +60,16 @@ class frmPractice : public QWidget {
     QPushButton *cmdCheck, *cmdNext, *cmdSay;
     QAction *mnuHelp, *mnuExit;
     QAction* mnuGuide;
+    ChildButton* cmdWho; // who is practising; pressed, asks again
+    QLabel* lblNotKept;  // shown while a child's results cannot be kept
+
+    // "Who is practising?", over the exercise until a name is picked.
+    WhoIsPractising* who() const { return whoPage; }
+    void askWho();
+    // The child practising; no id for a guest.
+    const platform::ChildEntry& practising() const { return child; }
+    // Why results are not being kept; empty while they are (or nobody has tried yet).
+    const QString& recordTrouble() const { return trouble; }
 
     platform::LabelItem Question, Feedback, Progress;
     platform::LabelItem Stars, Cheer; // the end of a round's stars; a star for a right answer
@@ -85,7 +100,13 @@ class frmPractice : public QWidget {
 
   private:
     void showExercise();
-    void answered(const practice::Diagnosis& diagnosis, int shown);
+    void answered(const practice::Diagnosis& diagnosis, int shown, const QString& given);
+    void record(const practice::Diagnosis& diagnosis, const QString& given);
+    void recordRound(int stars);
+    void troubled(const QString& error);
+    void picked(const platform::ChildEntry& chosen);
+    void changeWho();
+    void focusAnswer();
     void finishRound();
     void handsTurned(practice::Hands hands);
     void followSweep();
@@ -111,6 +132,12 @@ class frmPractice : public QWidget {
     practice::Kind roundKind = practice::Kind::SetClock;
     practice::Level roundLevel = practice::Level::OClock;
     FreeHands* freeHands;
+    WhoIsPractising* whoPage;
+    platform::ChildEntry child;
+    bool childPicked = false;
+    QString trouble;
+    double shownAt = 0; // seconds since midnight, on the program's clock
+    QList<QWidget*> keyboardOrder;
     QVariantAnimation* grow;
     platform::LabelItem* growing = nullptr; // and its full size:
     double grownPoints = 0;

@@ -1,6 +1,7 @@
 #include "practice/diagnosis.h"
 #include "practice/feedback.h"
 
+#include <QSet>
 #include <QTest>
 #include <cmath>
 
@@ -47,6 +48,9 @@ class tst_diagnosis : public QObject {
     void countedInHours();
     void swapsAtEveryTime();
     void aFewMinutesOffIsNeverASwap();
+    void codesInTheClassRecord_data();
+    void codesInTheClassRecord();
+    void everyMistakeHasItsOwnCode();
 };
 
 void tst_diagnosis::settingHands_data() {
@@ -470,6 +474,41 @@ void tst_diagnosis::aFewMinutesOffIsNeverASwap() {
                 QVERIFY2(read.over == (k > 0 ? 1 : -1), what);
             }
         }
+    }
+}
+
+// The codes are kept in results files: a renamed code would split one mistake in two.
+void tst_diagnosis::codesInTheClassRecord_data() {
+    QTest::addColumn<Mistake>("mistake");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("right") << Mistake::Right << "right";
+    QTest::newRow("hands swapped") << Mistake::HandsSwapped << "hands-swapped";
+    QTest::newRow("not counted past the hour") << Mistake::AcrossTheHour << "across-the-hour";
+    QTest::newRow("short hand on the number") << Mistake::HourNotGeared << "hour-not-geared";
+    QTest::newRow("hour one off") << Mistake::HourOffByOne << "hour-off-by-one";
+    QTest::newRow("short hand a little off") << Mistake::HourHandOff << "hour-hand-off";
+    QTest::newRow("the number read as minutes") << Mistake::MinutesAsNumber << "minutes-as-number";
+    QTest::newRow("one number off") << Mistake::OffByFive << "off-by-five";
+    QTest::newRow("one mark off") << Mistake::OffByOne << "off-by-one";
+    QTest::newRow("a few minutes too far") << Mistake::TooFar << "too-far";
+    QTest::newRow("a few minutes short") << Mistake::NotFarEnough << "not-far-enough";
+    QTest::newRow("hours for minutes") << Mistake::InHours << "in-hours";
+    QTest::newRow("hours miscounted") << Mistake::HoursMiscounted << "hours-miscounted";
+    QTest::newRow("anything else") << Mistake::Wrong << "wrong";
+}
+
+void tst_diagnosis::codesInTheClassRecord() {
+    QFETCH(Mistake, mistake);
+    QFETCH(QString, code);
+    QCOMPARE(QString::fromLatin1(mistakeCode(mistake)), code);
+}
+
+void tst_diagnosis::everyMistakeHasItsOwnCode() {
+    QSet<QString> seen;
+    for (int m = int(Mistake::Right); m <= int(Mistake::Wrong); ++m) {
+        const QString code = QString::fromLatin1(mistakeCode(Mistake(m)));
+        QVERIFY2(!seen.contains(code), qPrintable(code));
+        seen.insert(code);
     }
 }
 

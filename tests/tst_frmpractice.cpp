@@ -3,8 +3,10 @@
 #include "platform/fonts.h"
 #include "platform/translations.h"
 #include "platform/twipslayout.h"
+#include "practice/childbutton.h"
 #include "practice/feedback.h"
 #include "practice/frmpractice.h"
+#include "practice/whoispractising.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -51,10 +53,12 @@ class tst_frmpractice : public QObject {
   private:
     std::unique_ptr<FakeWorld> world;
     std::unique_ptr<frmPractice> window;
+    // Opened as a guest: Practice asks who is practising first.
     void open() {
         window = std::make_unique<frmPractice>();
         window->resize(756, 601);
         window->setUp();
+        window->who()->guestButton()->click();
     }
 };
 

@@ -251,8 +251,8 @@ void tst_mdiform1::openedWindowStartsAtFirstControl_data() {
     QTest::addColumn<QString>("first");
     QTest::newRow("clock window: SetTime") << "frmDial"
                                            << "SetTime";
-    QTest::newRow("Practice: the first exercise kind") << "frmPractice"
-                                                       << "optSetClock";
+    QTest::newRow("Practice: who is practising, the first name") << "frmPractice"
+                                                                 << "cmdGuest";
 }
 
 // Opened from the frame's menu, a window has the first control of its keyboard order focused,

@@ -1,0 +1,455 @@
+#include "fakes.h"
+#include "platform/childpicture.h"
+#include "practice/childbutton.h"
+#include "practice/diagnosis.h"
+#include "practice/feedback.h"
+#include "practice/frmpractice.h"
+#include "practice/whoispractising.h"
+#include "teacher/sqlstore.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+#include <csignal>
+#include <unistd.h>
+
+using namespace practice;
+using platform::AnswerEntry;
+using platform::ChildEntry;
+
+namespace {
+
+QStringList namesOn(const frmPractice& w) {
+    QStringList names;
+    for (const ChildButton* b : w.who()->buttons())
+        names << b->text();
+    return names;
+}
+
+ChildButton* buttonFor(const frmPractice& w, const QString& name) {
+    for (ChildButton* b : w.who()->buttons())
+        if (b->text() == name) return b;
+    return nullptr;
+}
+
+// Answers the exercise under way: first with the hands an hour on, when `wrongFirst`, then right.
+// Returns the codes the window judged them by.
+QStringList answerSetClock(frmPractice& w, FakeClock& clock, bool wrongFirst) {
+    QStringList codes;
+    const Exercise& e = w.round()[w.current()];
+    if (wrongFirst) {
+        clock.now += 4;
+        w.setHands(handsOf(e.answer() + 60));
+        codes << mistakeCode(checkHands(e.answer(), w.hands()).mistake);
+        w.cmdCheck->click();
+    }
+    clock.now += 3;
+    w.setHands(handsOf(e.answer()));
+    w.cmdCheck->click();
+    codes << mistakeCode(Mistake::Right);
+    return codes;
+}
+
+// The program's part in killedMidRound: Practice on a real results file, for the child named,
+// saying each answer's code once it is checked; then waiting, half-way through the round.
+int practiseUntilKilled(const QString& file) {
+    FakeWorld world;
+    world.random.values = {0.25};
+    const auto store = teacher::SqlStore::file(file);
+    if (!store->status().ok()) return 1;
+    platform::ScopedSeam<platform::ResultsStore> real(*store);
+    frmPractice w;
+    w.setUp();
+    ChildButton* mia = buttonFor(w, QStringLiteral("Mia"));
+    if (!mia) return 2;
+    mia->click();
+    QTextStream out(stdout);
+    for (int i = 0; i < 4; ++i) {
+        for (const QString& code : answerSetClock(w, world.clock, i % 2 == 0))
+            out << code << Qt::endl;
+        w.cmdNext->click();
+    }
+    return QApplication::exec();
+}
+
+} // namespace
+
+// Practice and the class record: who is practising, and what is kept of their work.
+class tst_practicerecord : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void whoIsAskedFirst_data();
+    void whoIsAskedFirst();
+    void pickedByKeyboard();
+    void answersAndRoundsKept_data();
+    void answersAndRoundsKept();
+    void answersKeptAsTheChildSawThem();
+    void troubleSaidOnce_data();
+    void troubleSaidOnce();
+    void fileInTroubleIsLeftAlone_data();
+    void fileInTroubleIsLeftAlone();
+    void changingWhoIsPractising();
+    void killedMidRound();
+    void picturesTellChildrenApart();
+
+  private:
+    std::unique_ptr<FakeWorld> world;
+    std::unique_ptr<frmPractice> window;
+    QString ada, ben;
+    void open() {
+        window = std::make_unique<frmPractice>();
+        window->resize(756, 601);
+        window->setUp();
+    }
+};
+
+void tst_practicerecord::init() {
+    world = std::make_unique<FakeWorld>();
+    world->random.values = {0.25}; // 3:00, then every exercise an hour on
+    QString cem;
+    world->results.addChild(QStringLiteral("Ada"), 1, &ada);
+    world->results.addChild(QStringLiteral("Cem"), 2, &cem);
+    world->results.addChild(QStringLiteral("Ben"), 4, &ben);
+    world->results.removeChild(cem);
+}
+
+void tst_practicerecord::cleanup() {
+    window.reset();
+    world.reset();
+}
+
+void tst_practicerecord::whoIsAskedFirst_data() {
+    QTest::addColumn<bool>("classList");
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("the class list without the removed child, then the guest")
+        << true << QString() << QStringList{"Ada", "Ben", "Guest"} << QString();
+    QTest::newRow("no class list: the guest, and where children are added")
+        << false << QString() << QStringList{"Guest"} << "teacher's view";
+    QTest::newRow("a store in trouble: the guest, and why nothing is kept")
+        << true << "The results file /x/results.sqlite is read-only." << QStringList{"Guest"}
+        << "/x/results.sqlite is read-only. Practice goes on without keeping results.";
+}
+
+void tst_practicerecord::whoIsAskedFirst() {
+    QFETCH(bool, classList);
+    QFETCH(QString, trouble);
+    QFETCH(QStringList, names);
+    QFETCH(QString, hint);
+    if (!classList) world->results.kids.clear();
+    world->results.trouble = trouble;
+    open();
+    const frmPractice& w = *window;
+    QVERIFY(!w.who()->isHidden());
+    QCOMPARE(w.who()->lblWho->text(), QStringLiteral("Who is practising?"));
+    QCOMPARE(namesOn(w), names);
+    QCOMPARE(w.who()->guestButton()->picture(), platform::kGuestPicture);
+    if (classList && trouble.isEmpty()) QCOMPARE(w.who()->buttons()[1]->picture(), 4);
+    if (hint.isEmpty())
+        QVERIFY(w.who()->lblHint->text().isEmpty());
+    else
+        QVERIFY2(w.who()->lblHint->text().contains(hint), qPrintable(w.who()->lblHint->text()));
+    // Trouble is said once, out of the way; never in a box the child must close.
+    QCOMPARE(world->statusLine.shown.size(), trouble.isEmpty() ? 0 : 1);
+    QVERIFY(world->messages.shown.isEmpty());
+}
+
+// Arrow keys go round the names and Return picks one; Escape goes back to whoever was practising.
+void tst_practicerecord::pickedByKeyboard() {
+    open();
+    frmPractice& w = *window;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), w.who()->buttons()[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), w.who()->buttons()[1]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left); // round to the guest
+    QCOMPARE(QApplication::focusWidget(), w.who()->guestButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.who()->buttons()[0]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(w.who()->isHidden());
+    QCOMPARE(w.practising().name, QStringLiteral("Ben"));
+    QCOMPARE(w.cmdWho->text(), QStringLiteral("Ben"));
+    QCOMPARE(QApplication::focusWidget(), w.dialWidget()); // straight on to the hands
+
+    w.cmdWho->click(); // nothing answered yet: no question
+    QVERIFY(world->messages.asked.isEmpty());
+    QVERIFY(!w.who()->isHidden());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(w.who()->isHidden());
+    QCOMPARE(w.practising().name, QStringLiteral("Ben"));
+}
+
+void tst_practicerecord::answersAndRoundsKept_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a child's answers and round are kept") << "Ben" << true;
+    QTest::newRow("a guest's are not") << "Guest" << false;
+}
+
+// A round with the first exercise wrong, then right: every check is kept as it happens.
+void tst_practicerecord::answersAndRoundsKept() {
+    QFETCH(QString, name);
+    QFETCH(bool, kept);
+    world->settings.numbers[QStringLiteral("Practice/Level")] = int(Level::HalfPast);
+    open();
+    frmPractice& w = *window;
+    world->clock.now = 100; // a while on the names: not the child's time
+    buttonFor(w, name)->click();
+    QCOMPARE(w.practising().name, name);
+    answerSetClock(w, world->clock, true);
+    QCOMPARE(world->results.recordedAnswers.size(), size_t(kept ? 2 : 0));
+    w.cmdNext->click();
+    for (int i = 1; i < kRoundLength; ++i) {
+        answerSetClock(w, world->clock, false);
+        w.cmdNext->click();
+    }
+    QCOMPARE(w.current(), kRoundLength); // the round's stars are up
+    const auto& answers = world->results.recordedAnswers;
+    const auto& rounds = world->results.recordedRounds;
+    if (!kept) {
+        QVERIFY(answers.empty() && rounds.empty());
+        return;
+    }
+    QCOMPARE(answers.size(), size_t(kRoundLength + 1));
+    const AnswerEntry& wrong = answers[0];
+    QCOMPARE(wrong.child, ben);
+    QCOMPARE(wrong.kind, int(Kind::SetClock));
+    QCOMPARE(wrong.level, int(Level::HalfPast));
+    QCOMPARE(wrong.asked, w.round()[0].time);
+    QCOMPARE(wrong.answered, Feedback::typedTime(w.round()[0].time + 60));
+    QCOMPARE(wrong.mistake, QStringLiteral("hour-off-by-one"));
+    QCOMPARE(wrong.tries, 1);
+    QCOMPARE(wrong.seconds, 4.0); // on the program's clock, from when the exercise showed
+    QVERIFY(wrong.when.isValid() && wrong.when.timeSpec() == Qt::UTC);
+    const AnswerEntry& right = answers[1];
+    QCOMPARE(right.mistake, QStringLiteral("right"));
+    QCOMPARE(right.answered, Feedback::typedTime(w.round()[0].time));
+    QCOMPARE(right.tries, 2);
+    QCOMPARE(right.seconds, 7.0);
+    QCOMPARE(answers[2].tries, 1);
+    QCOMPARE(answers[2].seconds, 3.0);
+    QCOMPARE(rounds.size(), size_t(1));
+    QCOMPARE(rounds[0].child, ben);
+    QCOMPARE(rounds[0].stars, 3); // nine of ten right at the first try
+    QCOMPARE(rounds[0].kind, int(Kind::SetClock));
+    QCOMPARE(rounds[0].level, int(Level::HalfPast));
+    QVERIFY(world->statusLine.shown.isEmpty());
+}
+
+// A choice is kept as its button read, a typed answer as typed.
+void tst_practicerecord::answersKeptAsTheChildSawThem() {
+    world->settings.numbers[QStringLiteral("Practice/Kind")] = int(Kind::ReadClock);
+    world->settings.numbers[QStringLiteral("Practice/Level")] = int(Level::HalfPast);
+    open();
+    frmPractice& w = *window;
+    buttonFor(w, QStringLiteral("Ada"))->click();
+    const Exercise& e = w.round()[0];
+    int wrong = 0;
+    while (e.choices[wrong] == e.time)
+        ++wrong;
+    const TimeOfDay picked(e.choices[wrong]);
+    w.cmdChoice[wrong]->click();
+    QCOMPARE(world->results.recordedAnswers.back().answered, w.cmdChoice[wrong]->text());
+    QCOMPARE(world->results.recordedAnswers.back().mistake,
+             QString::fromLatin1(
+                 mistakeCode(checkReading(e.time, picked.hour(), picked.minute()).mistake)));
+
+    w.cboLevel->setCurrentIndex(int(Level::FiveMinutes)); // a new round, typed
+    w.txtAnswer->setText(QStringLiteral(" 3:00 "));
+    w.cmdCheck->click();
+    QCOMPARE(world->results.recordedAnswers.back().answered, QStringLiteral("3:00"));
+    QCOMPARE(world->results.recordedAnswers.back().level, int(Level::FiveMinutes));
+    QCOMPARE(world->results.recordedAnswers.back().kind, int(Kind::ReadClock));
+}
+
+void tst_practicerecord::troubleSaidOnce_data() {
+    QTest::addColumn<int>("failsAfter"); // answers kept before the store fails
+    QTest::newRow("failing at the first answer") << 0;
+    QTest::newRow("failing half-way through the round") << 3;
+}
+
+// A store that stops keeping results says so once, out of the child's way, and Practice goes on.
+void tst_practicerecord::troubleSaidOnce() {
+    QFETCH(int, failsAfter);
+    open();
+    frmPractice& w = *window;
+    buttonFor(w, QStringLiteral("Ada"))->click();
+    QVERIFY(w.lblNotKept->isHidden());
+    const QString trouble = QStringLiteral("The results file /x/results.sqlite cannot be written: "
+                                           "the disk is full or failing.");
+    for (int i = 0; i < kRoundLength; ++i) {
+        if (i == failsAfter) world->results.trouble = trouble;
+        answerSetClock(w, world->clock, i == 5);
+        QCOMPARE(w.Feedback.Caption, Feedback::praise());
+        w.cmdNext->click();
+    }
+    QCOMPARE(w.current(), kRoundLength);
+    QCOMPARE(world->results.recordedAnswers.size(), size_t(failsAfter));
+    QVERIFY(world->results.recordedRounds.empty());
+    QCOMPARE(world->statusLine.shown.size(), 1);
+    QVERIFY(world->statusLine.shown[0].startsWith(trouble));
+    QVERIFY(world->messages.shown.isEmpty());
+    QCOMPARE(w.recordTrouble(), trouble);
+    QVERIFY(!w.lblNotKept->isHidden());
+    QCOMPARE(w.lblNotKept->toolTip(), trouble);
+    // Asked again, the page says why, and the guest alone is offered.
+    w.cmdWho->click();
+    QCOMPARE(namesOn(w), QStringList{"Guest"});
+    QVERIFY(w.who()->lblHint->text().startsWith(trouble));
+    QCOMPARE(world->statusLine.shown.size(), 1);
+}
+
+void tst_practicerecord::fileInTroubleIsLeftAlone_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("trouble");
+    QTest::newRow("not a results file") << QByteArray(5000, 'x') << false << "is damaged";
+    QTest::newRow("read-only") << QByteArray() << true << "is read-only";
+}
+
+// The real results file: its trouble is named once, Practice goes on, and the file is untouched.
+void tst_practicerecord::fileInTroubleIsLeftAlone() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, trouble);
+    QTemporaryDir tmp;
+    const QString path = tmp.path() + "/results.sqlite";
+    if (bytes.isEmpty()) {
+        const auto store = teacher::SqlStore::file(path);
+        QVERIFY(store->addChild(QStringLiteral("Mia"), 5, nullptr).ok());
+    } else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    }
+    if (readOnly) QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    QFile before(path);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray was = before.readAll();
+
+    const auto store = teacher::SqlStore::file(path);
+    platform::ScopedSeam<platform::ResultsStore> real(*store);
+    open();
+    frmPractice& w = *window;
+    QCOMPARE(namesOn(w), QStringList{"Guest"});
+    const QString said = w.who()->lblHint->text();
+    QVERIFY2(said.contains(path) && said.contains(trouble), qPrintable(said));
+    w.who()->guestButton()->click();
+    answerSetClock(w, world->clock, true);
+    QCOMPARE(w.Feedback.Caption, Feedback::praise());
+    QCOMPARE(world->statusLine.shown.size(), 1);
+    QVERIFY(world->messages.shown.isEmpty());
+    window.reset();
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), was);
+}
+
+// Someone else's turn starts a new round; half a round goes only when the teacher says so.
+void tst_practicerecord::changingWhoIsPractising() {
+    open();
+    frmPractice& w = *window;
+    buttonFor(w, QStringLiteral("Ada"))->click();
+    answerSetClock(w, world->clock, false);
+    w.cmdNext->click();
+    world->messages.yes = false;
+    w.cmdWho->click();
+    QCOMPARE(world->messages.asked, QStringList{"Start a new round?"});
+    QVERIFY(w.who()->isHidden());
+    QCOMPARE(w.current(), 1);
+    world->messages.yes = true;
+    w.cmdWho->click();
+    QVERIFY(!w.who()->isHidden());
+    buttonFor(w, QStringLiteral("Ben"))->click();
+    QCOMPARE(w.current(), 0);
+    QCOMPARE(w.practising().id, ben);
+    QCOMPARE(w.cmdWho->picture(), 4);
+    answerSetClock(w, world->clock, false);
+    QCOMPARE(world->results.recordedAnswers.size(), size_t(2));
+    QCOMPARE(world->results.recordedAnswers[0].child, ada);
+    QCOMPARE(world->results.recordedAnswers[1].child, ben);
+}
+
+// Practice killed half-way through a round has kept every answer checked before, in the file.
+void tst_practicerecord::killedMidRound() {
+    QTemporaryDir tmp;
+    const QString path = tmp.path() + "/results.sqlite";
+    QString mia;
+    {
+        const auto store = teacher::SqlStore::file(path);
+        QVERIFY2(store->status().ok(), qPrintable(store->status().error));
+        QVERIFY(store->addChild(QStringLiteral("Mia"), 5, &mia).ok());
+    }
+    QProcess helper;
+    helper.start(QCoreApplication::applicationFilePath(), {"--practise", path});
+    QVERIFY(helper.waitForStarted());
+    QStringList said;
+    while (said.size() < 6 && helper.waitForReadyRead(30000))
+        while (helper.canReadLine())
+            said << QString::fromLatin1(helper.readLine()).trimmed();
+    ::kill(pid_t(helper.processId()), SIGKILL);
+    helper.waitForFinished();
+    QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(said.size(), 6); // two exercises with a wrong try each, two right at once
+    QCOMPARE(said.first(), QStringLiteral("hour-off-by-one"));
+
+    const auto store = teacher::SqlStore::file(path);
+    QVERIFY2(store->status().ok(), qPrintable(store->status().error));
+    std::vector<AnswerEntry> kept;
+    QVERIFY(store->answers(mia, kept).ok());
+    QStringList codes;
+    for (const AnswerEntry& a : kept)
+        codes << a.mistake;
+    QCOMPARE(codes, said);
+    std::vector<platform::RoundEntry> rounds;
+    QVERIFY(store->rounds(mia, rounds).ok());
+    QVERIFY(rounds.empty());
+}
+
+// Every picture, and the guest's, is drawn, and no two look alike.
+void tst_practicerecord::picturesTellChildrenApart() {
+    std::vector<QImage> drawn;
+    for (int picture = platform::kGuestPicture; picture < platform::ResultsStore::kPictures;
+         ++picture) {
+        QImage image(64, 64, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        platform::paintChildPicture(painter, QRectF(0, 0, 64, 64), picture);
+        painter.end();
+        int inked = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                inked += image.pixel(x, y) != qRgb(255, 255, 255);
+        QVERIFY2(inked > 64 * 64 / 10, qPrintable(QString::number(picture)));
+        for (const QImage& other : drawn)
+            QVERIFY(other != image);
+        drawn.push_back(image);
+    }
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc > 2 && qstrcmp(argv[1], "--practise") == 0)
+        return practiseUntilKilled(QString::fromLocal8Bit(argv[2]));
+    tst_practicerecord test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_practicerecord.moc"
