@@ -16,8 +16,9 @@ QString resultsFilePath() {
 }
 
 std::unique_ptr<platform::ResultsStore> openClassRecord(platform::Settings& settings) {
-    return std::make_unique<SyncedStore>(SqlStore::file(resultsFilePath()),
-                                         ServerAddress::fromSettings(settings));
+    const QString path = resultsFilePath();
+    return std::make_unique<SyncedStore>(SqlStore::file(path),
+                                         ServerAddress::fromSettings(settings), path);
 }
 
 } // namespace teacher

@@ -4,16 +4,77 @@ using platform::StoreStatus;
 
 namespace teacher {
 
-SyncedStore::SyncedStore(std::unique_ptr<SqlStore> local, ServerAddress server)
-    : local(std::move(local)), address(std::move(server)) {}
+SyncedStore::SyncedStore(std::unique_ptr<SqlStore> local, ServerAddress server, QString sendFrom)
+    : local(std::move(local)), address(std::move(server)), sendFrom(std::move(sendFrom)) {
+    if (address.set() && !this->sendFrom.isEmpty()) sender = std::thread([this] { sendLoop(); });
+}
+
+SyncedStore::~SyncedStore() {
+    if (!sender.joinable()) return;
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_one();
+    // At most one connection attempt, bounded by the address's connect timeout.
+    sender.join();
+}
 
 // What the caller is told is whether the row is kept here; the server's trouble is kept in
 // serverStatus(), since the row waits and goes later.
 StoreStatus SyncedStore::thenSend(StoreStatus recorded) {
-    if (recorded.ok() && address.set() &&
-        (lastSync.ok() || !sinceFailure.isValid() || sinceFailure.hasExpired(kRetryMilliseconds)))
-        sync();
+    if (!recorded.ok() || !address.set()) return recorded;
+    {
+        std::lock_guard lock(mutex);
+        if (!lastSync.ok() && sinceFailure.isValid() &&
+            !sinceFailure.hasExpired(kRetryMilliseconds))
+            return recorded;
+        if (sender.joinable()) {
+            wanted = true;
+            wake.notify_one();
+            return recorded;
+        }
+    }
+    sync();
     return recorded;
+}
+
+StoreStatus SyncedStore::serverStatus() const {
+    std::lock_guard lock(mutex);
+    return lastSync;
+}
+
+void SyncedStore::waitForSending() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return !sender.joinable() || (!wanted && !busy); });
+}
+
+void SyncedStore::noteAttempt(const StoreStatus& s) {
+    std::lock_guard lock(mutex);
+    if (!s.ok()) sinceFailure.start();
+    lastSync = s;
+}
+
+// The file and the server are opened in this thread, and closed in it: Qt SQL's connections
+// belong to the thread that made them. The sender checks for rows at most once more after a
+// burst of answers.
+void SyncedStore::sendLoop() {
+    std::unique_ptr<SqlStore> file, server;
+    std::unique_lock lock(mutex);
+    for (;;) {
+        wake.wait(lock, [this] { return wanted || stopping; });
+        if (stopping) break;
+        wanted = false;
+        busy = true;
+        lock.unlock();
+        if (!file) file = SqlStore::file(sendFrom);
+        const StoreStatus s = send(*file, server);
+        lock.lock();
+        if (!s.ok()) sinceFailure.start();
+        lastSync = s;
+        busy = false;
+        idle.notify_all();
+    }
 }
 
 StoreStatus SyncedStore::addChild(const QString& name, int picture, QString* id) {
@@ -42,25 +103,29 @@ StoreStatus SyncedStore::recordRound(platform::RoundEntry& round) {
 
 StoreStatus SyncedStore::sync() {
     if (!address.set() || !local->status().ok()) return local->status();
-    StoreStatus s;
-    if (!remote) {
-        remote = SqlStore::server(address);
-        s = remote->status();
+    const StoreStatus s = send(*local, remote);
+    noteAttempt(s);
+    return s;
+}
+
+// Both ways may send the same rows at once: the server takes an id only once, and marking a row
+// sent twice does no harm.
+StoreStatus SyncedStore::send(SqlStore& from, std::unique_ptr<SqlStore>& to) {
+    StoreStatus s = from.status();
+    if (s.ok() && !to) {
+        to = SqlStore::server(address);
+        s = to->status();
     }
     SqlStore::Outbox rows;
     // Bounded, in case rows were somehow never marked: the rest waits for the next call.
-    for (int batch = 0; s.ok() && batch < 1000; ++batch) {
-        s = local->outbox(rows, kBatch);
+    for (int batch = 0; s.ok() && batch < 1000 && !stopping; ++batch) {
+        s = from.outbox(rows, kBatch);
         if (!s.ok() || rows.empty()) break;
-        s = remote->receive(rows);
-        if (s.ok()) s = local->markSent(rows);
+        s = to->receive(rows);
+        if (s.ok()) s = from.markSent(rows);
     }
     // A connection that failed once is made afresh next time: the server may have restarted.
-    if (!s.ok()) {
-        remote.reset();
-        sinceFailure.start();
-    }
-    lastSync = s;
+    if (!s.ok()) to.reset();
     return s;
 }
 

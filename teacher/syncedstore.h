@@ -9,7 +9,11 @@
 #include "teacher/sqlstore.h"
 
 #include <QElapsedTimer>
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace teacher {
 
@@ -20,7 +24,12 @@ class SyncedStore : public platform::ResultsStore {
     static constexpr int kRetryMilliseconds = 60 * 1000;
     static constexpr int kBatch = 500;
 
-    SyncedStore(std::unique_ptr<SqlStore> local, ServerAddress server);
+    // Given the results file's path, recording sends from a thread of its own, so that a server
+    // that is slow or down never holds up a child's answer; sync() always sends at once.
+    SyncedStore(std::unique_ptr<SqlStore> local, ServerAddress server, QString sendFrom = {});
+    ~SyncedStore() override;
+    SyncedStore(const SyncedStore&) = delete;
+    SyncedStore& operator=(const SyncedStore&) = delete;
 
     platform::StoreStatus status() override { return local->status(); }
     platform::StoreStatus children(std::vector<platform::ChildEntry>& out) override {
@@ -44,16 +53,27 @@ class SyncedStore : public platform::ResultsStore {
     int waiting() override { return local->waiting(); }
 
     // What the last attempt to reach the server said; empty after a good one.
-    platform::StoreStatus serverStatus() const { return lastSync; }
+    platform::StoreStatus serverStatus() const;
+    // Returns once the sending thread, if any, has nothing left to do.
+    void waitForSending();
 
   private:
     platform::StoreStatus thenSend(platform::StoreStatus recorded);
+    platform::StoreStatus send(SqlStore& from, std::unique_ptr<SqlStore>& to);
+    void noteAttempt(const platform::StoreStatus& s);
+    void sendLoop();
 
     std::unique_ptr<SqlStore> local;
     ServerAddress address;
     std::unique_ptr<SqlStore> remote;
+    QString sendFrom;
+    mutable std::mutex mutex; // guards what follows
     platform::StoreStatus lastSync;
     QElapsedTimer sinceFailure;
+    bool wanted = false, busy = false;
+    std::atomic<bool> stopping = false;
+    std::condition_variable wake, idle;
+    std::thread sender;
 };
 
 } // namespace teacher

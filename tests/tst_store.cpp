@@ -118,6 +118,7 @@ class tst_store : public QObject {
     void killedMidRound();
     void outbox_data();
     void outbox();
+    void sentFromItsOwnThread();
     void twoMachinesAtOnce();
 
   private:
@@ -570,6 +571,41 @@ void tst_store::outbox() {
 }
 
 // Two machines, each with its own results file, sending to one server at the same time.
+// As the program records: answers go to the server from a thread of their own, so a child's
+// Check never waits for it, and what could not go waits for the server to come back.
+void tst_store::sentFromItsOwnThread() {
+    if (!pgUp) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    const ServerAddress server = pg.fresh();
+    auto up = qScopeGuard([&] { pg.up(); });
+    const QString path = tmp->path() + "/results.sqlite";
+    SyncedStore store(SqlStore::file(path), server, path);
+    QString child;
+    QVERIFY(store.addChild("Mia", 1, &child).ok());
+    for (int i = 0; i < 20; ++i) {
+        AnswerEntry a = answerFor(child, i);
+        QVERIFY(store.recordAnswer(a).ok());
+    }
+    store.waitForSending();
+    QVERIFY2(store.serverStatus().ok(), qPrintable(store.serverStatus().error));
+    QCOMPARE(store.waiting(), 0);
+
+    pg.down();
+    AnswerEntry late = answerFor(child, 100);
+    QVERIFY(store.recordAnswer(late).ok()); // kept here, whatever the server
+    store.waitForSending();
+    QVERIFY(!store.serverStatus().ok());
+    QVERIFY2(store.serverStatus().error.contains(server.database),
+             qPrintable(store.serverStatus().error));
+    QCOMPARE(store.waiting(), 1);
+    pg.up();
+    QVERIFY(store.sync().ok());
+    QCOMPARE(store.waiting(), 0);
+    int distinct = 0;
+    QCOMPARE(serverCount(server, "SELECT count(*), count(DISTINCT uid) FROM answers", &distinct),
+             21);
+    QCOMPARE(distinct, 21);
+}
+
 void tst_store::twoMachinesAtOnce() {
     if (!pgUp) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
     const ServerAddress server = pg.fresh();
