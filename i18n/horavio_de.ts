@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>Mixed</source>
-        <translation>Gemischt</translation>
+        <translation>Gemischte Aufgaben</translation>
     </message>
     <message>
         <source>O&apos;clock</source>

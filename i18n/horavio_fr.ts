@@ -456,7 +456,7 @@
     </message>
     <message>
         <source>Mixed</source>
-        <translation>Mélangé</translation>
+        <translation>Exercices variés</translation>
     </message>
     <message>
         <source>O&apos;clock</source>

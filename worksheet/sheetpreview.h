@@ -1,6 +1,7 @@
 // The first page of a worksheet, drawn small on a sheet of paper in the window.
 #pragma once
 
+#include <QImage>
 #include <QPageSize>
 #include <QWidget>
 #include <memory>
@@ -23,6 +24,7 @@ class SheetPreview : public QWidget {
   private:
     std::shared_ptr<const SheetPage> sheet;
     QPageSize paper;
+    QImage drawn; // the page at print size, until the sheet changes
 };
 
 } // namespace worksheet
