@@ -26,7 +26,7 @@ QString usage(const QString& name) {
                "  --faces N          4, 6, 9 or 12 on a page (default 6)\n"
                "  --pages N          1 to 10 (default 1)\n"
                "  --seed N           0 to 4294967295, the sheet number in the footer: the same\n"
-               "                     number and options give the same sheet (default: a new one)\n"
+               "                     number and options give the same sheet (default: new)\n"
                "  --title TEXT       the sheet's title (default: the kind's name)\n"
                "  --answers          the answer key as the last page\n"
                "  --hour-help        shade the hour hand's place (first three levels)\n"
