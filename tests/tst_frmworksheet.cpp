@@ -29,6 +29,7 @@ class tst_frmworksheet : public QObject {
     void helpsOnlyWhereTheyHelp();
     void saves_data();
     void saves();
+    void choicesRemembered();
     void openedOnceFromTheFrame();
 
   private:
@@ -125,6 +126,27 @@ void tst_frmworksheet::saves() {
         QCOMPARE(world->messages.shown.size(), 1);
         QVERIFY(world->messages.shown.first().contains(path));
     }
+}
+
+// The next sheet starts from the teacher's last choices, with a number of its own.
+void tst_frmworksheet::choicesRemembered() {
+    window->cboKind->setCurrentIndex(int(Kind::HowLong));
+    window->cboLevel->setCurrentIndex(3);
+    window->cboFaces->setCurrentIndex(window->cboFaces->findData(12));
+    window->spnPages->setValue(5);
+    window->chkName->setChecked(false);
+    window->chkMinuteNumbers->setChecked(true);
+    window->chkAnswers->setChecked(false);
+    window->txtTitle->setText(QStringLiteral("Tuesday"));
+    window->txtSeed->setText(QStringLiteral("7"));
+    const worksheet::Settings made = window->settings();
+    world->random.values = {0.5};
+    frmWorksheet next;
+    next.setUp();
+    worksheet::Settings expected = made;
+    expected.title.clear();
+    expected.seed = 2147483648u;
+    QCOMPARE(next.settings(), expected);
 }
 
 void tst_frmworksheet::openedOnceFromTheFrame() {

@@ -1,7 +1,9 @@
 #include "worksheet/frmworksheet.h"
 
+#include "clock/settingkeys.h"
 #include "platform/colours.h"
 #include "platform/messages.h"
+#include "platform/settings.h"
 #include "platform/translations.h"
 #include "platform/twipslayout.h"
 #include "platform/windows.h"
@@ -19,6 +21,8 @@
 #include <QPrinter>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <algorithm>
+#include <vector>
 
 using namespace platform;
 using worksheet::Kind;
@@ -104,13 +108,19 @@ frmWorksheet::frmWorksheet(QWidget* parent)
     picPreview = new worksheet::SheetPreview(this);
     place(picPreview, {4080, 240, 7020, 8535});
 
-    for (QComboBox* box : {cboKind, cboLevel, cboFaces})
+    // The choices are remembered as they are made; the title and number belong to one sheet.
+    for (QComboBox* box : {cboKind, cboLevel, cboFaces}) {
         connect(box, &QComboBox::currentIndexChanged, this, &frmWorksheet::refresh);
+        connect(box, &QComboBox::currentIndexChanged, this, &frmWorksheet::remember);
+    }
     connect(spnPages, &QSpinBox::valueChanged, this, &frmWorksheet::refresh);
+    connect(spnPages, &QSpinBox::valueChanged, this, &frmWorksheet::remember);
     for (QLineEdit* text : {txtTitle, txtSeed})
         connect(text, &QLineEdit::textChanged, this, &frmWorksheet::refresh);
-    for (QCheckBox* box : {chkName, chkHourHelp, chkMinuteNumbers, chkWords, chkAnswers})
+    for (QCheckBox* box : {chkName, chkHourHelp, chkMinuteNumbers, chkWords, chkAnswers}) {
         connect(box, &QCheckBox::toggled, this, &frmWorksheet::refresh);
+        connect(box, &QCheckBox::toggled, this, &frmWorksheet::remember);
+    }
     connect(cmdNewSeed, &QPushButton::clicked, this,
             [this] { txtSeed->setText(QString::number(worksheet::newSeed())); });
     connect(cmdSave, &QPushButton::clicked, this, &frmWorksheet::saveAs);
@@ -123,8 +133,29 @@ frmWorksheet::frmWorksheet(QWidget* parent)
 frmWorksheet::~frmWorksheet() = default;
 
 void frmWorksheet::setUp() {
-    const QSignalBlocker quiet(txtSeed);
-    txtSeed->setText(QString::number(worksheet::newSeed()));
+    using namespace settingkeys;
+    Settings& remembered = platform::settings();
+    {
+        // Set quietly: the sheet is drawn once, below, and nothing is remembered back.
+        std::vector<QSignalBlocker> quiet;
+        for (QObject* control : std::initializer_list<QObject*>{
+                 cboKind, cboLevel, cboFaces, spnPages, txtSeed, chkName, chkHourHelp,
+                 chkMinuteNumbers, chkWords, chkAnswers})
+            quiet.emplace_back(control);
+        cboKind->setCurrentIndex(
+            std::clamp(remembered.number(kSheetKind, 0), 0, worksheet::kKinds - 1));
+        cboLevel->setCurrentIndex(
+            std::clamp(remembered.number(kSheetLevel, 0), 0, teaching::kLevels - 1));
+        const int faces = cboFaces->findData(remembered.number(kSheetFaces, 6));
+        cboFaces->setCurrentIndex(faces < 0 ? 1 : faces);
+        spnPages->setValue(remembered.number(kSheetPages, 1));
+        chkName->setChecked(remembered.flag(kSheetNameLine, true));
+        chkHourHelp->setChecked(remembered.flag(kSheetHourHelp, false));
+        chkMinuteNumbers->setChecked(remembered.flag(kSheetMinuteNumbers, false));
+        chkWords->setChecked(remembered.flag(kSheetWords, false));
+        chkAnswers->setChecked(remembered.flag(kSheetAnswers, true));
+        txtSeed->setText(QString::number(worksheet::newSeed()));
+    }
     sheet = std::make_shared<SheetPage>(worksheet::makeSheet(settings()), programLanguage());
     picPreview->showPage(sheet, paper);
     refresh();
@@ -144,6 +175,21 @@ worksheet::Settings frmWorksheet::settings() const {
     s.words = chkWords->isChecked();
     s.answers = chkAnswers->isChecked();
     return s;
+}
+
+void frmWorksheet::remember() {
+    using namespace settingkeys;
+    const worksheet::Settings s = settings();
+    Settings& remembered = platform::settings();
+    remembered.setNumber(kSheetKind, int(s.kind));
+    remembered.setNumber(kSheetLevel, int(s.level));
+    remembered.setNumber(kSheetFaces, s.faces);
+    remembered.setNumber(kSheetPages, s.pages);
+    remembered.setFlag(kSheetNameLine, s.nameLine);
+    remembered.setFlag(kSheetHourHelp, s.hourHelp);
+    remembered.setFlag(kSheetMinuteNumbers, s.minuteNumbers);
+    remembered.setFlag(kSheetWords, s.words);
+    remembered.setFlag(kSheetAnswers, s.answers);
 }
 
 void frmWorksheet::refresh() {

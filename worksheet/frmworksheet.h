@@ -26,8 +26,8 @@ class frmWorksheet : public QWidget {
     explicit frmWorksheet(QWidget* parent = nullptr);
     ~frmWorksheet() override;
 
-    // Draws the first sheet and its preview; throws platform::Failure when the dial's numerals
-    // cannot be read.
+    // Takes the choices made last time, draws a new sheet and its preview; throws
+    // platform::Failure when the dial's numerals cannot be read.
     void setUp();
 
     // The sheet as the controls describe it.
@@ -45,6 +45,7 @@ class frmWorksheet : public QWidget {
 
   private:
     void refresh();
+    void remember();
     void saveAs();
     void printSheet();
 
