@@ -10,14 +10,34 @@ QString program(const QStringList& args) {
 }
 
 QString usage(const QString& name) {
-    return QStringLiteral("Usage: %1 [Qt options]\n"
-                          "Teaches a child to read an analog clock.\n"
-                          "\n"
-                          "  --help       show this help and exit\n"
-                          "  --version    show the name and version and exit\n"
-                          "\n"
-                          "Qt's own options work as well, for instance -platform offscreen,\n"
-                          "-geometry 1280x800 or -reverse.\n")
+    return QStringLiteral(
+               "Usage: %1 [Qt options]\n"
+               "       %1 --worksheet KIND [worksheet options] -o FILE.pdf\n"
+               "Teaches a child to read an analog clock.\n"
+               "\n"
+               "  --help       show this help and exit\n"
+               "  --version    show the name and version and exit\n"
+               "\n"
+               "Worksheets, written to a PDF file without opening a window:\n"
+               "  --worksheet KIND   read, draw, howlong or mixed\n"
+               "  -o, --output FILE  the PDF file to write (replaced whole, or left alone)\n"
+               "  --level N          1 o'clock, 2 half past, 3 quarter hours, 4 five minutes,\n"
+               "                     5 any minute (default 1)\n"
+               "  --faces N          4, 6, 9 or 12 on a page (default 6)\n"
+               "  --pages N          1 to 10 (default 1)\n"
+               "  --seed N           0 to 4294967295, the sheet number in the footer: the same\n"
+               "                     number and options give the same sheet (default: new)\n"
+               "  --title TEXT       the sheet's title (default: the kind's name)\n"
+               "  --answers          the answer key as the last page\n"
+               "  --hour-help        shade the hour hand's place (first three levels)\n"
+               "  --minute-numbers   5 to 55 around the faces\n"
+               "  --words            draw the hands under times in words\n"
+               "  --no-name          no \"Name: ____ Date: ____\" line\n"
+               "  --paper SIZE       a4 or letter (default: the locale's)\n"
+               "  --language LANG    en, de or fr (default: the user's)\n"
+               "\n"
+               "Qt's own options work as well, for instance -platform offscreen,\n"
+               "-geometry 1280x800 or -reverse.\n")
         .arg(name);
 }
 
@@ -72,12 +92,124 @@ Answer usageError(const QStringList& args, const QString& what) {
     return {true,
             2,
             {},
-            QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(program(args), what)};
+            QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(program(args), what),
+            {}};
+}
+
+constexpr const char* kKindNames[] = {"read", "draw", "howlong", "mixed"};
+
+// The worksheet's options, read from the argument after a name that takes a value; false with
+// the reason when the value is not one of the option's.
+struct SheetOption {
+    const char* name;
+    bool value;
+};
+constexpr SheetOption kSheetOptions[] = {
+    {"worksheet", true},
+    {"o", true},
+    {"output", true},
+    {"level", true},
+    {"faces", true},
+    {"pages", true},
+    {"seed", true},
+    {"title", true},
+    {"answers", false},
+    {"hour-help", false},
+    {"minute-numbers", false},
+    {"words", false},
+    {"no-name", false},
+    {"paper", true},
+    {"language", true},
+};
+
+const SheetOption* sheetOption(const QString& a) {
+    for (const SheetOption& option : kSheetOptions) {
+        const QLatin1String name(option.name);
+        // "-o" with one dash, the rest with two.
+        if (a == (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name)
+            return &option;
+    }
+    return nullptr;
+}
+
+std::optional<int> wholeNumber(const QString& text, int low, int high) {
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < low || n > high) return std::nullopt;
+    return n;
+}
+
+// The reason a value does not fit, or empty.
+QString setSheetOption(WorksheetJob& job, const QString& name, const QString& value) {
+    worksheet::Settings& s = job.settings;
+    if (name == QLatin1String("worksheet")) {
+        for (int k = 0; k < worksheet::kKinds; ++k)
+            if (value == QLatin1String(kKindNames[k])) {
+                s.kind = worksheet::Kind(k);
+                return {};
+            }
+        return QStringLiteral("unknown worksheet kind '%1' (read, draw, howlong or mixed)")
+            .arg(value);
+    }
+    if (name == QLatin1String("o") || name == QLatin1String("output")) {
+        if (value.isEmpty()) return QStringLiteral("the output file has no name");
+        job.output = value;
+    } else if (name == QLatin1String("level")) {
+        const auto n = wholeNumber(value, 1, teaching::kLevels);
+        if (!n)
+            return QStringLiteral("level '%1' is not 1 to %2").arg(value).arg(teaching::kLevels);
+        s.level = teaching::Level(*n - 1);
+    } else if (name == QLatin1String("faces")) {
+        const auto n = wholeNumber(value, 1, 12);
+        if (!n || !worksheet::validFaces(*n))
+            return QStringLiteral("faces '%1' is not 4, 6, 9 or 12").arg(value);
+        s.faces = *n;
+    } else if (name == QLatin1String("pages")) {
+        const auto n = wholeNumber(value, 1, worksheet::kMaxPages);
+        if (!n)
+            return QStringLiteral("pages '%1' is not 1 to %2").arg(value).arg(worksheet::kMaxPages);
+        s.pages = *n;
+    } else if (name == QLatin1String("seed")) {
+        bool ok = false;
+        const uint seed = value.toUInt(&ok);
+        if (!ok || value.startsWith('+') || value.startsWith('-'))
+            return QStringLiteral("seed '%1' is not a whole number from 0 to 4294967295")
+                .arg(value);
+        s.seed = seed;
+        job.seedGiven = true;
+    } else if (name == QLatin1String("title")) {
+        s.title = value;
+    } else if (name == QLatin1String("paper")) {
+        if (value.compare(QLatin1String("a4"), Qt::CaseInsensitive) == 0)
+            job.paper = QPageSize::A4;
+        else if (value.compare(QLatin1String("letter"), Qt::CaseInsensitive) == 0)
+            job.paper = QPageSize::Letter;
+        else
+            return QStringLiteral("paper '%1' is not a4 or letter").arg(value);
+    } else if (name == QLatin1String("language")) {
+        if (value != QLatin1String("en") && value != QLatin1String("de") &&
+            value != QLatin1String("fr"))
+            return QStringLiteral("language '%1' is not en, de or fr").arg(value);
+        job.language = value;
+    }
+    return {};
+}
+
+void setSheetSwitch(WorksheetJob& job, const QString& name) {
+    worksheet::Settings& s = job.settings;
+    if (name == QLatin1String("answers")) s.answers = true;
+    if (name == QLatin1String("hour-help")) s.hourHelp = true;
+    if (name == QLatin1String("minute-numbers")) s.minuteNumbers = true;
+    if (name == QLatin1String("words")) s.words = true;
+    if (name == QLatin1String("no-name")) s.nameLine = false;
 }
 
 } // namespace
 
 Answer read(const QStringList& args) {
+    WorksheetJob job;
+    bool sheet = false;
+    QString sheetOnly; // a worksheet option given without --worksheet
     bool options = true;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -88,9 +220,27 @@ Answer read(const QStringList& args) {
             continue;
         }
         if (a == QLatin1String("--help") || a == QLatin1String("-h"))
-            return {true, 0, usage(program(args)), {}};
+            return {true, 0, usage(program(args)), {}, {}};
         if (a == QLatin1String("--version"))
-            return {true, 0, QStringLiteral("Horavio %1\n").arg(platform::versionNumber()), {}};
+            return {true, 0, QStringLiteral("Horavio %1\n").arg(platform::versionNumber()), {}, {}};
+        if (const SheetOption* option = sheetOption(a)) {
+            const QString name = QLatin1String(option->name);
+            if (name == QLatin1String("worksheet")) {
+                if (sheet) return usageError(args, QStringLiteral("--worksheet given twice"));
+                sheet = true;
+            } else if (sheetOnly.isEmpty()) {
+                sheetOnly = a;
+            }
+            if (!option->value) {
+                setSheetSwitch(job, name);
+                continue;
+            }
+            if (++i == args.size())
+                return usageError(args, QStringLiteral("option '%1' needs a value").arg(a));
+            if (const QString wrong = setSheetOption(job, name, args[i]); !wrong.isEmpty())
+                return usageError(args, wrong);
+            continue;
+        }
         const QString name = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
         if (qtJoined(name)) continue;
         const QtOption* qt = qtOption(name);
@@ -99,6 +249,11 @@ Answer read(const QStringList& args) {
         if (++i == args.size())
             return usageError(args, QStringLiteral("option '%1' needs a value").arg(a));
     }
+    if (!sheet && !sheetOnly.isEmpty())
+        return usageError(args, QStringLiteral("option '%1' needs --worksheet").arg(sheetOnly));
+    if (sheet && job.output.isEmpty())
+        return usageError(args, QStringLiteral("--worksheet needs an output file: -o FILE.pdf"));
+    if (sheet) return {false, 0, {}, {}, job};
     return {};
 }
 

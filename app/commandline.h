@@ -2,19 +2,34 @@
 // whole before the toolkit starts, so that no answer or usage error needs a display.
 #pragma once
 
+#include "worksheet/sheet.h"
+
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace commandline {
+
+// A worksheet written to a PDF file without a window: --worksheet and its options.
+struct WorksheetJob {
+    worksheet::Settings settings;
+    bool seedGiven = false; // otherwise one is drawn and printed in the footer
+    QString output;
+    QString language;                           // empty: the user's
+    std::optional<QPageSize::PageSizeId> paper; // none: the locale's
+};
 
 struct Answer {
     bool done = false; // the program stops here with status
     int status = 0;
     QString out, err;
+    std::optional<WorksheetJob> worksheet; // not done: write this sheet instead of starting
 };
 
-// --help, --version, or a usage error (status 2) for anything else that is not one of the
-// toolkit's options; "--" ends the options, and the program takes no other arguments.
+// --help, --version, a worksheet to write, or a usage error (status 2) for anything else that is
+// not one of the toolkit's options; "--" ends the options, and the program takes no other
+// arguments.
 Answer read(const QStringList& args);
 
 // The message for an answer that could not be written to standard output.

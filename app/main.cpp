@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/startup.h"
+#include "app/worksheetrun.h"
 #include "info/programicon.h"
 #include "platform/console.h"
 #include "platform/fonts.h"
@@ -33,7 +34,9 @@ int main(int argc, char* argv[]) {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    if (const auto a = commandline::read(args); a.done) return answer(args, a);
+    const auto a = commandline::read(args);
+    if (a.done) return answer(args, a);
+    if (a.worksheet) return writeWorksheet(argc, argv, args, *a.worksheet);
 
     platform::shareOneHeap();
     // The menus stay in the frame on every desktop; exporting them would also make the menu

@@ -12,6 +12,7 @@
 #include "platform/programexit.h"
 #include "platform/windows.h"
 #include "practice/frmpractice.h"
+#include "worksheet/frmworksheet.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -43,12 +44,14 @@ MDIForm1::MDIForm1() {
     mnuGuide = item("mnuGuide", QT_TR_NOOP("Guide"));
     mnuStart = item("mnuStart", QT_TR_NOOP("Start"));
     mnuPractice = item("mnuPractice", QT_TR_NOOP("Practice"));
+    mnuWorksheets = item("mnuWorksheets", QT_TR_NOOP("Worksheets"));
     mnuabout = item("mnuabout", QT_TR_NOOP("About"));
     mnuExit = item("mnuExit", QT_TR_NOOP("Exit"));
     connect(mnuHelp, &QAction::triggered, this, &MDIForm1::openGeneralHelp);
     connect(mnuGuide, &QAction::triggered, this, &MDIForm1::openGuide);
     connect(mnuStart, &QAction::triggered, this, &MDIForm1::openDial);
     connect(mnuPractice, &QAction::triggered, this, &MDIForm1::openPractice);
+    connect(mnuWorksheets, &QAction::triggered, this, &MDIForm1::openWorksheets);
     connect(mnuabout, &QAction::triggered, this, &MDIForm1::openAbout);
     connect(mnuExit, &QAction::triggered, this, [] { endProgram(0); });
     connect(area, &QMdiArea::subWindowActivated, this, &MDIForm1::childActivated);
@@ -199,6 +202,13 @@ void MDIForm1::openPractice() {
     showChild(practice, Placement::Maximized);
 }
 
+void MDIForm1::openWorksheets() {
+    if (alreadyOpen(openWindow<frmWorksheet>())) return;
+    auto* sheets = setUpOrEnd<frmWorksheet>();
+    if (!sheets) return;
+    showChild(sheets, Placement::Maximized);
+}
+
 void MDIForm1::openGeneralHelp() {
     if (alreadyOpen(openWindow<frmhelp>())) return;
     auto* help = new frmhelp;
@@ -255,7 +265,8 @@ void MDIForm1::refreshCaption() {
 
 void MDIForm1::refreshMenus() {
     refreshCaption();
-    QList<QAction*> wanted{mnuHelp, mnuGuide, mnuStart, mnuPractice, mnuabout, mnuExit};
+    QList<QAction*> wanted{mnuHelp,       mnuGuide, mnuStart, mnuPractice,
+                           mnuWorksheets, mnuabout, mnuExit};
     if (QMdiSubWindow* sub = area->currentSubWindow();
         sub && sub->widget() && !sub->widget()->actions().isEmpty())
         wanted = sub->widget()->actions();

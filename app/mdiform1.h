@@ -24,6 +24,7 @@ class MDIForm1 : public QMainWindow {
     void openWelcome();
     void openDial();
     void openPractice();
+    void openWorksheets();
     void openGeneralHelp();
     void openClockHelp();
     void openGuide();
@@ -38,7 +39,7 @@ class MDIForm1 : public QMainWindow {
     template <class Window> Window* openWindow() const;
 
     QMdiArea* area;
-    QAction *mnuHelp, *mnuGuide, *mnuStart, *mnuPractice, *mnuabout, *mnuExit;
+    QAction *mnuHelp, *mnuGuide, *mnuStart, *mnuPractice, *mnuWorksheets, *mnuabout, *mnuExit;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

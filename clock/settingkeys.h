@@ -24,4 +24,15 @@ inline constexpr QLatin1String kPracticeSound{"Practice/Sound"};
 // -1 until the teacher ticks or clears Geared hands; then 0 or 1.
 inline constexpr QLatin1String kPracticeGeared{"Practice/GearedHands"};
 
+// Worksheets: the sheet the teacher made last (not its title or number: each sheet is new).
+inline constexpr QLatin1String kSheetKind{"Worksheets/Kind"};
+inline constexpr QLatin1String kSheetLevel{"Worksheets/Level"};
+inline constexpr QLatin1String kSheetFaces{"Worksheets/Faces"};
+inline constexpr QLatin1String kSheetPages{"Worksheets/Pages"};
+inline constexpr QLatin1String kSheetNameLine{"Worksheets/NameLine"};
+inline constexpr QLatin1String kSheetHourHelp{"Worksheets/HourHelp"};
+inline constexpr QLatin1String kSheetMinuteNumbers{"Worksheets/MinuteNumbers"};
+inline constexpr QLatin1String kSheetWords{"Worksheets/Words"};
+inline constexpr QLatin1String kSheetAnswers{"Worksheets/Answers"};
+
 } // namespace settingkeys

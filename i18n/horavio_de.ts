@@ -439,6 +439,113 @@
         <source>Practice</source>
         <translation>Üben</translation>
     </message>
+    <message>
+        <source>Worksheets</source>
+        <translation>Arbeitsblätter</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPage</name>
+    <message>
+        <source>Read the clock</source>
+        <translation>Uhr lesen</translation>
+    </message>
+    <message>
+        <source>Draw the hands</source>
+        <translation>Zeiger einzeichnen</translation>
+    </message>
+    <message>
+        <source>How long?</source>
+        <translation>Wie lange?</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Gemischte Aufgaben</translation>
+    </message>
+    <message>
+        <source>O&apos;clock</source>
+        <translation>Volle Stunden</translation>
+    </message>
+    <message>
+        <source>Half past</source>
+        <translation>Halbe Stunden</translation>
+    </message>
+    <message>
+        <source>Quarter hours</source>
+        <translation>Viertelstunden</translation>
+    </message>
+    <message>
+        <source>Five minutes</source>
+        <translation>Fünf Minuten</translation>
+    </message>
+    <message>
+        <source>Any minute</source>
+        <translation>Jede Minute</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <translation>%1 bis %2: %3</translation>
+    </message>
+    <message>
+        <source>Horavio worksheet · %1 · %2 · sheet number %3</source>
+        <translation>Horavio-Arbeitsblatt · %1 · %2 · Blattnummer %3</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Answers: %1</source>
+        <translation>Lösungen: %1</translation>
+    </message>
+    <message>
+        <source>Name: ____ Date: ____</source>
+        <translation>Name: ____ Datum: ____</translation>
+    </message>
+    <message>
+        <source>Write the time under each clock.</source>
+        <translation>Schreibe die Uhrzeit unter jede Uhr.</translation>
+    </message>
+    <message>
+        <source>Draw the hands to show the time.</source>
+        <translation>Zeichne die Zeiger so ein, dass die Uhr diese Zeit zeigt.</translation>
+    </message>
+    <message>
+        <source>How many hours pass from the first clock to the second?</source>
+        <translation>Wie viele Stunden vergehen von der ersten bis zur zweiten Uhr?</translation>
+    </message>
+    <message>
+        <source>How many minutes pass from the first clock to the second?</source>
+        <translation>Wie viele Minuten vergehen von der ersten bis zur zweiten Uhr?</translation>
+    </message>
+    <message>
+        <source>Write the time, draw the hands, or write how long it is.</source>
+        <translation>Schreibe die Uhrzeit auf, zeichne die Zeiger ein oder schreibe auf, wie lange es dauert.</translation>
+    </message>
+    <message>
+        <source>how many hours?</source>
+        <translation>wie viele Stunden?</translation>
+    </message>
+    <message>
+        <source>how many minutes?</source>
+        <translation>wie viele Minuten?</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -955,6 +1062,93 @@
     <message>
         <source>Welcome</source>
         <translation>Willkommen</translation>
+    </message>
+</context>
+<context>
+    <name>frmWorksheet</name>
+    <message>
+        <source>Worksheets</source>
+        <translation>Arbeitsblätter</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Clocks on a page</source>
+        <translation>Uhren pro Seite</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Name and date line</source>
+        <translation>Zeile für Name und Datum</translation>
+    </message>
+    <message>
+        <source>Hour hand help</source>
+        <translation>Hilfe beim Stundenzeiger</translation>
+    </message>
+    <message>
+        <source>Shades the hour hand&apos;s place, at the first three levels.</source>
+        <translation>Färbt den Bereich des Stundenzeigers ein, in den ersten drei Stufen.</translation>
+    </message>
+    <message>
+        <source>Minute numbers</source>
+        <translation>Minutenzahlen</translation>
+    </message>
+    <message>
+        <source>Times in words</source>
+        <translation>Uhrzeiten in Worten</translation>
+    </message>
+    <message>
+        <source>Draw the hands under times in words instead of digits.</source>
+        <translation>Zeiger einzeichnen zu Uhrzeiten in Worten statt in Ziffern.</translation>
+    </message>
+    <message>
+        <source>Answer key as the last page</source>
+        <translation>Lösungen auf der letzten Seite</translation>
+    </message>
+    <message>
+        <source>Sheet number</source>
+        <translation>Blattnummer</translation>
+    </message>
+    <message>
+        <source>The same number and choices make the same sheet again.</source>
+        <translation>Dieselbe Nummer mit derselben Auswahl ergibt wieder dasselbe Blatt.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The printer could not start.</source>
+        <translation>Der Druck konnte nicht beginnen.</translation>
     </message>
 </context>
 <context>

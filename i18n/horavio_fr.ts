@@ -439,6 +439,113 @@
         <source>Practice</source>
         <translation>S&apos;entraîner</translation>
     </message>
+    <message>
+        <source>Worksheets</source>
+        <translation>Fiches d&apos;exercices</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPage</name>
+    <message>
+        <source>Read the clock</source>
+        <translation>Lire l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Draw the hands</source>
+        <translation>Dessiner les aiguilles</translation>
+    </message>
+    <message>
+        <source>How long?</source>
+        <translation>Quelle durée ?</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Exercices variés</translation>
+    </message>
+    <message>
+        <source>O&apos;clock</source>
+        <translation>Heures pile</translation>
+    </message>
+    <message>
+        <source>Half past</source>
+        <translation>Demi-heures</translation>
+    </message>
+    <message>
+        <source>Quarter hours</source>
+        <translation>Quarts d&apos;heure</translation>
+    </message>
+    <message>
+        <source>Five minutes</source>
+        <translation>Cinq minutes</translation>
+    </message>
+    <message>
+        <source>Any minute</source>
+        <translation>Toutes les minutes</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <translation>de %1 à %2 : %3</translation>
+    </message>
+    <message>
+        <source>Horavio worksheet · %1 · %2 · sheet number %3</source>
+        <translation>Fiche Horavio · %1 · %2 · fiche numéro %3</translation>
+    </message>
+    <message>
+        <source>page %1 of %2</source>
+        <translation>page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Answers: %1</source>
+        <translation>Corrigé : %1</translation>
+    </message>
+    <message>
+        <source>Name: ____ Date: ____</source>
+        <translation>Nom : ____ Date : ____</translation>
+    </message>
+    <message>
+        <source>Write the time under each clock.</source>
+        <translation>Écris l&apos;heure sous chaque horloge.</translation>
+    </message>
+    <message>
+        <source>Draw the hands to show the time.</source>
+        <translation>Dessine les aiguilles pour que l&apos;horloge montre cette heure.</translation>
+    </message>
+    <message>
+        <source>How many hours pass from the first clock to the second?</source>
+        <translation>Combien d&apos;heures passent entre la première et la deuxième horloge ?</translation>
+    </message>
+    <message>
+        <source>How many minutes pass from the first clock to the second?</source>
+        <translation>Combien de minutes passent entre la première et la deuxième horloge ?</translation>
+    </message>
+    <message>
+        <source>Write the time, draw the hands, or write how long it is.</source>
+        <translation>Écris l&apos;heure, dessine les aiguilles ou écris combien de temps passe.</translation>
+    </message>
+    <message>
+        <source>how many hours?</source>
+        <translation>combien d&apos;heures ?</translation>
+    </message>
+    <message>
+        <source>how many minutes?</source>
+        <translation>combien de minutes ?</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -955,6 +1062,93 @@
     <message>
         <source>Welcome</source>
         <translation>Bienvenue</translation>
+    </message>
+</context>
+<context>
+    <name>frmWorksheet</name>
+    <message>
+        <source>Worksheets</source>
+        <translation>Fiches d&apos;exercices</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Fiche</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Clocks on a page</source>
+        <translation>Horloges par page</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Name and date line</source>
+        <translation>Ligne pour le nom et la date</translation>
+    </message>
+    <message>
+        <source>Hour hand help</source>
+        <translation>Aide pour la petite aiguille</translation>
+    </message>
+    <message>
+        <source>Shades the hour hand&apos;s place, at the first three levels.</source>
+        <translation>Colore la zone de la petite aiguille, aux trois premiers niveaux.</translation>
+    </message>
+    <message>
+        <source>Minute numbers</source>
+        <translation>Numéros des minutes</translation>
+    </message>
+    <message>
+        <source>Times in words</source>
+        <translation>Heures en toutes lettres</translation>
+    </message>
+    <message>
+        <source>Draw the hands under times in words instead of digits.</source>
+        <translation>Dessiner les aiguilles sous des heures en toutes lettres plutôt qu&apos;en chiffres.</translation>
+    </message>
+    <message>
+        <source>Answer key as the last page</source>
+        <translation>Corrigé en dernière page</translation>
+    </message>
+    <message>
+        <source>Sheet number</source>
+        <translation>Numéro de fiche</translation>
+    </message>
+    <message>
+        <source>The same number and choices make the same sheet again.</source>
+        <translation>Le même numéro avec les mêmes choix redonne la même fiche.</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Enregistrer en PDF...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The printer could not start.</source>
+        <translation>L&apos;impression n&apos;a pas pu commencer.</translation>
     </message>
 </context>
 <context>

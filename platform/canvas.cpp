@@ -3,6 +3,7 @@
 #include "platform/twipslayout.h"
 
 #include <QFocusEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -75,6 +76,13 @@ void paintLine(QPainter& p, const LineItem& line, const TwipsMapping& map, Span 
     const QColor colour = toQColor(line.BorderColor);
     const QLineF part = partOf(line, span);
     QPen pen(colour, width);
+    // A PDF or a printer takes round ends as they are, a few bytes instead of two discs' curves.
+    if (p.paintEngine() && p.paintEngine()->type() != QPaintEngine::Raster) {
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        p.drawLine(part);
+        return;
+    }
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     p.drawLine(part);
@@ -112,9 +120,11 @@ void paintCircle(QPainter& p, const CircleItem& c, const TwipsMapping& map) {
     p.drawEllipse(circleBox(c));
 }
 
-void paintLabel(QPainter& p, const LabelItem& l, const TwipsMapping& map) {
+// base: the painter's transform before the list's twips were set up, so that a list painted into
+// a box of a page (the dial on a worksheet) keeps its labels in that box.
+void paintLabel(QPainter& p, const LabelItem& l, const TwipsMapping& map, const QTransform& base) {
     p.save();
-    p.resetTransform();
+    p.setTransform(base);
     const QRect box = map.toPixelRect(l.Left, l.Top, l.Width, l.Height);
     p.fillRect(box, toQColor(l.BackColor));
     p.setFont(makeFont(l.Font, map.zoom()));
@@ -458,6 +468,7 @@ void paintList(QPainter& p, const DisplayList& list, const TwipsMapping& map, ui
         p.fillRect(r, toQColor(backColor));
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    const QTransform base = p.transform();
     p.translate(map.offset());
     p.scale(map.scale(), map.scale());
     VisibleParts fresh;
@@ -482,7 +493,7 @@ void paintList(QPainter& p, const DisplayList& list, const TwipsMapping& map, ui
                        },
                        [&](const LabelItem* label) {
                            if (label->Visible && exposed.intersects(paintedBounds(*label, map)))
-                               paintLabel(p, *label, map);
+                               paintLabel(p, *label, map, base);
                        },
                        [&](const SectorItem* sector) {
                            if (sector->Visible && exposed.intersects(paintedBounds(*sector, map)))

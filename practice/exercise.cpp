@@ -56,22 +56,6 @@ std::array<int, 4> choicesFor(int time, Level level, platform::Random& random) {
 
 } // namespace
 
-int stepOf(Level level) {
-    switch (level) {
-    case Level::OClock:
-        return 60;
-    case Level::HalfPast:
-        return 30;
-    case Level::Quarters:
-        return 15;
-    case Level::FiveMinutes:
-        return 5;
-    case Level::AnyMinute:
-        return 1;
-    }
-    return 1;
-}
-
 bool ofLevel(int time, Level level) {
     return time >= 0 && time < kDay && TimeOfDay(time).minute() % stepOf(level) == 0;
 }
@@ -102,8 +86,7 @@ int Exercise::answer() const {
 std::vector<Exercise> makeRound(Kind kind, Level level, platform::Random& random) {
     std::vector<int> pool = timesOf(level);
     const int step = stepOf(level);
-    // Up to three steps at the first levels, up to an hour from quarter hours on.
-    const int longest = std::max(3 * step, 60);
+    const int longest = teaching::longestLengthOf(level);
     std::vector<Exercise> round;
     for (int i = 0; i < kRoundLength; ++i) {
         if (pool.empty()) pool = timesOf(level);

@@ -2,6 +2,7 @@
 // angles in degrees clockwise from twelve. The rules that check an answer are in diagnosis.h.
 #pragma once
 
+#include "clock/level.h"
 #include "clock/timeofday.h"
 
 #include <QStringView>
@@ -17,14 +18,13 @@ class Random;
 namespace practice {
 
 // The teaching steps, each taking in the times of the ones before it.
-enum class Level { OClock, HalfPast, Quarters, FiveMinutes, AnyMinute };
-inline constexpr int kLevels = 5;
+using teaching::kLevels;
+using teaching::Level;
+using teaching::stepOf;
 enum class Kind { SetClock, ReadClock, HowLong };
 inline constexpr int kKinds = 3;
 inline constexpr int kRoundLength = 10;
 
-// The minutes between two times of the level: 60, 30, 15, 5 or 1.
-int stepOf(Level level);
 bool ofLevel(int time, Level level);
 // Whether a reading exercise offers four choices instead of a box to type in.
 bool withChoices(Level level);

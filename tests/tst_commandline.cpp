@@ -8,6 +8,7 @@ class tst_commandline : public QObject {
   private slots:
     void answers_data();
     void answers();
+    void worksheetJob();
     void program_data();
     void program();
 };
@@ -55,6 +56,36 @@ void tst_commandline::answers() {
     QCOMPARE(a.status, status);
     QVERIFY2((a.out + a.err).startsWith(printed), qPrintable(a.out + a.err));
     QVERIFY(status == 0 ? a.err.isEmpty() : a.out.isEmpty());
+}
+
+// A school's command line, read whole: the sheet it asks for, nothing started yet.
+void tst_commandline::worksheetJob() {
+    const commandline::Answer a = commandline::read(
+        {"horavio", "--worksheet", "howlong",   "--level",   "3",          "--faces",
+         "12",      "--pages",     "2",         "--seed",    "4294967295", "--answers",
+         "--words", "--no-name",   "--title",   "-Monday-",  "--language", "de",
+         "--paper", "Letter",      "-platform", "offscreen", "-o",         "sheet.pdf"});
+    QVERIFY(!a.done);
+    QVERIFY(a.worksheet);
+    const commandline::WorksheetJob& job = *a.worksheet;
+    QCOMPARE(job.settings.kind, worksheet::Kind::HowLong);
+    QCOMPARE(job.settings.level, teaching::Level::Quarters);
+    QCOMPARE(job.settings.faces, 12);
+    QCOMPARE(job.settings.pages, 2);
+    QCOMPARE(job.settings.seed, 4294967295u);
+    QVERIFY(job.seedGiven);
+    QVERIFY(job.settings.answers && job.settings.words && !job.settings.nameLine);
+    QVERIFY(!job.settings.hourHelp && !job.settings.minuteNumbers);
+    QCOMPARE(job.settings.title, QStringLiteral("-Monday-"));
+    QCOMPARE(job.language, QStringLiteral("de"));
+    QCOMPARE(job.paper, std::optional(QPageSize::Letter));
+    QCOMPARE(job.output, QStringLiteral("sheet.pdf"));
+    // Without them: the first level, six faces, one page, a new seed, the locale's paper.
+    const commandline::Answer plain =
+        commandline::read({"horavio", "--worksheet", "read", "-o", "a.pdf"});
+    QVERIFY(plain.worksheet);
+    QCOMPARE(plain.worksheet->settings, worksheet::Settings{});
+    QVERIFY(!plain.worksheet->seedGiven && !plain.worksheet->paper);
 }
 
 void tst_commandline::program_data() {

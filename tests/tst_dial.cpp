@@ -81,6 +81,15 @@ void tst_dial::paintsRimAndHands() {
     QCOMPARE(at(dial::CenterX + dial::HourLength * 0.6, dial::CenterY),
              platform::toQColor(face::kClearHourColour));
     QCOMPARE(at(dial::CenterX - 1200, dial::CenterY + 1200), QColor(Qt::white));
+    // The numerals stand in the target's dial too, not at the painter's origin.
+    const QRect twelve = map.toPixelRect(dial->Numeral[12].Left, dial->Numeral[12].Top,
+                                         dial->Numeral[12].Width, dial->Numeral[12].Height)
+                             .translated(target.topLeft().toPoint());
+    bool inked = false;
+    for (int y = twelve.top(); y <= twelve.bottom(); ++y)
+        for (int x = twelve.left(); x <= twelve.right(); ++x)
+            inked = inked || dark(page.pixelColor(x, y));
+    QVERIFY(inked);
     // Nothing outside the target.
     QCOMPARE(page.pixelColor(5, 5), QColor(Qt::white));
     QCOMPARE(page.pixelColor(side + 35, side + 35), QColor(Qt::white));

@@ -171,7 +171,7 @@ void tst_info::pagesCloseAndReopenFresh() {
     page->mnuExit->trigger();
     settle();
     QVERIFY(page.isNull());
-    QCOMPARE(frame->menuBar()->actions().size(), 6); // the frame's own menu again
+    QCOMPARE(frame->menuBar()->actions().size(), 7); // the frame's own menu again
     frame->mnuHelp->trigger();
     QCOMPARE(frame->openWindow<frmhelp>()->lblLink->text(), maker::Catalogue);
 }

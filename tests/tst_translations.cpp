@@ -14,6 +14,7 @@
 #include "platform/twips.h"
 #include "practice/feedback.h"
 #include "practice/frmpractice.h"
+#include "worksheet/frmworksheet.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -235,9 +236,11 @@ void tst_translations::captionsFitTheirControls() {
     frmPractice howLong;
     howLong.setUp();
     QVERIFY(!howLong.cmdChoice[0]->isHidden());
+    frmWorksheet sheets;
+    sheets.setUp();
     QStringList problems;
     for (QWidget* w : std::initializer_list<QWidget*>{&dial, &agree, &welcome, &help, &clockHelp,
-                                                      &about, &practice, &howLong})
+                                                      &about, &practice, &howLong, &sheets})
         problems += overflowing(w);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
 }

@@ -2,6 +2,7 @@
 # Installs what building, running and testing Horavio needs on Debian 12.
 set -euo pipefail
 # postgresql only for the tests, which start a private server of their own (never the system's).
+# poppler-utils only for the tests, which read the worksheets the command line writes.
 # qt6-declarative-dev only because Debian's CMake package for Qt TextToSpeech asks for it.
 # flite speaks English only; speech-dispatcher with espeak-ng brings the German and French voices
 # (its espeak-ng module is only recommended by speech-dispatcher, so it is named here).
@@ -10,7 +11,7 @@ packages=(build-essential cmake qt6-base-dev qt6-speech-dev qt6-declarative-dev 
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev lintian desktop-file-utils appstream
           clang-format
           libqt6sql6-sqlite libqt6sql6-psql postgresql
-          util-linux fonts-liberation
+          util-linux fonts-liberation poppler-utils
           fonts-liberation2 fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do

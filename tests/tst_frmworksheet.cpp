@@ -1,0 +1,164 @@
+#include "app/mdiform1.h"
+#include "fakes.h"
+#include "worksheet/frmworksheet.h"
+#include "worksheet/sheetpage.h"
+#include "worksheet/sheetpreview.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using worksheet::Kind;
+
+Q_DECLARE_METATYPE(Kind)
+
+// The Worksheets window: its controls make the sheet, the preview shows it, and it saves.
+class tst_frmworksheet : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void controlsMakeTheSheet();
+    void helpsOnlyWhereTheyHelp_data();
+    void helpsOnlyWhereTheyHelp();
+    void saves_data();
+    void saves();
+    void choicesRemembered();
+    void openedOnceFromTheFrame();
+
+  private:
+    std::unique_ptr<FakeWorld> world;
+    std::unique_ptr<frmWorksheet> window;
+};
+
+void tst_frmworksheet::init() {
+    world = std::make_unique<FakeWorld>();
+    world->random.values = {0.25};
+    window = std::make_unique<frmWorksheet>();
+    window->setUp();
+    window->resize(1000, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void tst_frmworksheet::cleanup() {
+    window.reset();
+    world.reset();
+}
+
+void tst_frmworksheet::controlsMakeTheSheet() {
+    // A new sheet gets a number of its own, from the random seam.
+    QCOMPARE(window->txtSeed->text(), QStringLiteral("1073741824"));
+    window->cboKind->setCurrentIndex(int(Kind::Draw));
+    window->cboLevel->setCurrentIndex(1);
+    window->cboFaces->setCurrentIndex(window->cboFaces->findData(9));
+    window->spnPages->setValue(3);
+    window->txtSeed->setText(QStringLiteral("42"));
+    window->chkAnswers->setChecked(true);
+    const worksheet::Settings s = window->settings();
+    QCOMPARE(s.kind, Kind::Draw);
+    QCOMPARE(s.level, teaching::Level::HalfPast);
+    QCOMPARE(s.faces, 9);
+    QCOMPARE(s.seed, 42u);
+    QCOMPARE(window->pages().pageCount(), 4);
+    // The preview shows the page: ink on the paper.
+    const QImage shot = window->picPreview->grab().toImage();
+    const QRect paper = window->picPreview->paperRect().toRect().adjusted(2, 2, -2, -2);
+    int inked = 0;
+    for (int y = paper.top(); y < paper.bottom(); ++y)
+        for (int x = paper.left(); x < paper.right(); ++x)
+            inked += qGray(shot.pixel(x, y)) < 128;
+    QVERIFY2(inked > paper.width() * paper.height() / 200, qPrintable(QString::number(inked)));
+}
+
+void tst_frmworksheet::helpsOnlyWhereTheyHelp_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("hourHelp");
+    QTest::addColumn<bool>("words");
+    QTest::newRow("read, quarter hours") << Kind::Read << 2 << true << false;
+    QTest::newRow("read, five minutes: the hour hand is known")
+        << Kind::Read << 3 << false << false;
+    QTest::newRow("draw, o'clock") << Kind::Draw << 0 << true << true;
+    QTest::newRow("how long: no hour hand to place") << Kind::HowLong << 0 << false << false;
+    QTest::newRow("mixed, any minute") << Kind::Mixed << 4 << false << true;
+}
+
+void tst_frmworksheet::helpsOnlyWhereTheyHelp() {
+    QFETCH(Kind, kind);
+    QFETCH(int, level);
+    QFETCH(bool, hourHelp);
+    QFETCH(bool, words);
+    window->cboKind->setCurrentIndex(int(kind));
+    window->cboLevel->setCurrentIndex(level);
+    QCOMPARE(window->chkHourHelp->isEnabled(), hourHelp);
+    QCOMPARE(window->chkWords->isEnabled(), words);
+}
+
+void tst_frmworksheet::saves_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a new file") << "sheet.pdf" << true;
+    QTest::newRow("a folder that is not there") << "missing/sheet.pdf" << false;
+}
+
+void tst_frmworksheet::saves() {
+    QFETCH(QString, name);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    window->spnPages->setValue(2);
+    QCOMPARE(window->saveTo(path), written);
+    QCOMPARE(QFile::exists(path), written);
+    if (written) {
+        QVERIFY(world->messages.shown.isEmpty());
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {path});
+        QVERIFY(info.waitForFinished());
+        QVERIFY(info.readAllStandardOutput().contains("Pages:           3"));
+    } else {
+        QCOMPARE(world->messages.shown.size(), 1);
+        QVERIFY(world->messages.shown.first().contains(path));
+    }
+}
+
+// The next sheet starts from the teacher's last choices, with a number of its own.
+void tst_frmworksheet::choicesRemembered() {
+    window->cboKind->setCurrentIndex(int(Kind::HowLong));
+    window->cboLevel->setCurrentIndex(3);
+    window->cboFaces->setCurrentIndex(window->cboFaces->findData(12));
+    window->spnPages->setValue(5);
+    window->chkName->setChecked(false);
+    window->chkMinuteNumbers->setChecked(true);
+    window->chkAnswers->setChecked(false);
+    window->txtTitle->setText(QStringLiteral("Tuesday"));
+    window->txtSeed->setText(QStringLiteral("7"));
+    const worksheet::Settings made = window->settings();
+    world->random.values = {0.5};
+    frmWorksheet next;
+    next.setUp();
+    worksheet::Settings expected = made;
+    expected.title.clear();
+    expected.seed = 2147483648u;
+    QCOMPARE(next.settings(), expected);
+}
+
+void tst_frmworksheet::openedOnceFromTheFrame() {
+    window.reset();
+    MDIForm1 frame;
+    frame.setUp();
+    frame.mnuWorksheets->trigger();
+    auto* sheets = frame.openWindow<frmWorksheet>();
+    QVERIFY(sheets);
+    frame.mnuWorksheets->trigger();
+    QCOMPARE(frame.openWindow<frmWorksheet>(), sheets);
+}
+
+QTEST_MAIN(tst_frmworksheet)
+#include "tst_frmworksheet.moc"

@@ -1,0 +1,128 @@
+#include "worksheet/sheet.h"
+
+#include "clock/timeofday.h"
+
+#include <QTest>
+#include <algorithm>
+#include <random>
+#include <set>
+
+using teaching::Level;
+using worksheet::Item;
+using worksheet::Kind;
+using worksheet::Settings;
+
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Level)
+
+namespace {
+
+Settings sheetOf(Kind kind, Level level, int faces, int pages, std::uint32_t seed) {
+    Settings s;
+    s.kind = kind;
+    s.level = level;
+    s.faces = faces;
+    s.pages = pages;
+    s.seed = seed;
+    return s;
+}
+
+} // namespace
+
+// The sheet model: the times of each level, none twice on a page, the same sheet from a seed.
+class tst_worksheet : public QObject {
+    Q_OBJECT
+  private slots:
+    void timesOfTheLevel_data();
+    void timesOfTheLevel();
+    void seedGivesTheSameSheet();
+    void seedIsTheSameOnEveryLibrary();
+    void mixedSheetHoldsEachKind();
+    void belowIsUniformAndInRange();
+};
+
+void tst_worksheet::timesOfTheLevel_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<int>("faces");
+    QTest::newRow("o'clock, 12 a page: every hour once a page")
+        << Kind::Read << Level::OClock << 12;
+    QTest::newRow("half past, draw the hands") << Kind::Draw << Level::HalfPast << 9;
+    QTest::newRow("quarter hours, how long") << Kind::HowLong << Level::Quarters << 6;
+    QTest::newRow("five minutes, mixed") << Kind::Mixed << Level::FiveMinutes << 12;
+    QTest::newRow("any minute, read") << Kind::Read << Level::AnyMinute << 4;
+    QTest::newRow("o'clock, how long: in hours") << Kind::HowLong << Level::OClock << 12;
+}
+
+void tst_worksheet::timesOfTheLevel() {
+    QFETCH(Kind, kind);
+    QFETCH(Level, level);
+    QFETCH(int, faces);
+    const int step = teaching::stepOf(level);
+    for (std::uint32_t seed : {0u, 1u, 42u, 4294967295u}) {
+        const auto sheet = worksheet::makeSheet(sheetOf(kind, level, faces, 10, seed));
+        QCOMPARE(sheet.pages.size(), size_t(10));
+        for (const auto& page : sheet.pages) {
+            QCOMPARE(int(page.size()), faces);
+            std::set<int> seen;
+            for (const Item& item : page) {
+                QVERIFY(item.time >= 0 && item.time < TimeOfDay::kHalfDay);
+                QCOMPARE(item.time % step, 0);
+                QVERIFY2(seen.insert(item.time).second, "a time twice on a page");
+                if (item.kind == Kind::HowLong) {
+                    QCOMPARE(item.minutes % step, 0);
+                    QVERIFY(item.minutes >= step);
+                    QVERIFY(item.minutes <= teaching::longestLengthOf(level));
+                } else {
+                    QCOMPARE(item.minutes, 0);
+                }
+            }
+        }
+    }
+}
+
+void tst_worksheet::seedGivesTheSameSheet() {
+    const Settings s = sheetOf(Kind::Mixed, Level::FiveMinutes, 12, 3, 42);
+    const auto first = worksheet::makeSheet(s);
+    QCOMPARE(worksheet::makeSheet(s).pages, first.pages);
+    // The words, the title and the helps change how it looks, not its times.
+    Settings looks = s;
+    looks.title = QStringLiteral("Monday");
+    looks.words = looks.hourHelp = looks.answers = true;
+    QCOMPARE(worksheet::makeSheet(looks).pages, first.pages);
+    Settings other = s;
+    other.seed = 43;
+    QVERIFY(worksheet::makeSheet(other).pages != first.pages);
+}
+
+// std::mt19937 is the same everywhere; the sheet takes no distribution from the library, so a key
+// printed from these numbers on another machine or a later build matches the sheet.
+void tst_worksheet::seedIsTheSameOnEveryLibrary() {
+    const auto sheet = worksheet::makeSheet(sheetOf(Kind::Read, Level::Quarters, 4, 1, 42));
+    std::vector<int> times;
+    for (const Item& item : sheet.pages[0])
+        times.push_back(item.time);
+    QCOMPARE(times, (std::vector<int>{90, 240, 0, 75}));
+}
+
+void tst_worksheet::mixedSheetHoldsEachKind() {
+    for (int faces : worksheet::kFaceCounts) {
+        const auto sheet = worksheet::makeSheet(sheetOf(Kind::Mixed, Level::Quarters, faces, 2, 7));
+        for (const auto& page : sheet.pages)
+            for (Kind kind : {Kind::Read, Kind::Draw, Kind::HowLong})
+                QVERIFY(std::any_of(page.begin(), page.end(),
+                                    [kind](const Item& i) { return i.kind == kind; }));
+    }
+}
+
+void tst_worksheet::belowIsUniformAndInRange() {
+    std::mt19937 generator(5);
+    std::array<int, 12> counts{};
+    for (int i = 0; i < 120000; ++i)
+        ++counts[worksheet::below(generator, 12)];
+    for (int c : counts)
+        QVERIFY2(c > 9400 && c < 10600, qPrintable(QString::number(c)));
+}
+
+QTEST_GUILESS_MAIN(tst_worksheet)
+#include "tst_worksheet.moc"

@@ -1,0 +1,73 @@
+// A worksheet as data: what the teacher chose, and the items of each page drawn from a seed, so
+// that the same seed and choices give the same sheet. Times are minutes past twelve (0 to 719).
+#pragma once
+
+#include "clock/level.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace worksheet {
+
+enum class Kind { Read, Draw, HowLong, Mixed };
+inline constexpr int kKinds = 4;
+inline constexpr std::array<int, 4> kFaceCounts{4, 6, 9, 12};
+inline constexpr int kMaxPages = 10;
+
+struct Settings {
+    Kind kind = Kind::Read;
+    teaching::Level level = teaching::Level::OClock;
+    int faces = 6; // items on a page: one of kFaceCounts
+    int pages = 1;
+    std::uint32_t seed = 1;
+    QString title; // empty: the kind's name
+    bool nameLine = true;
+    bool hourHelp = false;      // the hour hand's sector shaded, at the first levels
+    bool minuteNumbers = false; // 5 to 55 around the faces
+    bool answers = false;       // the answer key as the last page
+    bool words = false;         // "Draw the hands" under times in words instead of digits
+
+    bool operator==(const Settings&) const = default;
+};
+
+// One item of a page: a face to read, a face to draw the hands on, or a pair of faces for "How
+// long?".
+struct Item {
+    Kind kind = Kind::Read; // never Mixed
+    int time = 0;           // shown, asked for, or the first face of a pair
+    int minutes = 0;        // "How long?": from the first face to the second
+    int end() const;        // the second face of a pair
+    bool operator==(const Item&) const = default;
+};
+
+struct Sheet {
+    Settings settings;
+    std::vector<std::vector<Item>> pages;
+};
+
+bool validFaces(int faces);
+// Whether the hour hand's help shows at the level: while the hour hand's place is being learnt.
+bool hourHelpAt(teaching::Level level);
+// "How long?" at o'clock counts whole hours; from half past on, minutes.
+bool countsHours(teaching::Level level);
+
+// The items of every page. No time stands twice on a page; a mixed sheet takes the kinds in turn.
+Sheet makeSheet(const Settings& settings);
+
+// A seed for a new sheet, through the random seam reseeded from the clock.
+std::uint32_t newSeed();
+
+// A uniform whole number in [0, n) from the generator, by rejection, the same on every library.
+template <class Generator> std::uint32_t below(Generator& generator, std::uint32_t n) {
+    const std::uint64_t range = std::uint64_t(generator.max()) - generator.min() + 1;
+    const std::uint64_t limit = range - range % n;
+    std::uint64_t value;
+    do
+        value = std::uint64_t(generator()) - generator.min();
+    while (value >= limit);
+    return static_cast<std::uint32_t>(value % n);
+}
+
+} // namespace worksheet
