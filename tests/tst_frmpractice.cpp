@@ -1,8 +1,8 @@
 #include "clock/frmdial.h"
+#include "draw/fonts.h"
+#include "draw/twipslayout.h"
 #include "fakes.h"
-#include "platform/fonts.h"
 #include "platform/translations.h"
-#include "platform/twipslayout.h"
 #include "practice/feedback.h"
 #include "practice/frmpractice.h"
 

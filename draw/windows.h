@@ -1,7 +1,7 @@
 // Building a window's controls from its layout table: twips positions, faces, colours.
 #pragma once
 
-#include "platform/fonts.h"
+#include "draw/fonts.h"
 
 #include <QPushButton>
 #include <cstdint>

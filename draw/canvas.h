@@ -1,8 +1,8 @@
 // The widget that paints a window's display list beneath its real controls.
 #pragma once
 
-#include "platform/displaylist.h"
-#include "platform/twips.h"
+#include "draw/displaylist.h"
+#include "draw/twips.h"
 
 #include <QPainter>
 #include <QRegion>

@@ -1,8 +1,8 @@
 // Lays a window's widgets out in twips and scales them, fonts included, to its client area.
 #pragma once
 
-#include "platform/fonts.h"
-#include "platform/twips.h"
+#include "draw/fonts.h"
+#include "draw/twips.h"
 
 #include <QLayout>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "platform/canvas.h"
+#include "draw/canvas.h"
 
-#include "platform/twipslayout.h"
+#include "draw/twipslayout.h"
 
 #include <QFocusEvent>
 #include <QPaintEvent>
