@@ -1,6 +1,6 @@
 #include "draw/twipslayout.h"
 
-#include "draw/windows.h"
+#include "draw/twipsbox.h"
 
 #include <QWidget>
 #include <QWidgetItem>

@@ -3,6 +3,7 @@
 
 #include "draw/fonts.h"
 #include "draw/twips.h"
+#include "draw/twipsbox.h"
 
 #include <QLayout>
 #include <QPointer>
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace platform {
-
-struct Twips;
 
 class TwipsLayout : public QLayout {
     Q_OBJECT

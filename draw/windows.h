@@ -2,6 +2,7 @@
 #pragma once
 
 #include "draw/fonts.h"
+#include "draw/twipsbox.h"
 
 #include <QPushButton>
 #include <cstdint>
@@ -22,11 +23,6 @@ class WrapButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-};
-
-// Box in twips: left, top, width, height.
-struct Twips {
-    double left, top, width, height;
 };
 
 // Places the widget at its box, with its own font if it has one: through its window's twips
