@@ -1,13 +1,13 @@
 #include "app/frmagree.h"
 
-#include "platform/colours.h"
+#include "draw/colours.h"
+#include "draw/twips.h"
+#include "draw/windows.h"
 #include "platform/filechannel.h"
 #include "platform/messages.h"
 #include "platform/programdir.h"
 #include "platform/programexit.h"
 #include "platform/translations.h"
-#include "platform/twips.h"
-#include "platform/windows.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

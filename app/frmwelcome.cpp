@@ -1,10 +1,10 @@
 #include "app/frmwelcome.h"
 
+#include "draw/colours.h"
+#include "draw/twipslayout.h"
+#include "draw/windows.h"
 #include "info/maker.h"
-#include "platform/colours.h"
-#include "platform/twipslayout.h"
 #include "platform/version.h"
-#include "platform/windows.h"
 
 #include <QCloseEvent>
 #include <QLabel>

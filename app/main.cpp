@@ -1,12 +1,12 @@
 #include "app/commandline.h"
 #include "app/startup.h"
 #include "app/worksheetrun.h"
+#include "draw/fonts.h"
+#include "draw/style.h"
 #include "info/programicon.h"
 #include "platform/console.h"
-#include "platform/fonts.h"
 #include "platform/heap.h"
 #include "platform/programexit.h"
-#include "platform/style.h"
 #include "platform/translations.h"
 
 #include <QApplication>

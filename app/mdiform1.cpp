@@ -2,15 +2,15 @@
 
 #include "app/frmwelcome.h"
 #include "clock/frmdial.h"
+#include "draw/colours.h"
+#include "draw/windows.h"
 #include "info/frmabout.h"
 #include "info/frmguide.h"
 #include "info/frmhelp.h"
 #include "info/frmhelp1.h"
-#include "platform/colours.h"
 #include "platform/failure.h"
 #include "platform/messages.h"
 #include "platform/programexit.h"
-#include "platform/windows.h"
 #include "practice/frmpractice.h"
 #include "worksheet/frmworksheet.h"
 

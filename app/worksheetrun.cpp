@@ -1,8 +1,8 @@
 #include "app/worksheetrun.h"
 
+#include "draw/fonts.h"
 #include "platform/console.h"
 #include "platform/failure.h"
-#include "platform/fonts.h"
 #include "platform/translations.h"
 #include "worksheet/sheetfile.h"
 

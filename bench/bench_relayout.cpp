@@ -1,6 +1,6 @@
 // One full relayout and paint of the clock window at a large size, rendered offscreen.
 #include "clock/frmdial.h"
-#include "platform/twipslayout.h"
+#include "draw/twipslayout.h"
 #include "windowbench.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // was and where it is, rendered offscreen at a large size.
 #include "clock/dialgeometry.h"
 #include "clock/frmdial.h"
-#include "platform/canvas.h"
+#include "draw/canvas.h"
 #include "windowbench.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // main() for the benchmarks that build windows: a headless application with the program's fonts.
 #pragma once
 
-#include "platform/fonts.h"
+#include "draw/fonts.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "clock/dial.h"
 
-#include "platform/canvas.h"
+#include "draw/canvas.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "clock/dialface.h"
 #include "clock/dialgeometry.h"
 #include "clock/timeofday.h"
-#include "platform/displaylist.h"
+#include "draw/displaylist.h"
 
 #include <QRectF>
 #include <array>

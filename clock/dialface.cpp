@@ -1,9 +1,9 @@
 #include "clock/dialface.h"
 
 #include "clock/dialgeometry.h"
+#include "draw/twips.h"
 #include "platform/filechannel.h"
 #include "platform/programdir.h"
-#include "platform/twips.h"
 
 #include <cmath>
 

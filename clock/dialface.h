@@ -4,7 +4,7 @@
 // they show.
 #pragma once
 
-#include "platform/displaylist.h"
+#include "draw/displaylist.h"
 
 #include <QRectF>
 #include <array>

@@ -1,7 +1,7 @@
 // Hand and tick placement on the dial: twips, y downward, angles clockwise from twelve.
 #pragma once
 
-#include "platform/displaylist.h"
+#include "draw/displaylist.h"
 
 #include <array>
 #include <optional>

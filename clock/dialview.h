@@ -3,7 +3,7 @@
 #pragma once
 
 #include "clock/timeofday.h"
-#include "platform/displaylist.h"
+#include "draw/displaylist.h"
 
 #include <QString>
 

@@ -6,16 +6,16 @@
 #include "clock/realtimemode.h"
 #include "clock/settingkeys.h"
 #include "clock/timewords.h"
-#include "platform/canvas.h"
+#include "draw/canvas.h"
+#include "draw/twips.h"
+#include "draw/twipslayout.h"
+#include "draw/windows.h"
 #include "platform/filechannel.h"
 #include "platform/numbers.h"
 #include "platform/programdir.h"
 #include "platform/settings.h"
 #include "platform/speech.h"
 #include "platform/translations.h"
-#include "platform/twips.h"
-#include "platform/twipslayout.h"
-#include "platform/windows.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -6,7 +6,7 @@
 #include "clock/dialgeometry.h"
 #include "clock/dialview.h"
 #include "clock/realtimemode.h"
-#include "platform/displaylist.h"
+#include "draw/displaylist.h"
 
 #include <QWidget>
 #include <array>

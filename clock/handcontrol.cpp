@@ -2,8 +2,8 @@
 
 #include "clock/dialview.h"
 #include "clock/readout.h"
-#include "platform/canvas.h"
-#include "platform/pointer.h"
+#include "draw/canvas.h"
+#include "draw/pointer.h"
 
 #include <QKeyEvent>
 #include <algorithm>

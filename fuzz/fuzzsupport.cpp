@@ -1,6 +1,6 @@
 #include "fuzzsupport.h"
 
-#include "platform/fonts.h"
+#include "draw/fonts.h"
 #include "platform/programdir.h"
 
 #include <QApplication>

@@ -1,14 +1,14 @@
 #include "info/frmabout.h"
 
+#include "draw/canvas.h"
+#include "draw/colours.h"
+#include "draw/twips.h"
+#include "draw/windows.h"
 #include "info/maker.h"
 #include "info/programicon.h"
 #include "info/sysinfo.h"
-#include "platform/canvas.h"
-#include "platform/colours.h"
 #include "platform/messages.h"
-#include "platform/twips.h"
 #include "platform/version.h"
-#include "platform/windows.h"
 
 #include <QLabel>
 #include <QPushButton>

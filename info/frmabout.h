@@ -1,7 +1,7 @@
 // The About box: title, version, maker's lines and the system information button. Twips.
 #pragma once
 
-#include "platform/displaylist.h"
+#include "draw/displaylist.h"
 
 #include <QWidget>
 #include <array>

@@ -1,9 +1,9 @@
 #include "info/frmguide.h"
 
-#include "platform/colours.h"
-#include "platform/fonts.h"
+#include "draw/colours.h"
+#include "draw/fonts.h"
+#include "draw/windows.h"
 #include "platform/translations.h"
-#include "platform/windows.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "info/frmhelp.h"
 
+#include "draw/colours.h"
+#include "draw/twipslayout.h"
+#include "draw/windows.h"
 #include "info/maker.h"
-#include "platform/colours.h"
 #include "platform/desktop.h"
-#include "platform/twipslayout.h"
-#include "platform/windows.h"
 
 #include <QAction>
 #include <QEvent>

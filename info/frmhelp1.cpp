@@ -1,8 +1,8 @@
 #include "info/frmhelp1.h"
 
-#include "platform/colours.h"
-#include "platform/twipslayout.h"
-#include "platform/windows.h"
+#include "draw/colours.h"
+#include "draw/twipslayout.h"
+#include "draw/windows.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "practice/childbutton.h"
 
-#include "platform/childpicture.h"
+#include "draw/childpicture.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,8 +1,8 @@
 #include "practice/freehands.h"
 
 #include "clock/handdrag.h"
-#include "platform/canvas.h"
-#include "platform/pointer.h"
+#include "draw/canvas.h"
+#include "draw/pointer.h"
 
 #include <QKeyEvent>
 #include <cmath>

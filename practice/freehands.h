@@ -3,7 +3,7 @@
 // other hand follows as on a real clock. Degrees clockwise from twelve.
 #pragma once
 
-#include "platform/displaylist.h"
+#include "draw/displaylist.h"
 #include "practice/exercise.h"
 
 #include <QObject>

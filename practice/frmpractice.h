@@ -3,7 +3,7 @@
 #pragma once
 
 #include "clock/dial.h"
-#include "platform/displaylist.h"
+#include "draw/displaylist.h"
 #include "platform/resultsstore.h"
 #include "practice/diagnosis.h"
 #include "practice/exercise.h"

@@ -1,10 +1,10 @@
 #include "practice/whoispractising.h"
 
-#include "platform/childpicture.h"
-#include "platform/colours.h"
-#include "platform/fonts.h"
-#include "platform/twipslayout.h"
-#include "platform/windows.h"
+#include "draw/childpicture.h"
+#include "draw/colours.h"
+#include "draw/fonts.h"
+#include "draw/twipslayout.h"
+#include "draw/windows.h"
 #include "practice/childbutton.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "fakes.h"
 
+#include "draw/fonts.h"
 #include "platform/filechannel.h"
-#include "platform/fonts.h"
 
 #include <QCoreApplication>
 #include <QFile>

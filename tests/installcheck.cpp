@@ -4,7 +4,7 @@
 #include "app/frmagree.h"
 #include "app/mdiform1.h"
 #include "app/startup.h"
-#include "platform/fonts.h"
+#include "draw/fonts.h"
 #include "platform/messages.h"
 #include "platform/programexit.h"
 #include "platform/translations.h"

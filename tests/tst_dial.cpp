@@ -1,9 +1,9 @@
 #include "clock/dial.h"
+#include "draw/canvas.h"
+#include "draw/colours.h"
+#include "draw/twips.h"
+#include "draw/twipslayout.h"
 #include "fakes.h"
-#include "platform/canvas.h"
-#include "platform/colours.h"
-#include "platform/twips.h"
-#include "platform/twipslayout.h"
 
 #include <QPainter>
 #include <QTest>

@@ -2,10 +2,10 @@
 #include "clock/handcontrol.h"
 #include "clock/timewords.h"
 #include "dialfixture.h"
-#include "platform/canvas.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
-#include "platform/twipslayout.h"
+#include "draw/canvas.h"
+#include "draw/fonts.h"
+#include "draw/twips.h"
+#include "draw/twipslayout.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,8 +1,8 @@
 #include "clock/frmdial.h"
 #include "clock/readout.h"
+#include "draw/twips.h"
 #include "fakes.h"
 #include "platform/filechannel.h"
-#include "platform/twips.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

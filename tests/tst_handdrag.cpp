@@ -1,6 +1,6 @@
 #include "clock/dialgeometry.h"
 #include "clock/handdrag.h"
-#include "platform/twips.h"
+#include "draw/twips.h"
 
 #include <QTest>
 #include <cmath>

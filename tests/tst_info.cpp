@@ -1,6 +1,7 @@
 #include "app/frmwelcome.h"
 #include "app/mdiform1.h"
 #include "clock/frmdial.h"
+#include "draw/colours.h"
 #include "fakes.h"
 #include "info/frmabout.h"
 #include "info/frmguide.h"
@@ -9,7 +10,6 @@
 #include "info/maker.h"
 #include "info/programicon.h"
 #include "info/sysinfo.h"
-#include "platform/colours.h"
 #include "platform/translations.h"
 #include "practice/frmpractice.h"
 

@@ -1,9 +1,9 @@
 #include "app/frmwelcome.h"
 #include "app/mdiform1.h"
 #include "clock/frmdial.h"
+#include "draw/style.h"
 #include "fakes.h"
 #include "info/frmhelp1.h"
-#include "platform/style.h"
 #include "practice/frmpractice.h"
 
 #include <QAbstractButton>

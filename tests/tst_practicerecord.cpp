@@ -1,5 +1,5 @@
+#include "draw/childpicture.h"
 #include "fakes.h"
-#include "platform/childpicture.h"
 #include "practice/childbutton.h"
 #include "practice/diagnosis.h"
 #include "practice/feedback.h"

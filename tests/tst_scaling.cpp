@@ -2,9 +2,9 @@
 #include "clock/dialface.h"
 #include "clock/dialgeometry.h"
 #include "dialfixture.h"
-#include "platform/canvas.h"
-#include "platform/twips.h"
-#include "platform/twipslayout.h"
+#include "draw/canvas.h"
+#include "draw/twips.h"
+#include "draw/twipslayout.h"
 
 #include <QAction>
 #include <QGroupBox>

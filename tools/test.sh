@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Sets everything up, checks the sources' layout, builds Horavio and runs every test: once as
-# built, once under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets for a
-# short while.
+# Sets everything up, checks the sources' layout and layers, builds Horavio and runs every test:
+# once as built, once under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzz targets
+# for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 jobs=$(nproc)
 
-# The sources as .clang-format lays them out: a quick check, before the long build.
+# The sources as .clang-format lays them out, and no include pointing up a layer: quick checks,
+# before the long build.
 bash tools/format-check.sh
+bash tools/layer-check.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"

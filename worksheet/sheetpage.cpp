@@ -2,7 +2,7 @@
 
 #include "clock/dial.h"
 #include "clock/timewords.h"
-#include "platform/fonts.h"
+#include "draw/fonts.h"
 
 #include <QFontMetricsF>
 #include <QLocale>

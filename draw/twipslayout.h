@@ -1,8 +1,9 @@
 // Lays a window's widgets out in twips and scales them, fonts included, to its client area.
 #pragma once
 
-#include "platform/fonts.h"
-#include "platform/twips.h"
+#include "draw/fonts.h"
+#include "draw/twips.h"
+#include "draw/twipsbox.h"
 
 #include <QLayout>
 #include <QPointer>
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace platform {
-
-struct Twips;
 
 class TwipsLayout : public QLayout {
     Q_OBJECT

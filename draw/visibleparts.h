@@ -1,12 +1,14 @@
-// The widget that paints a window's display list beneath its real controls.
+// Which parts of a display list's lines a paint must draw (twips along each line), worked out
+// once and kept from one paint to the next.
 #pragma once
 
-#include "platform/displaylist.h"
-#include "platform/twips.h"
+#include "draw/displaylist.h"
+#include "draw/twips.h"
 
-#include <QPainter>
-#include <QRegion>
-#include <QWidget>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -27,6 +29,7 @@ struct LineAxis {
     QPointF from, unit;
     double length = 0;
 };
+LineAxis axisOf(const LineItem& line);
 
 // The visible parts kept from one paint to the next. A second step moves one hand, and all but
 // a few lines' parts cannot change with it: only those are worked out again. Always the same
@@ -66,47 +69,5 @@ class VisibleParts {
     double pixel = 0; // one pixel, in twips
     uint32_t back = 0;
 };
-
-class Canvas : public QWidget {
-    Q_OBJECT
-  public:
-    Canvas(const DisplayList& list, uint32_t backColor, QWidget* parent);
-
-    // The window's twips mapping (its layout's, or 1:1 for a fixed window).
-    TwipsMapping mapping() const;
-    // Repaints only where a line was and where it is now.
-    void updateLine(const LineItem& before, const LineItem& after);
-    // Where a ring shows that the keyboard works on the canvas (twips); it shows only when the
-    // focus came by keyboard, not by a click.
-    void setFocusArea(const QRectF& twips) { focusArea = twips; }
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-  private:
-    QRect focusBounds() const;
-
-    const DisplayList& list;
-    uint32_t backColor;
-    VisibleParts parts;
-    QRectF focusArea;
-    bool focusRing = false;
-};
-
-// Paints the list's items within the exposed pixels, bottom to top; only their visible parts
-// (kept between paints when given somewhere to keep them) unless told to paint everything (the
-// same picture, slower).
-void paintList(QPainter& p, const DisplayList& list, const TwipsMapping& map, uint32_t backColor,
-               const QRegion& exposed, bool onlyVisibleParts = true, VisibleParts* kept = nullptr);
-
-// Where an item paints, in pixels under the mapping (pen and antialiasing included).
-QRect paintedBounds(const LineItem& line, const TwipsMapping& map);
-QRect paintedBounds(const CircleItem& circle, const TwipsMapping& map);
-QRect paintedBounds(const LabelItem& label, const TwipsMapping& map);
-QRect paintedBounds(const SectorItem& sector, const TwipsMapping& map);
-// Where a line paints, closer than its bounds: a slanted line's box is mostly empty.
-QRegion lineRegion(const LineItem& line, const TwipsMapping& map);
 
 } // namespace platform

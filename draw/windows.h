@@ -1,7 +1,8 @@
 // Building a window's controls from its layout table: twips positions, faces, colours.
 #pragma once
 
-#include "platform/fonts.h"
+#include "draw/fonts.h"
+#include "draw/twipsbox.h"
 
 #include <QPushButton>
 #include <cstdint>
@@ -22,11 +23,6 @@ class WrapButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-};
-
-// Box in twips: left, top, width, height.
-struct Twips {
-    double left, top, width, height;
 };
 
 // Places the widget at its box, with its own font if it has one: through its window's twips

@@ -1,6 +1,6 @@
-#include "platform/twipslayout.h"
+#include "draw/twipslayout.h"
 
-#include "platform/windows.h"
+#include "draw/twipsbox.h"
 
 #include <QWidget>
 #include <QWidgetItem>

@@ -1,4 +1,4 @@
-#include "platform/childpicture.h"
+#include "draw/childpicture.h"
 
 #include "platform/resultsstore.h"
 

@@ -1,8 +1,8 @@
-#include "platform/windows.h"
+#include "draw/windows.h"
 
-#include "platform/colours.h"
-#include "platform/twips.h"
-#include "platform/twipslayout.h"
+#include "draw/colours.h"
+#include "draw/twips.h"
+#include "draw/twipslayout.h"
 
 #include <QGroupBox>
 #include <QLabel>

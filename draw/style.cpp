@@ -1,4 +1,4 @@
-#include "platform/style.h"
+#include "draw/style.h"
 
 #include <QApplication>
 #include <QIconEngine>

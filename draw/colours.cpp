@@ -1,4 +1,4 @@
-#include "platform/colours.h"
+#include "draw/colours.h"
 
 #include <QGuiApplication>
 #include <QPalette>

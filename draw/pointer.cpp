@@ -1,4 +1,4 @@
-#include "platform/pointer.h"
+#include "draw/pointer.h"
 
 #include <QMouseEvent>
 #include <QTouchEvent>

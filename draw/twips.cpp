@@ -1,4 +1,4 @@
-#include "platform/twips.h"
+#include "draw/twips.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Drawn items of a window (lines, circles, caption labels) as plain data, in twips.
 #pragma once
 
-#include "platform/colours.h"
-#include "platform/fonts.h"
+#include "draw/colours.h"
+#include "draw/fonts.h"
 
 #include <QString>
 #include <Qt>

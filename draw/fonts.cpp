@@ -1,6 +1,6 @@
-#include "platform/fonts.h"
+#include "draw/fonts.h"
 
-#include "platform/twips.h"
+#include "draw/twips.h"
 
 #include <QApplication>
 #include <QFontDatabase>
