@@ -10,8 +10,12 @@
 #include "platform/failure.h"
 #include "platform/messages.h"
 #include "platform/programexit.h"
+#include "platform/resultsstore.h"
+#include "platform/settings.h"
 #include "platform/windows.h"
 #include "practice/frmpractice.h"
+#include "teacher/classrecord.h"
+#include "teacher/frmteacher.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -43,12 +47,14 @@ MDIForm1::MDIForm1() {
     mnuGuide = item("mnuGuide", QT_TR_NOOP("Guide"));
     mnuStart = item("mnuStart", QT_TR_NOOP("Start"));
     mnuPractice = item("mnuPractice", QT_TR_NOOP("Practice"));
+    mnuTeacher = item("mnuTeacher", QT_TR_NOOP("Teacher"));
     mnuabout = item("mnuabout", QT_TR_NOOP("About"));
     mnuExit = item("mnuExit", QT_TR_NOOP("Exit"));
     connect(mnuHelp, &QAction::triggered, this, &MDIForm1::openGeneralHelp);
     connect(mnuGuide, &QAction::triggered, this, &MDIForm1::openGuide);
     connect(mnuStart, &QAction::triggered, this, &MDIForm1::openDial);
     connect(mnuPractice, &QAction::triggered, this, &MDIForm1::openPractice);
+    connect(mnuTeacher, &QAction::triggered, this, &MDIForm1::openTeacher);
     connect(mnuabout, &QAction::triggered, this, &MDIForm1::openAbout);
     connect(mnuExit, &QAction::triggered, this, [] { endProgram(0); });
     connect(area, &QMdiArea::subWindowActivated, this, &MDIForm1::childActivated);
@@ -79,6 +85,10 @@ void MDIForm1::setFullScreen(bool on) {
 MDIForm1::~MDIForm1() {
     // Tearing down the children activates and deactivates them; the menu bar is going too.
     disconnect(area, nullptr, this, nullptr);
+    if (classRecord) {
+        delete area;
+        ResultsStore::provide(nullptr);
+    }
 }
 
 void MDIForm1::setUp() {
@@ -199,6 +209,18 @@ void MDIForm1::openPractice() {
     showChild(practice, Placement::Maximized);
 }
 
+// Asks for the teacher code every time it opens: closing it locks it again.
+void MDIForm1::openTeacher() {
+    if (alreadyOpen(openWindow<frmTeacher>())) return;
+    if (!classRecord && !Seam<ResultsStore>::faked()) {
+        classRecord = teacher::openClassRecord(settings());
+        ResultsStore::provide(classRecord.get());
+    }
+    auto* teacher = new frmTeacher;
+    teacher->setUp();
+    showChild(teacher, Placement::Maximized);
+}
+
 void MDIForm1::openGeneralHelp() {
     if (alreadyOpen(openWindow<frmhelp>())) return;
     auto* help = new frmhelp;
@@ -255,7 +277,7 @@ void MDIForm1::refreshCaption() {
 
 void MDIForm1::refreshMenus() {
     refreshCaption();
-    QList<QAction*> wanted{mnuHelp, mnuGuide, mnuStart, mnuPractice, mnuabout, mnuExit};
+    QList<QAction*> wanted{mnuHelp, mnuGuide, mnuStart, mnuPractice, mnuTeacher, mnuabout, mnuExit};
     if (QMdiSubWindow* sub = area->currentSubWindow();
         sub && sub->widget() && !sub->widget()->actions().isEmpty())
         wanted = sub->widget()->actions();

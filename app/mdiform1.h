@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <memory>
 
 class QAction;
 class QMdiArea;
@@ -10,6 +11,9 @@ class QMdiSubWindow;
 class QShortcut;
 class frmDial;
 class frmWelcome;
+namespace platform {
+class ResultsStore;
+}
 
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
@@ -24,6 +28,7 @@ class MDIForm1 : public QMainWindow {
     void openWelcome();
     void openDial();
     void openPractice();
+    void openTeacher();
     void openGeneralHelp();
     void openClockHelp();
     void openGuide();
@@ -38,7 +43,7 @@ class MDIForm1 : public QMainWindow {
     template <class Window> Window* openWindow() const;
 
     QMdiArea* area;
-    QAction *mnuHelp, *mnuGuide, *mnuStart, *mnuPractice, *mnuabout, *mnuExit;
+    QAction *mnuHelp, *mnuGuide, *mnuStart, *mnuPractice, *mnuTeacher, *mnuabout, *mnuExit;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,6 +72,8 @@ class MDIForm1 : public QMainWindow {
     QList<QPointer<QMdiSubWindow>> recent;
     // The active child while its close is under way.
     QPointer<QMdiSubWindow> closing;
+    // The class record, opened when the teacher's view first needs it (start-up stays quick).
+    std::unique_ptr<platform::ResultsStore> classRecord;
 };
 
 template <class Window> Window* MDIForm1::openWindow() const {

@@ -6,10 +6,29 @@
 namespace teacher {
 
 Sureness surenessOf(const std::vector<bool>& right) {
-    if (right.empty()) return Sureness::NotTried;
     const auto from = right.size() > size_t(kRecent) ? right.end() - kRecent : right.begin();
-    const auto n = std::count(from, right.end(), true);
-    return n >= kSecureRight ? Sureness::Secure : Sureness::Learning;
+    return surenessOf(int(right.end() - from), int(std::count(from, right.end(), true)));
+}
+
+Sureness surenessOf(int answered, int right) {
+    if (answered <= 0) return Sureness::NotTried;
+    return right >= kSecureRight ? Sureness::Secure : Sureness::Learning;
+}
+
+std::map<QString, Grid> gridsOf(const std::vector<platform::RecentTally>& tallies) {
+    std::map<QString, Grid> grids;
+    for (const platform::RecentTally& t : tallies) {
+        if (t.kind < 0 || t.kind >= kKinds || t.level < 0 || t.level >= kLevels) continue;
+        auto it = grids.find(t.child);
+        if (it == grids.end()) {
+            Grid empty;
+            for (auto& row : empty)
+                row.fill(Sureness::NotTried);
+            it = grids.emplace(t.child, empty).first;
+        }
+        it->second[t.kind][t.level] = surenessOf(t.answered, t.right);
+    }
+    return grids;
 }
 
 Grid gridOf(const std::vector<platform::AnswerEntry>& answers) {
@@ -113,8 +132,13 @@ QString Names::mistake(const QString& code) {
         {QStringLiteral("inHours"), QT_TR_NOOP("answers in hours where minutes are asked")},
         {QStringLiteral("wrong"), QT_TR_NOOP("other wrong answers")},
     };
-    const auto it = kSaid.find(code);
-    return it == kSaid.end() ? code : tr(it->second);
+    // Matched whatever the spelling: "handsSwapped", "hands-swapped", "hands_swapped".
+    QString key;
+    for (const QChar c : code)
+        if (c.isLetterOrNumber()) key += c.toLower();
+    for (const auto& entry : kSaid)
+        if (entry.first.compare(key, Qt::CaseInsensitive) == 0) return tr(entry.second);
+    return code;
 }
 
 QString Names::sureness(Sureness sureness) {

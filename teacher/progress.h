@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <map>
 #include <vector>
 
 namespace teacher {
@@ -26,11 +27,16 @@ enum class Sureness { NotTried, Learning, Secure };
 
 // `right` holds one flag per answer at one kind and level, oldest first.
 Sureness surenessOf(const std::vector<bool>& right);
+// The same from the last answers counted: `answered` (at most kRecent) and how many were right.
+Sureness surenessOf(int answered, int right);
 
 using Grid = std::array<std::array<Sureness, kLevels>, kKinds>;
 // One child's answers, oldest first; answers at kinds or levels the table does not know are left
 // out.
 Grid gridOf(const std::vector<platform::AnswerEntry>& answers);
+// Each child's grid from the store's counts of their last kRecent answers per kind and level;
+// a child who answered nothing has no grid here.
+std::map<QString, Grid> gridsOf(const std::vector<platform::RecentTally>& tallies);
 
 struct MistakeCount {
     QString code;

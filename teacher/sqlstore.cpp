@@ -40,10 +40,15 @@ constexpr qint64 kMigrationLock = 0x486f726176696f; // "Horavio"
 
 } // namespace
 
+// The context spelled out: lupdate takes a tr() in this constructor for one of a class named
+// after the namespace.
 SqlStore::SqlStore(Dialect dialect, const QString& where)
     : dialect(dialect),
-      subject(dialect == Dialect::SQLite ? tr("The results file %1").arg(where)
-                                         : tr("The school's results server %1").arg(where)),
+      subject(
+          dialect == Dialect::SQLite
+              ? QCoreApplication::translate("teacher::SqlStore", "The results file %1").arg(where)
+              : QCoreApplication::translate("teacher::SqlStore", "The school's results server %1")
+                    .arg(where)),
       connection(QStringLiteral("horavio-results-") + newId()) {}
 
 SqlStore::~SqlStore() {
@@ -352,6 +357,27 @@ StoreStatus SqlStore::answers(const QString& child, std::vector<AnswerEntry>& ou
                        q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt(),
                        q.value(6).toString(), q.value(7).toString(), q.value(8).toInt(),
                        q.value(9).toDouble()});
+    return {};
+}
+
+// Window functions: SQLite has them since 3.25, PostgreSQL since 8.4.
+StoreStatus SqlStore::recentTallies(int recent, std::vector<platform::RecentTally>& out) {
+    out.clear();
+    QSqlQuery q(db);
+    if (StoreStatus s = run(
+            q,
+            QStringLiteral(
+                "SELECT child, kind, level, count(*), "
+                "sum(CASE WHEN mistake = 'right' THEN 1 ELSE 0 END) FROM "
+                "(SELECT child, kind, level, mistake, row_number() OVER "
+                "(PARTITION BY child, kind, level ORDER BY at DESC, uid DESC) AS n FROM answers) "
+                "AS latest WHERE n <= ? GROUP BY child, kind, level"),
+            {recent});
+        !s.ok())
+        return s;
+    while (q.next())
+        out.push_back({q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(),
+                       q.value(3).toInt(), q.value(4).toInt()});
     return {};
 }
 

@@ -29,7 +29,7 @@ QStringList menuCaptions(MDIForm1& frame) {
     return out;
 }
 
-const QStringList kFrameMenu{"Help", "Guide", "Start", "Practice", "About", "Exit"};
+const QStringList kFrameMenu{"Help", "Guide", "Start", "Practice", "Teacher", "About", "Exit"};
 
 QMdiSubWindow* subOf(QWidget* window) {
     return qobject_cast<QMdiSubWindow*>(window->parentWidget());

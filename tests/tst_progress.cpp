@@ -38,6 +38,9 @@ class tst_progress : public QObject {
     void sureness_data();
     void sureness();
     void gridKeepsKindsAndLevelsApart();
+    void gridsFromTheStoresCounts();
+    void mistakeInWords_data();
+    void mistakeInWords();
     void mistakesRanked_data();
     void mistakesRanked();
     void rightOverTime_data();
@@ -78,6 +81,36 @@ void tst_progress::gridKeepsKindsAndLevelsApart() {
     QCOMPARE(grid[0][0], Sureness::Learning);
     QCOMPARE(grid[1][2], Sureness::NotTried);
     QCOMPARE(grid[2][3], Sureness::NotTried);
+}
+
+void tst_progress::gridsFromTheStoresCounts() {
+    const std::vector<platform::RecentTally> tallies{
+        {"mia", 1, 3, 10, 8}, {"mia", 0, 0, 10, 7}, {"mia", 9, 0, 10, 10}, {"leo", 2, 4, 3, 3}};
+    const std::map<QString, teacher::Grid> grids = teacher::gridsOf(tallies);
+    QCOMPARE(grids.size(), size_t(2));
+    QCOMPARE(grids.at("mia")[1][3], Sureness::Secure);
+    QCOMPARE(grids.at("mia")[0][0], Sureness::Learning);
+    QCOMPARE(grids.at("mia")[2][4], Sureness::NotTried);
+    QCOMPARE(grids.at("leo")[2][4], Sureness::Learning); // three of three: too few
+}
+
+void tst_progress::mistakeInWords_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("as the enum is named") << "handsSwapped"
+                                          << "swaps the hands";
+    QTest::newRow("with hyphens") << "hands-swapped"
+                                  << "swaps the hands";
+    QTest::newRow("with underscores") << "minutes_as_number"
+                                      << "reads the minutes as the number";
+    QTest::newRow("unknown: shown as it is") << "clock-upside-down"
+                                             << "clock-upside-down";
+}
+
+void tst_progress::mistakeInWords() {
+    QFETCH(QString, code);
+    QFETCH(QString, words);
+    QCOMPARE(teacher::Names::mistake(code), words);
 }
 
 void tst_progress::mistakesRanked_data() {
