@@ -435,6 +435,10 @@
         <source>Practice</source>
         <translation>S&apos;entraîner</translation>
     </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Enseignant</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -882,10 +886,6 @@
         <translation>Verrouiller</translation>
     </message>
     <message>
-        <source>Keeps this exercise and level for the class.</source>
-        <translation>Garde cet exercice et ce niveau pour la classe.</translation>
-    </message>
-    <message>
         <source>Geared hands</source>
         <translation>Aiguilles liées</translation>
     </message>
@@ -900,6 +900,241 @@
     <message>
         <source>Start a new round?</source>
         <translation>Commencer une nouvelle série ?</translation>
+    </message>
+    <message>
+        <source>The teacher keeps the class on this exercise and level.</source>
+        <translation>L&apos;enseignant a fixé cet exercice et ce niveau pour la classe.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTeacher</name>
+    <message>
+        <source>Teacher</source>
+        <translation>Espace enseignant</translation>
+    </message>
+    <message>
+        <source>Export the class&apos;s answers</source>
+        <translation>Exporter les réponses de la classe</translation>
+    </message>
+    <message>
+        <source>answers.csv</source>
+        <translation>reponses.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Teacher code</source>
+        <translation>Code enseignant</translation>
+    </message>
+    <message>
+        <source>The same code again</source>
+        <translation>Le même code une deuxième fois</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Secure: at least %1 of the last %2 answers at that exercise and level right. Double-click a child to see their page.</source>
+        <translation>Acquis : au moins %1 des %2 dernières réponses justes dans cet exercice, à ce niveau. Double-cliquez sur un élève pour voir sa page.</translation>
+    </message>
+    <message>
+        <source>Most frequent mistakes</source>
+        <translation>Erreurs les plus fréquentes</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Image :</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Bring Back</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>A child who is removed keeps their results and can be brought back.</source>
+        <translation>Un élève retiré de la liste garde ses résultats et peut être rétabli.</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>S&apos;entraîner</translation>
+    </message>
+    <message>
+        <source>Keep the class on</source>
+        <translation>Fixer pour la classe :</translation>
+    </message>
+    <message>
+        <source>New code</source>
+        <translation>Nouveau code</translation>
+    </message>
+    <message>
+        <source>Change Code</source>
+        <translation>Changer le code</translation>
+    </message>
+    <message>
+        <source>New code, twice:</source>
+        <translation>Nouveau code, deux fois :</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server</source>
+        <translation>Serveur de l&apos;école</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Serveur :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Base de données :</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Utilisateur :</translation>
+    </message>
+    <message>
+        <source>The password is never kept here: put it in ~/.pgpass (or the file PGPASSFILE names). A changed server is used from the next start.</source>
+        <translation>Le mot de passe n&apos;est jamais enregistré ici : mettez-le dans ~/.pgpass (ou dans le fichier indiqué par PGPASSFILE). Un serveur modifié est utilisé au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Send Now</source>
+        <translation>Envoyer maintenant</translation>
+    </message>
+    <message>
+        <source>Export Answers (CSV)...</source>
+        <translation>Exporter les réponses (CSV)...</translation>
+    </message>
+    <message>
+        <source>Choose a four-digit teacher code, and type it twice. The class should not know it.</source>
+        <translation>Choisissez un code enseignant à quatre chiffres et saisissez-le deux fois. La classe ne doit pas le connaître.</translation>
+    </message>
+    <message>
+        <source>Type the teacher code.</source>
+        <translation>Saisissez le code enseignant.</translation>
+    </message>
+    <message>
+        <source>The code is four digits.</source>
+        <translation>Le code comporte quatre chiffres.</translation>
+    </message>
+    <message>
+        <source>The two codes are not the same.</source>
+        <translation>Les deux codes ne sont pas identiques.</translation>
+    </message>
+    <message>
+        <source>That is not the teacher code.</source>
+        <translation>Ce n&apos;est pas le code enseignant.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Pas encore de réponses.</translation>
+    </message>
+    <message>
+        <source>%1 answers, %2 of them right.</source>
+        <translation>%1 réponses, dont %2 justes.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 times)</source>
+        <translation>%1 (%2 fois)</translation>
+    </message>
+    <message>
+        <source>Answers per week</source>
+        <translation>Réponses par semaine</translation>
+    </message>
+    <message>
+        <source>Answers per day</source>
+        <translation>Réponses par jour</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Justes</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (retiré de la liste)</translation>
+    </message>
+    <message>
+        <source>Type the child&apos;s name first.</source>
+        <translation>Saisissez d&apos;abord le prénom de l&apos;élève.</translation>
+    </message>
+    <message>
+        <source>Practice keeps the class on %1, %2 from the next time it opens.</source>
+        <translation>À sa prochaine ouverture, S&apos;entraîner restera sur %1, %2.</translation>
+    </message>
+    <message>
+        <source>The class chooses the exercise and level in Practice.</source>
+        <translation>La classe choisit elle-même l&apos;exercice et le niveau.</translation>
+    </message>
+    <message>
+        <source>The teacher code is changed.</source>
+        <translation>Le code enseignant a été changé.</translation>
+    </message>
+    <message>
+        <source>Results are kept.</source>
+        <translation>Les résultats sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>No server is set: results stay on this computer.</source>
+        <translation>Aucun serveur réglé : les résultats restent sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Saved. The server is used from the next start.</source>
+        <translation>Enregistré. Le serveur sera utilisé au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Sent.</source>
+        <translation>Envoyé.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exporté dans %1.</translation>
+    </message>
+    <message>
+        <source>Answers and rounds waiting for the server: %1.</source>
+        <translation>Réponses et séries en attente du serveur : %1.</translation>
     </message>
 </context>
 <context>
@@ -1045,18 +1280,38 @@
     </message>
 </context>
 <context>
-    <name>platform::Speech</name>
+    <name>platform::ChildPicture</name>
     <message>
-        <source>No speech engine is installed on this computer.</source>
-        <translation>Aucun moteur de synthèse vocale n&apos;est installé sur cet ordinateur.</translation>
+        <source>Sun</source>
+        <translation>Soleil</translation>
     </message>
     <message>
-        <source>No speech engine on this computer has a voice for this language.</source>
-        <translation>Aucun moteur de synthèse vocale de cet ordinateur n&apos;a de voix pour cette langue.</translation>
+        <source>Star</source>
+        <translation>Étoile</translation>
     </message>
     <message>
-        <source>No speech engine on this computer can speak this language (%1).</source>
-        <translation>Aucun moteur de synthèse vocale de cet ordinateur ne peut parler cette langue (%1).</translation>
+        <source>Heart</source>
+        <translation>Cœur</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Flower</source>
+        <translation>Fleur</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Poisson</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Arbre</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Maison</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1326,21 @@
     <message>
         <source>Your choices cannot be remembered: %1</source>
         <translation>Vos choix ne peuvent pas être enregistrés : %1</translation>
+    </message>
+</context>
+<context>
+    <name>platform::Speech</name>
+    <message>
+        <source>No speech engine is installed on this computer.</source>
+        <translation>Aucun moteur de synthèse vocale n&apos;est installé sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>No speech engine on this computer has a voice for this language.</source>
+        <translation>Aucun moteur de synthèse vocale de cet ordinateur n&apos;a de voix pour cette langue.</translation>
+    </message>
+    <message>
+        <source>No speech engine on this computer can speak this language (%1).</source>
+        <translation>Aucun moteur de synthèse vocale de cet ordinateur ne peut parler cette langue (%1).</translation>
     </message>
 </context>
 <context>
@@ -1089,15 +1359,153 @@
     </message>
 </context>
 <context>
+    <name>teacher::ClassExport</name>
+    <message>
+        <source>Child</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Heure (UTC)</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Demandé</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Répondu</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::Names</name>
+    <message>
+        <source>Set the clock</source>
+        <translation>Régler l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>Read the clock</source>
+        <translation>Lire l&apos;heure</translation>
+    </message>
+    <message>
+        <source>How long?</source>
+        <translation>Quelle durée ?</translation>
+    </message>
+    <message>
+        <source>Exercise %1</source>
+        <translation>Exercice %1</translation>
+    </message>
+    <message>
+        <source>O&apos;clock</source>
+        <translation>Heures pile</translation>
+    </message>
+    <message>
+        <source>Half past</source>
+        <translation>Demi-heures</translation>
+    </message>
+    <message>
+        <source>Quarter hours</source>
+        <translation>Quarts d&apos;heure</translation>
+    </message>
+    <message>
+        <source>Five minutes</source>
+        <translation>Cinq minutes</translation>
+    </message>
+    <message>
+        <source>Any minute</source>
+        <translation>Toutes les minutes</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>swaps the hands</source>
+        <translation>inverse les aiguilles</translation>
+    </message>
+    <message>
+        <source>does not count on past the 12</source>
+        <translation>ne continue pas à compter après le 12</translation>
+    </message>
+    <message>
+        <source>puts the short hand on the number, not on its way to the next</source>
+        <translation>met la petite aiguille pile sur le nombre au lieu d&apos;entre deux</translation>
+    </message>
+    <message>
+        <source>gets the hour one out</source>
+        <translation>se trompe d&apos;une heure</translation>
+    </message>
+    <message>
+        <source>puts the short hand a little off its place</source>
+        <translation>place la petite aiguille un peu à côté</translation>
+    </message>
+    <message>
+        <source>reads the minutes as the number</source>
+        <translation>lit le nombre comme des minutes</translation>
+    </message>
+    <message>
+        <source>is five minutes out</source>
+        <translation>se trompe de cinq minutes</translation>
+    </message>
+    <message>
+        <source>is one minute out</source>
+        <translation>se trompe d&apos;une minute</translation>
+    </message>
+    <message>
+        <source>counts a few minutes too many</source>
+        <translation>compte quelques minutes de trop</translation>
+    </message>
+    <message>
+        <source>counts a few minutes too few</source>
+        <translation>ne compte pas assez de minutes</translation>
+    </message>
+    <message>
+        <source>answers in hours where minutes are asked</source>
+        <translation>répond en heures quand on demande des minutes</translation>
+    </message>
+    <message>
+        <source>other wrong answers</source>
+        <translation>autres réponses fausses</translation>
+    </message>
+    <message>
+        <source>Not tried</source>
+        <translation>Non abordé</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>En cours d&apos;acquisition</translation>
+    </message>
+    <message>
+        <source>Secure</source>
+        <translation>Acquis</translation>
+    </message>
+</context>
+<context>
     <name>teacher::SqlStore</name>
-    <message>
-        <source>The results file %1</source>
-        <translation>Le fichier des résultats %1</translation>
-    </message>
-    <message>
-        <source>The school&apos;s results server %1</source>
-        <translation>Le serveur de résultats de l&apos;école %1</translation>
-    </message>
     <message>
         <source>%1 is in use by another program.</source>
         <translation>%1 est utilisé par un autre programme.</translation>
@@ -1108,7 +1516,7 @@
     </message>
     <message>
         <source>%1 cannot be written: the disk is full or failing.</source>
-        <translation>%1 ne peut pas être écrit : le disque est plein ou défaillant.</translation>
+        <translation>%1 ne peut pas être écrit&#xa0;: le disque est plein ou défaillant.</translation>
     </message>
     <message>
         <source>%1 is damaged or is not a results file. Nothing in it was changed.</source>
@@ -1116,11 +1524,11 @@
     </message>
     <message>
         <source>%1 cannot be reached: %2</source>
-        <translation>%1 est injoignable : %2</translation>
+        <translation>%1 est injoignable&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 cannot be used: %2</source>
-        <translation>%1 ne peut pas être utilisé : %2</translation>
+        <translation>%1 ne peut pas être utilisé&#xa0;: %2</translation>
     </message>
     <message>
         <source>its folder cannot be made</source>
@@ -1128,7 +1536,7 @@
     </message>
     <message>
         <source>%1 cannot be used: Qt&apos;s %2 driver is not installed.</source>
-        <translation>%1 ne peut pas être utilisé : le pilote Qt %2 n&apos;est pas installé.</translation>
+        <translation>%1 ne peut pas être utilisé&#xa0;: le pilote Qt %2 n&apos;est pas installé.</translation>
     </message>
     <message>
         <source>%1 holds something other than Horavio&apos;s results. Nothing in it was changed.</source>
@@ -1136,11 +1544,19 @@
     </message>
     <message>
         <source>%1 was written by a newer version of Horavio (layout %2; this version knows up to %3). Nothing in it was changed.</source>
-        <translation>%1 a été écrit par une version plus récente de Horavio (structure %2 ; cette version connaît jusqu&apos;à la structure %3). Rien n&apos;y a été modifié.</translation>
+        <translation>%1 a été écrit par une version plus récente de Horavio (structure %2&#xa0;; cette version connaît jusqu&apos;à la structure %3). Rien n&apos;y a été modifié.</translation>
     </message>
     <message>
         <source>%1 has no child with the id %2.</source>
         <translation>%1 ne contient aucun enfant avec l&apos;identifiant %2.</translation>
+    </message>
+    <message>
+        <source>The results file %1</source>
+        <translation>Le fichier des résultats %1</translation>
+    </message>
+    <message>
+        <source>The school&apos;s results server %1</source>
+        <translation>Le serveur de résultats de l&apos;école %1</translation>
     </message>
 </context>
 </TS>
