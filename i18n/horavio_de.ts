@@ -1077,18 +1077,6 @@
         <translation>%1 (%2-mal)</translation>
     </message>
     <message>
-        <source>Answers per week</source>
-        <translation>Antworten pro Woche</translation>
-    </message>
-    <message>
-        <source>Answers per day</source>
-        <translation>Antworten pro Tag</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>Antworten</translation>
-    </message>
-    <message>
         <source>Right</source>
         <translation>Richtig</translation>
     </message>
@@ -1135,6 +1123,22 @@
     <message>
         <source>Answers and rounds waiting for the server: %1.</source>
         <translation>Antworten und Runden, die auf den Server warten: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (once)</source>
+        <translation>%1 (einmal)</translation>
+    </message>
+    <message>
+        <source>Right answers per week</source>
+        <translation>Richtige Antworten pro Woche</translation>
+    </message>
+    <message>
+        <source>Right answers per day</source>
+        <translation>Richtige Antworten pro Tag</translation>
+    </message>
+    <message>
+        <source>Not right</source>
+        <translation>Falsch</translation>
     </message>
 </context>
 <context>

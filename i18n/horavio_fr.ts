@@ -1077,18 +1077,6 @@
         <translation>%1 (%2 fois)</translation>
     </message>
     <message>
-        <source>Answers per week</source>
-        <translation>Réponses par semaine</translation>
-    </message>
-    <message>
-        <source>Answers per day</source>
-        <translation>Réponses par jour</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>Réponses</translation>
-    </message>
-    <message>
         <source>Right</source>
         <translation>Justes</translation>
     </message>
@@ -1135,6 +1123,22 @@
     <message>
         <source>Answers and rounds waiting for the server: %1.</source>
         <translation>Réponses et séries en attente du serveur : %1.</translation>
+    </message>
+    <message>
+        <source>%1 (once)</source>
+        <translation>%1 (une fois)</translation>
+    </message>
+    <message>
+        <source>Right answers per week</source>
+        <translation>Réponses justes par semaine</translation>
+    </message>
+    <message>
+        <source>Right answers per day</source>
+        <translation>Réponses justes par jour</translation>
+    </message>
+    <message>
+        <source>Not right</source>
+        <translation>Fausses</translation>
     </message>
 </context>
 <context>

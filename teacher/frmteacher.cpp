@@ -27,10 +27,11 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
-#include <QtCharts/QDateTimeAxis>
-#include <QtCharts/QLineSeries>
+#include <QtCharts/QStackedBarSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 
@@ -153,12 +154,16 @@ QWidget* frmTeacher::makeClassTab() {
     grdClass->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdClass->setSelectionMode(QAbstractItemView::SingleSelection);
     grdClass->setColumnCount(teacher::kKinds * teacher::kLevels);
+    // Levels in the header, a word a line so that fifteen columns fit; the kinds in a first row
+    // above them, each across its five levels.
     QStringList headers;
     for (int k = 0; k < teacher::kKinds; ++k)
         for (int l = 0; l < teacher::kLevels; ++l)
-            headers << Names::kind(k) + QLatin1Char('\n') + Names::level(l);
+            headers << Names::level(l).replace(QLatin1Char(' '), QLatin1Char('\n'));
     grdClass->setHorizontalHeaderLabels(headers);
-    grdClass->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Shared out over the width the window has; a small window scrolls.
+    grdClass->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grdClass->horizontalHeader()->setMinimumSectionSize(48);
     grdClass->setWordWrap(false);
     layout->addWidget(grdClass);
     QString legend;
@@ -178,8 +183,8 @@ QWidget* frmTeacher::makeClassTab() {
     rule->setWordWrap(true);
     layout->addWidget(rule);
     connect(grdClass, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        const QVariant id = grdClass->verticalHeaderItem(row)->data(Qt::UserRole);
-        showChild(id.toString());
+        if (const QTableWidgetItem* head = grdClass->verticalHeaderItem(row))
+            showChild(head->data(Qt::UserRole).toString());
     });
     return page;
 }
@@ -421,7 +426,20 @@ void frmTeacher::fillGrid() {
     for (const ChildEntry& c : children)
         rows += c.removed ? 0 : 1;
     grdClass->clearContents();
-    grdClass->setRowCount(rows);
+    grdClass->clearSpans();
+    grdClass->setRowCount(rows + 1);
+    grdClass->setVerticalHeaderItem(0, new QTableWidgetItem(QString()));
+    for (int k = 0; k < teacher::kKinds; ++k) {
+        auto* kind = new QTableWidgetItem(Names::kind(k));
+        kind->setFlags(Qt::ItemIsEnabled);
+        kind->setTextAlignment(Qt::AlignCenter);
+        kind->setBackground(QColor(0xdd, 0xe6, 0xf2));
+        QFont bold = grdClass->font();
+        bold.setBold(true);
+        kind->setFont(bold);
+        grdClass->setItem(0, k * teacher::kLevels, kind);
+        grdClass->setSpan(0, k * teacher::kLevels, 1, teacher::kLevels);
+    }
     std::vector<platform::RecentTally> tallies;
     if (const platform::StoreStatus s = resultsStore().recentTallies(teacher::kRecent, tallies);
         !s.ok())
@@ -430,7 +448,7 @@ void frmTeacher::fillGrid() {
     teacher::Grid untried;
     for (auto& kinds : untried)
         kinds.fill(Sureness::NotTried);
-    int row = 0;
+    int row = 1;
     for (const ChildEntry& c : children) {
         if (c.removed) continue;
         auto* head = new QTableWidgetItem(platform::ChildPicture::icon(c.picture), c.name);
@@ -475,42 +493,44 @@ void frmTeacher::fillChild() {
         answers.empty() ? tr("No answers yet.")
                         : tr("%1 answers, %2 of them right.").arg(answers.size()).arg(right));
     for (const teacher::MistakeCount& m : teacher::rankMistakes(answers))
-        lstMistakes->addItem(tr("%1 (%2 times)").arg(Names::mistake(m.code)).arg(m.count));
+        lstMistakes->addItem(m.count == 1
+                                 ? tr("%1 (once)").arg(Names::mistake(m.code))
+                                 : tr("%1 (%2 times)").arg(Names::mistake(m.code)).arg(m.count));
     const std::vector<teacher::Tally> tallies = teacher::rightOverTime(answers);
     const bool weeks = tallies.size() > 1 && tallies[0].from.daysTo(tallies[1].from) == 7;
-    chart->setTitle(weeks ? tr("Answers per week") : tr("Answers per day"));
-    auto* answered = new QLineSeries(chart);
-    answered->setName(tr("Answers"));
-    auto* rightSeries = new QLineSeries(chart);
-    rightSeries->setName(tr("Right"));
+    chart->setTitle(weeks ? tr("Right answers per week") : tr("Right answers per day"));
+    // Stacked bars: right at the bottom, the rest above, so a bar's height is the day's work.
+    auto* rightSet = new QBarSet(tr("Right"));
+    rightSet->setColor(QColor(0x3c, 0xa0, 0x5a));
+    auto* otherSet = new QBarSet(tr("Not right"));
+    otherSet->setColor(QColor(0xf0, 0xb4, 0x4c));
+    QStringList days;
     int most = 1;
     for (const teacher::Tally& t : tallies) {
-        const qreal x = QDateTime(t.from, QTime(12, 0)).toMSecsSinceEpoch();
-        answered->append(x, t.answered);
-        rightSeries->append(x, t.right);
+        // A day without practice is no lesson: only weeks keep their gaps.
+        if (!weeks && t.answered == 0) continue;
+        *rightSet << t.right;
+        *otherSet << t.answered - t.right;
+        days << QLocale().toString(t.from,
+                                   weeks ? QStringLiteral("d MMM") : QStringLiteral("d.M."));
         most = std::max(most, t.answered);
     }
-    answered->setPen(QPen(QColor(0x90, 0x90, 0x90), 2, Qt::DashLine));
-    rightSeries->setPen(QPen(QColor(0x2e, 0x8b, 0x57), 3));
-    chart->addSeries(answered);
-    chart->addSeries(rightSeries);
-    auto* x = new QDateTimeAxis(chart);
-    x->setFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    if (!tallies.empty()) {
-        x->setRange(QDateTime(tallies.front().from, QTime(0, 0)),
-                    QDateTime(tallies.back().from, QTime(23, 59)));
-        x->setTickCount(int(std::clamp<size_t>(tallies.size(), 2, 7)));
-    }
+    auto* bars = new QStackedBarSeries(chart);
+    bars->append(rightSet);
+    bars->append(otherSet);
+    bars->setBarWidth(0.8);
+    chart->addSeries(bars);
+    auto* x = new QBarCategoryAxis(chart);
+    x->append(days);
+    x->setLabelsAngle(days.size() > 12 ? -90 : 0);
     auto* y = new QValueAxis(chart);
     y->setRange(0, most);
     y->setLabelFormat(QStringLiteral("%d"));
     y->setTickCount(std::min(most, 5) + 1);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
-    for (QLineSeries* s : {answered, rightSeries}) {
-        s->attachAxis(x);
-        s->attachAxis(y);
-    }
+    bars->attachAxis(x);
+    bars->attachAxis(y);
     QChart* old = chtRight->chart();
     chtRight->setChart(chart);
     delete old;

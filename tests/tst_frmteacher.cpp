@@ -169,10 +169,11 @@ void tst_frmteacher::classGridChildPageAndExport() {
     QVERIFY(window->unlocked());
 
     QTableWidget* grid = window->grdClass;
-    QCOMPARE(grid->rowCount(), 2);
-    QCOMPARE(grid->verticalHeaderItem(0)->text(), "Mia");
+    QCOMPARE(grid->rowCount(), 1 + 2); // the kinds' row, then a row a child
+    QCOMPARE(grid->item(0, teacher::kLevels)->text(), "Read the clock");
+    QCOMPARE(grid->verticalHeaderItem(1)->text(), "Mia");
     const auto cell = [grid](int row, int kind, int level) {
-        return grid->item(row, kind * teacher::kLevels + level);
+        return grid->item(1 + row, kind * teacher::kLevels + level);
     };
     QCOMPARE(cell(0, 1, 0)->data(Qt::UserRole).toInt(), int(teacher::Sureness::Secure));
     QCOMPARE(cell(0, 0, 1)->data(Qt::UserRole).toInt(), int(teacher::Sureness::Learning));
@@ -181,7 +182,7 @@ void tst_frmteacher::classGridChildPageAndExport() {
     QVERIFY(cell(0, 1, 0)->background() != cell(0, 0, 1)->background());
     QVERIFY(cell(0, 0, 1)->background() != cell(0, 2, 2)->background());
 
-    emit grid->cellDoubleClicked(0, 3);
+    emit grid->cellDoubleClicked(1, 3);
     QCOMPARE(window->tabs->currentIndex(), 1);
     QCOMPARE(window->cboChild->currentText(), "Mia");
     QVERIFY(window->lstMistakes->count() >= 2);
@@ -215,7 +216,7 @@ void tst_frmteacher::childrenAddedRenamedRemovedAndBack() {
     window->cmdAdd->click();
     QCOMPARE(window->lstChildren->count(), 2);
     QCOMPARE(window->lstChildren->currentItem()->text(), "Noah");
-    QCOMPARE(window->grdClass->rowCount(), 2);
+    QCOMPARE(window->grdClass->rowCount(), 1 + 2);
 
     window->txtName->setText("Noa");
     window->cmdRename->click();
@@ -224,12 +225,12 @@ void tst_frmteacher::childrenAddedRenamedRemovedAndBack() {
     window->lstChildren->setCurrentRow(0); // Mia, with her results
     window->cmdRemove->click();
     QCOMPARE(window->lstChildren->item(0)->text(), "Mia (removed)");
-    QCOMPARE(window->grdClass->rowCount(), 1);
+    QCOMPARE(window->grdClass->rowCount(), 1 + 1);
     QCOMPARE(window->cboChild->findText("Mia"), -1);
     QVERIFY(window->cmdRestore->isEnabled());
     window->cmdRestore->click();
     QCOMPARE(window->lstChildren->item(0)->text(), "Mia");
-    QCOMPARE(window->grdClass->rowCount(), 2);
+    QCOMPARE(window->grdClass->rowCount(), 1 + 2);
     std::vector<AnswerEntry> kept;
     QVERIFY(store->answers(mia, kept).ok());
     QCOMPARE(kept.size(), size_t(14));
