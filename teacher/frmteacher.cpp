@@ -631,7 +631,9 @@ void frmTeacher::fillServer() {
 
 void frmTeacher::saveServer() {
     settings().setText(settingkeys::kResultsHost, txtHost->text().trimmed());
-    settings().setNumber(settingkeys::kResultsPort, txtPort->text().toInt());
+    const int port = txtPort->text().toInt();
+    settings().setNumber(settingkeys::kResultsPort,
+                         port > 0 ? port : teacher::ServerAddress().port);
     settings().setText(settingkeys::kResultsDatabase, txtDatabase->text().trimmed());
     settings().setText(settingkeys::kResultsUser, txtUser->text().trimmed());
     fillServer();

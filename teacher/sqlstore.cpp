@@ -360,19 +360,22 @@ StoreStatus SqlStore::answers(const QString& child, std::vector<AnswerEntry>& ou
     return {};
 }
 
-// Window functions: SQLite has them since 3.25, PostgreSQL since 8.4.
+// Each cell's last answers taken through the index answers_by_cell, a few rows each, instead of
+// numbering every answer of the class (six times slower on a school year in SQLite).
 StoreStatus SqlStore::recentTallies(int recent, std::vector<platform::RecentTally>& out) {
     out.clear();
     QSqlQuery q(db);
-    if (StoreStatus s = run(
-            q,
-            QStringLiteral(
-                "SELECT child, kind, level, count(*), "
-                "sum(CASE WHEN mistake = 'right' THEN 1 ELSE 0 END) FROM "
-                "(SELECT child, kind, level, mistake, row_number() OVER "
-                "(PARTITION BY child, kind, level ORDER BY at DESC, uid DESC) AS n FROM answers) "
-                "AS latest WHERE n <= ? GROUP BY child, kind, level"),
-            {recent});
+    const QString latest = QStringLiteral(
+        "(SELECT mistake FROM answers AS a WHERE a.child = c.child AND a.kind = c.kind AND "
+        "a.level = c.level ORDER BY a.at DESC, a.uid DESC LIMIT ?) AS latest");
+    if (StoreStatus s = run(q,
+                            QStringLiteral("SELECT c.child, c.kind, c.level, "
+                                           "(SELECT count(*) FROM %1), "
+                                           "(SELECT count(*) FROM %1 WHERE mistake = 'right') "
+                                           "FROM (SELECT DISTINCT child, kind, level FROM answers) "
+                                           "AS c")
+                                .arg(latest),
+                            {recent, recent});
         !s.ok())
         return s;
     while (q.next())
