@@ -212,7 +212,8 @@ void MDIForm1::openPractice() {
 // Asks for the teacher code every time it opens: closing it locks it again.
 void MDIForm1::openTeacher() {
     if (alreadyOpen(openWindow<frmTeacher>())) return;
-    if (!classRecord && !Seam<ResultsStore>::faked()) {
+    // Unless the program has put a working one in place already.
+    if (!classRecord && !Seam<ResultsStore>::faked() && !ResultsStore::real().status().ok()) {
         classRecord = teacher::openClassRecord(settings());
         ResultsStore::provide(classRecord.get());
     }
