@@ -11,7 +11,9 @@
 #include "platform/failure.h"
 #include "platform/messages.h"
 #include "platform/programexit.h"
+#include "platform/settings.h"
 #include "practice/frmpractice.h"
+#include "teacher/frmteacher.h"
 #include "worksheet/frmworksheet.h"
 
 #include <QAction>
@@ -45,6 +47,7 @@ MDIForm1::MDIForm1() {
     mnuStart = item("mnuStart", QT_TR_NOOP("Start"));
     mnuPractice = item("mnuPractice", QT_TR_NOOP("Practice"));
     mnuWorksheets = item("mnuWorksheets", QT_TR_NOOP("Worksheets"));
+    mnuTeacher = item("mnuTeacher", QT_TR_NOOP("Teacher"));
     mnuabout = item("mnuabout", QT_TR_NOOP("About"));
     mnuExit = item("mnuExit", QT_TR_NOOP("Exit"));
     connect(mnuHelp, &QAction::triggered, this, &MDIForm1::openGeneralHelp);
@@ -52,6 +55,7 @@ MDIForm1::MDIForm1() {
     connect(mnuStart, &QAction::triggered, this, &MDIForm1::openDial);
     connect(mnuPractice, &QAction::triggered, this, &MDIForm1::openPractice);
     connect(mnuWorksheets, &QAction::triggered, this, &MDIForm1::openWorksheets);
+    connect(mnuTeacher, &QAction::triggered, this, &MDIForm1::openTeacher);
     connect(mnuabout, &QAction::triggered, this, &MDIForm1::openAbout);
     connect(mnuExit, &QAction::triggered, this, [] { endProgram(0); });
     connect(area, &QMdiArea::subWindowActivated, this, &MDIForm1::childActivated);
@@ -209,6 +213,14 @@ void MDIForm1::openWorksheets() {
     showChild(sheets, Placement::Maximized);
 }
 
+// Asks for the teacher code every time it opens: closing it locks it again.
+void MDIForm1::openTeacher() {
+    if (alreadyOpen(openWindow<frmTeacher>())) return;
+    auto* teacher = new frmTeacher;
+    teacher->setUp();
+    showChild(teacher, Placement::Maximized);
+}
+
 void MDIForm1::openGeneralHelp() {
     if (alreadyOpen(openWindow<frmhelp>())) return;
     auto* help = new frmhelp;
@@ -265,8 +277,8 @@ void MDIForm1::refreshCaption() {
 
 void MDIForm1::refreshMenus() {
     refreshCaption();
-    QList<QAction*> wanted{mnuHelp,       mnuGuide, mnuStart, mnuPractice,
-                           mnuWorksheets, mnuabout, mnuExit};
+    QList<QAction*> wanted{mnuHelp,       mnuGuide,   mnuStart, mnuPractice,
+                           mnuWorksheets, mnuTeacher, mnuabout, mnuExit};
     if (QMdiSubWindow* sub = area->currentSubWindow();
         sub && sub->widget() && !sub->widget()->actions().isEmpty())
         wanted = sub->widget()->actions();

@@ -25,6 +25,7 @@ class MDIForm1 : public QMainWindow {
     void openDial();
     void openPractice();
     void openWorksheets();
+    void openTeacher();
     void openGeneralHelp();
     void openClockHelp();
     void openGuide();
@@ -39,7 +40,8 @@ class MDIForm1 : public QMainWindow {
     template <class Window> Window* openWindow() const;
 
     QMdiArea* area;
-    QAction *mnuHelp, *mnuGuide, *mnuStart, *mnuPractice, *mnuWorksheets, *mnuabout, *mnuExit;
+    QAction *mnuHelp, *mnuGuide, *mnuStart, *mnuPractice, *mnuWorksheets, *mnuTeacher, *mnuabout,
+        *mnuExit;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

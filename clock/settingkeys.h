@@ -35,4 +35,15 @@ inline constexpr QLatin1String kSheetMinuteNumbers{"Worksheets/MinuteNumbers"};
 inline constexpr QLatin1String kSheetWords{"Worksheets/Words"};
 inline constexpr QLatin1String kSheetAnswers{"Worksheets/Answers"};
 
+// The teacher's view: the code that opens it, as a salt and a hash (hexadecimal), never the
+// digits themselves.
+inline constexpr QLatin1String kTeacherCodeSalt{"Teacher/CodeSalt"};
+inline constexpr QLatin1String kTeacherCodeHash{"Teacher/CodeHash"};
+
+// The school's server (teacher/serveraddress.h reads them).
+inline constexpr QLatin1String kResultsHost{"Results/host"};
+inline constexpr QLatin1String kResultsPort{"Results/port"};
+inline constexpr QLatin1String kResultsDatabase{"Results/database"};
+inline constexpr QLatin1String kResultsUser{"Results/user"};
+
 } // namespace settingkeys

@@ -2,8 +2,10 @@
 
 #include "platform/resultsstore.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <cmath>
 
 namespace platform {
@@ -114,6 +116,37 @@ void paintChildPicture(QPainter& painter, const QRectF& box, int picture) {
     else
         kinds[picture % ResultsStore::kPictures](painter);
     painter.restore();
+}
+
+QIcon childPictureIcon(int picture, int side) {
+    QIcon icon;
+    for (const int scale : {1, 2}) {
+        QPixmap pixmap(side * scale, side * scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paintChildPicture(painter, QRectF(0, 0, side * scale, side * scale), picture);
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QString childPictureName(int picture) {
+    // In the order paintChildPicture draws them.
+    static constexpr const char* kNames[] = {
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Sun"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Star"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Heart"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Tree"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Fish"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Flower"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Moon"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "House"),
+    };
+    static_assert(std::size(kNames) == ResultsStore::kPictures);
+    if (picture < 0) return {};
+    return QCoreApplication::translate("platform::ChildPicture",
+                                       kNames[picture % ResultsStore::kPictures]);
 }
 
 } // namespace platform

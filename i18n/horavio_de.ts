@@ -443,6 +443,10 @@
         <source>Worksheets</source>
         <translation>Arbeitsblätter</translation>
     </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Lehrkraft</translation>
+    </message>
 </context>
 <context>
     <name>SheetPage</name>
@@ -1033,6 +1037,10 @@
         <source>Practice goes on without keeping results.</source>
         <translation>Es kann weiter geübt werden, aber die Ergebnisse werden nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>The teacher keeps the class on this exercise and level.</source>
+        <translation>Die Lehrkraft hat Übung und Stufe für die Klasse festgelegt.</translation>
+    </message>
 </context>
 <context>
     <name>WhoIsPractising</name>
@@ -1383,6 +1391,422 @@
     <message>
         <source>%1 has no child with the id %2.</source>
         <translation>In %1 gibt es kein Kind mit der Kennung %2.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTeacher</name>
+    <message>
+        <source>Teacher</source>
+        <translation>Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Export the class&apos;s answers</source>
+        <translation>Antworten der Klasse exportieren</translation>
+    </message>
+    <message>
+        <source>answers.csv</source>
+        <translation>antworten.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Kinder</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Teacher code</source>
+        <translation>Code der Lehrkraft</translation>
+    </message>
+    <message>
+        <source>The same code again</source>
+        <translation>Denselben Code noch einmal</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Secure: at least %1 of the last %2 answers at that exercise and level right. Double-click a child to see their page.</source>
+        <translation>Sicher: mindestens %1 der letzten %2 Antworten in dieser Übung und Stufe richtig. Ein Doppelklick auf ein Kind zeigt seine Seite.</translation>
+    </message>
+    <message>
+        <source>Most frequent mistakes</source>
+        <translation>Häufigste Fehler</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Bild:</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Bring Back</source>
+        <translation>Zurückholen</translation>
+    </message>
+    <message>
+        <source>A child who is removed keeps their results and can be brought back.</source>
+        <translation>Ein entferntes Kind behält seine Ergebnisse und kann zurückgeholt werden.</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Keep the class on</source>
+        <translation>Klasse festlegen auf</translation>
+    </message>
+    <message>
+        <source>New code</source>
+        <translation>Neuer Code</translation>
+    </message>
+    <message>
+        <source>Change Code</source>
+        <translation>Code ändern</translation>
+    </message>
+    <message>
+        <source>New code, twice:</source>
+        <translation>Neuer Code, zweimal:</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server</source>
+        <translation>Server der Schule</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Datenbank:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>The password is never kept here: put it in ~/.pgpass (or the file PGPASSFILE names). A changed server is used from the next start.</source>
+        <translation>Das Passwort wird hier nie gespeichert: Es gehört in ~/.pgpass (oder in die Datei, die PGPASSFILE nennt). Ein geänderter Server gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Send Now</source>
+        <translation>Jetzt senden</translation>
+    </message>
+    <message>
+        <source>Export Answers (CSV)...</source>
+        <translation>Antworten exportieren (CSV)...</translation>
+    </message>
+    <message>
+        <source>Choose a four-digit teacher code, and type it twice. The class should not know it.</source>
+        <translation>Wählen Sie einen vierstelligen Code für die Lehrkraft und geben Sie ihn zweimal ein. Die Klasse sollte ihn nicht kennen.</translation>
+    </message>
+    <message>
+        <source>Type the teacher code.</source>
+        <translation>Geben Sie den Code der Lehrkraft ein.</translation>
+    </message>
+    <message>
+        <source>The code is four digits.</source>
+        <translation>Der Code hat vier Ziffern.</translation>
+    </message>
+    <message>
+        <source>The two codes are not the same.</source>
+        <translation>Die beiden Codes stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>That is not the teacher code.</source>
+        <translation>Das ist nicht der Code der Lehrkraft.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Noch keine Antworten.</translation>
+    </message>
+    <message>
+        <source>%1 answers, %2 of them right.</source>
+        <translation>%1 Antworten, davon %2 richtig.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 times)</source>
+        <translation>%1 (%2-mal)</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (entfernt)</translation>
+    </message>
+    <message>
+        <source>Type the child&apos;s name first.</source>
+        <translation>Geben Sie zuerst den Namen des Kindes ein.</translation>
+    </message>
+    <message>
+        <source>Practice keeps the class on %1, %2 from the next time it opens.</source>
+        <translation>Ab dem nächsten Öffnen übt die Klasse nur noch %1, %2.</translation>
+    </message>
+    <message>
+        <source>The class chooses the exercise and level in Practice.</source>
+        <translation>Die Klasse wählt Übung und Stufe beim Üben selbst.</translation>
+    </message>
+    <message>
+        <source>The teacher code is changed.</source>
+        <translation>Der Code der Lehrkraft ist geändert.</translation>
+    </message>
+    <message>
+        <source>Results are kept.</source>
+        <translation>Die Ergebnisse werden gespeichert.</translation>
+    </message>
+    <message>
+        <source>No server is set: results stay on this computer.</source>
+        <translation>Kein Server eingestellt: Die Ergebnisse bleiben auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Saved. The server is used from the next start.</source>
+        <translation>Gespeichert. Der Server gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Sent.</source>
+        <translation>Gesendet.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exportiert nach %1.</translation>
+    </message>
+    <message>
+        <source>Answers and rounds waiting for the server: %1.</source>
+        <translation>Antworten und Runden, die auf den Server warten: %1.</translation>
+    </message>
+    <message>
+        <source>%1 (once)</source>
+        <translation>%1 (einmal)</translation>
+    </message>
+    <message>
+        <source>Right answers per week</source>
+        <translation>Richtige Antworten pro Woche</translation>
+    </message>
+    <message>
+        <source>Right answers per day</source>
+        <translation>Richtige Antworten pro Tag</translation>
+    </message>
+    <message>
+        <source>Not right</source>
+        <translation>Falsch</translation>
+    </message>
+</context>
+<context>
+    <name>platform::ChildPicture</name>
+    <message>
+        <source>Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>Flower</source>
+        <translation>Blume</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Fisch</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Baum</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Haus</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::ClassExport</name>
+    <message>
+        <source>Child</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Zeit (UTC)</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Gefragt</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Geantwortet</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::Names</name>
+    <message>
+        <source>Set the clock</source>
+        <translation>Uhr stellen</translation>
+    </message>
+    <message>
+        <source>Read the clock</source>
+        <translation>Uhr lesen</translation>
+    </message>
+    <message>
+        <source>How long?</source>
+        <translation>Wie lange?</translation>
+    </message>
+    <message>
+        <source>Exercise %1</source>
+        <translation>Übung %1</translation>
+    </message>
+    <message>
+        <source>O&apos;clock</source>
+        <translation>Volle Stunden</translation>
+    </message>
+    <message>
+        <source>Half past</source>
+        <translation>Halbe Stunden</translation>
+    </message>
+    <message>
+        <source>Quarter hours</source>
+        <translation>Viertelstunden</translation>
+    </message>
+    <message>
+        <source>Five minutes</source>
+        <translation>Fünf Minuten</translation>
+    </message>
+    <message>
+        <source>Any minute</source>
+        <translation>Jede Minute</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>swaps the hands</source>
+        <translation>verwechselt die Zeiger</translation>
+    </message>
+    <message>
+        <source>does not count on past the 12</source>
+        <translation>zählt über die 12 hinaus nicht weiter</translation>
+    </message>
+    <message>
+        <source>puts the short hand on the number, not on its way to the next</source>
+        <translation>stellt den kleinen Zeiger genau auf die Zahl statt auf den Weg zur nächsten</translation>
+    </message>
+    <message>
+        <source>gets the hour one out</source>
+        <translation>liegt bei der Stunde um eins daneben</translation>
+    </message>
+    <message>
+        <source>puts the short hand a little off its place</source>
+        <translation>stellt den kleinen Zeiger etwas neben seinen Platz</translation>
+    </message>
+    <message>
+        <source>reads the minutes as the number</source>
+        <translation>liest die Zahl als Minuten ab</translation>
+    </message>
+    <message>
+        <source>is five minutes out</source>
+        <translation>liegt fünf Minuten daneben</translation>
+    </message>
+    <message>
+        <source>is one minute out</source>
+        <translation>liegt eine Minute daneben</translation>
+    </message>
+    <message>
+        <source>counts a few minutes too many</source>
+        <translation>zählt ein paar Minuten zu viel</translation>
+    </message>
+    <message>
+        <source>counts a few minutes too few</source>
+        <translation>zählt ein paar Minuten zu wenig</translation>
+    </message>
+    <message>
+        <source>answers in hours where minutes are asked</source>
+        <translation>antwortet in Stunden, wo Minuten gefragt sind</translation>
+    </message>
+    <message>
+        <source>other wrong answers</source>
+        <translation>andere falsche Antworten</translation>
+    </message>
+    <message>
+        <source>Not tried</source>
+        <translation>Nicht geübt</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>Lernt noch</translation>
+    </message>
+    <message>
+        <source>Secure</source>
+        <translation>Sicher</translation>
     </message>
 </context>
 </TS>

@@ -443,6 +443,10 @@
         <source>Worksheets</source>
         <translation>Fiches d&apos;exercices</translation>
     </message>
+    <message>
+        <source>Teacher</source>
+        <translation>Enseignant</translation>
+    </message>
 </context>
 <context>
     <name>SheetPage</name>
@@ -1033,6 +1037,10 @@
         <source>Practice goes on without keeping results.</source>
         <translation>On peut continuer à s&apos;entraîner, mais les résultats ne sont pas enregistrés.</translation>
     </message>
+    <message>
+        <source>The teacher keeps the class on this exercise and level.</source>
+        <translation>L&apos;enseignant a fixé cet exercice et ce niveau pour la classe.</translation>
+    </message>
 </context>
 <context>
     <name>WhoIsPractising</name>
@@ -1383,6 +1391,422 @@
     <message>
         <source>%1 has no child with the id %2.</source>
         <translation>%1 ne contient aucun enfant avec l&apos;identifiant %2.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTeacher</name>
+    <message>
+        <source>Teacher</source>
+        <translation>Espace enseignant</translation>
+    </message>
+    <message>
+        <source>Export the class&apos;s answers</source>
+        <translation>Exporter les réponses de la classe</translation>
+    </message>
+    <message>
+        <source>answers.csv</source>
+        <translation>reponses.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Child</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Teacher code</source>
+        <translation>Code enseignant</translation>
+    </message>
+    <message>
+        <source>The same code again</source>
+        <translation>Le même code une deuxième fois</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Secure: at least %1 of the last %2 answers at that exercise and level right. Double-click a child to see their page.</source>
+        <translation>Acquis : au moins %1 des %2 dernières réponses justes dans cet exercice, à ce niveau. Double-cliquez sur un élève pour voir sa page.</translation>
+    </message>
+    <message>
+        <source>Most frequent mistakes</source>
+        <translation>Erreurs les plus fréquentes</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>Image :</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Bring Back</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>A child who is removed keeps their results and can be brought back.</source>
+        <translation>Un élève retiré de la liste garde ses résultats et peut être rétabli.</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>S&apos;entraîner</translation>
+    </message>
+    <message>
+        <source>Keep the class on</source>
+        <translation>Fixer pour la classe :</translation>
+    </message>
+    <message>
+        <source>New code</source>
+        <translation>Nouveau code</translation>
+    </message>
+    <message>
+        <source>Change Code</source>
+        <translation>Changer le code</translation>
+    </message>
+    <message>
+        <source>New code, twice:</source>
+        <translation>Nouveau code, deux fois :</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server</source>
+        <translation>Serveur de l&apos;école</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Serveur :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Base de données :</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Utilisateur :</translation>
+    </message>
+    <message>
+        <source>The password is never kept here: put it in ~/.pgpass (or the file PGPASSFILE names). A changed server is used from the next start.</source>
+        <translation>Le mot de passe n&apos;est jamais enregistré ici : mettez-le dans ~/.pgpass (ou dans le fichier indiqué par PGPASSFILE). Un serveur modifié est utilisé au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Send Now</source>
+        <translation>Envoyer maintenant</translation>
+    </message>
+    <message>
+        <source>Export Answers (CSV)...</source>
+        <translation>Exporter les réponses (CSV)...</translation>
+    </message>
+    <message>
+        <source>Choose a four-digit teacher code, and type it twice. The class should not know it.</source>
+        <translation>Choisissez un code enseignant à quatre chiffres et saisissez-le deux fois. La classe ne doit pas le connaître.</translation>
+    </message>
+    <message>
+        <source>Type the teacher code.</source>
+        <translation>Saisissez le code enseignant.</translation>
+    </message>
+    <message>
+        <source>The code is four digits.</source>
+        <translation>Le code comporte quatre chiffres.</translation>
+    </message>
+    <message>
+        <source>The two codes are not the same.</source>
+        <translation>Les deux codes ne sont pas identiques.</translation>
+    </message>
+    <message>
+        <source>That is not the teacher code.</source>
+        <translation>Ce n&apos;est pas le code enseignant.</translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Pas encore de réponses.</translation>
+    </message>
+    <message>
+        <source>%1 answers, %2 of them right.</source>
+        <translation>%1 réponses, dont %2 justes.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 times)</source>
+        <translation>%1 (%2 fois)</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Justes</translation>
+    </message>
+    <message>
+        <source>%1 (removed)</source>
+        <translation>%1 (retiré de la liste)</translation>
+    </message>
+    <message>
+        <source>Type the child&apos;s name first.</source>
+        <translation>Saisissez d&apos;abord le prénom de l&apos;élève.</translation>
+    </message>
+    <message>
+        <source>Practice keeps the class on %1, %2 from the next time it opens.</source>
+        <translation>À sa prochaine ouverture, S&apos;entraîner restera sur %1, %2.</translation>
+    </message>
+    <message>
+        <source>The class chooses the exercise and level in Practice.</source>
+        <translation>La classe choisit elle-même l&apos;exercice et le niveau.</translation>
+    </message>
+    <message>
+        <source>The teacher code is changed.</source>
+        <translation>Le code enseignant a été changé.</translation>
+    </message>
+    <message>
+        <source>Results are kept.</source>
+        <translation>Les résultats sont enregistrés.</translation>
+    </message>
+    <message>
+        <source>No server is set: results stay on this computer.</source>
+        <translation>Aucun serveur réglé : les résultats restent sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Saved. The server is used from the next start.</source>
+        <translation>Enregistré. Le serveur sera utilisé au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Sent.</source>
+        <translation>Envoyé.</translation>
+    </message>
+    <message>
+        <source>Exported to %1.</source>
+        <translation>Exporté dans %1.</translation>
+    </message>
+    <message>
+        <source>Answers and rounds waiting for the server: %1.</source>
+        <translation>Réponses et séries en attente du serveur : %1.</translation>
+    </message>
+    <message>
+        <source>%1 (once)</source>
+        <translation>%1 (une fois)</translation>
+    </message>
+    <message>
+        <source>Right answers per week</source>
+        <translation>Réponses justes par semaine</translation>
+    </message>
+    <message>
+        <source>Right answers per day</source>
+        <translation>Réponses justes par jour</translation>
+    </message>
+    <message>
+        <source>Not right</source>
+        <translation>Fausses</translation>
+    </message>
+</context>
+<context>
+    <name>platform::ChildPicture</name>
+    <message>
+        <source>Sun</source>
+        <translation>Soleil</translation>
+    </message>
+    <message>
+        <source>Star</source>
+        <translation>Étoile</translation>
+    </message>
+    <message>
+        <source>Heart</source>
+        <translation>Cœur</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Flower</source>
+        <translation>Fleur</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Poisson</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Arbre</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Maison</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::ClassExport</name>
+    <message>
+        <source>Child</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Time (UTC)</source>
+        <translation>Heure (UTC)</translation>
+    </message>
+    <message>
+        <source>Exercise</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Asked</source>
+        <translation>Demandé</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Répondu</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Tries</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Secondes</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::Names</name>
+    <message>
+        <source>Set the clock</source>
+        <translation>Régler l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>Read the clock</source>
+        <translation>Lire l&apos;heure</translation>
+    </message>
+    <message>
+        <source>How long?</source>
+        <translation>Quelle durée ?</translation>
+    </message>
+    <message>
+        <source>Exercise %1</source>
+        <translation>Exercice %1</translation>
+    </message>
+    <message>
+        <source>O&apos;clock</source>
+        <translation>Heures pile</translation>
+    </message>
+    <message>
+        <source>Half past</source>
+        <translation>Demi-heures</translation>
+    </message>
+    <message>
+        <source>Quarter hours</source>
+        <translation>Quarts d&apos;heure</translation>
+    </message>
+    <message>
+        <source>Five minutes</source>
+        <translation>Cinq minutes</translation>
+    </message>
+    <message>
+        <source>Any minute</source>
+        <translation>Toutes les minutes</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>swaps the hands</source>
+        <translation>inverse les aiguilles</translation>
+    </message>
+    <message>
+        <source>does not count on past the 12</source>
+        <translation>ne continue pas à compter après le 12</translation>
+    </message>
+    <message>
+        <source>puts the short hand on the number, not on its way to the next</source>
+        <translation>met la petite aiguille pile sur le nombre au lieu d&apos;entre deux</translation>
+    </message>
+    <message>
+        <source>gets the hour one out</source>
+        <translation>se trompe d&apos;une heure</translation>
+    </message>
+    <message>
+        <source>puts the short hand a little off its place</source>
+        <translation>place la petite aiguille un peu à côté</translation>
+    </message>
+    <message>
+        <source>reads the minutes as the number</source>
+        <translation>lit le nombre comme des minutes</translation>
+    </message>
+    <message>
+        <source>is five minutes out</source>
+        <translation>se trompe de cinq minutes</translation>
+    </message>
+    <message>
+        <source>is one minute out</source>
+        <translation>se trompe d&apos;une minute</translation>
+    </message>
+    <message>
+        <source>counts a few minutes too many</source>
+        <translation>compte quelques minutes de trop</translation>
+    </message>
+    <message>
+        <source>counts a few minutes too few</source>
+        <translation>ne compte pas assez de minutes</translation>
+    </message>
+    <message>
+        <source>answers in hours where minutes are asked</source>
+        <translation>répond en heures quand on demande des minutes</translation>
+    </message>
+    <message>
+        <source>other wrong answers</source>
+        <translation>autres réponses fausses</translation>
+    </message>
+    <message>
+        <source>Not tried</source>
+        <translation>Non abordé</translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation>En cours d&apos;acquisition</translation>
+    </message>
+    <message>
+        <source>Secure</source>
+        <translation>Acquis</translation>
     </message>
 </context>
 </TS>

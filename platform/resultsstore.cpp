@@ -1,6 +1,7 @@
 #include "platform/resultsstore.h"
 
 #include <QCoreApplication>
+#include <map>
 
 namespace platform {
 
@@ -36,6 +37,26 @@ class NoStore : public ResultsStore {
 ResultsStore* provided = nullptr;
 
 } // namespace
+
+StoreStatus ResultsStore::recentTallies(int recent, std::vector<RecentTally>& out) {
+    out.clear();
+    std::vector<ChildEntry> all;
+    if (StoreStatus s = children(all); !s.ok()) return s;
+    for (const ChildEntry& c : all) {
+        std::vector<AnswerEntry> given;
+        if (StoreStatus s = answers(c.id, given); !s.ok()) return s;
+        std::map<std::pair<int, int>, RecentTally> cells;
+        for (auto a = given.rbegin(); a != given.rend(); ++a) {
+            RecentTally& t = cells[{a->kind, a->level}];
+            if (t.answered == recent) continue;
+            t = {c.id, a->kind, a->level, t.answered + 1,
+                 t.right + (a->mistake == QLatin1String("right") ? 1 : 0)};
+        }
+        for (const auto& cell : cells)
+            out.push_back(cell.second);
+    }
+    return {};
+}
 
 ResultsStore& ResultsStore::real() {
     static NoStore none;

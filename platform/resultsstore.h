@@ -49,6 +49,16 @@ struct RoundEntry {
     int stars = 0;
 };
 
+// How one child did lately at one kind and level: of the last answers there (at most the number
+// asked for), how many were right.
+struct RecentTally {
+    QString child;
+    int kind = 0;
+    int level = 0;
+    int answered = 0;
+    int right = 0;
+};
+
 class ResultsStore {
   public:
     static constexpr int kPictures = 8;
@@ -72,6 +82,9 @@ class ResultsStore {
     // A child's results, oldest first.
     virtual StoreStatus answers(const QString& child, std::vector<AnswerEntry>& out) = 0;
     virtual StoreStatus rounds(const QString& child, std::vector<RoundEntry>& out) = 0;
+    // Every child's last `recent` answers at each kind and level they tried, counted; in no
+    // particular order. Worked out from answers() unless a store counts them itself.
+    virtual StoreStatus recentTallies(int recent, std::vector<RecentTally>& out);
 
     // Sends what is waiting to the school's server, if one is set.
     virtual StoreStatus sync() { return {}; }

@@ -14,8 +14,9 @@ class Settings {
     virtual void setFlag(const QString& key, bool on) = 0;
     virtual int number(const QString& key, int otherwise) = 0;
     virtual void setNumber(const QString& key, int value) = 0;
-    // A text set by hand in the file (the school's server); the program never writes one.
+    // A text: the school's server, the teacher code's salt and hash.
     virtual QString text(const QString& key, const QString& otherwise) = 0;
+    virtual void setText(const QString& key, const QString& value) = 0;
     static Settings& real();
 };
 

@@ -151,6 +151,18 @@ QString SettingsFile::text(const QString& key, const QString& otherwise) {
     return *value;
 }
 
+void SettingsFile::setText(const QString& key, const QString& value) {
+    // One line each: a line break would end the entry and start a made-up one.
+    QString line = value;
+    line.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    // Quoted as QSettings does where a comma or a semicolon would split it, and where blanks at
+    // either end would be lost; the quotes are read back off by text().
+    if (line.contains(QLatin1Char(',')) || line.contains(QLatin1Char(';')) ||
+        line != line.trimmed() || line.startsWith(QLatin1Char('"')))
+        line = QLatin1Char('"') + line + QLatin1Char('"');
+    set(key, line);
+}
+
 void SettingsFile::save() {
     if (!writable) return;
     QDir().mkpath(QFileInfo(path).path());

@@ -24,6 +24,7 @@ class SettingsFile : public Settings {
     int number(const QString& key, int otherwise) override;
     void setNumber(const QString& key, int value) override;
     QString text(const QString& key, const QString& otherwise) override;
+    void setText(const QString& key, const QString& value) override;
 
   private:
     // Keys and values as the file has them (QSettings' escapes left alone), so that entries

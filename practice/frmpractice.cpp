@@ -128,7 +128,9 @@ frmPractice::frmPractice(QWidget* parent)
     place(cboLevel, {300, 3960, 2340, 420}, &kButtonFont);
     chkLock = new QCheckBox(tr("Lock"), this);
     chkLock->setObjectName(QStringLiteral("chkLock"));
-    chkLock->setToolTip(tr("Keeps this exercise and level for the class."));
+    // Only shows the teacher's lock: the teacher sets it in the teacher's view, behind the code.
+    chkLock->setToolTip(tr("The teacher keeps the class on this exercise and level."));
+    chkLock->setEnabled(false);
     setBackColor(chkLock, colour::White);
     place(chkLock, {360, 4560, 2280, 420}, &kButtonFont);
     chkGeared = new QCheckBox(tr("Geared hands"), this);
@@ -188,10 +190,6 @@ frmPractice::frmPractice(QWidget* parent)
     chkSound->setChecked(settings().flag(kPracticeSound, true));
     connect(chkSound, &QCheckBox::toggled, this,
             [](bool on) { settings().setFlag(kPracticeSound, on); });
-    connect(chkLock, &QCheckBox::toggled, this, [locked](bool on) {
-        settings().setFlag(kPracticeLocked, on);
-        locked(on);
-    });
     for (QRadioButton* r : {optSetClock, optReadClock, optHowLong})
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
             if (on) chooseExercise();

@@ -55,6 +55,14 @@ const std::vector<Migration>& migrations() {
              "CREATE INDEX answers_waiting ON answers (sent) WHERE sent = 0",
              "CREATE INDEX rounds_waiting ON rounds (sent) WHERE sent = 0",
          }},
+        // The teacher's view counts each child's last answers at each kind and level.
+        {3,
+         {
+             "CREATE INDEX answers_by_cell ON answers (child, kind, level, at, uid)",
+         },
+         {
+             "CREATE INDEX answers_by_cell ON answers (child, kind, level, at, uid)",
+         }},
     };
     return steps;
 }

@@ -40,10 +40,15 @@ constexpr qint64 kMigrationLock = 0x486f726176696f; // "Horavio"
 
 } // namespace
 
+// The context spelled out: lupdate takes a tr() in this constructor for one of a class named
+// after the namespace.
 SqlStore::SqlStore(Dialect dialect, const QString& where)
     : dialect(dialect),
-      subject(dialect == Dialect::SQLite ? tr("The results file %1").arg(where)
-                                         : tr("The school's results server %1").arg(where)),
+      subject(
+          dialect == Dialect::SQLite
+              ? QCoreApplication::translate("teacher::SqlStore", "The results file %1").arg(where)
+              : QCoreApplication::translate("teacher::SqlStore", "The school's results server %1")
+                    .arg(where)),
       connection(QStringLiteral("horavio-results-") + newId()) {}
 
 SqlStore::~SqlStore() {
@@ -352,6 +357,30 @@ StoreStatus SqlStore::answers(const QString& child, std::vector<AnswerEntry>& ou
                        q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt(),
                        q.value(6).toString(), q.value(7).toString(), q.value(8).toInt(),
                        q.value(9).toDouble()});
+    return {};
+}
+
+// Each cell's last answers taken through the index answers_by_cell, a few rows each, instead of
+// numbering every answer of the class (six times slower on a school year in SQLite).
+StoreStatus SqlStore::recentTallies(int recent, std::vector<platform::RecentTally>& out) {
+    out.clear();
+    QSqlQuery q(db);
+    const QString latest = QStringLiteral(
+        "(SELECT mistake FROM answers AS a WHERE a.child = c.child AND a.kind = c.kind AND "
+        "a.level = c.level ORDER BY a.at DESC, a.uid DESC LIMIT ?) AS latest");
+    if (StoreStatus s = run(q,
+                            QStringLiteral("SELECT c.child, c.kind, c.level, "
+                                           "(SELECT count(*) FROM %1), "
+                                           "(SELECT count(*) FROM %1 WHERE mistake = 'right') "
+                                           "FROM (SELECT DISTINCT child, kind, level FROM answers) "
+                                           "AS c")
+                                .arg(latest),
+                            {recent, recent});
+        !s.ok())
+        return s;
+    while (q.next())
+        out.push_back({q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(),
+                       q.value(3).toInt(), q.value(4).toInt()});
     return {};
 }
 

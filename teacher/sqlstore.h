@@ -53,6 +53,9 @@ class SqlStore : public platform::ResultsStore {
                                   std::vector<platform::AnswerEntry>& out) override;
     platform::StoreStatus rounds(const QString& child,
                                  std::vector<platform::RoundEntry>& out) override;
+    // Counted by the database: one query instead of every answer read.
+    platform::StoreStatus recentTallies(int recent,
+                                        std::vector<platform::RecentTally>& out) override;
     int waiting() override;
 
     // The outbox: what waits (up to `limit` answers and rounds each), taking it in on the

@@ -50,6 +50,10 @@ class SyncedStore : public platform::ResultsStore {
         return local->rounds(child, out);
     }
     platform::StoreStatus sync() override;
+    platform::StoreStatus recentTallies(int recent,
+                                        std::vector<platform::RecentTally>& out) override {
+        return local->recentTallies(recent, out);
+    }
     int waiting() override { return local->waiting(); }
 
     // What the last attempt to reach the server said; empty after a good one.

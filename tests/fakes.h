@@ -120,6 +120,7 @@ class FakeSettings : public platform::Settings {
         const auto it = texts.find(key);
         return it == texts.end() ? otherwise : it->second;
     }
+    void setText(const QString& key, const QString& value) override { texts[key] = value; }
 };
 
 // A speech engine that writes down what it was asked to say.

@@ -1,4 +1,5 @@
 #include "clock/frmdial.h"
+#include "clock/settingkeys.h"
 #include "draw/fonts.h"
 #include "draw/twipslayout.h"
 #include "fakes.h"
@@ -223,17 +224,20 @@ void tst_frmpractice::handsMoveOnTheirOwn() {
     QVERIFY(!w.Feedback.Caption.isEmpty());
 }
 
+// The teacher sets the lock in the teacher's view; Practice keeps to it and only shows it.
 void tst_frmpractice::teacherLocksTheChoice() {
-    window->optReadClock->setChecked(true);
-    window->cboLevel->setCurrentIndex(int(Level::Quarters));
-    window->chkLock->setChecked(true);
-    QVERIFY(!window->optSetClock->isEnabled());
-    QVERIFY(!window->cboLevel->isEnabled());
-    open(); // opened again later, by the same user
+    QVERIFY(!window->chkLock->isEnabled());
+    world->settings.setNumber(QString(settingkeys::kPracticeKind), int(Kind::ReadClock));
+    world->settings.setNumber(QString(settingkeys::kPracticeLevel), int(Level::Quarters));
+    world->settings.setFlag(QString(settingkeys::kPracticeLocked), true);
+    open();
     QVERIFY(window->optReadClock->isChecked());
     QCOMPARE(window->cboLevel->currentIndex(), int(Level::Quarters));
     QVERIFY(window->chkLock->isChecked());
+    QVERIFY(!window->chkLock->isEnabled());
+    QVERIFY(!window->optSetClock->isEnabled());
     QVERIFY(!window->optHowLong->isEnabled());
+    QVERIFY(!window->cboLevel->isEnabled());
     QCOMPARE(window->round().front().kind, Kind::ReadClock);
 }
 

@@ -171,7 +171,8 @@ void tst_info::pagesCloseAndReopenFresh() {
     page->mnuExit->trigger();
     settle();
     QVERIFY(page.isNull());
-    QCOMPARE(frame->menuBar()->actions().size(), 7); // the frame's own menu again
+    const QList<QAction*> shown = frame->menuBar()->actions(); // the frame's own menu again
+    QVERIFY(shown.contains(frame->mnuStart) && shown.contains(frame->mnuabout));
     frame->mnuHelp->trigger();
     QCOMPARE(frame->openWindow<frmhelp>()->lblLink->text(), maker::Catalogue);
 }

@@ -29,7 +29,8 @@ QStringList menuCaptions(MDIForm1& frame) {
     return out;
 }
 
-const QStringList kFrameMenu{"Help", "Guide", "Start", "Practice", "Worksheets", "About", "Exit"};
+const QStringList kFrameMenu{"Help",       "Guide",   "Start", "Practice",
+                             "Worksheets", "Teacher", "About", "Exit"};
 
 QMdiSubWindow* subOf(QWidget* window) {
     return qobject_cast<QMdiSubWindow*>(window->parentWidget());

@@ -57,6 +57,8 @@ class tst_settings : public QObject {
     void init();
     void cleanup();
     void readsWhatQSettingsWrote();
+    void textsReadBackAsWritten_data();
+    void textsReadBackAsWritten();
     void savingKeepsEverythingElse();
     void staleLock_data();
     void staleLock();
@@ -95,6 +97,32 @@ void tst_settings::readsWhatQSettingsWrote() {
     QCOMPARE(s.text("Window/note", QString()), QString("a = b; c")); // quoted by QSettings
     QCOMPARE(s.text("Results/user", "nobody"), QString("nobody"));
     QCOMPARE(line.shown, QStringList());
+}
+
+void tst_settings::textsReadBackAsWritten_data() {
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("plain") << "school.example"
+                           << "school.example";
+    QTest::newRow("a comma and a semicolon, quoted") << "a, b; c"
+                                                     << "a, b; c";
+    QTest::newRow("blanks at the ends kept") << " x "
+                                             << " x ";
+    QTest::newRow("a line break cannot start an entry of its own") << "host\nTeacher/CodeHash=0"
+                                                                   << "hostTeacher/CodeHash=0";
+}
+
+// The teacher's view writes the server's name and the code's hash; read back by another copy.
+void tst_settings::textsReadBackAsWritten() {
+    QFETCH(QString, written);
+    QFETCH(QString, read);
+    {
+        platform::SettingsFile s(conf());
+        s.setText("Results/host", written);
+    }
+    platform::SettingsFile again(conf());
+    QCOMPARE(again.text("Results/host", QString()), read);
+    QCOMPARE(again.number("Practice/Kind", 0), 2); // the rest as it was
 }
 
 void tst_settings::savingKeepsEverythingElse() {

@@ -110,6 +110,8 @@ class tst_store : public QObject {
     void roundReadBack();
     void classList_data();
     void classList();
+    void recentTallies_data();
+    void recentTallies();
     void migratesFirstLayout_data();
     void migratesFirstLayout();
     void leavesBadFileAlone_data();
@@ -213,6 +215,59 @@ void tst_store::roundReadBack() {
     // An answer for a child not on the list is refused, not kept without a child.
     AnswerEntry stray = answerFor(QUuid::createUuid().toString(QUuid::WithoutBraces), 5);
     QVERIFY(!store->recordAnswer(stray).ok());
+}
+
+void tst_store::recentTallies_data() {
+    backends();
+}
+
+// The database's count of each child's last answers per kind and level agrees with counting
+// every answer read back; answers older than the last few are left out.
+void tst_store::recentTallies() {
+    QFETCH(QString, backend);
+    NEED_BACKEND(backend);
+    auto store = open(backend);
+    QVERIFY2(store->status().ok(), qPrintable(store->status().error));
+    QString mia, leo;
+    QVERIFY(store->addChild("Mia", 3, &mia).ok());
+    QVERIFY(store->addChild("Leo", 5, &leo).ok());
+    // Mia at kind 1 level 3: six wrong, then four right, read oldest first; Leo, two at 0/0.
+    for (int i = 0; i < 10; ++i) {
+        AnswerEntry a = answerFor(mia, i);
+        a.mistake = i < 6 ? QStringLiteral("offByOne") : QStringLiteral("right");
+        QVERIFY(store->recordAnswer(a).ok());
+    }
+    for (int i = 0; i < 2; ++i) {
+        AnswerEntry a = answerFor(leo, 30 + i);
+        a.kind = 0;
+        a.level = 0;
+        a.mistake = QStringLiteral("right");
+        QVERIFY(store->recordAnswer(a).ok());
+    }
+    const auto key = [](const platform::RecentTally& t) {
+        return QStringLiteral("%1 %2/%3: %4 of %5")
+            .arg(t.child)
+            .arg(t.kind)
+            .arg(t.level)
+            .arg(t.right)
+            .arg(t.answered);
+    };
+    for (const int recent : {5, 10}) {
+        std::vector<platform::RecentTally> counted, read;
+        QVERIFY(store->recentTallies(recent, counted).ok());
+        QVERIFY(store->ResultsStore::recentTallies(recent, read).ok());
+        QStringList a, b;
+        for (const auto& t : counted)
+            a << key(t);
+        for (const auto& t : read)
+            b << key(t);
+        a.sort();
+        b.sort();
+        QCOMPARE(a, b);
+        QCOMPARE(a.size(), 2);
+        QVERIFY(a.contains(QStringLiteral("%1 1/3: 4 of %2").arg(mia).arg(recent)));
+        QVERIFY(a.contains(QStringLiteral("%1 0/0: 2 of 2").arg(leo)));
+    }
 }
 
 void tst_store::classList_data() {

@@ -1,0 +1,657 @@
+#include "teacher/frmteacher.h"
+
+#include "clock/settingkeys.h"
+#include "draw/childpicture.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+#include "teacher/classexport.h"
+#include "teacher/progress.h"
+#include "teacher/serveraddress.h"
+#include "teacher/teachercode.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QStackedBarSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+
+using platform::ChildEntry;
+using platform::resultsStore;
+using platform::settings;
+using teacher::Names;
+using teacher::Sureness;
+using teacher::TeacherCode;
+
+namespace {
+
+// Light enough for dark text, far enough apart for a teacher to tell at a glance.
+QColor colourOf(Sureness s) {
+    switch (s) {
+    case Sureness::NotTried:
+        return QColor(0xee, 0xee, 0xee);
+    case Sureness::Learning:
+        return QColor(0xff, 0xd5, 0x80);
+    case Sureness::Secure:
+        return QColor(0x8f, 0xd1, 0x8f);
+    }
+    return {};
+}
+
+// A mark beside the colour, for whoever cannot tell the colours apart, and on paper.
+QString markOf(Sureness s) {
+    switch (s) {
+    case Sureness::NotTried:
+        return QString();
+    case Sureness::Learning:
+        return QStringLiteral("\u25CB"); // ○
+    case Sureness::Secure:
+        return QStringLiteral("\u2714"); // ✔
+    }
+    return {};
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+QLineEdit* codeBox(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEchoMode(QLineEdit::Password);
+    box->setMaxLength(TeacherCode::kDigits);
+    box->setInputMethodHints(Qt::ImhDigitsOnly);
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), box));
+    box->setMaximumWidth(120);
+    return box;
+}
+
+} // namespace
+
+frmTeacher::frmTeacher(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmTeacher"));
+    setWindowTitle(tr("Teacher"));
+    chooseExportPath = [](QWidget* parent) {
+        return QFileDialog::getSaveFileName(parent, tr("Export the class's answers"),
+                                            tr("answers.csv"), tr("CSV files (*.csv)"));
+    };
+    pages = new QStackedWidget(this);
+    pages->addWidget(makeCodePage());
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("tabs"));
+    tabs->addTab(makeClassTab(), tr("Class"));
+    tabs->addTab(makeChildTab(), tr("Child"));
+    tabs->addTab(makeChildrenTab(), tr("Children"));
+    tabs->addTab(makeSettingsTab(), tr("Settings"));
+    pages->addWidget(tabs);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages);
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setWordWrap(true);
+    layout->addWidget(lblStatus);
+    resize(900, 600);
+}
+
+frmTeacher::~frmTeacher() = default;
+
+QWidget* frmTeacher::makeCodePage() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    layout->addStretch();
+    lblCode = new QLabel(page);
+    lblCode->setObjectName(QStringLiteral("lblCode"));
+    lblCode->setWordWrap(true);
+    lblCode->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(lblCode);
+    txtCode = codeBox(page, "txtCode");
+    txtCode->setAccessibleName(tr("Teacher code"));
+    txtCodeAgain = codeBox(page, "txtCodeAgain");
+    txtCodeAgain->setAccessibleName(tr("The same code again"));
+    cmdOpen = button(page, "cmdOpen", tr("Open"));
+    for (QWidget* w : std::initializer_list<QWidget*>{txtCode, txtCodeAgain, cmdOpen})
+        layout->addWidget(w, 0, Qt::AlignHCenter);
+    lblCodeTrouble = new QLabel(page);
+    lblCodeTrouble->setObjectName(QStringLiteral("lblCodeTrouble"));
+    lblCodeTrouble->setAlignment(Qt::AlignHCenter);
+    lblCodeTrouble->setStyleSheet(QStringLiteral("color: #b00020"));
+    layout->addWidget(lblCodeTrouble);
+    layout->addStretch();
+    connect(cmdOpen, &QPushButton::clicked, this, &frmTeacher::enterCode);
+    connect(txtCode, &QLineEdit::returnPressed, this, &frmTeacher::enterCode);
+    connect(txtCodeAgain, &QLineEdit::returnPressed, this, &frmTeacher::enterCode);
+    return page;
+}
+
+QWidget* frmTeacher::makeClassTab() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    grdClass = new QTableWidget(page);
+    grdClass->setObjectName(QStringLiteral("grdClass"));
+    grdClass->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdClass->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdClass->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdClass->setColumnCount(teacher::kKinds * teacher::kLevels);
+    // Levels in the header, a word a line so that fifteen columns fit; the kinds in a first row
+    // above them, each across its five levels.
+    QStringList headers;
+    for (int k = 0; k < teacher::kKinds; ++k)
+        for (int l = 0; l < teacher::kLevels; ++l)
+            headers << Names::level(l).replace(QLatin1Char(' '), QLatin1Char('\n'));
+    grdClass->setHorizontalHeaderLabels(headers);
+    // Shared out over the width the window has; a small window scrolls.
+    grdClass->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grdClass->horizontalHeader()->setMinimumSectionSize(48);
+    grdClass->setWordWrap(false);
+    layout->addWidget(grdClass);
+    QString legend;
+    for (const Sureness s : {Sureness::NotTried, Sureness::Learning, Sureness::Secure})
+        legend += QStringLiteral("<span style='background:%1'>&nbsp;%2&nbsp;</span> %3 &nbsp; ")
+                      .arg(colourOf(s).name(),
+                           markOf(s).isEmpty() ? QStringLiteral("&nbsp;&nbsp;") : markOf(s),
+                           Names::sureness(s).toHtmlEscaped());
+    auto* lblLegend = new QLabel(legend, page);
+    lblLegend->setObjectName(QStringLiteral("lblLegend"));
+    layout->addWidget(lblLegend);
+    auto* rule = new QLabel(tr("Secure: at least %1 of the last %2 answers at that exercise and "
+                               "level right. Double-click a child to see their page.")
+                                .arg(teacher::kSecureRight)
+                                .arg(teacher::kRecent),
+                            page);
+    rule->setWordWrap(true);
+    layout->addWidget(rule);
+    connect(grdClass, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        if (const QTableWidgetItem* head = grdClass->verticalHeaderItem(row))
+            showChild(head->data(Qt::UserRole).toString());
+    });
+    return page;
+}
+
+QWidget* frmTeacher::makeChildTab() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    cboChild = new QComboBox(page);
+    cboChild->setObjectName(QStringLiteral("cboChild"));
+    cboChild->setAccessibleName(tr("Child"));
+    layout->addWidget(cboChild, 0, Qt::AlignLeft);
+    lblChildSummary = new QLabel(page);
+    lblChildSummary->setObjectName(QStringLiteral("lblChildSummary"));
+    layout->addWidget(lblChildSummary);
+    auto* row = new QHBoxLayout;
+    auto* mistakes = new QGroupBox(tr("Most frequent mistakes"), page);
+    auto* mistakesLayout = new QVBoxLayout(mistakes);
+    lstMistakes = new QListWidget(mistakes);
+    lstMistakes->setObjectName(QStringLiteral("lstMistakes"));
+    mistakesLayout->addWidget(lstMistakes);
+    row->addWidget(mistakes, 2);
+    chtRight = new QChartView(page);
+    chtRight->setObjectName(QStringLiteral("chtRight"));
+    chtRight->setRenderHint(QPainter::Antialiasing);
+    chtRight->setMinimumSize(360, 260);
+    row->addWidget(chtRight, 3);
+    layout->addLayout(row);
+    connect(cboChild, &QComboBox::currentIndexChanged, this, &frmTeacher::fillChild);
+    return page;
+}
+
+QWidget* frmTeacher::makeChildrenTab() {
+    auto* page = new QWidget(this);
+    auto* layout = new QHBoxLayout(page);
+    lstChildren = new QListWidget(page);
+    lstChildren->setObjectName(QStringLiteral("lstChildren"));
+    lstChildren->setIconSize(QSize(32, 32));
+    layout->addWidget(lstChildren, 2);
+    auto* side = new QVBoxLayout;
+    auto* form = new QFormLayout;
+    txtName = new QLineEdit(page);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setMaxLength(40);
+    form->addRow(tr("Name:"), txtName);
+    cboPicture = new QComboBox(page);
+    cboPicture->setObjectName(QStringLiteral("cboPicture"));
+    cboPicture->setIconSize(QSize(32, 32));
+    for (int p = 0; p < platform::ResultsStore::kPictures; ++p)
+        cboPicture->addItem(platform::childPictureIcon(p), platform::childPictureName(p));
+    form->addRow(tr("Picture:"), cboPicture);
+    side->addLayout(form);
+    cmdAdd = button(page, "cmdAdd", tr("Add"));
+    cmdRename = button(page, "cmdRename", tr("Rename"));
+    cmdRemove = button(page, "cmdRemove", tr("Remove"));
+    cmdRestore = button(page, "cmdRestore", tr("Bring Back"));
+    for (QPushButton* b : {cmdAdd, cmdRename, cmdRemove, cmdRestore})
+        side->addWidget(b);
+    auto* note = new QLabel(tr("A child who is removed keeps their results and can be brought "
+                               "back."),
+                            page);
+    note->setWordWrap(true);
+    side->addWidget(note);
+    side->addStretch();
+    layout->addLayout(side, 1);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmTeacher::addChild);
+    connect(cmdRename, &QPushButton::clicked, this, &frmTeacher::renameChild);
+    connect(cmdRemove, &QPushButton::clicked, this, [this] { removeOrRestore(true); });
+    connect(cmdRestore, &QPushButton::clicked, this, [this] { removeOrRestore(false); });
+    connect(lstChildren, &QListWidget::currentRowChanged, this, [this] {
+        const QString id = selectedChild();
+        for (const ChildEntry& c : children)
+            if (c.id == id) {
+                txtName->setText(c.name);
+                cboPicture->setCurrentIndex(c.picture);
+                cmdRemove->setEnabled(!c.removed);
+                cmdRestore->setEnabled(c.removed);
+            }
+    });
+    return page;
+}
+
+QWidget* frmTeacher::makeSettingsTab() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+
+    auto* practice = new QGroupBox(tr("Practice"), page);
+    auto* practiceLayout = new QHBoxLayout(practice);
+    chkLock = new QCheckBox(tr("Keep the class on"), practice);
+    chkLock->setObjectName(QStringLiteral("chkLock"));
+    cboLockKind = new QComboBox(practice);
+    cboLockKind->setObjectName(QStringLiteral("cboLockKind"));
+    for (int k = 0; k < teacher::kKinds; ++k)
+        cboLockKind->addItem(Names::kind(k));
+    cboLockLevel = new QComboBox(practice);
+    cboLockLevel->setObjectName(QStringLiteral("cboLockLevel"));
+    for (int l = 0; l < teacher::kLevels; ++l)
+        cboLockLevel->addItem(Names::level(l));
+    practiceLayout->addWidget(chkLock);
+    practiceLayout->addWidget(cboLockKind);
+    practiceLayout->addWidget(cboLockLevel);
+    practiceLayout->addStretch();
+    layout->addWidget(practice);
+
+    auto* code = new QGroupBox(tr("Teacher code"), page);
+    auto* codeLayout = new QHBoxLayout(code);
+    txtNewCode = codeBox(code, "txtNewCode");
+    txtNewCode->setAccessibleName(tr("New code"));
+    txtNewCodeAgain = codeBox(code, "txtNewCodeAgain");
+    txtNewCodeAgain->setAccessibleName(tr("The same code again"));
+    cmdChangeCode = button(code, "cmdChangeCode", tr("Change Code"));
+    codeLayout->addWidget(new QLabel(tr("New code, twice:"), code));
+    codeLayout->addWidget(txtNewCode);
+    codeLayout->addWidget(txtNewCodeAgain);
+    codeLayout->addWidget(cmdChangeCode);
+    codeLayout->addStretch();
+    layout->addWidget(code);
+
+    auto* server = new QGroupBox(tr("The school's server"), page);
+    auto* serverLayout = new QFormLayout(server);
+    txtHost = new QLineEdit(server);
+    txtHost->setObjectName(QStringLiteral("txtHost"));
+    txtPort = new QLineEdit(server);
+    txtPort->setObjectName(QStringLiteral("txtPort"));
+    txtPort->setValidator(new QIntValidator(1, 65535, txtPort));
+    txtDatabase = new QLineEdit(server);
+    txtDatabase->setObjectName(QStringLiteral("txtDatabase"));
+    txtUser = new QLineEdit(server);
+    txtUser->setObjectName(QStringLiteral("txtUser"));
+    serverLayout->addRow(tr("Server:"), txtHost);
+    serverLayout->addRow(tr("Port:"), txtPort);
+    serverLayout->addRow(tr("Database:"), txtDatabase);
+    serverLayout->addRow(tr("User:"), txtUser);
+    auto* password = new QLabel(tr("The password is never kept here: put it in ~/.pgpass (or the "
+                                   "file PGPASSFILE names). A changed server is used from the "
+                                   "next start."),
+                                server);
+    password->setWordWrap(true);
+    serverLayout->addRow(password);
+    lblServer = new QLabel(server);
+    lblServer->setObjectName(QStringLiteral("lblServer"));
+    lblServer->setWordWrap(true);
+    serverLayout->addRow(lblServer);
+    auto* serverButtons = new QHBoxLayout;
+    cmdSaveServer = button(server, "cmdSaveServer", tr("Save"));
+    cmdSync = button(server, "cmdSync", tr("Send Now"));
+    serverButtons->addWidget(cmdSaveServer);
+    serverButtons->addWidget(cmdSync);
+    serverButtons->addStretch();
+    serverLayout->addRow(serverButtons);
+    layout->addWidget(server);
+
+    cmdExport = button(page, "cmdExport", tr("Export Answers (CSV)..."));
+    layout->addWidget(cmdExport, 0, Qt::AlignLeft);
+    layout->addStretch();
+
+    connect(chkLock, &QCheckBox::toggled, this, &frmTeacher::lockChanged);
+    connect(cboLockKind, &QComboBox::currentIndexChanged, this, &frmTeacher::lockChanged);
+    connect(cboLockLevel, &QComboBox::currentIndexChanged, this, &frmTeacher::lockChanged);
+    connect(cmdChangeCode, &QPushButton::clicked, this, &frmTeacher::changeCode);
+    connect(cmdSaveServer, &QPushButton::clicked, this, &frmTeacher::saveServer);
+    connect(cmdSync, &QPushButton::clicked, this, &frmTeacher::syncNow);
+    connect(cmdExport, &QPushButton::clicked, this, &frmTeacher::exportClass);
+    return page;
+}
+
+void frmTeacher::setUp() {
+    const bool first = !TeacherCode::isSet(settings());
+    lblCode->setText(first ? tr("Choose a four-digit teacher code, and type it twice. The class "
+                                "should not know it.")
+                           : tr("Type the teacher code."));
+    txtCodeAgain->setVisible(first);
+    txtCode->clear();
+    txtCodeAgain->clear();
+    lblCodeTrouble->clear();
+    pages->setCurrentIndex(0);
+    txtCode->setFocus();
+}
+
+bool frmTeacher::unlocked() const {
+    return pages->currentWidget() == tabs;
+}
+
+void frmTeacher::enterCode() {
+    const QString code = txtCode->text();
+    if (!TeacherCode::isSet(settings())) {
+        if (!TeacherCode::wellFormed(code)) {
+            lblCodeTrouble->setText(tr("The code is four digits."));
+            return;
+        }
+        if (txtCodeAgain->text() != code) {
+            lblCodeTrouble->setText(tr("The two codes are not the same."));
+            txtCodeAgain->clear();
+            txtCodeAgain->setFocus();
+            return;
+        }
+        TeacherCode::set(settings(), platform::random(), code);
+    } else if (!TeacherCode::matches(settings(), code)) {
+        lblCodeTrouble->setText(tr("That is not the teacher code."));
+        txtCode->clear();
+        txtCode->setFocus();
+        return;
+    }
+    txtCode->clear();
+    txtCodeAgain->clear();
+    lblCodeTrouble->clear();
+    pages->setCurrentWidget(tabs);
+    {
+        const QSignalBlocker a(chkLock), b(cboLockKind), c(cboLockLevel);
+        chkLock->setChecked(settings().flag(settingkeys::kPracticeLocked, false));
+        cboLockKind->setCurrentIndex(
+            std::clamp(settings().number(settingkeys::kPracticeKind, 0), 0, teacher::kKinds - 1));
+        cboLockLevel->setCurrentIndex(
+            std::clamp(settings().number(settingkeys::kPracticeLevel, 0), 0, teacher::kLevels - 1));
+    }
+    fillServer();
+    refresh();
+}
+
+void frmTeacher::refresh() {
+    children.clear();
+    const platform::StoreStatus status = resultsStore().children(children);
+    say(status.error);
+    fillGrid();
+    fillChildren();
+    const QString shown = cboChild->currentData().toString();
+    {
+        const QSignalBlocker quiet(cboChild);
+        cboChild->clear();
+        for (const ChildEntry& c : children)
+            if (!c.removed) cboChild->addItem(platform::childPictureIcon(c.picture), c.name, c.id);
+        cboChild->setCurrentIndex(std::max(0, cboChild->findData(shown)));
+    }
+    fillChild();
+}
+
+void frmTeacher::fillGrid() {
+    int rows = 0;
+    for (const ChildEntry& c : children)
+        rows += c.removed ? 0 : 1;
+    grdClass->clearContents();
+    grdClass->clearSpans();
+    grdClass->setRowCount(rows + 1);
+    grdClass->setVerticalHeaderItem(0, new QTableWidgetItem(QString()));
+    for (int k = 0; k < teacher::kKinds; ++k) {
+        auto* kind = new QTableWidgetItem(Names::kind(k));
+        kind->setFlags(Qt::ItemIsEnabled);
+        kind->setTextAlignment(Qt::AlignCenter);
+        kind->setBackground(QColor(0xdd, 0xe6, 0xf2));
+        QFont bold = grdClass->font();
+        bold.setBold(true);
+        kind->setFont(bold);
+        grdClass->setItem(0, k * teacher::kLevels, kind);
+        grdClass->setSpan(0, k * teacher::kLevels, 1, teacher::kLevels);
+    }
+    std::vector<platform::RecentTally> tallies;
+    if (const platform::StoreStatus s = resultsStore().recentTallies(teacher::kRecent, tallies);
+        !s.ok())
+        say(s.error);
+    const std::map<QString, teacher::Grid> grids = teacher::gridsOf(tallies);
+    teacher::Grid untried;
+    for (auto& kinds : untried)
+        kinds.fill(Sureness::NotTried);
+    int row = 1;
+    for (const ChildEntry& c : children) {
+        if (c.removed) continue;
+        auto* head = new QTableWidgetItem(platform::childPictureIcon(c.picture), c.name);
+        head->setData(Qt::UserRole, c.id);
+        grdClass->setVerticalHeaderItem(row, head);
+        const auto found = grids.find(c.id);
+        const teacher::Grid& grid = found == grids.end() ? untried : found->second;
+        for (int k = 0; k < teacher::kKinds; ++k)
+            for (int l = 0; l < teacher::kLevels; ++l) {
+                const Sureness s = grid[k][l];
+                auto* cell = new QTableWidgetItem(markOf(s));
+                cell->setTextAlignment(Qt::AlignCenter);
+                cell->setBackground(colourOf(s));
+                cell->setForeground(QColor(0x20, 0x20, 0x20));
+                cell->setData(Qt::UserRole, int(s));
+                cell->setToolTip(QStringLiteral("%1: %2, %3")
+                                     .arg(Names::sureness(s), Names::kind(k), Names::level(l)));
+                grdClass->setItem(row, k * teacher::kLevels + l, cell);
+            }
+        ++row;
+    }
+}
+
+void frmTeacher::showChild(const QString& id) {
+    const int index = cboChild->findData(id);
+    if (index < 0) return;
+    cboChild->setCurrentIndex(index);
+    tabs->setCurrentIndex(1);
+}
+
+void frmTeacher::fillChild() {
+    lstMistakes->clear();
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    const QString id = cboChild->currentData().toString();
+    std::vector<platform::AnswerEntry> answers;
+    if (!id.isEmpty()) resultsStore().answers(id, answers);
+    int right = 0;
+    for (const platform::AnswerEntry& a : answers)
+        right += a.mistake == teacher::kRight ? 1 : 0;
+    lblChildSummary->setText(
+        answers.empty() ? tr("No answers yet.")
+                        : tr("%1 answers, %2 of them right.").arg(answers.size()).arg(right));
+    for (const teacher::MistakeCount& m : teacher::rankMistakes(answers))
+        lstMistakes->addItem(m.count == 1
+                                 ? tr("%1 (once)").arg(Names::mistake(m.code))
+                                 : tr("%1 (%2 times)").arg(Names::mistake(m.code)).arg(m.count));
+    const std::vector<teacher::Tally> tallies = teacher::rightOverTime(answers);
+    const bool weeks = tallies.size() > 1 && tallies[0].from.daysTo(tallies[1].from) == 7;
+    chart->setTitle(weeks ? tr("Right answers per week") : tr("Right answers per day"));
+    // Stacked bars: right at the bottom, the rest above, so a bar's height is the day's work.
+    auto* rightSet = new QBarSet(tr("Right"));
+    rightSet->setColor(QColor(0x3c, 0xa0, 0x5a));
+    auto* otherSet = new QBarSet(tr("Not right"));
+    otherSet->setColor(QColor(0xf0, 0xb4, 0x4c));
+    QStringList days;
+    int most = 1;
+    for (const teacher::Tally& t : tallies) {
+        // A day without practice is no lesson: only weeks keep their gaps.
+        if (!weeks && t.answered == 0) continue;
+        *rightSet << t.right;
+        *otherSet << t.answered - t.right;
+        days << QLocale().toString(t.from,
+                                   weeks ? QStringLiteral("d MMM") : QStringLiteral("d.M."));
+        most = std::max(most, t.answered);
+    }
+    auto* bars = new QStackedBarSeries(chart);
+    bars->append(rightSet);
+    bars->append(otherSet);
+    bars->setBarWidth(0.8);
+    chart->addSeries(bars);
+    auto* x = new QBarCategoryAxis(chart);
+    x->append(days);
+    x->setLabelsAngle(days.size() > 12 ? -90 : 0);
+    auto* y = new QValueAxis(chart);
+    y->setRange(0, most);
+    y->setLabelFormat(QStringLiteral("%d"));
+    y->setTickCount(std::min(most, 5) + 1);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    bars->attachAxis(x);
+    bars->attachAxis(y);
+    QChart* old = chtRight->chart();
+    chtRight->setChart(chart);
+    delete old;
+}
+
+void frmTeacher::fillChildren() {
+    const QString kept = selectedChild();
+    lstChildren->clear();
+    for (const ChildEntry& c : children) {
+        auto* item = new QListWidgetItem(platform::childPictureIcon(c.picture),
+                                         c.removed ? tr("%1 (removed)").arg(c.name) : c.name);
+        item->setData(Qt::UserRole, c.id);
+        if (c.removed) item->setForeground(QColor(0x70, 0x70, 0x70));
+        lstChildren->addItem(item);
+        if (c.id == kept) lstChildren->setCurrentItem(item);
+    }
+    if (!lstChildren->currentItem()) {
+        cmdRemove->setEnabled(false);
+        cmdRestore->setEnabled(false);
+    }
+}
+
+QString frmTeacher::selectedChild() const {
+    const QListWidgetItem* item = lstChildren->currentItem();
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+void frmTeacher::addChild() {
+    const QString name = txtName->text().simplified();
+    if (name.isEmpty()) {
+        say(tr("Type the child's name first."));
+        return;
+    }
+    QString id;
+    say(resultsStore().addChild(name, cboPicture->currentIndex(), &id).error);
+    txtName->clear();
+    refresh();
+    for (int i = 0; i < lstChildren->count(); ++i)
+        if (lstChildren->item(i)->data(Qt::UserRole).toString() == id)
+            lstChildren->setCurrentRow(i);
+}
+
+void frmTeacher::renameChild() {
+    const QString id = selectedChild();
+    const QString name = txtName->text().simplified();
+    if (id.isEmpty() || name.isEmpty()) return;
+    say(resultsStore().renameChild(id, name).error);
+    refresh();
+}
+
+void frmTeacher::removeOrRestore(bool remove) {
+    const QString id = selectedChild();
+    if (id.isEmpty()) return;
+    say((remove ? resultsStore().removeChild(id) : resultsStore().restoreChild(id)).error);
+    refresh();
+}
+
+void frmTeacher::lockChanged() {
+    settings().setNumber(settingkeys::kPracticeKind, cboLockKind->currentIndex());
+    settings().setNumber(settingkeys::kPracticeLevel, cboLockLevel->currentIndex());
+    settings().setFlag(settingkeys::kPracticeLocked, chkLock->isChecked());
+    say(chkLock->isChecked() ? tr("Practice keeps the class on %1, %2 from the next time it opens.")
+                                   .arg(cboLockKind->currentText(), cboLockLevel->currentText())
+                             : tr("The class chooses the exercise and level in Practice."));
+}
+
+void frmTeacher::changeCode() {
+    const QString code = txtNewCode->text();
+    if (!TeacherCode::wellFormed(code))
+        say(tr("The code is four digits."));
+    else if (txtNewCodeAgain->text() != code)
+        say(tr("The two codes are not the same."));
+    else {
+        TeacherCode::set(settings(), platform::random(), code);
+        say(tr("The teacher code is changed."));
+    }
+    txtNewCode->clear();
+    txtNewCodeAgain->clear();
+}
+
+void frmTeacher::fillServer() {
+    const teacher::ServerAddress address = teacher::ServerAddress::fromSettings(settings());
+    txtHost->setText(address.host);
+    txtPort->setText(QString::number(address.port));
+    txtDatabase->setText(address.database);
+    txtUser->setText(address.user);
+    const platform::StoreStatus status = resultsStore().status();
+    const int waiting = resultsStore().waiting();
+    QString text = status.ok() ? tr("Results are kept.") : status.error;
+    if (address.set())
+        text +=
+            QLatin1Char(' ') + tr("Answers and rounds waiting for the server: %1.").arg(waiting);
+    else
+        text += QLatin1Char(' ') + tr("No server is set: results stay on this computer.");
+    lblServer->setText(text);
+    cmdSync->setEnabled(address.set());
+}
+
+void frmTeacher::saveServer() {
+    settings().setText(settingkeys::kResultsHost, txtHost->text().trimmed());
+    const int port = txtPort->text().toInt();
+    settings().setNumber(settingkeys::kResultsPort,
+                         port > 0 ? port : teacher::ServerAddress().port);
+    settings().setText(settingkeys::kResultsDatabase, txtDatabase->text().trimmed());
+    settings().setText(settingkeys::kResultsUser, txtUser->text().trimmed());
+    fillServer();
+    say(tr("Saved. The server is used from the next start."));
+}
+
+void frmTeacher::syncNow() {
+    const platform::StoreStatus status = resultsStore().sync();
+    fillServer();
+    say(status.ok() ? tr("Sent.") : status.error);
+}
+
+void frmTeacher::exportClass() {
+    const QString path = chooseExportPath(this);
+    if (path.isEmpty()) return;
+    const platform::StoreStatus status = teacher::ClassExport::write(resultsStore(), path);
+    say(status.ok() ? tr("Exported to %1.").arg(path) : status.error);
+}
+
+void frmTeacher::say(const QString& text) {
+    lblStatus->setText(text);
+}

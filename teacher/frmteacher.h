@@ -1,0 +1,86 @@
+// The teacher's view, behind the teacher's four-digit code: the class as a grid of how sure each
+// child is at each exercise and level, one child's page (the mistakes they make most, right
+// answers over time), the class list, Practice's lock, the school's server and the export.
+#pragma once
+
+#include "platform/resultsstore.h"
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class QTableWidget;
+class QChartView;
+
+class frmTeacher : public QWidget {
+    Q_OBJECT
+  public:
+    explicit frmTeacher(QWidget* parent = nullptr);
+    ~frmTeacher() override;
+    // Asks for the code, or for a new one when none is set yet.
+    void setUp();
+
+    // Where the export goes; a file dialog unless a test answers. Empty: not exported.
+    std::function<QString(QWidget* parent)> chooseExportPath;
+
+    // The code page.
+    QStackedWidget* pages;
+    QLabel *lblCode, *lblCodeTrouble;
+    QLineEdit *txtCode, *txtCodeAgain;
+    QPushButton* cmdOpen;
+    // Behind it.
+    QTabWidget* tabs;
+    QTableWidget* grdClass;
+    QComboBox* cboChild;
+    QListWidget* lstMistakes;
+    QChartView* chtRight;
+    QLabel* lblChildSummary;
+    QListWidget* lstChildren;
+    QLineEdit* txtName;
+    QComboBox* cboPicture;
+    QPushButton *cmdAdd, *cmdRename, *cmdRemove, *cmdRestore;
+    QCheckBox* chkLock;
+    QComboBox *cboLockKind, *cboLockLevel;
+    QLineEdit *txtNewCode, *txtNewCodeAgain;
+    QPushButton* cmdChangeCode;
+    QLineEdit *txtHost, *txtPort, *txtDatabase, *txtUser;
+    QPushButton *cmdSaveServer, *cmdSync, *cmdExport;
+    QLabel *lblServer, *lblStatus;
+
+    bool unlocked() const;
+    // The class list as the store gave it, and which child each page shows.
+    void refresh();
+    void showChild(const QString& id);
+
+  private:
+    QWidget* makeCodePage();
+    QWidget* makeClassTab();
+    QWidget* makeChildTab();
+    QWidget* makeChildrenTab();
+    QWidget* makeSettingsTab();
+    void enterCode();
+    void fillGrid();
+    void fillChild();
+    void fillChildren();
+    void fillServer();
+    void addChild();
+    void renameChild();
+    void removeOrRestore(bool remove);
+    void lockChanged();
+    void changeCode();
+    void saveServer();
+    void syncNow();
+    void exportClass();
+    void say(const QString& text);
+    QString selectedChild() const;
+
+    std::vector<platform::ChildEntry> children;
+};

@@ -1,0 +1,156 @@
+#include "teacher/progress.h"
+
+#include <algorithm>
+#include <map>
+
+namespace teacher {
+
+Sureness surenessOf(const std::vector<bool>& right) {
+    const auto from = right.size() > size_t(kRecent) ? right.end() - kRecent : right.begin();
+    return surenessOf(int(right.end() - from), int(std::count(from, right.end(), true)));
+}
+
+Sureness surenessOf(int answered, int right) {
+    if (answered <= 0) return Sureness::NotTried;
+    return right >= kSecureRight ? Sureness::Secure : Sureness::Learning;
+}
+
+std::map<QString, Grid> gridsOf(const std::vector<platform::RecentTally>& tallies) {
+    std::map<QString, Grid> grids;
+    for (const platform::RecentTally& t : tallies) {
+        if (t.kind < 0 || t.kind >= kKinds || t.level < 0 || t.level >= kLevels) continue;
+        auto it = grids.find(t.child);
+        if (it == grids.end()) {
+            Grid empty;
+            for (auto& row : empty)
+                row.fill(Sureness::NotTried);
+            it = grids.emplace(t.child, empty).first;
+        }
+        it->second[t.kind][t.level] = surenessOf(t.answered, t.right);
+    }
+    return grids;
+}
+
+Grid gridOf(const std::vector<platform::AnswerEntry>& answers) {
+    std::array<std::array<std::vector<bool>, kLevels>, kKinds> flags;
+    for (const platform::AnswerEntry& a : answers)
+        if (a.kind >= 0 && a.kind < kKinds && a.level >= 0 && a.level < kLevels)
+            flags[a.kind][a.level].push_back(a.mistake == kRight);
+    Grid grid;
+    for (int k = 0; k < kKinds; ++k)
+        for (int l = 0; l < kLevels; ++l)
+            grid[k][l] = surenessOf(flags[k][l]);
+    return grid;
+}
+
+std::vector<MistakeCount> rankMistakes(const std::vector<platform::AnswerEntry>& answers) {
+    std::map<QString, MistakeCount> counts;
+    for (const platform::AnswerEntry& a : answers) {
+        if (a.mistake == kRight || a.mistake.isEmpty()) continue;
+        MistakeCount& c = counts[a.mistake];
+        c.code = a.mistake;
+        ++c.count;
+        if (!c.last.isValid() || a.when > c.last) c.last = a.when;
+    }
+    std::vector<MistakeCount> ranked;
+    for (const auto& entry : counts)
+        ranked.push_back(entry.second);
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const MistakeCount& a, const MistakeCount& b) {
+                         if (a.count != b.count) return a.count > b.count;
+                         if (a.last != b.last) return a.last > b.last;
+                         return a.code < b.code;
+                     });
+    return ranked;
+}
+
+std::vector<Tally> rightOverTime(const std::vector<platform::AnswerEntry>& answers) {
+    if (answers.empty()) return {};
+    QDate first, last;
+    for (const platform::AnswerEntry& a : answers) {
+        const QDate d = a.when.toLocalTime().date();
+        if (!first.isValid() || d < first) first = d;
+        if (!last.isValid() || d > last) last = d;
+    }
+    const bool weeks = first.daysTo(last) >= kDaysShown;
+    const auto startOf = [weeks](QDate d) { return weeks ? d.addDays(1 - d.dayOfWeek()) : d; };
+    const QDate start = startOf(first);
+    const int step = weeks ? 7 : 1;
+    std::vector<Tally> tallies(start.daysTo(startOf(last)) / step + 1);
+    for (size_t i = 0; i < tallies.size(); ++i)
+        tallies[i].from = start.addDays(qint64(i) * step);
+    for (const platform::AnswerEntry& a : answers) {
+        Tally& t = tallies[start.daysTo(startOf(a.when.toLocalTime().date())) / step];
+        ++t.answered;
+        if (a.mistake == kRight) ++t.right;
+    }
+    return tallies;
+}
+
+QString Names::kind(int kind) {
+    switch (kind) {
+    case 0:
+        return tr("Set the clock");
+    case 1:
+        return tr("Read the clock");
+    case 2:
+        return tr("How long?");
+    }
+    return tr("Exercise %1").arg(kind);
+}
+
+QString Names::level(int level) {
+    switch (level) {
+    case 0:
+        return tr("O'clock");
+    case 1:
+        return tr("Half past");
+    case 2:
+        return tr("Quarter hours");
+    case 3:
+        return tr("Five minutes");
+    case 4:
+        return tr("Any minute");
+    }
+    return tr("Level %1").arg(level + 1);
+}
+
+QString Names::mistake(const QString& code) {
+    // The codes Practice stores, each a Mistake of practice/diagnosis.h.
+    static const std::map<QString, const char*> kSaid{
+        {QStringLiteral("handsSwapped"), QT_TR_NOOP("swaps the hands")},
+        {QStringLiteral("acrossTheHour"), QT_TR_NOOP("does not count on past the 12")},
+        {QStringLiteral("hourNotGeared"),
+         QT_TR_NOOP("puts the short hand on the number, not on its way to the next")},
+        {QStringLiteral("hourOffByOne"), QT_TR_NOOP("gets the hour one out")},
+        {QStringLiteral("hourHandOff"), QT_TR_NOOP("puts the short hand a little off its place")},
+        {QStringLiteral("minutesAsNumber"), QT_TR_NOOP("reads the minutes as the number")},
+        {QStringLiteral("offByFive"), QT_TR_NOOP("is five minutes out")},
+        {QStringLiteral("offByOne"), QT_TR_NOOP("is one minute out")},
+        {QStringLiteral("tooFar"), QT_TR_NOOP("counts a few minutes too many")},
+        {QStringLiteral("notFarEnough"), QT_TR_NOOP("counts a few minutes too few")},
+        {QStringLiteral("inHours"), QT_TR_NOOP("answers in hours where minutes are asked")},
+        {QStringLiteral("wrong"), QT_TR_NOOP("other wrong answers")},
+    };
+    // Matched whatever the spelling: "handsSwapped", "hands-swapped", "hands_swapped".
+    QString key;
+    for (const QChar c : code)
+        if (c.isLetterOrNumber()) key += c.toLower();
+    for (const auto& entry : kSaid)
+        if (entry.first.compare(key, Qt::CaseInsensitive) == 0) return tr(entry.second);
+    return code;
+}
+
+QString Names::sureness(Sureness sureness) {
+    switch (sureness) {
+    case Sureness::NotTried:
+        return tr("Not tried");
+    case Sureness::Learning:
+        return tr("Learning");
+    case Sureness::Secure:
+        return tr("Secure");
+    }
+    return {};
+}
+
+} // namespace teacher

@@ -1,0 +1,72 @@
+// The progress rules of the teacher's view, over answers as the class record keeps them: how sure
+// a child is at each kind and level, which mistakes come up most, and right answers over time.
+// Kinds and levels are the stored numbers, mistakes the stored codes; no widgets here.
+#pragma once
+
+#include "platform/resultsstore.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QString>
+#include <array>
+#include <map>
+#include <vector>
+
+namespace teacher {
+
+// The stored numbers Practice records: kinds 0 to 2, levels 0 to 4.
+inline constexpr int kKinds = 3;
+inline constexpr int kLevels = 5;
+// Secure: at least kSecureRight of the last kRecent answers at a kind and level right.
+inline constexpr int kRecent = 10;
+inline constexpr int kSecureRight = 8;
+// The code Practice stores for a right answer.
+inline constexpr QLatin1String kRight{"right"};
+
+enum class Sureness { NotTried, Learning, Secure };
+
+// `right` holds one flag per answer at one kind and level, oldest first.
+Sureness surenessOf(const std::vector<bool>& right);
+// The same from the last answers counted: `answered` (at most kRecent) and how many were right.
+Sureness surenessOf(int answered, int right);
+
+using Grid = std::array<std::array<Sureness, kLevels>, kKinds>;
+// One child's answers, oldest first; answers at kinds or levels the table does not know are left
+// out.
+Grid gridOf(const std::vector<platform::AnswerEntry>& answers);
+// Each child's grid from the store's counts of their last kRecent answers per kind and level;
+// a child who answered nothing has no grid here.
+std::map<QString, Grid> gridsOf(const std::vector<platform::RecentTally>& tallies);
+
+struct MistakeCount {
+    QString code;
+    int count = 0;
+    QDateTime last; // the latest answer with this mistake
+};
+// The mistakes among the answers, most frequent first; a tie goes to the one made most recently,
+// then to the code in alphabetical order. Right answers are not mistakes.
+std::vector<MistakeCount> rankMistakes(const std::vector<platform::AnswerEntry>& answers);
+
+struct Tally {
+    QDate from; // the first day of the day or week counted
+    int right = 0;
+    int answered = 0;
+};
+// Right answers per day (by the local calendar) when the answers span at most kDaysShown days,
+// and per week (from Monday) otherwise; days or weeks without answers are there with zeros.
+inline constexpr int kDaysShown = 42;
+std::vector<Tally> rightOverTime(const std::vector<platform::AnswerEntry>& answers);
+
+// Names as the teacher reads them, in the program's language.
+class Names {
+    Q_DECLARE_TR_FUNCTIONS(teacher::Names)
+  public:
+    static QString kind(int kind);
+    static QString level(int level);
+    // What a child does when making the mistake: "swaps the hands". An unknown code is shown
+    // as it is.
+    static QString mistake(const QString& code);
+    static QString sureness(Sureness sureness);
+};
+
+} // namespace teacher

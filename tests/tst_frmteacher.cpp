@@ -1,0 +1,257 @@
+#include "clock/settingkeys.h"
+#include "fakes.h"
+#include "platform/settingsfile.h"
+#include "teacher/frmteacher.h"
+#include "teacher/progress.h"
+#include "teacher/sqlstore.h"
+#include "teacher/teachercode.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+using platform::AnswerEntry;
+using teacher::SqlStore;
+
+class tst_frmteacher : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+    void firstUseSetsTheCodeTwice();
+    void wrongCodeRefused_data();
+    void wrongCodeRefused();
+    void codeKeptHashed();
+    void classGridChildPageAndExport();
+    void childrenAddedRenamedRemovedAndBack();
+    void lockKeepsPracticesKey();
+
+  private:
+    std::unique_ptr<FakeWorld> world;
+    std::unique_ptr<QTemporaryDir> tmp;
+    std::unique_ptr<SqlStore> store;
+    std::unique_ptr<frmTeacher> window;
+    QString mia;
+
+    void open() {
+        window = std::make_unique<frmTeacher>();
+        window->setUp();
+    }
+    void enter(const QString& code, const QString& again = QString()) {
+        window->txtCode->setText(code);
+        window->txtCodeAgain->setText(again);
+        window->cmdOpen->click();
+    }
+    void record(const QString& child, int kind, int level, const QString& mistake, int day) {
+        AnswerEntry a;
+        a.child = child;
+        a.when = QDateTime(QDate(2026, 9, 7).addDays(day), QTime(10, 0)).toUTC();
+        a.kind = kind;
+        a.level = level;
+        a.asked = 185;
+        a.answered = QStringLiteral("3:05");
+        a.mistake = mistake;
+        QVERIFY(store->recordAnswer(a).ok());
+    }
+};
+
+void tst_frmteacher::init() {
+    world = std::make_unique<FakeWorld>();
+    world->random.values = {0.1, 0.7, 0.3};
+    tmp = std::make_unique<QTemporaryDir>();
+    store = SqlStore::file(tmp->path() + "/results.sqlite");
+    QVERIFY(store->status().ok());
+    platform::Seam<platform::ResultsStore>::install(store.get());
+    QVERIFY(store->addChild(QStringLiteral("Mia"), 2, &mia).ok());
+    // Read the clock at o'clock: nine right of the last ten, so secure.
+    for (int i = 0; i < 10; ++i)
+        record(mia, 1, 0, i == 4 ? QStringLiteral("offByOne") : QStringLiteral("right"), i / 4);
+    // Set the clock at half past: swapping the hands, most of all.
+    for (const char* m : {"handsSwapped", "minutesAsNumber", "handsSwapped", "right"})
+        record(mia, 0, 1, QString::fromLatin1(m), 3);
+}
+
+void tst_frmteacher::cleanup() {
+    window.reset();
+    platform::Seam<platform::ResultsStore>::install(&world->results);
+    store.reset();
+    tmp.reset();
+    world.reset();
+}
+
+void tst_frmteacher::firstUseSetsTheCodeTwice() {
+    open();
+    QVERIFY(window->txtCodeAgain->isVisibleTo(window.get()));
+    enter("4721", "4712");
+    QVERIFY(!window->unlocked());
+    QCOMPARE(window->lblCodeTrouble->text(), "The two codes are not the same.");
+    QVERIFY(!teacher::TeacherCode::isSet(world->settings));
+    enter("472", "472");
+    QVERIFY(!window->unlocked());
+    QCOMPARE(window->lblCodeTrouble->text(), "The code is four digits.");
+    enter("4721", "4721");
+    QVERIFY(window->unlocked());
+    QVERIFY(teacher::TeacherCode::matches(world->settings, "4721"));
+
+    open(); // the next time, one box only
+    QVERIFY(!window->txtCodeAgain->isVisibleTo(window.get()));
+    QVERIFY(!window->unlocked());
+    enter("4721");
+    QVERIFY(window->unlocked());
+
+    // Changed from inside: the old code no longer opens it.
+    window->txtNewCode->setText("0909");
+    window->txtNewCodeAgain->setText("0909");
+    window->cmdChangeCode->click();
+    open();
+    enter("4721");
+    QVERIFY(!window->unlocked());
+    enter("0909");
+    QVERIFY(window->unlocked());
+}
+
+void tst_frmteacher::wrongCodeRefused_data() {
+    QTest::addColumn<QString>("code");
+    QTest::newRow("another code") << "1234";
+    QTest::newRow("empty") << "";
+    QTest::newRow("too short") << "472";
+    QTest::newRow("a blank among the digits") << "47 1";
+}
+
+void tst_frmteacher::wrongCodeRefused() {
+    QFETCH(QString, code);
+    teacher::TeacherCode::set(world->settings, world->random, "4721");
+    open();
+    window->txtCode->setValidator(nullptr); // as if pasted past the box's own checks
+    enter(code);
+    QVERIFY(!window->unlocked());
+    QCOMPARE(window->lblCodeTrouble->text(), "That is not the teacher code.");
+    QVERIFY(window->txtCode->text().isEmpty());
+}
+
+// The settings file keeps a salt and a hash, never the digits; another salt gives another hash.
+void tst_frmteacher::codeKeptHashed() {
+    const QString path = tmp->path() + "/horavio.conf";
+    {
+        platform::SettingsFile file(path);
+        platform::ScopedSeam<platform::Settings> real(file);
+        open();
+        enter("4721", "4721");
+        QVERIFY(window->unlocked());
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.contains("CodeHash="));
+    QVERIFY(!bytes.contains("4721"));
+    platform::SettingsFile again(path);
+    QVERIFY(teacher::TeacherCode::matches(again, "4721"));
+    QVERIFY(!teacher::TeacherCode::matches(again, "4722"));
+    QVERIFY(teacher::TeacherCode::hash("salt-a", "4721") !=
+            teacher::TeacherCode::hash("salt-b", "4721"));
+}
+
+void tst_frmteacher::classGridChildPageAndExport() {
+    QString sam;
+    QVERIFY(store->addChild(QStringLiteral("=cmd, \"Sam\""), 5, &sam).ok());
+    record(sam, 2, 4, QStringLiteral("acrossTheHour"), 2);
+    teacher::TeacherCode::set(world->settings, world->random, "4721");
+    open();
+    enter("4721");
+    QVERIFY(window->unlocked());
+
+    QTableWidget* grid = window->grdClass;
+    QCOMPARE(grid->rowCount(), 1 + 2); // the kinds' row, then a row a child
+    QCOMPARE(grid->item(0, teacher::kLevels)->text(), "Read the clock");
+    QCOMPARE(grid->verticalHeaderItem(1)->text(), "Mia");
+    const auto cell = [grid](int row, int kind, int level) {
+        return grid->item(1 + row, kind * teacher::kLevels + level);
+    };
+    QCOMPARE(cell(0, 1, 0)->data(Qt::UserRole).toInt(), int(teacher::Sureness::Secure));
+    QCOMPARE(cell(0, 0, 1)->data(Qt::UserRole).toInt(), int(teacher::Sureness::Learning));
+    QCOMPARE(cell(0, 2, 2)->data(Qt::UserRole).toInt(), int(teacher::Sureness::NotTried));
+    // Each its own colour.
+    QVERIFY(cell(0, 1, 0)->background() != cell(0, 0, 1)->background());
+    QVERIFY(cell(0, 0, 1)->background() != cell(0, 2, 2)->background());
+
+    emit grid->cellDoubleClicked(1, 3);
+    QCOMPARE(window->tabs->currentIndex(), 1);
+    QCOMPARE(window->cboChild->currentText(), "Mia");
+    QVERIFY(window->lstMistakes->count() >= 2);
+    QCOMPARE(window->lstMistakes->item(0)->text(), "swaps the hands (2 times)");
+    QCOMPARE(window->lblChildSummary->text(), "14 answers, 10 of them right.");
+
+    const QString csv = tmp->path() + "/answers.csv";
+    window->chooseExportPath = [csv](QWidget*) { return csv; };
+    window->cmdExport->click();
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF")); // UTF-8, said so for spreadsheets
+    const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 14 + 1);
+    QVERIFY(lines[0].startsWith("Child,Time (UTC),Exercise"));
+    QVERIFY(lines[1].startsWith("Mia,2026-09-"));
+    QVERIFY(lines.contains(
+        QStringLiteral("Mia,%1,Set the clock,Half past,3:05,3:05,swaps the hands,1,0.0")
+            .arg(QDateTime(QDate(2026, 9, 10), QTime(10, 0)).toUTC().toString(Qt::ISODate))));
+    QVERIFY(lines.last().startsWith("\"'=cmd, \"\"Sam\"\"\",")); // a name, never a formula
+}
+
+void tst_frmteacher::childrenAddedRenamedRemovedAndBack() {
+    teacher::TeacherCode::set(world->settings, world->random, "4721");
+    open();
+    enter("4721");
+    window->tabs->setCurrentIndex(2);
+    window->txtName->setText("  Noah  ");
+    window->cboPicture->setCurrentIndex(6);
+    window->cmdAdd->click();
+    QCOMPARE(window->lstChildren->count(), 2);
+    QCOMPARE(window->lstChildren->currentItem()->text(), "Noah");
+    QCOMPARE(window->grdClass->rowCount(), 1 + 2);
+
+    window->txtName->setText("Noa");
+    window->cmdRename->click();
+    QCOMPARE(window->lstChildren->item(1)->text(), "Noa");
+
+    window->lstChildren->setCurrentRow(0); // Mia, with her results
+    window->cmdRemove->click();
+    QCOMPARE(window->lstChildren->item(0)->text(), "Mia (removed)");
+    QCOMPARE(window->grdClass->rowCount(), 1 + 1);
+    QCOMPARE(window->cboChild->findText("Mia"), -1);
+    QVERIFY(window->cmdRestore->isEnabled());
+    window->cmdRestore->click();
+    QCOMPARE(window->lstChildren->item(0)->text(), "Mia");
+    QCOMPARE(window->grdClass->rowCount(), 1 + 2);
+    std::vector<AnswerEntry> kept;
+    QVERIFY(store->answers(mia, kept).ok());
+    QCOMPARE(kept.size(), size_t(14));
+}
+
+// The teacher's lock writes the keys Practice has always read.
+void tst_frmteacher::lockKeepsPracticesKey() {
+    world->settings.setNumber(QString(settingkeys::kPracticeKind), 2);
+    teacher::TeacherCode::set(world->settings, world->random, "4721");
+    open();
+    enter("4721");
+    QCOMPARE(window->cboLockKind->currentIndex(), 2);
+    QVERIFY(!window->chkLock->isChecked());
+    window->cboLockLevel->setCurrentIndex(3);
+    window->chkLock->setChecked(true);
+    QCOMPARE(world->settings.flag(QString(settingkeys::kPracticeLocked), false), true);
+    QCOMPARE(world->settings.number(QString(settingkeys::kPracticeKind), -1), 2);
+    QCOMPARE(world->settings.number(QString(settingkeys::kPracticeLevel), -1), 3);
+    window->chkLock->setChecked(false);
+    QCOMPARE(world->settings.flag(QString(settingkeys::kPracticeLocked), true), false);
+}
+
+QTEST_MAIN(tst_frmteacher)
+#include "tst_frmteacher.moc"
