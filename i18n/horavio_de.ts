@@ -874,9 +874,14 @@
         <translation>Mit einem Häkchen bei %1 dreht sich beim Bewegen des großen Zeigers der kleine Zeiger mit, wie bei einer echten Uhr. Auf den ersten beiden Stufen ist das Häkchen anfangs nicht gesetzt, damit das Kind lernt, wohin der kleine Zeiger gehört; ab %2 ist es gesetzt. Mit einem Häkchen bei %3 erklingt ein kurzer Ton bei jeder richtigen Antwort und am Ende einer Runde.</translation>
     </message>
     <message>
-        <source>For the class, choose the exercise and the level, then tick %1. The children cannot change them until it is unticked, and the choice is kept for next time.</source>
-        <extracomment>%1 is Practice&apos;s Lock box.</extracomment>
-        <translation>Für die Klasse: Wählen Sie Übung und Stufe und setzen Sie dann ein Häkchen bei %1. Die Kinder können beides nicht mehr ändern, bis das Häkchen wieder entfernt wird; die Wahl bleibt für das nächste Mal erhalten.</translation>
+        <source>Practice first asks %1 Each child picks their own name and picture; with %2, nothing is kept.</source>
+        <extracomment>%1 is the question Practice starts with, %2 its Guest button.</extracomment>
+        <translation>Zuerst fragt die Übung %1 Jedes Kind wählt seinen eigenen Namen mit seinem Bild; wer %2 wählt, übt, ohne dass etwas gespeichert wird.</translation>
+    </message>
+    <message>
+        <source>%1 on the main menu is for the teacher, behind a four-digit code chosen the first time. It shows the class as a grid of how sure each child is at each exercise and level, each child&apos;s most frequent mistakes and right answers over time, and the class list. In its settings the teacher can keep the whole class on one exercise and level; Practice&apos;s %2 box then shows that the choice is locked.</source>
+        <extracomment>%1 is the main menu&apos;s Teacher, %2 Practice&apos;s Lock box.</extracomment>
+        <translation>%1 im Hauptmenü ist für die Lehrkraft da, geschützt durch einen vierstelligen Code, der beim ersten Mal festgelegt wird. Dort sehen Sie in einer Übersicht, wie sicher jedes Kind bei jeder Übung und Stufe ist, die häufigsten Fehler jedes Kindes, seine richtigen Antworten im Lauf der Zeit und die Klassenliste. In den Einstellungen können Sie die ganze Klasse auf eine Übung und Stufe festlegen; das Kästchen %2 in der Übung zeigt dann, dass die Wahl gesperrt ist.</translation>
     </message>
     <message>
         <source>With the keyboard, Tab to the dial. The Left and Right arrow keys move the long hand (with Shift, five minutes), Up and Down or Page Up and Page Down the short hand. Enter checks the answer, Space goes on to the next one.</source>

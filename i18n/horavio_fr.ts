@@ -874,9 +874,14 @@
         <translation>Quand la case %1 est cochée, la petite aiguille tourne avec la grande, comme sur une vraie horloge. La case est décochée aux deux premiers niveaux, où l&apos;enfant apprend où va la petite aiguille, et cochée à partir de %2. Quand la case %3 est cochée, un petit son accompagne chaque bonne réponse et la fin d&apos;une série.</translation>
     </message>
     <message>
-        <source>For the class, choose the exercise and the level, then tick %1. The children cannot change them until it is unticked, and the choice is kept for next time.</source>
-        <extracomment>%1 is Practice&apos;s Lock box.</extracomment>
-        <translation>Pour la classe&#xa0;: choisissez l&apos;exercice et le niveau, puis cochez %1. Les enfants ne peuvent plus les changer tant que la case reste cochée, et le choix est gardé pour la prochaine fois.</translation>
+        <source>Practice first asks %1 Each child picks their own name and picture; with %2, nothing is kept.</source>
+        <extracomment>%1 is the question Practice starts with, %2 its Guest button.</extracomment>
+        <translation>L&apos;entraînement commence par la question %1 Chaque enfant choisit son nom et son image&#xa0;; avec %2, rien n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 on the main menu is for the teacher, behind a four-digit code chosen the first time. It shows the class as a grid of how sure each child is at each exercise and level, each child&apos;s most frequent mistakes and right answers over time, and the class list. In its settings the teacher can keep the whole class on one exercise and level; Practice&apos;s %2 box then shows that the choice is locked.</source>
+        <extracomment>%1 is the main menu&apos;s Teacher, %2 Practice&apos;s Lock box.</extracomment>
+        <translation>%1, dans le menu principal, est réservé à l&apos;enseignant et protégé par un code à quatre chiffres choisi la première fois. On y voit, sous forme de tableau, à quel point chaque enfant maîtrise chaque exercice et chaque niveau, les erreurs les plus fréquentes de chaque enfant, ses bonnes réponses au fil du temps, et la liste de la classe. Dans les réglages, l&apos;enseignant peut garder toute la classe sur un exercice et un niveau&#xa0;; la case %2 de l&apos;entraînement montre alors que le choix est verrouillé.</translation>
     </message>
     <message>
         <source>With the keyboard, Tab to the dial. The Left and Right arrow keys move the long hand (with Shift, five minutes), Up and Down or Page Up and Page Down the short hand. Enter checks the answer, Space goes on to the next one.</source>

@@ -233,12 +233,21 @@ void frmGuide::setUp(const QString& pictureFolder) {
                           .toHtmlEscaped()
                           .arg(shown("frmPractice", "Geared hands"),
                                shown("Feedback", "Quarter hours"), shown("frmPractice", "Sound")));
-    //: %1 is Practice's Lock box.
-    html += paragraph(tr("For the class, choose the exercise and the level, then tick %1. The "
-                         "children cannot change them until it is unticked, and the choice is "
-                         "kept for next time.")
+    //: %1 is the question Practice starts with, %2 its Guest button.
+    html += paragraph(tr("Practice first asks %1 Each child picks their own name and picture; "
+                         "with %2, nothing is kept.")
                           .toHtmlEscaped()
-                          .arg(shown("frmPractice", "Lock")));
+                          .arg(shown("WhoIsPractising", "Who is practising?"),
+                               shown("WhoIsPractising", "Guest")));
+    //: %1 is the main menu's Teacher, %2 Practice's Lock box.
+    html += paragraph(
+        tr("%1 on the main menu is for the teacher, behind a four-digit code chosen the first "
+           "time. It shows the class as a grid of how sure each child is at each exercise and "
+           "level, each child's most frequent mistakes and right answers over time, and the "
+           "class list. In its settings the teacher can keep the whole class on one exercise and "
+           "level; Practice's %2 box then shows that the choice is locked.")
+            .toHtmlEscaped()
+            .arg(shown("MDIForm1", "Teacher"), shown("frmPractice", "Lock")));
     html += paragraph(tr("With the keyboard, Tab to the dial. The Left and Right arrow keys move "
                          "the long hand (with Shift, five minutes), Up and Down or Page Up and "
                          "Page Down the short hand. Enter checks the answer, Space goes on to the "

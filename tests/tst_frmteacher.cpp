@@ -1,6 +1,10 @@
 #include "clock/settingkeys.h"
 #include "fakes.h"
 #include "platform/settingsfile.h"
+#include "practice/childbutton.h"
+#include "practice/exercise.h"
+#include "practice/frmpractice.h"
+#include "practice/whoispractising.h"
 #include "teacher/frmteacher.h"
 #include "teacher/progress.h"
 #include "teacher/sqlstore.h"
@@ -31,6 +35,7 @@ class tst_frmteacher : public QObject {
     void wrongCodeRefused();
     void codeKeptHashed();
     void classGridChildPageAndExport();
+    void roundInPracticeShownToTheTeacher();
     void childrenAddedRenamedRemovedAndBack();
     void lockKeepsPracticesKey();
 
@@ -204,6 +209,54 @@ void tst_frmteacher::classGridChildPageAndExport() {
         QStringLiteral("Mia,%1,Set the clock,Half past,3:05,3:05,swaps the hands,1,0.0")
             .arg(QDateTime(QDate(2026, 9, 10), QTime(10, 0)).toUTC().toString(Qt::ISODate))));
     QVERIFY(lines.last().startsWith("\"'=cmd, \"\"Sam\"\"\",")); // a name, never a formula
+}
+
+// The whole way: Mia picks her name in Practice and plays a round; the teacher's view shows the
+// level she has just made sure of, and the export holds every answer she gave.
+void tst_frmteacher::roundInPracticeShownToTheTeacher() {
+    {
+        frmPractice practice;
+        practice.setUp();
+        ChildButton* mine = nullptr;
+        for (ChildButton* b : practice.who()->buttons())
+            if (b->text() == "Mia") mine = b;
+        QVERIFY(mine);
+        mine->click();
+        QCOMPARE(practice.round().front().kind, practice::Kind::SetClock);
+        for (int i = 0; i < int(practice.round().size()); ++i) {
+            const int time = practice.round()[i].answer();
+            if (i == 0) { // the hour one out, then right
+                practice.setHands(practice::handsOf(time + 60));
+                practice.cmdCheck->click();
+            }
+            practice.setHands(practice::handsOf(time));
+            practice.cmdCheck->click();
+            practice.cmdNext->click();
+        }
+    }
+    std::vector<platform::RoundEntry> rounds;
+    QVERIFY(store->rounds(mia, rounds).ok());
+    QCOMPARE(rounds.size(), size_t(1));
+
+    teacher::TeacherCode::set(world->settings, world->random, "4721");
+    open();
+    enter("4721");
+    QVERIFY(window->unlocked());
+    // Set the clock at o'clock: not tried before the round, the last ten right after it.
+    QCOMPARE(window->grdClass->item(1, 0)->data(Qt::UserRole).toInt(),
+             int(teacher::Sureness::Secure));
+    window->tabs->setCurrentIndex(1);
+    QCOMPARE(window->lblChildSummary->text(), "25 answers, 20 of them right.");
+
+    const QString csv = tmp->path() + "/answers.csv";
+    window->chooseExportPath = [csv](QWidget*) { return csv; };
+    window->cmdExport->click();
+    QFile f(csv);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList lines =
+        QString::fromUtf8(f.readAll().mid(3)).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 14 + 11);
+    QCOMPARE(lines.filter(",Set the clock,O'clock,").size(), 11);
 }
 
 void tst_frmteacher::childrenAddedRenamedRemovedAndBack() {
