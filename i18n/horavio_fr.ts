@@ -13,19 +13,19 @@
     </message>
     <message>
         <source>What time does the clock show?</source>
-        <translation>Quelle heure indique l&apos;horloge ?</translation>
+        <translation>Quelle heure indique l&apos;horloge&#xa0;?</translation>
     </message>
     <message>
         <source>How many minutes from %1 to %2?</source>
-        <translation>Combien de minutes de %1 à %2 ?</translation>
+        <translation>Combien de minutes de %1 à %2&#xa0;?</translation>
     </message>
     <message>
         <source>It is %1. What time will it be in %2 minutes? Set the clock.</source>
-        <translation>Il est %1. Quelle heure sera-t-il dans %2 minutes ? Règle l&apos;horloge.</translation>
+        <translation>Il est %1. Quelle heure sera-t-il dans %2 minutes&#xa0;? Règle l&apos;horloge.</translation>
     </message>
     <message>
         <source>Well done! That is right.</source>
-        <translation>Bravo ! C&apos;est juste.</translation>
+        <translation>Bravo&#xa0;! C&apos;est juste.</translation>
     </message>
     <message>
         <source>on the %1</source>
@@ -58,11 +58,11 @@
     </message>
     <message>
         <source>The hands are the other way round: the short hand shows the hour, the long hand the minutes. The short hand is %1.</source>
-        <translation>Tu as lu les aiguilles à l&apos;envers : la petite aiguille montre l&apos;heure, la grande les minutes. La petite aiguille est %1.</translation>
+        <translation>Tu as lu les aiguilles à l&apos;envers&#xa0;: la petite aiguille montre l&apos;heure, la grande les minutes. La petite aiguille est %1.</translation>
     </message>
     <message>
         <source>The hands are swapped: the short hand shows the hour, the long hand the minutes. The short hand should be %1.</source>
-        <translation>Les aiguilles sont inversées : la petite aiguille montre l&apos;heure, la grande les minutes. La petite aiguille doit être %1.</translation>
+        <translation>Les aiguilles sont inversées&#xa0;: la petite aiguille montre l&apos;heure, la grande les minutes. La petite aiguille doit être %1.</translation>
     </message>
     <message>
         <source>Then put the long hand on the 12.</source>
@@ -74,11 +74,11 @@
     </message>
     <message>
         <source>The long hand has come round to the 12, so a new hour has begun. The short hand should be %1.</source>
-        <translation>La grande aiguille est arrivée au 12 : une nouvelle heure a commencé. La petite aiguille doit être %1.</translation>
+        <translation>La grande aiguille est arrivée au 12&#xa0;: une nouvelle heure a commencé. La petite aiguille doit être %1.</translation>
     </message>
     <message>
         <source>The long hand has gone past the 12, so a new hour has begun. The short hand should be %1.</source>
-        <translation>La grande aiguille a dépassé le 12 : une nouvelle heure a commencé. La petite aiguille doit être %1.</translation>
+        <translation>La grande aiguille a dépassé le 12&#xa0;: une nouvelle heure a commencé. La petite aiguille doit être %1.</translation>
     </message>
     <message>
         <source>Move it further round.</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Follow the long hand: count the minutes up to the 12 first, then on past it to the end of the shading.</source>
-        <translation>Suis la grande aiguille : compte d&apos;abord les minutes jusqu&apos;au 12, puis continue jusqu&apos;au bout de la partie colorée.</translation>
+        <translation>Suis la grande aiguille&#xa0;: compte d&apos;abord les minutes jusqu&apos;au 12, puis continue jusqu&apos;au bout de la partie colorée.</translation>
     </message>
     <message>
         <source>The short hand moves on as the minutes go by. At %1 it should be %2, not on the %3.</source>
@@ -98,11 +98,11 @@
     </message>
     <message>
         <source>Look at the short hand: it is on the %1, so the hour is %1.</source>
-        <translation>Regarde la petite aiguille : elle est sur le %1, donc il est %1&#xa0;h.</translation>
+        <translation>Regarde la petite aiguille&#xa0;: elle est sur le %1, donc il est %1&#xa0;h.</translation>
     </message>
     <message>
         <source>Look at the short hand: it is %1. The hour is the last number it has passed: %2.</source>
-        <translation>Regarde la petite aiguille : elle est %1. L&apos;heure, c&apos;est le dernier nombre qu&apos;elle a dépassé : %2.</translation>
+        <translation>Regarde la petite aiguille&#xa0;: elle est %1. L&apos;heure, c&apos;est le dernier nombre qu&apos;elle a dépassé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The short hand is one hour ahead. At %1 it should be %2.</source>
@@ -134,107 +134,107 @@
     </message>
     <message>
         <source>The long hand is %1 little marks past the 12, not on the %1. Each little mark is one minute: that is %1 minutes.</source>
-        <translation>La grande aiguille est %1 petits traits après le 12, pas sur le %1. Chaque petit trait vaut une minute : cela fait %1 minutes.</translation>
+        <translation>La grande aiguille est %1 petits traits après le 12, pas sur le %1. Chaque petit trait vaut une minute&#xa0;: cela fait %1 minutes.</translation>
     </message>
     <message>
         <source>The long hand points at the %1. Count in fives from the 12: the %1 means %2 minutes.</source>
-        <translation>La grande aiguille montre le %1. Compte de cinq en cinq depuis le 12 : le %1 veut dire %2 minutes.</translation>
+        <translation>La grande aiguille montre le %1. Compte de cinq en cinq depuis le 12&#xa0;: le %1 veut dire %2 minutes.</translation>
     </message>
     <message>
         <source>Each little mark is one minute: for %1 minutes the long hand goes %1 little marks past the 12, not to the %1. Turn it back.</source>
-        <translation>Chaque petit trait vaut une minute : pour %1 minutes, la grande aiguille avance de %1 petits traits après le 12, pas jusqu&apos;au %1. Fais-la reculer.</translation>
+        <translation>Chaque petit trait vaut une minute&#xa0;: pour %1 minutes, la grande aiguille avance de %1 petits traits après le 12, pas jusqu&apos;au %1. Fais-la reculer.</translation>
     </message>
     <message>
         <source>Count in fives from the 12: %1 minutes is at the %2. Turn the long hand back to the %2.</source>
-        <translation>Compte de cinq en cinq depuis le 12 : %1 minutes, c&apos;est sur le %2. Fais reculer la grande aiguille jusqu&apos;au %2.</translation>
+        <translation>Compte de cinq en cinq depuis le 12&#xa0;: %1 minutes, c&apos;est sur le %2. Fais reculer la grande aiguille jusqu&apos;au %2.</translation>
     </message>
     <message>
         <source>Count in fives from the 12: %1 minutes is at the %2. Turn the long hand further round, to the %2.</source>
-        <translation>Compte de cinq en cinq depuis le 12 : %1 minutes, c&apos;est sur le %2. Fais avancer la grande aiguille jusqu&apos;au %2.</translation>
+        <translation>Compte de cinq en cinq depuis le 12&#xa0;: %1 minutes, c&apos;est sur le %2. Fais avancer la grande aiguille jusqu&apos;au %2.</translation>
     </message>
     <message>
         <source>Follow the long hand through the shading again: that is five minutes too many.</source>
-        <translation>Suis encore la grande aiguille dans la partie colorée : cela fait cinq minutes de trop.</translation>
+        <translation>Suis encore la grande aiguille dans la partie colorée&#xa0;: cela fait cinq minutes de trop.</translation>
     </message>
     <message>
         <source>Follow the long hand through the shading again: that is five minutes too few.</source>
-        <translation>Suis encore la grande aiguille dans la partie colorée : il manque cinq minutes.</translation>
+        <translation>Suis encore la grande aiguille dans la partie colorée&#xa0;: il manque cinq minutes.</translation>
     </message>
     <message>
         <source>The long hand has not got that far: it is one number before that. Count in fives from the 12 again.</source>
-        <translation>La grande aiguille n&apos;est pas allée si loin : elle est un nombre avant. Recompte de cinq en cinq depuis le 12.</translation>
+        <translation>La grande aiguille n&apos;est pas allée si loin&#xa0;: elle est un nombre avant. Recompte de cinq en cinq depuis le 12.</translation>
     </message>
     <message>
         <source>The long hand has gone further than that: it is one number after that. Count in fives from the 12 again.</source>
-        <translation>La grande aiguille est allée plus loin : elle est un nombre après. Recompte de cinq en cinq depuis le 12.</translation>
+        <translation>La grande aiguille est allée plus loin&#xa0;: elle est un nombre après. Recompte de cinq en cinq depuis le 12.</translation>
     </message>
     <message>
         <source>The long hand is one number too far: that is five minutes too many. Turn it back one number.</source>
-        <translation>La grande aiguille est allée un nombre trop loin : cela fait cinq minutes de trop. Fais-la reculer d&apos;un nombre.</translation>
+        <translation>La grande aiguille est allée un nombre trop loin&#xa0;: cela fait cinq minutes de trop. Fais-la reculer d&apos;un nombre.</translation>
     </message>
     <message>
         <source>The long hand is one number short: that is five minutes too few. Turn it on one more number.</source>
-        <translation>La grande aiguille s&apos;est arrêtée un nombre trop tôt : il manque cinq minutes. Fais-la avancer d&apos;un nombre.</translation>
+        <translation>La grande aiguille s&apos;est arrêtée un nombre trop tôt&#xa0;: il manque cinq minutes. Fais-la avancer d&apos;un nombre.</translation>
     </message>
     <message>
         <source>Nearly! Follow the long hand through the shading again: that is one minute too many.</source>
-        <translation>Presque ! Suis encore la grande aiguille dans la partie colorée : cela fait une minute de trop.</translation>
+        <translation>Presque&#xa0;! Suis encore la grande aiguille dans la partie colorée&#xa0;: cela fait une minute de trop.</translation>
     </message>
     <message>
         <source>Nearly! Follow the long hand through the shading again: that is one minute too few.</source>
-        <translation>Presque ! Suis encore la grande aiguille dans la partie colorée : il manque une minute.</translation>
+        <translation>Presque&#xa0;! Suis encore la grande aiguille dans la partie colorée&#xa0;: il manque une minute.</translation>
     </message>
     <message>
         <source>Nearly! The long hand has not got that far: it is one little mark before that.</source>
-        <translation>Presque ! La grande aiguille n&apos;est pas allée si loin : elle est un petit trait avant.</translation>
+        <translation>Presque&#xa0;! La grande aiguille n&apos;est pas allée si loin&#xa0;: elle est un petit trait avant.</translation>
     </message>
     <message>
         <source>Nearly! The long hand has gone further than that: it is one little mark after that.</source>
-        <translation>Presque ! La grande aiguille est allée plus loin : elle est un petit trait après.</translation>
+        <translation>Presque&#xa0;! La grande aiguille est allée plus loin&#xa0;: elle est un petit trait après.</translation>
     </message>
     <message>
         <source>Nearly! The long hand is one little mark too far. Turn it back one mark.</source>
-        <translation>Presque ! La grande aiguille est allée un petit trait trop loin. Fais-la reculer d&apos;un trait.</translation>
+        <translation>Presque&#xa0;! La grande aiguille est allée un petit trait trop loin. Fais-la reculer d&apos;un trait.</translation>
     </message>
     <message>
         <source>Nearly! The long hand is one little mark short. Turn it on one more mark.</source>
-        <translation>Presque ! Il manque un petit trait à la grande aiguille. Fais-la avancer d&apos;un trait.</translation>
+        <translation>Presque&#xa0;! Il manque un petit trait à la grande aiguille. Fais-la avancer d&apos;un trait.</translation>
     </message>
     <message>
         <source>Nearly! That is a few minutes too many. Follow the long hand and count the little marks in the shading again.</source>
-        <translation>Presque ! Cela fait quelques minutes de trop. Suis la grande aiguille et recompte les petits traits de la partie colorée.</translation>
+        <translation>Presque&#xa0;! Cela fait quelques minutes de trop. Suis la grande aiguille et recompte les petits traits de la partie colorée.</translation>
     </message>
     <message>
         <source>Nearly! The long hand has not got that far. Count the little marks again.</source>
-        <translation>Presque ! La grande aiguille n&apos;est pas encore allée si loin. Recompte les petits traits.</translation>
+        <translation>Presque&#xa0;! La grande aiguille n&apos;est pas encore allée si loin. Recompte les petits traits.</translation>
     </message>
     <message>
         <source>Nearly! The long hand has gone a bit too far. Turn the long hand back a little and count the little marks again.</source>
-        <translation>Presque ! La grande aiguille est allée un peu trop loin. Fais reculer un peu la grande aiguille et recompte les petits traits.</translation>
+        <translation>Presque&#xa0;! La grande aiguille est allée un peu trop loin. Fais reculer un peu la grande aiguille et recompte les petits traits.</translation>
     </message>
     <message>
         <source>Nearly! That is a few minutes too few. Follow the long hand and count the little marks in the shading again.</source>
-        <translation>Presque ! Il manque quelques minutes. Suis la grande aiguille et recompte les petits traits de la partie colorée.</translation>
+        <translation>Presque&#xa0;! Il manque quelques minutes. Suis la grande aiguille et recompte les petits traits de la partie colorée.</translation>
     </message>
     <message>
         <source>Nearly! The long hand has gone further than that. Count the little marks again.</source>
-        <translation>Presque ! La grande aiguille est allée plus loin. Recompte les petits traits.</translation>
+        <translation>Presque&#xa0;! La grande aiguille est allée plus loin. Recompte les petits traits.</translation>
     </message>
     <message>
         <source>Nearly! The long hand has not gone far enough. Turn it a bit further round and count the little marks again.</source>
-        <translation>Presque ! La grande aiguille n&apos;est pas allée assez loin. Fais-la avancer un peu et recompte les petits traits.</translation>
+        <translation>Presque&#xa0;! La grande aiguille n&apos;est pas allée assez loin. Fais-la avancer un peu et recompte les petits traits.</translation>
     </message>
     <message>
         <source>Not quite. Follow the long hand through the shading: count the numbers in fives, then the little marks.</source>
-        <translation>Pas tout à fait. Suis la grande aiguille dans la partie colorée : compte les nombres de cinq en cinq, puis les petits traits.</translation>
+        <translation>Pas tout à fait. Suis la grande aiguille dans la partie colorée&#xa0;: compte les nombres de cinq en cinq, puis les petits traits.</translation>
     </message>
     <message>
         <source>Not quite. Look at the short hand first: the last number it has passed is the hour. Then count the minutes with the long hand, in fives from the 12.</source>
-        <translation>Pas tout à fait. Regarde d&apos;abord la petite aiguille : le dernier nombre qu&apos;elle a dépassé, c&apos;est l&apos;heure. Ensuite, compte les minutes avec la grande aiguille, de cinq en cinq depuis le 12.</translation>
+        <translation>Pas tout à fait. Regarde d&apos;abord la petite aiguille&#xa0;: le dernier nombre qu&apos;elle a dépassé, c&apos;est l&apos;heure. Ensuite, compte les minutes avec la grande aiguille, de cinq en cinq depuis le 12.</translation>
     </message>
     <message>
         <source>Not quite. Start with the short hand: it should be %1.</source>
-        <translation>Pas tout à fait. Commence par la petite aiguille : elle doit être %1.</translation>
+        <translation>Pas tout à fait. Commence par la petite aiguille&#xa0;: elle doit être %1.</translation>
     </message>
     <message>
         <source>It is %1 minutes.</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>How long?</source>
-        <translation>Quelle durée ?</translation>
+        <translation>Quelle durée&#xa0;?</translation>
     </message>
     <message>
         <source>O&apos;clock</source>
@@ -342,27 +342,27 @@
     </message>
     <message>
         <source>How many hours from %1 to %2?</source>
-        <translation>Combien d&apos;heures de %1 à %2 ?</translation>
+        <translation>Combien d&apos;heures de %1 à %2&#xa0;?</translation>
     </message>
     <message>
         <source>How long is it from %1 to %2?</source>
-        <translation>Combien de temps de %1 à %2 ?</translation>
+        <translation>Combien de temps de %1 à %2&#xa0;?</translation>
     </message>
     <message>
         <source>It is %1. What time will it be in half an hour? Set the clock.</source>
-        <translation>Il est %1. Quelle heure sera-t-il dans une demi-heure ? Règle l&apos;horloge.</translation>
+        <translation>Il est %1. Quelle heure sera-t-il dans une demi-heure&#xa0;? Règle l&apos;horloge.</translation>
     </message>
     <message>
         <source>It is %1. What time will it be in one hour? Set the clock.</source>
-        <translation>Il est %1. Quelle heure sera-t-il dans une heure ? Règle l&apos;horloge.</translation>
+        <translation>Il est %1. Quelle heure sera-t-il dans une heure&#xa0;? Règle l&apos;horloge.</translation>
     </message>
     <message>
         <source>It is %1. What time will it be in an hour and a half? Set the clock.</source>
-        <translation>Il est %1. Quelle heure sera-t-il dans une heure et demie ? Règle l&apos;horloge.</translation>
+        <translation>Il est %1. Quelle heure sera-t-il dans une heure et demie&#xa0;? Règle l&apos;horloge.</translation>
     </message>
     <message>
         <source>It is %1. What time will it be in %2 hours? Set the clock.</source>
-        <translation>Il est %1. Quelle heure sera-t-il dans %2 heures ? Règle l&apos;horloge.</translation>
+        <translation>Il est %1. Quelle heure sera-t-il dans %2 heures&#xa0;? Règle l&apos;horloge.</translation>
     </message>
     <message>
         <source>It takes %1.</source>
@@ -370,23 +370,23 @@
     </message>
     <message>
         <source>Good try! Let&apos;s play one more round.</source>
-        <translation>Bel effort ! On fait encore une série ?</translation>
+        <translation>Bel effort&#xa0;! On fait encore une série&#xa0;?</translation>
     </message>
     <message>
         <source>No mistakes at all!</source>
-        <translation>Aucune erreur !</translation>
+        <translation>Aucune erreur&#xa0;!</translation>
     </message>
     <message>
         <source>To practise: %1.</source>
-        <translation>À travailler : %1.</translation>
+        <translation>À travailler&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Look at the short hand: it moves on one number each hour. In the darker shading it goes from the %1 to the %2. Count how many numbers it moves on.</source>
-        <translation>Regarde la petite aiguille : elle avance d&apos;un nombre chaque heure. Dans la partie plus foncée, elle va du %1 au %2. Compte de combien de nombres elle avance.</translation>
+        <translation>Regarde la petite aiguille&#xa0;: elle avance d&apos;un nombre chaque heure. Dans la partie plus foncée, elle va du %1 au %2. Compte de combien de nombres elle avance.</translation>
     </message>
     <message>
         <source>Look at the short hand: it moves on one number each hour, and half as far in half an hour. See how far it goes in the darker shading.</source>
-        <translation>Regarde la petite aiguille : en une heure, elle avance d&apos;un nombre, et en une demi-heure, de la moitié. Regarde jusqu&apos;où elle va dans la partie plus foncée.</translation>
+        <translation>Regarde la petite aiguille&#xa0;: en une heure, elle avance d&apos;un nombre, et en une demi-heure, de la moitié. Regarde jusqu&apos;où elle va dans la partie plus foncée.</translation>
     </message>
     <message>
         <source>The long hand goes all the way round in an hour, and halfway round in half an hour. See how far it goes in the shading.</source>
@@ -394,7 +394,7 @@
     </message>
     <message>
         <source>You counted in hours, but the question asks for minutes. One hour is 60 minutes: the long hand goes all the way round once.</source>
-        <translation>Tu as compté en heures, mais on demande des minutes. Une heure, c&apos;est 60 minutes : la grande aiguille fait un tour complet.</translation>
+        <translation>Tu as compté en heures, mais on demande des minutes. Une heure, c&apos;est 60 minutes&#xa0;: la grande aiguille fait un tour complet.</translation>
     </message>
     <message>
         <source>answering in minutes</source>
@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>It is %1. What time will it be in one minute? Set the clock.</source>
-        <translation>Il est %1. Quelle heure sera-t-il dans une minute ? Règle l&apos;horloge.</translation>
+        <translation>Il est %1. Quelle heure sera-t-il dans une minute&#xa0;? Règle l&apos;horloge.</translation>
     </message>
     <message>
         <source>It is 1 minute.</source>
@@ -460,7 +460,7 @@
     </message>
     <message>
         <source>How long?</source>
-        <translation>Quelle durée ?</translation>
+        <translation>Quelle durée&#xa0;?</translation>
     </message>
     <message>
         <source>Mixed</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>%1 to %2: %3</source>
-        <translation>de %1 à %2 : %3</translation>
+        <translation>de %1 à %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Horavio worksheet · %1 · %2 · sheet number %3</source>
@@ -508,11 +508,11 @@
     </message>
     <message>
         <source>Answers: %1</source>
-        <translation>Corrigé : %1</translation>
+        <translation>Corrigé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Name: ____ Date: ____</source>
-        <translation>Nom : ____ Date : ____</translation>
+        <translation>Nom&#xa0;: ____ Date&#xa0;: ____</translation>
     </message>
     <message>
         <source>Write the time under each clock.</source>
@@ -524,11 +524,11 @@
     </message>
     <message>
         <source>How many hours pass from the first clock to the second?</source>
-        <translation>Combien d&apos;heures passent entre la première et la deuxième horloge ?</translation>
+        <translation>Combien d&apos;heures passent entre la première et la deuxième horloge&#xa0;?</translation>
     </message>
     <message>
         <source>How many minutes pass from the first clock to the second?</source>
-        <translation>Combien de minutes passent entre la première et la deuxième horloge ?</translation>
+        <translation>Combien de minutes passent entre la première et la deuxième horloge&#xa0;?</translation>
     </message>
     <message>
         <source>Write the time, draw the hands, or write how long it is.</source>
@@ -536,11 +536,11 @@
     </message>
     <message>
         <source>how many hours?</source>
-        <translation>combien d&apos;heures ?</translation>
+        <translation>combien d&apos;heures&#xa0;?</translation>
     </message>
     <message>
         <source>how many minutes?</source>
-        <translation>combien de minutes ?</translation>
+        <translation>combien de minutes&#xa0;?</translation>
     </message>
     <message>
         <source>Page %1</source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>Set by Classroom Face</source>
-        <translation>Fixé par « Cadran pour la classe »</translation>
+        <translation>Fixé par «&#xa0;Cadran pour la classe&#xa0;»</translation>
     </message>
     <message>
         <source>The hands show %1.</source>
@@ -992,11 +992,11 @@
     </message>
     <message>
         <source>Type the time with a colon, like 3:15.</source>
-        <translation>Écris l&apos;heure comme ceci : 3:15.</translation>
+        <translation>Écris l&apos;heure comme ceci&#xa0;: 3:15.</translation>
     </message>
     <message>
         <source>Round done: %1 of %2 right at the first try.</source>
-        <translation>Série terminée : %1 sur %2 justes du premier coup.</translation>
+        <translation>Série terminée&#xa0;: %1 sur %2 justes du premier coup.</translation>
     </message>
     <message>
         <source>New Round</source>
@@ -1024,7 +1024,7 @@
     </message>
     <message>
         <source>Start a new round?</source>
-        <translation>Commencer une nouvelle série ?</translation>
+        <translation>Commencer une nouvelle série&#xa0;?</translation>
     </message>
     <message>
         <source>Guest</source>
@@ -1176,11 +1176,11 @@
     </message>
     <message>
         <source>2. Other software is available at:  </source>
-        <translation>2. D&apos;autres logiciels sur :  </translation>
+        <translation>2. D&apos;autres logiciels sur&#xa0;:  </translation>
     </message>
     <message>
         <source>3. Direct all questions to:</source>
-        <translation>3. Adressez vos questions à :</translation>
+        <translation>3. Adressez vos questions à&#xa0;:</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -1195,7 +1195,7 @@
     </message>
     <message>
         <source>Horavio is freeware: copy and share it freely, without charge.</source>
-        <translation>Horavio est un graticiel : copiez-le et partagez-le librement, sans frais.</translation>
+        <translation>Horavio est un graticiel&#xa0;: copiez-le et partagez-le librement, sans frais.</translation>
     </message>
 </context>
 <context>
@@ -1218,11 +1218,11 @@
     </message>
     <message>
         <source>the file could not be opened: %1.</source>
-        <translation>le fichier n&apos;a pas pu être ouvert : %1.</translation>
+        <translation>le fichier n&apos;a pas pu être ouvert&#xa0;: %1.</translation>
     </message>
     <message>
         <source>the file could not be read: %1.</source>
-        <translation>le fichier n&apos;a pas pu être lu : %1.</translation>
+        <translation>le fichier n&apos;a pas pu être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <source>the file is too large (more than %1).</source>
@@ -1230,11 +1230,11 @@
     </message>
     <message>
         <source>the file could not be written: %1.</source>
-        <translation>le fichier n&apos;a pas pu être écrit : %1.</translation>
+        <translation>le fichier n&apos;a pas pu être écrit&#xa0;: %1.</translation>
     </message>
     <message>
         <source>the file could not be written: %1. It was left as it was.</source>
-        <translation>le fichier n&apos;a pas pu être écrit : %1. Il est resté tel quel.</translation>
+        <translation>le fichier n&apos;a pas pu être écrit&#xa0;: %1. Il est resté tel quel.</translation>
     </message>
     <message>
         <source>the file is not open for reading.</source>
@@ -1250,7 +1250,7 @@
     </message>
     <message>
         <source>field %1 (&quot;%2&quot;) is not a number.</source>
-        <translation>le champ %1 (« %2 ») n&apos;est pas un nombre.</translation>
+        <translation>le champ %1 («&#xa0;%2&#xa0;») n&apos;est pas un nombre.</translation>
     </message>
     <message>
         <source>there is no more text to read.</source>
@@ -1270,7 +1270,7 @@
     </message>
     <message>
         <source>the folder that holds the program could not be found: %1</source>
-        <translation>le dossier du programme est introuvable : %1</translation>
+        <translation>le dossier du programme est introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>the program&apos;s data files were not found in %1 nor in %2</source>
@@ -1279,7 +1279,7 @@
     <message>
         <source>%1: the file could not be written: the folder %2 could not be made.
 (%3)</source>
-        <translation>%1 : le fichier n&apos;a pas pu être écrit : le dossier %2 n&apos;a pas pu être créé.
+        <translation>%1&#xa0;: le fichier n&apos;a pas pu être écrit&#xa0;: le dossier %2 n&apos;a pas pu être créé.
 (%3)</translation>
     </message>
     <message>
@@ -1325,7 +1325,7 @@
     <name>platform::Settings</name>
     <message>
         <source>Your choices cannot be remembered: %1</source>
-        <translation>Vos choix ne peuvent pas être enregistrés : %1</translation>
+        <translation>Vos choix ne peuvent pas être enregistrés&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1340,7 +1340,7 @@
     </message>
     <message>
         <source>The text could not be said aloud: %1</source>
-        <translation>Le texte n&apos;a pas pu être lu à voix haute : %1</translation>
+        <translation>Le texte n&apos;a pas pu être lu à voix haute&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1446,7 +1446,7 @@
     </message>
     <message>
         <source>Secure: at least %1 of the last %2 answers at that exercise and level right. Double-click a child to see their page.</source>
-        <translation>Acquis : au moins %1 des %2 dernières réponses justes dans cet exercice, à ce niveau. Double-cliquez sur un élève pour voir sa page.</translation>
+        <translation>Acquis&#xa0;: au moins %1 des %2 dernières réponses justes dans cet exercice, à ce niveau. Double-cliquez sur un élève pour voir sa page.</translation>
     </message>
     <message>
         <source>Most frequent mistakes</source>
@@ -1454,11 +1454,11 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>Prénom :</translation>
+        <translation>Prénom&#xa0;:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation>Image :</translation>
+        <translation>Image&#xa0;:</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1486,7 +1486,7 @@
     </message>
     <message>
         <source>Keep the class on</source>
-        <translation>Fixer pour la classe :</translation>
+        <translation>Fixer pour la classe&#xa0;:</translation>
     </message>
     <message>
         <source>New code</source>
@@ -1498,7 +1498,7 @@
     </message>
     <message>
         <source>New code, twice:</source>
-        <translation>Nouveau code, deux fois :</translation>
+        <translation>Nouveau code, deux fois&#xa0;:</translation>
     </message>
     <message>
         <source>The school&apos;s server</source>
@@ -1506,23 +1506,23 @@
     </message>
     <message>
         <source>Server:</source>
-        <translation>Serveur :</translation>
+        <translation>Serveur&#xa0;:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Database:</source>
-        <translation>Base de données :</translation>
+        <translation>Base de données&#xa0;:</translation>
     </message>
     <message>
         <source>User:</source>
-        <translation>Utilisateur :</translation>
+        <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>The password is never kept here: put it in ~/.pgpass (or the file PGPASSFILE names). A changed server is used from the next start.</source>
-        <translation>Le mot de passe n&apos;est jamais enregistré ici : mettez-le dans ~/.pgpass (ou dans le fichier indiqué par PGPASSFILE). Un serveur modifié est utilisé au prochain démarrage.</translation>
+        <translation>Le mot de passe n&apos;est jamais enregistré ici&#xa0;: mettez-le dans ~/.pgpass (ou dans le fichier indiqué par PGPASSFILE). Un serveur modifié est utilisé au prochain démarrage.</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1598,7 +1598,7 @@
     </message>
     <message>
         <source>No server is set: results stay on this computer.</source>
-        <translation>Aucun serveur réglé : les résultats restent sur cet ordinateur.</translation>
+        <translation>Aucun serveur réglé&#xa0;: les résultats restent sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Saved. The server is used from the next start.</source>
@@ -1614,7 +1614,7 @@
     </message>
     <message>
         <source>Answers and rounds waiting for the server: %1.</source>
-        <translation>Réponses et séries en attente du serveur : %1.</translation>
+        <translation>Réponses et séries en attente du serveur&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 (once)</source>
@@ -1723,7 +1723,7 @@
     </message>
     <message>
         <source>How long?</source>
-        <translation>Quelle durée ?</translation>
+        <translation>Quelle durée&#xa0;?</translation>
     </message>
     <message>
         <source>Exercise %1</source>

@@ -410,8 +410,9 @@ void tst_info::guideNamesWhatTheUserSees() {
     for (int level = 0; level < practice.cboLevel->count(); ++level)
         named << practice.cboLevel->itemText(level);
     QStringList missing;
+    // The page as plain text has ordinary spaces where the French has non-breaking ones.
     for (const QString& name : named)
-        if (!page.contains(name)) missing << name;
+        if (!page.contains(QString(name).replace(QChar::Nbsp, u' '))) missing << name;
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(" | ")));
     // In German the shortcut keys read as on a German keyboard.
     if (language == "de") QVERIFY(page.contains(QStringLiteral("Strg+D")));

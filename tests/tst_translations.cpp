@@ -256,7 +256,7 @@ void tst_translations::timesInSentences_data() {
         << "Wie viele Minuten sind es von 3\u00a0Uhr bis 3:40\u00a0Uhr?";
     QTest::newRow("French: h for the colon")
         << QByteArray("fr") << "Règle l'horloge sur 3\u00a0h\u00a005 (trois heures cinq)."
-        << "Combien de minutes de 3\u00a0h à 3\u00a0h\u00a040 ?";
+        << "Combien de minutes de 3\u00a0h à 3\u00a0h\u00a040\u00a0?";
 }
 
 // Practice writes its times into sentences as the language writes them.
