@@ -549,6 +549,7 @@ void frmPractice::next() {
     if (!whoPage->isHidden()) return;
     if (index >= int(exercises.size())) {
         startRound();
+        focusAnswer();
         return;
     }
     ++index;

@@ -1,5 +1,7 @@
 #include "teacher/syncedstore.h"
 
+#include <chrono>
+
 using platform::StoreStatus;
 
 namespace teacher {
@@ -61,8 +63,13 @@ void SyncedStore::noteAttempt(const StoreStatus& s) {
 void SyncedStore::sendLoop() {
     std::unique_ptr<SqlStore> file, server;
     std::unique_lock lock(mutex);
+    const auto asked = [this] { return wanted || stopping; };
     for (;;) {
-        wake.wait(lock, [this] { return wanted || stopping; });
+        // After a failure, what waits is tried again a minute later, whether or not more comes.
+        if (lastSync.ok())
+            wake.wait(lock, asked);
+        else
+            wake.wait_for(lock, std::chrono::milliseconds(kRetryMilliseconds), asked);
         if (stopping) break;
         wanted = false;
         busy = true;
@@ -111,6 +118,15 @@ StoreStatus SyncedStore::sync() {
 // Both ways may send the same rows at once: the server takes an id only once, and marking a row
 // sent twice does no harm.
 StoreStatus SyncedStore::send(SqlStore& from, std::unique_ptr<SqlStore>& to) {
+    const bool kept = to != nullptr;
+    StoreStatus s = sendOnce(from, to);
+    // A connection kept from before is cut when the server restarts: one more try, on a fresh
+    // one, tells whether the server is really away.
+    if (!s.ok() && kept && from.status().ok()) s = sendOnce(from, to);
+    return s;
+}
+
+StoreStatus SyncedStore::sendOnce(SqlStore& from, std::unique_ptr<SqlStore>& to) {
     StoreStatus s = from.status();
     if (s.ok() && !to) {
         to = SqlStore::server(address);

@@ -19,8 +19,8 @@ namespace teacher {
 
 class SyncedStore : public platform::ResultsStore {
   public:
-    // After a failed attempt, recording waits this long before trying the server again;
-    // sync() always tries.
+    // After a failed attempt, the server is tried again this long after (recording does not try
+    // before); sync() always tries.
     static constexpr int kRetryMilliseconds = 60 * 1000;
     static constexpr int kBatch = 500;
 
@@ -64,6 +64,7 @@ class SyncedStore : public platform::ResultsStore {
   private:
     platform::StoreStatus thenSend(platform::StoreStatus recorded);
     platform::StoreStatus send(SqlStore& from, std::unique_ptr<SqlStore>& to);
+    platform::StoreStatus sendOnce(SqlStore& from, std::unique_ptr<SqlStore>& to);
     void noteAttempt(const platform::StoreStatus& s);
     void sendLoop();
 

@@ -495,8 +495,9 @@ void tst_frmpractice::soundAndStars() {
     w.cmdSay->click();
     QCOMPARE(world->speech.said, QStringList{"Round done: 9 of 10 right at the first try. " +
                                              Feedback::practiseNext(w.mistakes())});
-    w.cmdNext->click(); // a new round: the hands come back
+    w.cmdNext->click(); // a new round: the hands come back, and the keyboard goes on to them
     QVERIFY(!w.Stars.Visible && w.HourHand.Visible);
+    QCOMPARE(w.focusWidget(), w.dialWidget());
 
     open(); // the choice kept
     QCOMPARE(window->chkSound->isChecked(), sound);

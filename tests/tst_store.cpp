@@ -644,6 +644,15 @@ void tst_store::sentFromItsOwnThread() {
     QVERIFY2(store.serverStatus().ok(), qPrintable(store.serverStatus().error));
     QCOMPARE(store.waiting(), 0);
 
+    // A server restarted between two answers cuts the connection kept from before.
+    pg.down();
+    pg.up();
+    AnswerEntry after = answerFor(child, 99);
+    QVERIFY(store.recordAnswer(after).ok());
+    store.waitForSending();
+    QVERIFY2(store.serverStatus().ok(), qPrintable(store.serverStatus().error));
+    QCOMPARE(store.waiting(), 0);
+
     pg.down();
     AnswerEntry late = answerFor(child, 100);
     QVERIFY(store.recordAnswer(late).ok()); // kept here, whatever the server
@@ -657,8 +666,8 @@ void tst_store::sentFromItsOwnThread() {
     QCOMPARE(store.waiting(), 0);
     int distinct = 0;
     QCOMPARE(serverCount(server, "SELECT count(*), count(DISTINCT uid) FROM answers", &distinct),
-             21);
-    QCOMPARE(distinct, 21);
+             22);
+    QCOMPARE(distinct, 22);
 }
 
 void tst_store::twoMachinesAtOnce() {
