@@ -157,6 +157,8 @@ void MDIForm1::childActivated(QMdiSubWindow* sub) {
         recent.prepend(sub);
         lowerWelcome();
     }
+    // Children may have practised while the teacher's view stood behind.
+    if (auto* view = sub ? qobject_cast<frmTeacher*>(sub->widget()) : nullptr) view->catchUp();
     refreshMenus();
 }
 

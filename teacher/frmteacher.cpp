@@ -182,10 +182,13 @@ QWidget* frmTeacher::makeClassTab() {
                             page);
     rule->setWordWrap(true);
     layout->addWidget(rule);
-    connect(grdClass, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+    const auto openRow = [this](int row) {
         if (const QTableWidgetItem* head = grdClass->verticalHeaderItem(row))
             showChild(head->data(Qt::UserRole).toString());
-    });
+    };
+    connect(grdClass, &QTableWidget::cellDoubleClicked, this,
+            [openRow](int row, int) { openRow(row); });
+    connect(grdClass->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, openRow);
     return page;
 }
 
@@ -510,8 +513,7 @@ void frmTeacher::fillChild() {
         if (!weeks && t.answered == 0) continue;
         *rightSet << t.right;
         *otherSet << t.answered - t.right;
-        days << QLocale().toString(t.from,
-                                   weeks ? QStringLiteral("d MMM") : QStringLiteral("d.M."));
+        days << QLocale().toString(t.from, QStringLiteral("d MMM"));
         most = std::max(most, t.answered);
     }
     auto* bars = new QStackedBarSeries(chart);
@@ -616,6 +618,17 @@ void frmTeacher::fillServer() {
     txtPort->setText(QString::number(address.port));
     txtDatabase->setText(address.database);
     txtUser->setText(address.user);
+    showServerState();
+}
+
+void frmTeacher::catchUp() {
+    if (!unlocked()) return;
+    refresh();
+    showServerState();
+}
+
+void frmTeacher::showServerState() {
+    const teacher::ServerAddress address = teacher::ServerAddress::fromSettings(settings());
     const platform::StoreStatus status = resultsStore().status();
     const int waiting = resultsStore().waiting();
     QString text = status.ok() ? tr("Results are kept.") : status.error;

@@ -58,6 +58,8 @@ class frmTeacher : public QWidget {
     bool unlocked() const;
     // The class list as the store gave it, and which child each page shows.
     void refresh();
+    // Once unlocked, brought up to date with what was recorded since (when it comes to the front).
+    void catchUp();
     void showChild(const QString& id);
 
   private:
@@ -67,6 +69,7 @@ class frmTeacher : public QWidget {
     QWidget* makeChildrenTab();
     QWidget* makeSettingsTab();
     void enterCode();
+    void showServerState();
     void fillGrid();
     void fillChild();
     void fillChildren();

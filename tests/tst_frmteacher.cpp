@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -187,6 +188,9 @@ void tst_frmteacher::classGridChildPageAndExport() {
     QVERIFY(cell(0, 1, 0)->background() != cell(0, 0, 1)->background());
     QVERIFY(cell(0, 0, 1)->background() != cell(0, 2, 2)->background());
 
+    emit grid->verticalHeader()->sectionDoubleClicked(1); // the name, as well as a cell
+    QCOMPARE(window->tabs->currentIndex(), 1);
+    window->tabs->setCurrentIndex(0);
     emit grid->cellDoubleClicked(1, 3);
     QCOMPARE(window->tabs->currentIndex(), 1);
     QCOMPARE(window->cboChild->currentText(), "Mia");
@@ -214,6 +218,14 @@ void tst_frmteacher::classGridChildPageAndExport() {
 // The whole way: Mia picks her name in Practice and plays a round; the teacher's view shows the
 // level she has just made sure of, and the export holds every answer she gave.
 void tst_frmteacher::roundInPracticeShownToTheTeacher() {
+    teacher::TeacherCode::set(world->settings, world->random, "4721");
+    open();
+    enter("4721");
+    QVERIFY(window->unlocked());
+    const auto setClockAtOClock = [this] {
+        return window->grdClass->item(1, 0)->data(Qt::UserRole).toInt();
+    };
+    QCOMPARE(setClockAtOClock(), int(teacher::Sureness::NotTried));
     {
         frmPractice practice;
         practice.setUp();
@@ -238,13 +250,10 @@ void tst_frmteacher::roundInPracticeShownToTheTeacher() {
     QVERIFY(store->rounds(mia, rounds).ok());
     QCOMPARE(rounds.size(), size_t(1));
 
-    teacher::TeacherCode::set(world->settings, world->random, "4721");
-    open();
-    enter("4721");
-    QVERIFY(window->unlocked());
-    // Set the clock at o'clock: not tried before the round, the last ten right after it.
-    QCOMPARE(window->grdClass->item(1, 0)->data(Qt::UserRole).toInt(),
-             int(teacher::Sureness::Secure));
+    // The view, open all along behind Practice, catches up when it comes back to the front: the
+    // last ten answers right.
+    window->catchUp();
+    QCOMPARE(setClockAtOClock(), int(teacher::Sureness::Secure));
     window->tabs->setCurrentIndex(1);
     QCOMPARE(window->lblChildSummary->text(), "25 answers, 20 of them right.");
 
