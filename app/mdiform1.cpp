@@ -157,6 +157,9 @@ void MDIForm1::childActivated(QMdiSubWindow* sub) {
         recent.prepend(sub);
         lowerWelcome();
     }
+    // Practice in front locks the teacher's view: a child who closes Practice never lands in it.
+    if (sub && qobject_cast<frmPractice*>(sub->widget()))
+        if (auto* view = openWindow<frmTeacher>()) view->lock();
     // Children may have practised while the teacher's view stood behind.
     if (auto* view = sub ? qobject_cast<frmTeacher*>(sub->widget()) : nullptr) view->catchUp();
     refreshMenus();

@@ -354,6 +354,11 @@ QWidget* frmTeacher::makeSettingsTab() {
 }
 
 void frmTeacher::setUp() {
+    lock();
+    txtCode->setFocus();
+}
+
+void frmTeacher::lock() {
     const bool first = !TeacherCode::isSet(settings());
     lblCode->setText(first ? tr("Choose a four-digit teacher code, and type it twice. The class "
                                 "should not know it.")
@@ -363,7 +368,6 @@ void frmTeacher::setUp() {
     txtCodeAgain->clear();
     lblCodeTrouble->clear();
     pages->setCurrentIndex(0);
-    txtCode->setFocus();
 }
 
 bool frmTeacher::unlocked() const {
@@ -622,7 +626,10 @@ void frmTeacher::fillServer() {
 }
 
 void frmTeacher::catchUp() {
-    if (!unlocked()) return;
+    if (!unlocked()) {
+        txtCode->setFocus();
+        return;
+    }
     refresh();
     showServerState();
 }

@@ -60,6 +60,8 @@ class frmTeacher : public QWidget {
     void refresh();
     // Once unlocked, brought up to date with what was recorded since (when it comes to the front).
     void catchUp();
+    // Back to asking for the code, without taking the keyboard.
+    void lock();
     void showChild(const QString& id);
 
   private:

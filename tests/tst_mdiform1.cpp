@@ -5,6 +5,7 @@
 #include "fakes.h"
 #include "info/frmhelp1.h"
 #include "practice/frmpractice.h"
+#include "teacher/frmteacher.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleOption>
 #include <QTest>
@@ -68,6 +70,7 @@ class tst_mdiform1 : public QObject {
     void badNumbersFileEndsProgram();
     void restoreGivesLaidOutSize_data();
     void restoreGivesLaidOutSize();
+    void practiceLocksTheTeachersView();
     void styleIconsAreTheDesktopStyles_data();
     void styleIconsAreTheDesktopStyles();
 
@@ -326,6 +329,27 @@ void tst_mdiform1::restoreGivesLaidOutSize() {
     QVERIFY(sub->isMaximized());
     sub->showNormal();
     QCOMPARE(sub->widget()->size(), client);
+}
+
+// Practice opened while the teacher's view is unlocked locks it, so a child closing Practice
+// finds the code page, not the class.
+void tst_mdiform1::practiceLocksTheTeachersView() {
+    frame->mnuTeacher->trigger();
+    auto* view = frame->openWindow<frmTeacher>();
+    QVERIFY(view);
+    view->txtCode->setText("4721");
+    view->txtCodeAgain->setText("4721");
+    view->cmdOpen->click();
+    QVERIFY(view->unlocked());
+    frame->mnuPractice->trigger();
+    auto* practice = frame->openWindow<frmPractice>();
+    QVERIFY(practice);
+    QVERIFY(!view->unlocked());
+    QVERIFY(
+        practice->isAncestorOf(QApplication::focusWidget())); // the keyboard stays with the child
+    qobject_cast<QMdiSubWindow*>(practice->parentWidget())->close();
+    QTRY_COMPARE(frame->area->activeSubWindow()->widget(), view);
+    QVERIFY(!view->unlocked());
 }
 
 void tst_mdiform1::styleIconsAreTheDesktopStyles_data() {
