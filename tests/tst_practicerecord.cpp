@@ -416,6 +416,9 @@ void tst_practicerecord::killedMidRound() {
     QStringList codes;
     for (const AnswerEntry& a : kept)
         codes << a.mistake;
+    // Answers checked within one millisecond of each other have no order of their own.
+    codes.sort();
+    said.sort();
     QCOMPARE(codes, said);
     std::vector<platform::RoundEntry> rounds;
     QVERIFY(store->rounds(mia, rounds).ok());
