@@ -68,9 +68,9 @@ void run() {
         QCoreApplication::processEvents();
 }
 
-QList<platform::EngineVoices> engines(const QString& spec) {
+QList<platform::EngineVoices> engines(const QString& list) {
     QList<platform::EngineVoices> out;
-    for (const QString& e : spec.split('|', Qt::SkipEmptyParts)) {
+    for (const QString& e : list.split('|', Qt::SkipEmptyParts)) {
         platform::EngineVoices voices{e.section(':', 0, 0), {}};
         for (const QString& l : e.section(':', 1).split(',', Qt::SkipEmptyParts))
             voices.locales << QLocale(l);
