@@ -59,6 +59,15 @@ struct RecentTally {
     int right = 0;
 };
 
+// The school's server as this computer last found it.
+struct ServerState {
+    bool set = false;      // a server is named
+    StoreStatus lastTry;   // what the last attempt to reach it said
+    QDateTime lastReached; // when the class was last fetched from it
+    // Grows whenever something fetched from it changed what this computer holds.
+    quint64 changes = 0;
+};
+
 class ResultsStore {
   public:
     static constexpr int kPictures = 8;
@@ -86,9 +95,12 @@ class ResultsStore {
     // particular order. Worked out from answers() unless a store counts them itself.
     virtual StoreStatus recentTallies(int recent, std::vector<RecentTally>& out);
 
-    // Sends what is waiting to the school's server, if one is set.
+    // Sends what is waiting to the school's server, if one is set, and fetches what the
+    // class's other computers sent; at once, or in the background soon.
     virtual StoreStatus sync() { return {}; }
+    virtual void syncSoon() {}
     virtual int waiting() { return 0; }
+    virtual ServerState serverState() { return {}; }
 
     // The store the program installed with provide(), or one that keeps nothing.
     static ResultsStore& real();

@@ -63,6 +63,19 @@ const std::vector<Migration>& migrations() {
          {
              "CREATE INDEX answers_by_cell ON answers (child, kind, level, at, uid)",
          }},
+        // Every machine of a class fetches what the others sent. The server numbers rows in the
+        // order it commits them; a results file keeps how far it has fetched from each server.
+        {4,
+         {
+             "CREATE TABLE fetched (server TEXT NOT NULL, rows TEXT NOT NULL,"
+             " seq INTEGER NOT NULL, PRIMARY KEY (server, rows))",
+         },
+         {
+             "ALTER TABLE answers ADD COLUMN seq BIGSERIAL",
+             "ALTER TABLE rounds ADD COLUMN seq BIGSERIAL",
+             "CREATE INDEX answers_by_seq ON answers (seq)",
+             "CREATE INDEX rounds_by_seq ON rounds (seq)",
+         }},
     };
     return steps;
 }

@@ -1,5 +1,6 @@
 #include "teacher/serveraddress.h"
 
+#include "clock/settingkeys.h"
 #include "platform/settings.h"
 
 namespace teacher {
@@ -8,12 +9,16 @@ QString ServerAddress::describe() const {
     return QStringLiteral("\"%1\" on %2:%3").arg(database, host).arg(port);
 }
 
+QString ServerAddress::key() const {
+    return QStringLiteral("%1:%2/%3").arg(host).arg(port).arg(database);
+}
+
 ServerAddress ServerAddress::fromSettings(platform::Settings& settings) {
     ServerAddress a;
-    a.host = settings.text(QStringLiteral("Results/host"), QString());
-    a.port = settings.number(QStringLiteral("Results/port"), a.port);
-    a.database = settings.text(QStringLiteral("Results/database"), QString());
-    a.user = settings.text(QStringLiteral("Results/user"), QString());
+    a.host = settings.text(settingkeys::kResultsHost, QString());
+    a.port = settings.number(settingkeys::kResultsPort, a.port);
+    a.database = settings.text(settingkeys::kResultsDatabase, QString());
+    a.user = settings.text(settingkeys::kResultsUser, QString());
     return a;
 }
 

@@ -20,6 +20,8 @@ struct ServerAddress {
     bool set() const { return !host.isEmpty() && !database.isEmpty(); }
     // "horavio on school.example:5432"
     QString describe() const;
+    // Names the database for what a results file keeps about it: "school.example:5432/horavio".
+    QString key() const;
     static ServerAddress fromSettings(platform::Settings& settings);
 };
 

@@ -1,11 +1,12 @@
 #include "teacher/sqlstore.h"
 
+#include "teacher/sqlrows.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
 
 using platform::AnswerEntry;
 using platform::ChildEntry;
@@ -14,15 +15,10 @@ using platform::StoreStatus;
 
 namespace teacher {
 
+using rows::isoText;
+using rows::newId;
+
 namespace {
-
-QString newId() {
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
-
-QString isoText(const QDateTime& when) {
-    return when.toUTC().toString(Qt::ISODateWithMs);
-}
 
 // SQLite's result codes (the primary ones, as Qt passes them on).
 enum : int {
@@ -256,18 +252,13 @@ StoreStatus SqlStore::children(std::vector<ChildEntry>& out) {
     out.clear();
     QSqlQuery q(db);
     if (StoreStatus s = run(q,
-                            QStringLiteral("SELECT uid, name, picture, removed, %1 FROM children "
-                                           "ORDER BY added, uid")
-                                .arg(dialect == Dialect::SQLite
-                                         ? QStringLiteral("added")
-                                         : QStringLiteral("to_char(added AT TIME ZONE 'UTC', "
-                                                          "'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"')")),
+                            QStringLiteral("SELECT %1 FROM children ORDER BY added, uid")
+                                .arg(rows::childColumns(dialect)),
                             {});
         !s.ok())
         return s;
     while (q.next())
-        out.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(),
-                       q.value(3).toInt() != 0, timeOf(q.value(4))});
+        out.push_back(rows::child(q));
     return q.lastError().isValid() ? failure(q.lastError()) : StoreStatus{};
 }
 
@@ -312,8 +303,7 @@ StoreStatus SqlStore::recordAnswer(AnswerEntry& a) {
     if (!a.when.isValid()) a.when = QDateTime::currentDateTimeUtc();
     return run(QStringLiteral("INSERT INTO answers (uid, child, at, kind, level, asked, answered, "
                               "mistake, tries, seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {a.id, a.child, isoText(a.when), a.kind, a.level, a.asked, a.answered, a.mistake,
-                a.tries, a.seconds});
+               rows::values(a));
 }
 
 StoreStatus SqlStore::recordRound(RoundEntry& r) {
@@ -321,42 +311,21 @@ StoreStatus SqlStore::recordRound(RoundEntry& r) {
     if (!r.when.isValid()) r.when = QDateTime::currentDateTimeUtc();
     return run(QStringLiteral("INSERT INTO rounds (uid, child, at, kind, level, stars) "
                               "VALUES (?, ?, ?, ?, ?, ?)"),
-               {r.id, r.child, isoText(r.when), r.kind, r.level, r.stars});
+               rows::values(r));
 }
-
-QDateTime SqlStore::timeOf(const QVariant& value) const {
-    QDateTime t = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-    return t.toUTC();
-}
-
-namespace {
-
-// The time column as ISO text in UTC, whichever database.
-QString atText(Dialect dialect) {
-    return dialect == Dialect::SQLite
-               ? QStringLiteral("at")
-               : QStringLiteral(
-                     "to_char(at AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"')");
-}
-
-} // namespace
 
 StoreStatus SqlStore::answers(const QString& child, std::vector<AnswerEntry>& out) {
     out.clear();
     QSqlQuery q(db);
-    if (StoreStatus s = run(q,
-                            QStringLiteral("SELECT uid, child, %1, kind, level, asked, answered, "
-                                           "mistake, tries, seconds FROM answers WHERE child = ? "
-                                           "ORDER BY at, uid")
-                                .arg(atText(dialect)),
-                            {child});
+    if (StoreStatus s =
+            run(q,
+                QStringLiteral("SELECT %1 FROM answers WHERE child = ? ORDER BY at, uid")
+                    .arg(rows::answerColumns(dialect)),
+                {child});
         !s.ok())
         return s;
     while (q.next())
-        out.push_back({q.value(0).toString(), q.value(1).toString(), timeOf(q.value(2)),
-                       q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt(),
-                       q.value(6).toString(), q.value(7).toString(), q.value(8).toInt(),
-                       q.value(9).toDouble()});
+        out.push_back(rows::answer(q));
     return {};
 }
 
@@ -388,15 +357,13 @@ StoreStatus SqlStore::rounds(const QString& child, std::vector<RoundEntry>& out)
     out.clear();
     QSqlQuery q(db);
     if (StoreStatus s = run(q,
-                            QStringLiteral("SELECT uid, child, %1, kind, level, stars FROM rounds "
-                                           "WHERE child = ? ORDER BY at, uid")
-                                .arg(atText(dialect)),
+                            QStringLiteral("SELECT %1 FROM rounds WHERE child = ? ORDER BY at, uid")
+                                .arg(rows::roundColumns(dialect)),
                             {child});
         !s.ok())
         return s;
     while (q.next())
-        out.push_back({q.value(0).toString(), q.value(1).toString(), timeOf(q.value(2)),
-                       q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt()});
+        out.push_back(rows::round(q));
     return {};
 }
 
@@ -411,106 +378,6 @@ int SqlStore::waiting() {
         !q.next())
         return 0;
     return q.value(0).toInt();
-}
-
-StoreStatus SqlStore::outbox(Outbox& out, int limit) {
-    out = {};
-    QSqlQuery q(db);
-    StoreStatus s = run(q,
-                        QStringLiteral("SELECT uid, name, picture, removed, added FROM children "
-                                       "WHERE sent = 0"),
-                        {});
-    while (s.ok() && q.next())
-        out.children.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(),
-                                q.value(3).toInt() != 0, timeOf(q.value(4))});
-    if (s.ok())
-        s = run(q,
-                QStringLiteral("SELECT uid, child, at, kind, level, asked, answered, mistake, "
-                               "tries, seconds FROM answers WHERE sent = 0 LIMIT ?"),
-                {limit});
-    while (s.ok() && q.next())
-        out.answers.push_back({q.value(0).toString(), q.value(1).toString(), timeOf(q.value(2)),
-                               q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt(),
-                               q.value(6).toString(), q.value(7).toString(), q.value(8).toInt(),
-                               q.value(9).toDouble()});
-    if (s.ok())
-        s = run(q,
-                QStringLiteral("SELECT uid, child, at, kind, level, stars FROM rounds "
-                               "WHERE sent = 0 LIMIT ?"),
-                {limit});
-    while (s.ok() && q.next())
-        out.rounds.push_back({q.value(0).toString(), q.value(1).toString(), timeOf(q.value(2)),
-                              q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt()});
-    return s;
-}
-
-// One transaction: the children first (their latest name wins), then the answers and rounds,
-// each taken only if its id is not there yet, so a batch sent twice arrives once.
-StoreStatus SqlStore::receive(const Outbox& rows) {
-    if (!state.ok()) return state;
-    if (!db.transaction()) return failure(db.lastError());
-    StoreStatus s;
-    QSqlQuery q(db);
-    for (const ChildEntry& c : rows.children) {
-        if (!s.ok()) break;
-        s = run(q,
-                QStringLiteral("INSERT INTO children (uid, name, picture, removed, added) "
-                               "VALUES (?, ?, ?, ?, ?) ON CONFLICT (uid) DO UPDATE SET "
-                               "name = excluded.name, picture = excluded.picture, "
-                               "removed = excluded.removed"),
-                {c.id, c.name, c.picture, c.removed ? 1 : 0, isoText(c.added)});
-    }
-    for (const AnswerEntry& a : rows.answers) {
-        if (!s.ok()) break;
-        s = run(q,
-                QStringLiteral("INSERT INTO answers (uid, child, at, kind, level, asked, answered, "
-                               "mistake, tries, seconds) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                               "ON CONFLICT (uid) DO NOTHING"),
-                {a.id, a.child, isoText(a.when), a.kind, a.level, a.asked, a.answered, a.mistake,
-                 a.tries, a.seconds});
-    }
-    for (const RoundEntry& r : rows.rounds) {
-        if (!s.ok()) break;
-        s = run(q,
-                QStringLiteral("INSERT INTO rounds (uid, child, at, kind, level, stars) "
-                               "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING"),
-                {r.id, r.child, isoText(r.when), r.kind, r.level, r.stars});
-    }
-    q.finish();
-    if (!s.ok()) {
-        db.rollback();
-        return s;
-    }
-    return db.commit() ? StoreStatus{} : failure(db.lastError());
-}
-
-// A child renamed since the batch was read stays waiting, so the new name goes too.
-StoreStatus SqlStore::markSent(const Outbox& rows) {
-    if (!state.ok()) return state;
-    if (!db.transaction()) return failure(db.lastError());
-    StoreStatus s;
-    QSqlQuery q(db);
-    for (const ChildEntry& c : rows.children) {
-        if (!s.ok()) break;
-        s = run(q,
-                QStringLiteral("UPDATE children SET sent = 1 WHERE uid = ? AND name = ? "
-                               "AND picture = ? AND removed = ?"),
-                {c.id, c.name, c.picture, c.removed ? 1 : 0});
-    }
-    for (const AnswerEntry& a : rows.answers) {
-        if (!s.ok()) break;
-        s = run(q, QStringLiteral("UPDATE answers SET sent = 1 WHERE uid = ?"), {a.id});
-    }
-    for (const RoundEntry& r : rows.rounds) {
-        if (!s.ok()) break;
-        s = run(q, QStringLiteral("UPDATE rounds SET sent = 1 WHERE uid = ?"), {r.id});
-    }
-    q.finish();
-    if (!s.ok()) {
-        db.rollback();
-        return s;
-    }
-    return db.commit() ? StoreStatus{} : failure(db.lastError());
 }
 
 } // namespace teacher

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
+#include <functional>
 #include <memory>
 
 class QSqlError;
@@ -64,6 +65,24 @@ class SqlStore : public platform::ResultsStore {
     platform::StoreStatus receive(const Outbox& rows);
     platform::StoreStatus markSent(const Outbox& rows);
 
+    // How far a results file has fetched from a server: the server's numbers of the last answer
+    // and round taken.
+    struct Marks {
+        qint64 answers = 0, rounds = 0;
+    };
+    struct Fetched {
+        Outbox rows;
+        Marks upTo;
+    };
+    // On the server: every child, and up to `limit` answers and rounds each after the marks, in
+    // the order the server committed them. Every child an answer names is among the children.
+    platform::StoreStatus fetch(const Marks& after, int limit, Fetched& out);
+    // On the file: the marks for a server (named by its address), and taking fetched rows in,
+    // as sent, with the new marks, in one transaction. A child renamed here and not yet sent
+    // keeps the name given here. `changed` counts the rows that were new or different.
+    platform::StoreStatus marks(const QString& server, Marks& out);
+    platform::StoreStatus takeIn(const QString& server, const Fetched& in, int& changed);
+
   private:
     SqlStore(Dialect dialect, const QString& where);
     platform::StoreStatus openFile(const QString& path, int busyMilliseconds);
@@ -73,9 +92,13 @@ class SqlStore : public platform::ResultsStore {
     platform::StoreStatus run(QSqlQuery& query, const QString& sql, const QVariantList& values);
     platform::StoreStatus run(const QString& sql, const QVariantList& values = {});
     platform::StoreStatus setRemoved(const QString& id, bool removed);
+    platform::StoreStatus inTransaction(const std::function<platform::StoreStatus()>& work);
+    // Runs one statement per row; `affected` adds up the rows it changed.
+    template <typename Row>
+    platform::StoreStatus each(QSqlQuery& q, const QString& sql, const std::vector<Row>& rows,
+                               QVariantList (*values)(const Row&), int* affected = nullptr);
     platform::StoreStatus failure(const QSqlError& error) const;
     platform::StoreStatus said(const QString& what) const;
-    QDateTime timeOf(const QVariant& value) const;
 
     Dialect dialect;
     QString subject; // names the file or server in messages

@@ -2,7 +2,9 @@
 // then sent on to the school's server, if one is set, whenever it can be reached. Each row has
 // its id from the moment it is recorded; the server takes an id only once and the file marks a
 // row sent only after the server has committed it, so nothing is lost or doubled when the server
-// is down or the network drops half-way.
+// is down or the network drops half-way. What the class's other computers sent comes back the
+// same way, so that every computer shows the whole class: children, answers and rounds are read
+// from the file, which never keeps a child waiting for the network.
 #pragma once
 
 #include "teacher/serveraddress.h"
@@ -22,6 +24,8 @@ class SyncedStore : public platform::ResultsStore {
     // After a failed attempt, the server is tried again this long after (recording does not try
     // before); sync() always tries.
     static constexpr int kRetryMilliseconds = 60 * 1000;
+    // While the server answers, what the others sent is fetched this often, and at start.
+    static constexpr int kFetchMilliseconds = 30 * 1000;
     static constexpr int kBatch = 500;
 
     // Given the results file's path, recording sends from a thread of its own, so that a server
@@ -50,21 +54,23 @@ class SyncedStore : public platform::ResultsStore {
         return local->rounds(child, out);
     }
     platform::StoreStatus sync() override;
+    void syncSoon() override;
     platform::StoreStatus recentTallies(int recent,
                                         std::vector<platform::RecentTally>& out) override {
         return local->recentTallies(recent, out);
     }
     int waiting() override { return local->waiting(); }
+    platform::ServerState serverState() override;
 
-    // What the last attempt to reach the server said; empty after a good one.
-    platform::StoreStatus serverStatus() const;
     // Returns once the sending thread, if any, has nothing left to do.
     void waitForSending();
 
   private:
     platform::StoreStatus thenSend(platform::StoreStatus recorded);
-    platform::StoreStatus send(SqlStore& from, std::unique_ptr<SqlStore>& to);
-    platform::StoreStatus sendOnce(SqlStore& from, std::unique_ptr<SqlStore>& to);
+    platform::StoreStatus exchange(SqlStore& file, std::unique_ptr<SqlStore>& server);
+    platform::StoreStatus exchangeOnce(SqlStore& file, std::unique_ptr<SqlStore>& server);
+    platform::StoreStatus send(SqlStore& file, SqlStore& server);
+    platform::StoreStatus fetch(SqlStore& file, SqlStore& server);
     void noteAttempt(const platform::StoreStatus& s);
     void sendLoop();
 
@@ -74,6 +80,8 @@ class SyncedStore : public platform::ResultsStore {
     QString sendFrom;
     mutable std::mutex mutex; // guards what follows
     platform::StoreStatus lastSync;
+    QDateTime lastReached;
+    quint64 changes = 0;
     QElapsedTimer sinceFailure;
     bool wanted = false, busy = false;
     std::atomic<bool> stopping = false;

@@ -122,6 +122,8 @@ class tst_store : public QObject {
     void outbox();
     void sentFromItsOwnThread();
     void twoMachinesAtOnce();
+    void oneClassOnEveryMachine();
+    void fetchedInBatches();
 
   private:
     void backends();
@@ -641,7 +643,7 @@ void tst_store::sentFromItsOwnThread() {
         QVERIFY(store.recordAnswer(a).ok());
     }
     store.waitForSending();
-    QVERIFY2(store.serverStatus().ok(), qPrintable(store.serverStatus().error));
+    QVERIFY2(store.serverState().lastTry.ok(), qPrintable(store.serverState().lastTry.error));
     QCOMPARE(store.waiting(), 0);
 
     // A server restarted between two answers cuts the connection kept from before.
@@ -650,16 +652,16 @@ void tst_store::sentFromItsOwnThread() {
     AnswerEntry after = answerFor(child, 99);
     QVERIFY(store.recordAnswer(after).ok());
     store.waitForSending();
-    QVERIFY2(store.serverStatus().ok(), qPrintable(store.serverStatus().error));
+    QVERIFY2(store.serverState().lastTry.ok(), qPrintable(store.serverState().lastTry.error));
     QCOMPARE(store.waiting(), 0);
 
     pg.down();
     AnswerEntry late = answerFor(child, 100);
     QVERIFY(store.recordAnswer(late).ok()); // kept here, whatever the server
     store.waitForSending();
-    QVERIFY(!store.serverStatus().ok());
-    QVERIFY2(store.serverStatus().error.contains(server.database),
-             qPrintable(store.serverStatus().error));
+    QVERIFY(!store.serverState().lastTry.ok());
+    QVERIFY2(store.serverState().lastTry.error.contains(server.database),
+             qPrintable(store.serverState().lastTry.error));
     QCOMPARE(store.waiting(), 1);
     pg.up();
     QVERIFY(store.sync().ok());
@@ -693,6 +695,128 @@ void tst_store::twoMachinesAtOnce() {
     QCOMPARE(distinct, 120);
     QCOMPARE(serverCount(server, "SELECT count(*), count(DISTINCT uid) FROM children", &distinct),
              2);
+}
+
+namespace {
+
+QStringList namesOf(ResultsStore& store) {
+    std::vector<ChildEntry> children;
+    store.children(children);
+    QStringList names;
+    for (const ChildEntry& c : children)
+        names << c.name + (c.removed ? " (removed)" : "");
+    return names;
+}
+
+int answersOf(ResultsStore& store, const QString& child) {
+    std::vector<AnswerEntry> answers;
+    store.answers(child, answers);
+    return int(answers.size());
+}
+
+} // namespace
+
+// Children the teacher adds on one machine, and what each child answers anywhere, reach every
+// machine of the class; nothing comes back doubled, and nothing fetched is sent again.
+void tst_store::oneClassOnEveryMachine() {
+    if (!pgUp) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    const ServerAddress server = pg.fresh();
+    SyncedStore a(SqlStore::file(tmp->path() + "/a.sqlite"), server);
+    SyncedStore b(SqlStore::file(tmp->path() + "/b.sqlite"), server);
+
+    QString mia, noah;
+    QVERIFY(a.addChild("Mia", 1, &mia).ok());
+    QVERIFY(a.addChild("Noah", 2, &noah).ok());
+    for (int i = 0; i < 3; ++i) {
+        AnswerEntry answer = answerFor(mia, i);
+        QVERIFY(a.recordAnswer(answer).ok());
+    }
+    RoundEntry round{{}, mia, {}, 1, 3, 2};
+    QVERIFY(a.recordRound(round).ok());
+    QVERIFY(a.sync().ok());
+
+    const auto before = b.serverState();
+    QVERIFY(b.sync().ok());
+    QCOMPARE(namesOf(b), QStringList({"Mia", "Noah"}));
+    QCOMPARE(answersOf(b, mia), 3);
+    std::vector<RoundEntry> rounds;
+    QVERIFY(b.rounds(mia, rounds).ok());
+    QCOMPARE(rounds.size(), size_t(1));
+    QCOMPARE(rounds[0].stars, 2);
+    QCOMPARE(b.waiting(), 0);
+    QVERIFY(b.serverState().changes > before.changes);
+    QVERIFY(b.serverState().lastReached.isValid());
+
+    // Noah plays on the second machine, which the teacher also uses to rename and remove.
+    for (int i = 0; i < 2; ++i) {
+        AnswerEntry answer = answerFor(noah, 100 + i);
+        QVERIFY(b.recordAnswer(answer).ok());
+    }
+    QVERIFY(b.renameChild(noah, "Noah B.").ok());
+    QVERIFY(b.removeChild(mia).ok());
+    QVERIFY(b.sync().ok());
+    const auto seen = a.serverState().changes;
+    QVERIFY(a.sync().ok());
+    QCOMPARE(namesOf(a), QStringList({"Mia (removed)", "Noah B."}));
+    QCOMPARE(answersOf(a, noah), 2);
+    QCOMPARE(answersOf(a, mia), 3);
+    QVERIFY(a.serverState().changes > seen);
+    // Nothing new: nothing changes.
+    QVERIFY(a.sync().ok());
+    QCOMPARE(a.serverState().changes, seen + 1);
+
+    int distinct = 0;
+    QCOMPARE(serverCount(server, "SELECT count(*), count(DISTINCT uid) FROM answers", &distinct),
+             5);
+    QCOMPARE(distinct, 5);
+
+    // A rename made here and not yet sent is not undone by what the server still has.
+    auto file = SqlStore::file(tmp->path() + "/a.sqlite");
+    QVERIFY(file->renameChild(noah, "Noah A.").ok());
+    auto remote = SqlStore::server(server);
+    SqlStore::Marks marks;
+    QVERIFY(file->marks(server.key(), marks).ok());
+    SqlStore::Fetched in;
+    QVERIFY(remote->fetch(marks, SyncedStore::kBatch, in).ok());
+    int changed = -1;
+    QVERIFY(file->takeIn(server.key(), in, changed).ok());
+    QCOMPARE(changed, 0);
+    QCOMPARE(namesOf(*file), QStringList({"Mia (removed)", "Noah A."}));
+}
+
+// A school year sent by other machines arrives in batches, each answer once.
+void tst_store::fetchedInBatches() {
+    if (!pgUp) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    const ServerAddress server = pg.fresh();
+    auto remote = SqlStore::server(server);
+    SqlStore::Outbox sent;
+    sent.children.push_back({QUuid::createUuid().toString(QUuid::WithoutBraces), "Ada", 3, false,
+                             QDateTime::currentDateTimeUtc()});
+    const int many = 2 * SyncedStore::kBatch + 17;
+    for (int i = 0; i < many; ++i) {
+        AnswerEntry answer = answerFor(sent.children[0].id, i);
+        answer.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        sent.answers.push_back(answer);
+    }
+    QVERIFY(remote->receive(sent).ok());
+
+    SyncedStore here(SqlStore::file(tmp->path() + "/results.sqlite"), server,
+                     tmp->path() + "/results.sqlite");
+    here.waitForSending(); // the class is fetched from the start, in the background
+    QVERIFY2(here.serverState().lastTry.ok(), qPrintable(here.serverState().lastTry.error));
+    QCOMPARE(answersOf(here, sent.children[0].id), many);
+
+    // More arrives while the program runs.
+    SqlStore::Outbox later;
+    later.children = sent.children;
+    later.answers.push_back(answerFor(sent.children[0].id, many));
+    later.answers.back().id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QVERIFY(remote->receive(later).ok());
+    here.syncSoon();
+    here.waitForSending();
+    QCOMPARE(answersOf(here, sent.children[0].id), many + 1);
+    QCOMPARE(here.waiting(), 0);
+    QCOMPARE(serverCount(server, "SELECT count(*), 0 FROM answers"), many + 1);
 }
 
 int main(int argc, char** argv) {
