@@ -278,7 +278,7 @@ QString Feedback::rightAnswer(const Exercise& e) {
     return tr("It is %1. Look at the light hands.").arg(timeText(e.answer()));
 }
 
-QString Feedback::mistakeName(Mistake mistake) {
+QString Feedback::mistakeName(Mistake mistake, Kind kind) {
     switch (mistake) {
     case Mistake::HandsSwapped:
         return tr("which hand is which");
@@ -287,6 +287,8 @@ QString Feedback::mistakeName(Mistake mistake) {
     case Mistake::HourNotGeared:
         return tr("the short hand between the numbers");
     case Mistake::HourOffByOne:
+        // Setting, the child put the short hand by the number next to the right one.
+        if (kind == Kind::SetClock) return tr("putting the short hand by the right number");
         return tr("reading the hour");
     case Mistake::HourHandOff:
         return tr("where the short hand goes");
@@ -311,7 +313,7 @@ QString Feedback::mistakeName(Mistake mistake) {
     return {};
 }
 
-QString Feedback::practiseNext(const std::vector<Mistake>& mistakes) {
+QString Feedback::practiseNext(const std::vector<Mistake>& mistakes, Kind kind) {
     if (mistakes.empty()) return tr("No mistakes at all!");
     // A mistake without a name of its own says nothing a child can practise.
     Mistake most = Mistake::Wrong;
@@ -325,7 +327,7 @@ QString Feedback::practiseNext(const std::vector<Mistake>& mistakes) {
         }
     }
     if (times == 0) return tr("Good try! Let's play one more round.");
-    return tr("To practise: %1.").arg(mistakeName(most));
+    return tr("To practise: %1.").arg(mistakeName(most, kind));
 }
 
 QString Feedback::kindName(Kind kind) {

@@ -26,11 +26,11 @@ class Feedback {
     static QString explain(const Diagnosis& diagnosis, const Exercise& e);
     // After the second wrong try: the right answer.
     static QString rightAnswer(const Exercise& e);
-    // The name of a kind of mistake, for the end of a round.
-    static QString mistakeName(Mistake mistake);
+    // The name of a kind of mistake, for the end of a round of the kind given.
+    static QString mistakeName(Mistake mistake, Kind kind);
     // The end of a round's one line: the mistake made most often, by its name (the earlier of
     // two as frequent), or praise.
-    static QString practiseNext(const std::vector<Mistake>& mistakes);
+    static QString practiseNext(const std::vector<Mistake>& mistakes, Kind kind);
     static QString kindName(Kind kind);
     static QString levelName(Level level);
 

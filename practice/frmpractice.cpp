@@ -619,7 +619,7 @@ void frmPractice::finishRound() {
     const bool named =
         std::any_of(wrong.begin(), wrong.end(), [](Mistake m) { return m != Mistake::Wrong; });
     Feedback.ForeColor = named ? kHintColour : kPraiseColour;
-    Feedback.Caption = practice::Feedback::practiseNext(wrong);
+    Feedback.Caption = practice::Feedback::practiseNext(wrong, roundKind);
     for (QPushButton* b : cmdChoice)
         b->hide();
     txtAnswer->hide();

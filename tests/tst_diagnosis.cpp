@@ -431,7 +431,8 @@ void tst_diagnosis::countedInHours() {
     // Kept and summed up as a miscount of hours, never as minutes counted past the 12.
     QCOMPARE(d.mistake, Mistake::HoursMiscounted);
     QCOMPARE(d.over, picked > minutes ? 1 : -1);
-    QCOMPARE(Feedback::practiseNext({d.mistake}), QString("To practise: counting the hours."));
+    QCOMPARE(Feedback::practiseNext({d.mistake}, Kind::HowLong),
+             QString("To practise: counting the hours."));
 }
 
 // At every minute of the day where the hands lie apart, swapping them is recognised, set or read.

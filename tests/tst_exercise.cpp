@@ -205,29 +205,37 @@ void tst_exercise::howLongInTheLevelsUnit() {
 
 void tst_exercise::practiseNext_data() {
     QTest::addColumn<std::vector<Mistake>>("mistakes");
+    QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("line");
-    QTest::newRow("no mistakes: praise") << std::vector<Mistake>{} << "No mistakes at all!";
+    QTest::newRow("no mistakes: praise")
+        << std::vector<Mistake>{} << Kind::ReadClock << "No mistakes at all!";
     QTest::newRow("the one made most often")
         << std::vector<Mistake>{Mistake::HourOffByOne, Mistake::HandsSwapped, Mistake::TooFar,
                                 Mistake::HandsSwapped}
-        << "To practise: which hand is which.";
+        << Kind::SetClock << "To practise: which hand is which.";
     QTest::newRow("as often: the one made first")
         << std::vector<Mistake>{Mistake::NotFarEnough, Mistake::HourNotGeared,
                                 Mistake::HourNotGeared, Mistake::NotFarEnough}
-        << "To practise: counting every little mark.";
+        << Kind::SetClock << "To practise: counting every little mark.";
     QTest::newRow("a mistake without a name never wins")
         << std::vector<Mistake>{Mistake::Wrong, Mistake::Wrong, Mistake::MinutesAsNumber}
-        << "To practise: counting minutes in fives.";
+        << Kind::ReadClock << "To practise: counting minutes in fives.";
     QTest::newRow("only mistakes without a name: no \"other times\"")
-        << std::vector<Mistake>{Mistake::Wrong, Mistake::Wrong}
+        << std::vector<Mistake>{Mistake::Wrong, Mistake::Wrong} << Kind::ReadClock
         << "Good try! Let's play one more round.";
+    QTest::newRow("the hour one off, read") << std::vector<Mistake>{Mistake::HourOffByOne}
+                                            << Kind::ReadClock << "To practise: reading the hour.";
+    QTest::newRow("the hour one off, set: nothing was read")
+        << std::vector<Mistake>{Mistake::HourOffByOne} << Kind::SetClock
+        << "To practise: putting the short hand by the right number.";
 }
 
 // The end of a round says one thing to practise, in the child's words.
 void tst_exercise::practiseNext() {
     QFETCH(std::vector<Mistake>, mistakes);
+    QFETCH(Kind, kind);
     QFETCH(QString, line);
-    QCOMPARE(Feedback::practiseNext(mistakes), line);
+    QCOMPARE(Feedback::practiseNext(mistakes, kind), line);
 }
 
 void tst_exercise::parsing_data() {

@@ -109,9 +109,11 @@ void tst_frmpractice::aWholeRound() {
     QCOMPARE(w.Stars.Caption, QString(3, QChar(0x2605)));
     QVERIFY(w.Stars.Visible);
     // One thing to practise: of two mistakes made as often, the first.
-    QCOMPARE(w.Feedback.Caption, Feedback::practiseNext(w.mistakes()));
-    QVERIFY(w.Feedback.Caption.contains(Feedback::mistakeName(Mistake::HandsSwapped)));
-    QVERIFY(!w.Feedback.Caption.contains(Feedback::mistakeName(Mistake::HourOffByOne)));
+    QCOMPARE(w.Feedback.Caption, Feedback::practiseNext(w.mistakes(), Kind::SetClock));
+    QVERIFY(
+        w.Feedback.Caption.contains(Feedback::mistakeName(Mistake::HandsSwapped, Kind::SetClock)));
+    QVERIFY(
+        !w.Feedback.Caption.contains(Feedback::mistakeName(Mistake::HourOffByOne, Kind::SetClock)));
     w.cmdNext->click(); // a new round
     QCOMPARE(w.current(), 0);
     QVERIFY(w.mistakes().empty());
@@ -490,11 +492,11 @@ void tst_frmpractice::soundAndStars() {
     QCOMPARE(w.Stars.Font.points, 48.0);
     QCOMPARE(w.Stars.Left, 4000.0);
     QCOMPARE(w.Stars.Width, 4000.0);
-    QCOMPARE(w.Feedback.Caption, Feedback::practiseNext(w.mistakes()));
+    QCOMPARE(w.Feedback.Caption, Feedback::practiseNext(w.mistakes(), Kind::SetClock));
     // Say It, still there, reads the result to a child who cannot yet read it.
     w.cmdSay->click();
     QCOMPARE(world->speech.said, QStringList{"Round done: 9 of 10 right at the first try. " +
-                                             Feedback::practiseNext(w.mistakes())});
+                                             Feedback::practiseNext(w.mistakes(), Kind::SetClock)});
     w.cmdNext->click(); // a new round: the hands come back, and the keyboard goes on to them
     QVERIFY(!w.Stars.Visible && w.HourHand.Visible);
     QCOMPARE(w.focusWidget(), w.dialWidget());
