@@ -257,6 +257,10 @@
         <translation>die Stunde ablesen</translation>
     </message>
     <message>
+        <source>putting the short hand by the right number</source>
+        <translation>den kleinen Zeiger an die richtige Zahl stellen</translation>
+    </message>
+    <message>
         <source>counting minutes in fives</source>
         <translation>Minuten in Fünferschritten zählen</translation>
     </message>
@@ -1605,8 +1609,8 @@
         <translation>Gespeichert. Der Server gilt ab dem nächsten Start.</translation>
     </message>
     <message>
-        <source>Sent.</source>
-        <translation>Gesendet.</translation>
+        <source>Sent, and the class brought up to date.</source>
+        <translation>Gesendet, und die Klasse ist auf dem neuesten Stand.</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
@@ -1615,6 +1619,26 @@
     <message>
         <source>Answers and rounds waiting for the server: %1.</source>
         <translation>Antworten und Runden, die auf den Server warten: %1.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached: the class as it was at %1, and what was answered on this computer since.</source>
+        <translation>Der Server der Schule ist nicht erreichbar: die Klasse mit dem Stand von %1 und was seitdem an diesem Computer beantwortet wurde.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached: only what was answered on this computer.</source>
+        <translation>Der Server der Schule ist nicht erreichbar: nur, was an diesem Computer beantwortet wurde.</translation>
+    </message>
+    <message>
+        <source>The whole class, as the school&apos;s server had it at %1.</source>
+        <translation>Die ganze Klasse, mit dem Stand des Servers der Schule von %1.</translation>
+    </message>
+    <message>
+        <source>Reaching the school&apos;s server...</source>
+        <translation>Verbindung zum Server der Schule …</translation>
+    </message>
+    <message>
+        <source>Last in touch with the server at %1.</source>
+        <translation>Zuletzt mit dem Server verbunden: %1.</translation>
     </message>
     <message>
         <source>%1 (once)</source>

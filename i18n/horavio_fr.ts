@@ -257,6 +257,10 @@
         <translation>trouver l&apos;heure avec la petite aiguille</translation>
     </message>
     <message>
+        <source>putting the short hand by the right number</source>
+        <translation>placer la petite aiguille près du bon nombre</translation>
+    </message>
+    <message>
         <source>counting minutes in fives</source>
         <translation>compter les minutes de cinq en cinq</translation>
     </message>
@@ -1605,8 +1609,8 @@
         <translation>Enregistré. Le serveur sera utilisé au prochain démarrage.</translation>
     </message>
     <message>
-        <source>Sent.</source>
-        <translation>Envoyé.</translation>
+        <source>Sent, and the class brought up to date.</source>
+        <translation>Envoyé, et la classe est à jour.</translation>
     </message>
     <message>
         <source>Exported to %1.</source>
@@ -1615,6 +1619,26 @@
     <message>
         <source>Answers and rounds waiting for the server: %1.</source>
         <translation>Réponses et séries en attente du serveur&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached: the class as it was at %1, and what was answered on this computer since.</source>
+        <translation>Le serveur de l&apos;école est injoignable&#xa0;: la classe telle qu&apos;elle était le %1, et ce qui a été répondu sur cet ordinateur depuis.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached: only what was answered on this computer.</source>
+        <translation>Le serveur de l&apos;école est injoignable&#xa0;: seulement ce qui a été répondu sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The whole class, as the school&apos;s server had it at %1.</source>
+        <translation>Toute la classe, telle que le serveur de l&apos;école l&apos;avait le %1.</translation>
+    </message>
+    <message>
+        <source>Reaching the school&apos;s server...</source>
+        <translation>Connexion au serveur de l&apos;école…</translation>
+    </message>
+    <message>
+        <source>Last in touch with the server at %1.</source>
+        <translation>Dernier contact avec le serveur&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 (once)</source>

@@ -8,6 +8,7 @@
 #include "teacher/progress.h"
 #include "teacher/serveraddress.h"
 #include "teacher/teachercode.h"
+#include "teacher/teacherwidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSet>
@@ -41,6 +43,8 @@ using platform::settings;
 using teacher::Names;
 using teacher::Sureness;
 using teacher::TeacherCode;
+using teacher::widgets::button;
+using teacher::widgets::codeBox;
 
 namespace {
 
@@ -70,24 +74,6 @@ QString markOf(Sureness s) {
     return {};
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QLineEdit* codeBox(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEchoMode(QLineEdit::Password);
-    box->setMaxLength(TeacherCode::kDigits);
-    box->setInputMethodHints(Qt::ImhDigitsOnly);
-    box->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), box));
-    box->setMaximumWidth(120);
-    return box;
-}
-
 } // namespace
 
 frmTeacher::frmTeacher(QWidget* parent) : QWidget(parent) {
@@ -113,6 +99,9 @@ frmTeacher::frmTeacher(QWidget* parent) : QWidget(parent) {
     lblStatus->setWordWrap(true);
     layout->addWidget(lblStatus);
     resize(900, 600);
+    poll = new QTimer(this);
+    poll->setInterval(kPollMilliseconds);
+    connect(poll, &QTimer::timeout, this, &frmTeacher::pollServer);
 }
 
 frmTeacher::~frmTeacher() = default;
@@ -166,6 +155,11 @@ QWidget* frmTeacher::makeClassTab() {
     grdClass->horizontalHeader()->setMinimumSectionSize(48);
     grdClass->setWordWrap(false);
     layout->addWidget(grdClass);
+    lblClassFrom = new QLabel(page);
+    lblClassFrom->setObjectName(QStringLiteral("lblClassFrom"));
+    lblClassFrom->setWordWrap(true);
+    lblClassFrom->hide();
+    layout->addWidget(lblClassFrom);
     QString legend;
     for (const Sureness s : {Sureness::NotTried, Sureness::Learning, Sureness::Secure})
         legend += QStringLiteral("<span style='background:%1'>&nbsp;%2&nbsp;</span> %3 &nbsp; ")
@@ -219,140 +213,6 @@ QWidget* frmTeacher::makeChildTab() {
     return page;
 }
 
-QWidget* frmTeacher::makeChildrenTab() {
-    auto* page = new QWidget(this);
-    auto* layout = new QHBoxLayout(page);
-    lstChildren = new QListWidget(page);
-    lstChildren->setObjectName(QStringLiteral("lstChildren"));
-    lstChildren->setIconSize(QSize(32, 32));
-    layout->addWidget(lstChildren, 2);
-    auto* side = new QVBoxLayout;
-    auto* form = new QFormLayout;
-    txtName = new QLineEdit(page);
-    txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setMaxLength(40);
-    form->addRow(tr("Name:"), txtName);
-    cboPicture = new QComboBox(page);
-    cboPicture->setObjectName(QStringLiteral("cboPicture"));
-    cboPicture->setIconSize(QSize(32, 32));
-    for (int p = 0; p < platform::ResultsStore::kPictures; ++p)
-        cboPicture->addItem(platform::childPictureIcon(p), platform::childPictureName(p));
-    form->addRow(tr("Picture:"), cboPicture);
-    side->addLayout(form);
-    cmdAdd = button(page, "cmdAdd", tr("Add"));
-    cmdRename = button(page, "cmdRename", tr("Rename"));
-    cmdRemove = button(page, "cmdRemove", tr("Remove"));
-    cmdRestore = button(page, "cmdRestore", tr("Bring Back"));
-    for (QPushButton* b : {cmdAdd, cmdRename, cmdRemove, cmdRestore})
-        side->addWidget(b);
-    auto* note = new QLabel(tr("A child who is removed keeps their results and can be brought "
-                               "back."),
-                            page);
-    note->setWordWrap(true);
-    side->addWidget(note);
-    side->addStretch();
-    layout->addLayout(side, 1);
-    connect(cmdAdd, &QPushButton::clicked, this, &frmTeacher::addChild);
-    connect(cmdRename, &QPushButton::clicked, this, &frmTeacher::renameChild);
-    connect(cmdRemove, &QPushButton::clicked, this, [this] { removeOrRestore(true); });
-    connect(cmdRestore, &QPushButton::clicked, this, [this] { removeOrRestore(false); });
-    connect(lstChildren, &QListWidget::currentRowChanged, this, [this] {
-        const QString id = selectedChild();
-        for (const ChildEntry& c : children)
-            if (c.id == id) {
-                txtName->setText(c.name);
-                cboPicture->setCurrentIndex(c.picture);
-                cmdRemove->setEnabled(!c.removed);
-                cmdRestore->setEnabled(c.removed);
-            }
-    });
-    return page;
-}
-
-QWidget* frmTeacher::makeSettingsTab() {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
-
-    auto* practice = new QGroupBox(tr("Practice"), page);
-    auto* practiceLayout = new QHBoxLayout(practice);
-    chkLock = new QCheckBox(tr("Keep the class on"), practice);
-    chkLock->setObjectName(QStringLiteral("chkLock"));
-    cboLockKind = new QComboBox(practice);
-    cboLockKind->setObjectName(QStringLiteral("cboLockKind"));
-    for (int k = 0; k < teacher::kKinds; ++k)
-        cboLockKind->addItem(Names::kind(k));
-    cboLockLevel = new QComboBox(practice);
-    cboLockLevel->setObjectName(QStringLiteral("cboLockLevel"));
-    for (int l = 0; l < teacher::kLevels; ++l)
-        cboLockLevel->addItem(Names::level(l));
-    practiceLayout->addWidget(chkLock);
-    practiceLayout->addWidget(cboLockKind);
-    practiceLayout->addWidget(cboLockLevel);
-    practiceLayout->addStretch();
-    layout->addWidget(practice);
-
-    auto* code = new QGroupBox(tr("Teacher code"), page);
-    auto* codeLayout = new QHBoxLayout(code);
-    txtNewCode = codeBox(code, "txtNewCode");
-    txtNewCode->setAccessibleName(tr("New code"));
-    txtNewCodeAgain = codeBox(code, "txtNewCodeAgain");
-    txtNewCodeAgain->setAccessibleName(tr("The same code again"));
-    cmdChangeCode = button(code, "cmdChangeCode", tr("Change Code"));
-    codeLayout->addWidget(new QLabel(tr("New code, twice:"), code));
-    codeLayout->addWidget(txtNewCode);
-    codeLayout->addWidget(txtNewCodeAgain);
-    codeLayout->addWidget(cmdChangeCode);
-    codeLayout->addStretch();
-    layout->addWidget(code);
-
-    auto* server = new QGroupBox(tr("The school's server"), page);
-    auto* serverLayout = new QFormLayout(server);
-    txtHost = new QLineEdit(server);
-    txtHost->setObjectName(QStringLiteral("txtHost"));
-    txtPort = new QLineEdit(server);
-    txtPort->setObjectName(QStringLiteral("txtPort"));
-    txtPort->setValidator(new QIntValidator(1, 65535, txtPort));
-    txtDatabase = new QLineEdit(server);
-    txtDatabase->setObjectName(QStringLiteral("txtDatabase"));
-    txtUser = new QLineEdit(server);
-    txtUser->setObjectName(QStringLiteral("txtUser"));
-    serverLayout->addRow(tr("Server:"), txtHost);
-    serverLayout->addRow(tr("Port:"), txtPort);
-    serverLayout->addRow(tr("Database:"), txtDatabase);
-    serverLayout->addRow(tr("User:"), txtUser);
-    auto* password = new QLabel(tr("The password is never kept here: put it in ~/.pgpass (or the "
-                                   "file PGPASSFILE names). A changed server is used from the "
-                                   "next start."),
-                                server);
-    password->setWordWrap(true);
-    serverLayout->addRow(password);
-    lblServer = new QLabel(server);
-    lblServer->setObjectName(QStringLiteral("lblServer"));
-    lblServer->setWordWrap(true);
-    serverLayout->addRow(lblServer);
-    auto* serverButtons = new QHBoxLayout;
-    cmdSaveServer = button(server, "cmdSaveServer", tr("Save"));
-    cmdSync = button(server, "cmdSync", tr("Send Now"));
-    serverButtons->addWidget(cmdSaveServer);
-    serverButtons->addWidget(cmdSync);
-    serverButtons->addStretch();
-    serverLayout->addRow(serverButtons);
-    layout->addWidget(server);
-
-    cmdExport = button(page, "cmdExport", tr("Export Answers (CSV)..."));
-    layout->addWidget(cmdExport, 0, Qt::AlignLeft);
-    layout->addStretch();
-
-    connect(chkLock, &QCheckBox::toggled, this, &frmTeacher::lockChanged);
-    connect(cboLockKind, &QComboBox::currentIndexChanged, this, &frmTeacher::lockChanged);
-    connect(cboLockLevel, &QComboBox::currentIndexChanged, this, &frmTeacher::lockChanged);
-    connect(cmdChangeCode, &QPushButton::clicked, this, &frmTeacher::changeCode);
-    connect(cmdSaveServer, &QPushButton::clicked, this, &frmTeacher::saveServer);
-    connect(cmdSync, &QPushButton::clicked, this, &frmTeacher::syncNow);
-    connect(cmdExport, &QPushButton::clicked, this, &frmTeacher::exportClass);
-    return page;
-}
-
 void frmTeacher::setUp() {
     lock();
     txtCode->setFocus();
@@ -368,6 +228,7 @@ void frmTeacher::lock() {
     txtCodeAgain->clear();
     lblCodeTrouble->clear();
     pages->setCurrentIndex(0);
+    poll->stop();
 }
 
 bool frmTeacher::unlocked() const {
@@ -408,12 +269,14 @@ void frmTeacher::enterCode() {
     }
     fillServer();
     refresh();
+    resultsStore().syncSoon();
+    poll->start();
 }
 
 void frmTeacher::refresh() {
     children.clear();
     const platform::StoreStatus status = resultsStore().children(children);
-    say(status.error);
+    if (!status.ok()) say(status.error);
     fillGrid();
     fillChildren();
     const QString shown = cboChild->currentData().toString();
@@ -436,8 +299,10 @@ void frmTeacher::fillGrid() {
     grdClass->setRowCount(rows + 1);
     grdClass->setVerticalHeaderItem(0, new QTableWidgetItem(QString()));
     for (int k = 0; k < teacher::kKinds; ++k) {
+        // A heading, not a row: the keyboard and the mouse pass over it.
         auto* kind = new QTableWidgetItem(Names::kind(k));
-        kind->setFlags(Qt::ItemIsEnabled);
+        kind->setFlags(Qt::NoItemFlags);
+        kind->setForeground(grdClass->palette().color(QPalette::Active, QPalette::Text));
         kind->setTextAlignment(Qt::AlignCenter);
         kind->setBackground(QColor(0xdd, 0xe6, 0xf2));
         QFont bold = grdClass->font();
@@ -541,135 +406,37 @@ void frmTeacher::fillChild() {
     delete old;
 }
 
-void frmTeacher::fillChildren() {
-    const QString kept = selectedChild();
-    lstChildren->clear();
-    for (const ChildEntry& c : children) {
-        auto* item = new QListWidgetItem(platform::childPictureIcon(c.picture),
-                                         c.removed ? tr("%1 (removed)").arg(c.name) : c.name);
-        item->setData(Qt::UserRole, c.id);
-        if (c.removed) item->setForeground(QColor(0x70, 0x70, 0x70));
-        lstChildren->addItem(item);
-        if (c.id == kept) lstChildren->setCurrentItem(item);
-    }
-    if (!lstChildren->currentItem()) {
-        cmdRemove->setEnabled(false);
-        cmdRestore->setEnabled(false);
-    }
-}
-
-QString frmTeacher::selectedChild() const {
-    const QListWidgetItem* item = lstChildren->currentItem();
-    return item ? item->data(Qt::UserRole).toString() : QString();
-}
-
-void frmTeacher::addChild() {
-    const QString name = txtName->text().simplified();
-    if (name.isEmpty()) {
-        say(tr("Type the child's name first."));
-        return;
-    }
-    QString id;
-    say(resultsStore().addChild(name, cboPicture->currentIndex(), &id).error);
-    txtName->clear();
-    refresh();
-    for (int i = 0; i < lstChildren->count(); ++i)
-        if (lstChildren->item(i)->data(Qt::UserRole).toString() == id)
-            lstChildren->setCurrentRow(i);
-}
-
-void frmTeacher::renameChild() {
-    const QString id = selectedChild();
-    const QString name = txtName->text().simplified();
-    if (id.isEmpty() || name.isEmpty()) return;
-    say(resultsStore().renameChild(id, name).error);
-    refresh();
-}
-
-void frmTeacher::removeOrRestore(bool remove) {
-    const QString id = selectedChild();
-    if (id.isEmpty()) return;
-    say((remove ? resultsStore().removeChild(id) : resultsStore().restoreChild(id)).error);
-    refresh();
-}
-
-void frmTeacher::lockChanged() {
-    settings().setNumber(settingkeys::kPracticeKind, cboLockKind->currentIndex());
-    settings().setNumber(settingkeys::kPracticeLevel, cboLockLevel->currentIndex());
-    settings().setFlag(settingkeys::kPracticeLocked, chkLock->isChecked());
-    say(chkLock->isChecked() ? tr("Practice keeps the class on %1, %2 from the next time it opens.")
-                                   .arg(cboLockKind->currentText(), cboLockLevel->currentText())
-                             : tr("The class chooses the exercise and level in Practice."));
-}
-
-void frmTeacher::changeCode() {
-    const QString code = txtNewCode->text();
-    if (!TeacherCode::wellFormed(code))
-        say(tr("The code is four digits."));
-    else if (txtNewCodeAgain->text() != code)
-        say(tr("The two codes are not the same."));
-    else {
-        TeacherCode::set(settings(), platform::random(), code);
-        say(tr("The teacher code is changed."));
-    }
-    txtNewCode->clear();
-    txtNewCodeAgain->clear();
-}
-
-void frmTeacher::fillServer() {
-    const teacher::ServerAddress address = teacher::ServerAddress::fromSettings(settings());
-    txtHost->setText(address.host);
-    txtPort->setText(QString::number(address.port));
-    txtDatabase->setText(address.database);
-    txtUser->setText(address.user);
-    showServerState();
-}
-
 void frmTeacher::catchUp() {
     if (!unlocked()) {
         txtCode->setFocus();
         return;
     }
     refresh();
-    showServerState();
+    resultsStore().syncSoon();
+    pollServer();
 }
 
-void frmTeacher::showServerState() {
-    const teacher::ServerAddress address = teacher::ServerAddress::fromSettings(settings());
-    const platform::StoreStatus status = resultsStore().status();
-    const int waiting = resultsStore().waiting();
-    QString text = status.ok() ? tr("Results are kept.") : status.error;
-    if (address.set())
-        text +=
-            QLatin1Char(' ') + tr("Answers and rounds waiting for the server: %1.").arg(waiting);
+void frmTeacher::pollServer() {
+    const platform::ServerState server = resultsStore().serverState();
+    if (server.changes != seenChanges) {
+        seenChanges = server.changes;
+        refresh();
+    }
+    showServerState(server);
+    lblClassFrom->setVisible(server.set);
+    const QString at = QLocale().toString(server.lastReached.toLocalTime(), QLocale::ShortFormat);
+    if (!server.lastTry.ok())
+        lblClassFrom->setText(
+            server.lastReached.isValid()
+                ? tr("The school's server cannot be reached: the class as it was at %1, and what "
+                     "was answered on this computer since.")
+                      .arg(at)
+                : tr("The school's server cannot be reached: only what was answered on this "
+                     "computer."));
+    else if (server.lastReached.isValid())
+        lblClassFrom->setText(tr("The whole class, as the school's server had it at %1.").arg(at));
     else
-        text += QLatin1Char(' ') + tr("No server is set: results stay on this computer.");
-    lblServer->setText(text);
-    cmdSync->setEnabled(address.set());
-}
-
-void frmTeacher::saveServer() {
-    settings().setText(settingkeys::kResultsHost, txtHost->text().trimmed());
-    const int port = txtPort->text().toInt();
-    settings().setNumber(settingkeys::kResultsPort,
-                         port > 0 ? port : teacher::ServerAddress().port);
-    settings().setText(settingkeys::kResultsDatabase, txtDatabase->text().trimmed());
-    settings().setText(settingkeys::kResultsUser, txtUser->text().trimmed());
-    fillServer();
-    say(tr("Saved. The server is used from the next start."));
-}
-
-void frmTeacher::syncNow() {
-    const platform::StoreStatus status = resultsStore().sync();
-    fillServer();
-    say(status.ok() ? tr("Sent.") : status.error);
-}
-
-void frmTeacher::exportClass() {
-    const QString path = chooseExportPath(this);
-    if (path.isEmpty()) return;
-    const platform::StoreStatus status = teacher::ClassExport::write(resultsStore(), path);
-    say(status.ok() ? tr("Exported to %1.").arg(path) : status.error);
+        lblClassFrom->setText(tr("Reaching the school's server..."));
 }
 
 void frmTeacher::say(const QString& text) {

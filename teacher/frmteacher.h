@@ -18,6 +18,7 @@ class QPushButton;
 class QStackedWidget;
 class QTabWidget;
 class QTableWidget;
+class QTimer;
 class QChartView;
 
 class frmTeacher : public QWidget {
@@ -39,6 +40,7 @@ class frmTeacher : public QWidget {
     // Behind it.
     QTabWidget* tabs;
     QTableWidget* grdClass;
+    QLabel* lblClassFrom; // where the class shown comes from, with a school's server
     QComboBox* cboChild;
     QListWidget* lstMistakes;
     QChartView* chtRight;
@@ -63,6 +65,9 @@ class frmTeacher : public QWidget {
     // Back to asking for the code, without taking the keyboard.
     void lock();
     void showChild(const QString& id);
+    // While open: what the school's server says, and the class again when it brought news.
+    void pollServer();
+    static constexpr int kPollMilliseconds = 2000;
 
   private:
     QWidget* makeCodePage();
@@ -70,8 +75,11 @@ class frmTeacher : public QWidget {
     QWidget* makeChildTab();
     QWidget* makeChildrenTab();
     QWidget* makeSettingsTab();
+    QWidget* makeLockBox(QWidget* page);
+    QWidget* makeCodeBox(QWidget* page);
+    QWidget* makeServerBox(QWidget* page);
     void enterCode();
-    void showServerState();
+    void showServerState(const platform::ServerState& server);
     void fillGrid();
     void fillChild();
     void fillChildren();
@@ -88,4 +96,6 @@ class frmTeacher : public QWidget {
     QString selectedChild() const;
 
     std::vector<platform::ChildEntry> children;
+    QTimer* poll;
+    quint64 seenChanges = 0;
 };

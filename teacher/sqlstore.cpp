@@ -71,8 +71,20 @@ StoreStatus SqlStore::said(const QString& what) const {
     return {what.arg(subject)};
 }
 
+namespace {
+
+// The server's words, on one line: libpq's run over several, its hint after a tab, and an
+// empty "()" where Qt has no code to show.
+QString detailOf(const QSqlError& error) {
+    QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    text.replace(QStringLiteral("()"), QString());
+    return text.simplified();
+}
+
+} // namespace
+
 StoreStatus SqlStore::failure(const QSqlError& error) const {
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    const QString text = detailOf(error);
     if (dialect == Dialect::SQLite) {
         switch (error.nativeErrorCode().toInt() & 0xff) {
         case kBusy:
@@ -90,9 +102,9 @@ StoreStatus SqlStore::failure(const QSqlError& error) const {
             return said(tr("%1 is damaged or is not a results file. Nothing in it was changed."));
         }
     } else if (error.type() == QSqlError::ConnectionError || !db.isOpen()) {
-        return {tr("%1 cannot be reached: %2").arg(subject, text.trimmed())};
+        return {tr("%1 cannot be reached: %2").arg(subject, text)};
     }
-    return {tr("%1 cannot be used: %2").arg(subject, text.trimmed())};
+    return {tr("%1 cannot be used: %2").arg(subject, text)};
 }
 
 StoreStatus SqlStore::run(QSqlQuery& query, const QString& sql, const QVariantList& values) {
@@ -162,13 +174,7 @@ StoreStatus SqlStore::openServer(const ServerAddress& address) {
     db.setConnectOptions(QStringLiteral("connect_timeout=%1;tcp_user_timeout=%2")
                              .arg(address.connectSeconds)
                              .arg(address.connectSeconds * 1000));
-    if (!db.open()) {
-        QSqlError error = db.lastError();
-        return {
-            tr("%1 cannot be reached: %2")
-                .arg(subject, (error.databaseText().isEmpty() ? error.text() : error.databaseText())
-                                  .trimmed())};
-    }
+    if (!db.open()) return {tr("%1 cannot be reached: %2").arg(subject, detailOf(db.lastError()))};
     int version = 0;
     if (StoreStatus s = checkVersion(version); !s.ok()) return s;
     return migrate();

@@ -8,7 +8,9 @@
 #include "teacher/frmteacher.h"
 #include "teacher/progress.h"
 #include "teacher/sqlstore.h"
+#include "teacher/syncedstore.h"
 #include "teacher/teachercode.h"
+#include "tests/pgcluster.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +41,7 @@ class tst_frmteacher : public QObject {
     void roundInPracticeShownToTheTeacher();
     void childrenAddedRenamedRemovedAndBack();
     void lockKeepsPracticesKey();
+    void wholeClassFromTheSchoolsServer();
 
   private:
     std::unique_ptr<FakeWorld> world;
@@ -187,6 +190,11 @@ void tst_frmteacher::classGridChildPageAndExport() {
     // Each its own colour.
     QVERIFY(cell(0, 1, 0)->background() != cell(0, 0, 1)->background());
     QVERIFY(cell(0, 0, 1)->background() != cell(0, 2, 2)->background());
+    // The kinds' row is a heading: the keyboard does not stop on it.
+    grid->setCurrentCell(1, 0);
+    QTest::keyClick(grid, Qt::Key_Up);
+    QCOMPARE(grid->currentRow(), 1);
+    QVERIFY(!window->lblClassFrom->isVisible()); // no server: nothing to say where from
 
     emit grid->verticalHeader()->sectionDoubleClicked(1); // the name, as well as a cell
     QCOMPARE(window->tabs->currentIndex(), 1);
@@ -279,6 +287,12 @@ void tst_frmteacher::childrenAddedRenamedRemovedAndBack() {
     QCOMPARE(window->lstChildren->count(), 2);
     QCOMPARE(window->lstChildren->currentItem()->text(), "Noah");
     QCOMPARE(window->grdClass->rowCount(), 1 + 2);
+    // The next name typed straight after takes the place of the last one.
+    QTest::keyClicks(window->txtName, "Ella");
+    window->cmdAdd->click();
+    QCOMPARE(window->lstChildren->count(), 3);
+    QCOMPARE(window->lstChildren->currentItem()->text(), "Ella");
+    window->lstChildren->setCurrentRow(1);
 
     window->txtName->setText("Noa");
     window->cmdRename->click();
@@ -287,12 +301,12 @@ void tst_frmteacher::childrenAddedRenamedRemovedAndBack() {
     window->lstChildren->setCurrentRow(0); // Mia, with her results
     window->cmdRemove->click();
     QCOMPARE(window->lstChildren->item(0)->text(), "Mia (removed)");
-    QCOMPARE(window->grdClass->rowCount(), 1 + 1);
+    QCOMPARE(window->grdClass->rowCount(), 1 + 2);
     QCOMPARE(window->cboChild->findText("Mia"), -1);
     QVERIFY(window->cmdRestore->isEnabled());
     window->cmdRestore->click();
     QCOMPARE(window->lstChildren->item(0)->text(), "Mia");
-    QCOMPARE(window->grdClass->rowCount(), 1 + 2);
+    QCOMPARE(window->grdClass->rowCount(), 1 + 3);
     std::vector<AnswerEntry> kept;
     QVERIFY(store->answers(mia, kept).ok());
     QCOMPARE(kept.size(), size_t(14));
@@ -313,6 +327,67 @@ void tst_frmteacher::lockKeepsPracticesKey() {
     QCOMPARE(world->settings.number(QString(settingkeys::kPracticeLevel), -1), 3);
     window->chkLock->setChecked(false);
     QCOMPARE(world->settings.flag(QString(settingkeys::kPracticeLocked), true), false);
+}
+
+// Two machines of one class: the teacher's view on the second shows the child added and the
+// answers given on the first, and says so when the school's server goes away.
+void tst_frmteacher::wholeClassFromTheSchoolsServer() {
+    PgCluster pg;
+    if (!pg.start()) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    const teacher::ServerAddress server = pg.fresh();
+    const QString here = tmp->path() + "/here.sqlite";
+    teacher::SyncedStore mine(SqlStore::file(here), server, here);
+    platform::Seam<platform::ResultsStore>::install(&mine);
+    teacher::SyncedStore other(SqlStore::file(tmp->path() + "/other.sqlite"), server);
+    QString ella;
+    QVERIFY(other.addChild("Ella", 4, &ella).ok());
+    for (int i = 0; i < 10; ++i) {
+        AnswerEntry a;
+        a.child = ella;
+        a.kind = 1;
+        a.level = 0;
+        a.asked = 180;
+        a.answered = QStringLiteral("3:00");
+        a.mistake = QStringLiteral("right");
+        QVERIFY(other.recordAnswer(a).ok());
+    }
+    QVERIFY(other.sync().ok());
+
+    teacher::TeacherCode::set(world->settings, world->random, "4721");
+    open();
+    window->show();
+    enter("4721");
+    mine.waitForSending(); // the view asked for the class when it opened
+    window->pollServer();
+    QTableWidget* grid = window->grdClass;
+    QCOMPARE(grid->rowCount(), 1 + 1);
+    QCOMPARE(grid->verticalHeaderItem(1)->text(), "Ella");
+    QCOMPARE(grid->item(1, teacher::kLevels)->data(Qt::UserRole).toInt(),
+             int(teacher::Sureness::Secure));
+    QVERIFY(window->lblClassFrom->isVisible());
+    QVERIFY2(window->lblClassFrom->text().startsWith("The whole class"),
+             qPrintable(window->lblClassFrom->text()));
+
+    // Added on the other machine while the view is open: it shows on the next look.
+    QVERIFY(other.addChild("Tom", 1, nullptr).ok());
+    QVERIFY(other.sync().ok());
+    mine.syncSoon();
+    mine.waitForSending();
+    window->pollServer();
+    QCOMPARE(grid->rowCount(), 1 + 2);
+
+    pg.down();
+    window->catchUp();
+    mine.waitForSending();
+    window->pollServer();
+    QVERIFY2(window->lblClassFrom->text().startsWith("The school's server cannot be reached"),
+             qPrintable(window->lblClassFrom->text()));
+    QVERIFY2(window->lblServer->text().contains(server.database), // names what failed
+             qPrintable(window->lblServer->text()));
+    QVERIFY(!window->lblServer->text().contains('\n'));
+    QCOMPARE(grid->rowCount(), 1 + 2); // what was fetched stays
+    window.reset();
+    platform::Seam<platform::ResultsStore>::install(store.get());
 }
 
 QTEST_MAIN(tst_frmteacher)

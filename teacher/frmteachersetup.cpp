@@ -1,0 +1,302 @@
+// The teacher's view, setting up the class: the Children tab (adding, renaming and removing
+// children) and the Settings tab (Practice's lock, the teacher code, the school's server, the
+// export).
+#include "clock/settingkeys.h"
+#include "draw/childpicture.h"
+#include "platform/random.h"
+#include "platform/settings.h"
+#include "teacher/classexport.h"
+#include "teacher/frmteacher.h"
+#include "teacher/progress.h"
+#include "teacher/serveraddress.h"
+#include "teacher/teachercode.h"
+#include "teacher/teacherwidgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+using platform::ChildEntry;
+using platform::resultsStore;
+using platform::settings;
+using teacher::Names;
+using teacher::TeacherCode;
+using teacher::widgets::button;
+using teacher::widgets::codeBox;
+
+QWidget* frmTeacher::makeChildrenTab() {
+    auto* page = new QWidget(this);
+    auto* layout = new QHBoxLayout(page);
+    lstChildren = new QListWidget(page);
+    lstChildren->setObjectName(QStringLiteral("lstChildren"));
+    lstChildren->setIconSize(QSize(32, 32));
+    layout->addWidget(lstChildren, 2);
+    auto* side = new QVBoxLayout;
+    auto* form = new QFormLayout;
+    txtName = new QLineEdit(page);
+    txtName->setObjectName(QStringLiteral("txtName"));
+    txtName->setMaxLength(40);
+    form->addRow(tr("Name:"), txtName);
+    cboPicture = new QComboBox(page);
+    cboPicture->setObjectName(QStringLiteral("cboPicture"));
+    cboPicture->setIconSize(QSize(32, 32));
+    for (int p = 0; p < platform::ResultsStore::kPictures; ++p)
+        cboPicture->addItem(platform::childPictureIcon(p), platform::childPictureName(p));
+    form->addRow(tr("Picture:"), cboPicture);
+    side->addLayout(form);
+    cmdAdd = button(page, "cmdAdd", tr("Add"));
+    cmdRename = button(page, "cmdRename", tr("Rename"));
+    cmdRemove = button(page, "cmdRemove", tr("Remove"));
+    cmdRestore = button(page, "cmdRestore", tr("Bring Back"));
+    for (QPushButton* b : {cmdAdd, cmdRename, cmdRemove, cmdRestore})
+        side->addWidget(b);
+    auto* note = new QLabel(tr("A child who is removed keeps their results and can be brought "
+                               "back."),
+                            page);
+    note->setWordWrap(true);
+    side->addWidget(note);
+    side->addStretch();
+    layout->addLayout(side, 1);
+    connect(cmdAdd, &QPushButton::clicked, this, &frmTeacher::addChild);
+    connect(cmdRename, &QPushButton::clicked, this, &frmTeacher::renameChild);
+    connect(cmdRemove, &QPushButton::clicked, this, [this] { removeOrRestore(true); });
+    connect(cmdRestore, &QPushButton::clicked, this, [this] { removeOrRestore(false); });
+    connect(lstChildren, &QListWidget::currentRowChanged, this, [this] {
+        const QString id = selectedChild();
+        for (const ChildEntry& c : children)
+            if (c.id == id) {
+                txtName->setText(c.name);
+                cboPicture->setCurrentIndex(c.picture);
+                cmdRemove->setEnabled(!c.removed);
+                cmdRestore->setEnabled(c.removed);
+            }
+    });
+    return page;
+}
+
+QWidget* frmTeacher::makeSettingsTab() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(makeLockBox(page));
+    layout->addWidget(makeCodeBox(page));
+    layout->addWidget(makeServerBox(page));
+    cmdExport = button(page, "cmdExport", tr("Export Answers (CSV)..."));
+    layout->addWidget(cmdExport, 0, Qt::AlignLeft);
+    layout->addStretch();
+    connect(cmdExport, &QPushButton::clicked, this, &frmTeacher::exportClass);
+    return page;
+}
+
+QWidget* frmTeacher::makeLockBox(QWidget* page) {
+    auto* practice = new QGroupBox(tr("Practice"), page);
+    auto* practiceLayout = new QHBoxLayout(practice);
+    chkLock = new QCheckBox(tr("Keep the class on"), practice);
+    chkLock->setObjectName(QStringLiteral("chkLock"));
+    cboLockKind = new QComboBox(practice);
+    cboLockKind->setObjectName(QStringLiteral("cboLockKind"));
+    for (int k = 0; k < teacher::kKinds; ++k)
+        cboLockKind->addItem(Names::kind(k));
+    cboLockLevel = new QComboBox(practice);
+    cboLockLevel->setObjectName(QStringLiteral("cboLockLevel"));
+    for (int l = 0; l < teacher::kLevels; ++l)
+        cboLockLevel->addItem(Names::level(l));
+    practiceLayout->addWidget(chkLock);
+    practiceLayout->addWidget(cboLockKind);
+    practiceLayout->addWidget(cboLockLevel);
+    practiceLayout->addStretch();
+    connect(chkLock, &QCheckBox::toggled, this, &frmTeacher::lockChanged);
+    connect(cboLockKind, &QComboBox::currentIndexChanged, this, &frmTeacher::lockChanged);
+    connect(cboLockLevel, &QComboBox::currentIndexChanged, this, &frmTeacher::lockChanged);
+    return practice;
+}
+
+QWidget* frmTeacher::makeCodeBox(QWidget* page) {
+    auto* code = new QGroupBox(tr("Teacher code"), page);
+    auto* codeLayout = new QHBoxLayout(code);
+    txtNewCode = codeBox(code, "txtNewCode");
+    txtNewCode->setAccessibleName(tr("New code"));
+    txtNewCodeAgain = codeBox(code, "txtNewCodeAgain");
+    txtNewCodeAgain->setAccessibleName(tr("The same code again"));
+    cmdChangeCode = button(code, "cmdChangeCode", tr("Change Code"));
+    codeLayout->addWidget(new QLabel(tr("New code, twice:"), code));
+    codeLayout->addWidget(txtNewCode);
+    codeLayout->addWidget(txtNewCodeAgain);
+    codeLayout->addWidget(cmdChangeCode);
+    codeLayout->addStretch();
+    connect(cmdChangeCode, &QPushButton::clicked, this, &frmTeacher::changeCode);
+    return code;
+}
+
+QWidget* frmTeacher::makeServerBox(QWidget* page) {
+    auto* server = new QGroupBox(tr("The school's server"), page);
+    auto* serverLayout = new QFormLayout(server);
+    const auto box = [server](const char* name) {
+        auto* line = new QLineEdit(server);
+        line->setObjectName(QString::fromLatin1(name));
+        return line;
+    };
+    txtHost = box("txtHost");
+    txtPort = box("txtPort");
+    txtPort->setValidator(new QIntValidator(1, 65535, txtPort));
+    txtDatabase = box("txtDatabase");
+    txtUser = box("txtUser");
+    serverLayout->addRow(tr("Server:"), txtHost);
+    serverLayout->addRow(tr("Port:"), txtPort);
+    serverLayout->addRow(tr("Database:"), txtDatabase);
+    serverLayout->addRow(tr("User:"), txtUser);
+    auto* password = new QLabel(tr("The password is never kept here: put it in ~/.pgpass (or the "
+                                   "file PGPASSFILE names). A changed server is used from the "
+                                   "next start."),
+                                server);
+    password->setWordWrap(true);
+    serverLayout->addRow(password);
+    lblServer = new QLabel(server);
+    lblServer->setObjectName(QStringLiteral("lblServer"));
+    lblServer->setWordWrap(true);
+    serverLayout->addRow(lblServer);
+    auto* serverButtons = new QHBoxLayout;
+    cmdSaveServer = button(server, "cmdSaveServer", tr("Save"));
+    cmdSync = button(server, "cmdSync", tr("Send Now"));
+    serverButtons->addWidget(cmdSaveServer);
+    serverButtons->addWidget(cmdSync);
+    serverButtons->addStretch();
+    serverLayout->addRow(serverButtons);
+    connect(cmdSaveServer, &QPushButton::clicked, this, &frmTeacher::saveServer);
+    connect(cmdSync, &QPushButton::clicked, this, &frmTeacher::syncNow);
+    return server;
+}
+
+void frmTeacher::fillChildren() {
+    const QString kept = selectedChild();
+    lstChildren->clear();
+    for (const ChildEntry& c : children) {
+        auto* item = new QListWidgetItem(platform::childPictureIcon(c.picture),
+                                         c.removed ? tr("%1 (removed)").arg(c.name) : c.name);
+        item->setData(Qt::UserRole, c.id);
+        if (c.removed) item->setForeground(QColor(0x70, 0x70, 0x70));
+        lstChildren->addItem(item);
+        if (c.id == kept) lstChildren->setCurrentItem(item);
+    }
+    if (!lstChildren->currentItem()) {
+        cmdRemove->setEnabled(false);
+        cmdRestore->setEnabled(false);
+    }
+}
+
+QString frmTeacher::selectedChild() const {
+    const QListWidgetItem* item = lstChildren->currentItem();
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+void frmTeacher::addChild() {
+    const QString name = txtName->text().simplified();
+    if (name.isEmpty()) {
+        say(tr("Type the child's name first."));
+        return;
+    }
+    QString id;
+    say(resultsStore().addChild(name, cboPicture->currentIndex(), &id).error);
+    refresh();
+    for (int i = 0; i < lstChildren->count(); ++i)
+        if (lstChildren->item(i)->data(Qt::UserRole).toString() == id)
+            lstChildren->setCurrentRow(i);
+    // The next name typed replaces this one, for a teacher adding the class one after another.
+    txtName->selectAll();
+    txtName->setFocus();
+}
+
+void frmTeacher::renameChild() {
+    const QString id = selectedChild();
+    const QString name = txtName->text().simplified();
+    if (id.isEmpty() || name.isEmpty()) return;
+    say(resultsStore().renameChild(id, name).error);
+    refresh();
+}
+
+void frmTeacher::removeOrRestore(bool remove) {
+    const QString id = selectedChild();
+    if (id.isEmpty()) return;
+    say((remove ? resultsStore().removeChild(id) : resultsStore().restoreChild(id)).error);
+    refresh();
+}
+
+void frmTeacher::lockChanged() {
+    settings().setNumber(settingkeys::kPracticeKind, cboLockKind->currentIndex());
+    settings().setNumber(settingkeys::kPracticeLevel, cboLockLevel->currentIndex());
+    settings().setFlag(settingkeys::kPracticeLocked, chkLock->isChecked());
+    say(chkLock->isChecked() ? tr("Practice keeps the class on %1, %2 from the next time it opens.")
+                                   .arg(cboLockKind->currentText(), cboLockLevel->currentText())
+                             : tr("The class chooses the exercise and level in Practice."));
+}
+
+void frmTeacher::changeCode() {
+    const QString code = txtNewCode->text();
+    if (!TeacherCode::wellFormed(code))
+        say(tr("The code is four digits."));
+    else if (txtNewCodeAgain->text() != code)
+        say(tr("The two codes are not the same."));
+    else {
+        TeacherCode::set(settings(), platform::random(), code);
+        say(tr("The teacher code is changed."));
+    }
+    txtNewCode->clear();
+    txtNewCodeAgain->clear();
+}
+
+void frmTeacher::fillServer() {
+    const teacher::ServerAddress address = teacher::ServerAddress::fromSettings(settings());
+    txtHost->setText(address.host);
+    txtPort->setText(QString::number(address.port));
+    txtDatabase->setText(address.database);
+    txtUser->setText(address.user);
+    showServerState(resultsStore().serverState());
+}
+
+void frmTeacher::showServerState(const platform::ServerState& server) {
+    const platform::StoreStatus status = resultsStore().status();
+    QStringList text{status.ok() ? tr("Results are kept.") : status.error};
+    if (!server.set) {
+        text << tr("No server is set: results stay on this computer.");
+    } else {
+        if (!server.lastTry.ok()) text << server.lastTry.error;
+        if (server.lastReached.isValid())
+            text << tr("Last in touch with the server at %1.")
+                        .arg(QLocale().toString(server.lastReached.toLocalTime(),
+                                                QLocale::ShortFormat));
+        text << tr("Answers and rounds waiting for the server: %1.").arg(resultsStore().waiting());
+    }
+    lblServer->setText(text.join(QLatin1Char(' ')));
+    // Only the store in use can be sent from: a server saved since is used from the next start.
+    cmdSync->setEnabled(server.set);
+}
+
+void frmTeacher::saveServer() {
+    settings().setText(settingkeys::kResultsHost, txtHost->text().trimmed());
+    const int port = txtPort->text().toInt();
+    settings().setNumber(settingkeys::kResultsPort,
+                         port > 0 ? port : teacher::ServerAddress().port);
+    settings().setText(settingkeys::kResultsDatabase, txtDatabase->text().trimmed());
+    settings().setText(settingkeys::kResultsUser, txtUser->text().trimmed());
+    fillServer();
+    say(tr("Saved. The server is used from the next start."));
+}
+
+void frmTeacher::syncNow() {
+    const platform::StoreStatus status = resultsStore().sync();
+    fillServer();
+    refresh();
+    say(status.ok() ? tr("Sent, and the class brought up to date.") : status.error);
+}
+
+void frmTeacher::exportClass() {
+    const QString path = chooseExportPath(this);
+    if (path.isEmpty()) return;
+    const platform::StoreStatus status = teacher::ClassExport::write(resultsStore(), path);
+    say(status.ok() ? tr("Exported to %1.").arg(path) : status.error);
+}
