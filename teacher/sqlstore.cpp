@@ -73,12 +73,19 @@ StoreStatus SqlStore::said(const QString& what) const {
 
 namespace {
 
-// The server's words, on one line: libpq's run over several, its hint after a tab, and an
-// empty "()" where Qt has no code to show.
+// The server's words as sentences on one line: libpq's run over several, its hint after a tab,
+// and Qt leaves an empty "()" where it has no code to show.
 QString detailOf(const QSqlError& error) {
     QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     text.replace(QStringLiteral("()"), QString());
-    return text.simplified();
+    QStringList sentences;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line = line.simplified();
+        if (line.isEmpty()) continue;
+        if (!line.back().isPunct()) line += QLatin1Char('.');
+        sentences << line;
+    }
+    return sentences.join(QLatin1Char(' '));
 }
 
 } // namespace
