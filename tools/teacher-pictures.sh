@@ -38,7 +38,7 @@ LANG=C.UTF-8 LANGUAGE=${LANGUAGE:-en} XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$
 app=$!
 sleep 4
 click() { xdotool mousemove "$1" "$2" click 1; sleep 1.5; }
-click "${TEACHER_MENU_X:-202}" "${TEACHER_MENU_Y:-27}"
+click "${TEACHER_MENU_X:-290}" "${TEACHER_MENU_Y:-27}"
 xdotool type --delay 100 1234
 xdotool key Return
 sleep 2
