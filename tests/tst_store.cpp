@@ -1,3 +1,5 @@
+#include "fakes.h"
+#include "teacher/classrecord.h"
 #include "teacher/schema.h"
 #include "teacher/sqlstore.h"
 #include "teacher/syncedstore.h"
@@ -124,6 +126,7 @@ class tst_store : public QObject {
     void twoMachinesAtOnce();
     void oneClassOnEveryMachine();
     void fetchedInBatches();
+    void openedWhenFirstNeeded();
 
   private:
     void backends();
@@ -817,6 +820,20 @@ void tst_store::fetchedInBatches() {
     QCOMPARE(answersOf(here, sent.children[0].id), many + 1);
     QCOMPARE(here.waiting(), 0);
     QCOMPARE(serverCount(server, "SELECT count(*), 0 FROM answers"), many + 1);
+}
+
+// The program used only as a clock never makes or loads the results file.
+void tst_store::openedWhenFirstNeeded() {
+    const QByteArray kept = qgetenv("XDG_DATA_HOME");
+    auto back = qScopeGuard([&] { qputenv("XDG_DATA_HOME", kept); });
+    qputenv("XDG_DATA_HOME", tmp->path().toLocal8Bit());
+    FakeSettings settings;
+    auto record = teacher::openClassRecord(settings);
+    QVERIFY(!QFile::exists(teacher::resultsFilePath()));
+    std::vector<ChildEntry> children;
+    QVERIFY(record->children(children).ok());
+    QVERIFY(QFile::exists(teacher::resultsFilePath()));
+    QVERIFY(teacher::resultsFilePath().startsWith(tmp->path()));
 }
 
 int main(int argc, char** argv) {
