@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 
 using platform::ChildEntry;
 using platform::resultsStore;
@@ -206,9 +208,15 @@ void frmTeacher::addChild() {
     for (int i = 0; i < lstChildren->count(); ++i)
         if (lstChildren->item(i)->data(Qt::UserRole).toString() == id)
             lstChildren->setCurrentRow(i);
-    // The next name typed replaces this one, for a teacher adding the class one after another.
+    // The next name typed replaces this one, for a teacher adding the class one after another,
+    // and the next child gets a picture fewest have: children who cannot read yet find their
+    // button by it.
     txtName->selectAll();
     txtName->setFocus();
+    std::array<int, platform::ResultsStore::kPictures> used{};
+    for (const ChildEntry& c : children)
+        if (!c.removed && c.picture >= 0 && c.picture < int(used.size())) ++used[c.picture];
+    cboPicture->setCurrentIndex(int(std::min_element(used.begin(), used.end()) - used.begin()));
 }
 
 void frmTeacher::renameChild() {

@@ -287,11 +287,14 @@ void tst_frmteacher::childrenAddedRenamedRemovedAndBack() {
     QCOMPARE(window->lstChildren->count(), 2);
     QCOMPARE(window->lstChildren->currentItem()->text(), "Noah");
     QCOMPARE(window->grdClass->rowCount(), 1 + 2);
-    // The next name typed straight after takes the place of the last one.
+    // The next name typed straight after takes the place of the last one, and the next child
+    // a picture no one has yet: Mia has 2, Noah 6.
     QTest::keyClicks(window->txtName, "Ella");
+    QCOMPARE(window->cboPicture->currentIndex(), 0);
     window->cmdAdd->click();
     QCOMPARE(window->lstChildren->count(), 3);
     QCOMPARE(window->lstChildren->currentItem()->text(), "Ella");
+    QCOMPARE(window->cboPicture->currentIndex(), 1);
     window->lstChildren->setCurrentRow(1);
 
     window->txtName->setText("Noa");
