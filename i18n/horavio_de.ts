@@ -1525,8 +1525,8 @@
         <translation>Benutzer:</translation>
     </message>
     <message>
-        <source>The password is never kept here: put it in ~/.pgpass (or the file PGPASSFILE names). A changed server is used from the next start.</source>
-        <translation>Das Passwort wird hier nie gespeichert: Es gehört in ~/.pgpass (oder in die Datei, die PGPASSFILE nennt). Ein geänderter Server gilt ab dem nächsten Start.</translation>
+        <source>The password is never kept here: put it in ~/.pgpass (or the file PGPASSFILE names).</source>
+        <translation>Das Passwort wird hier nie gespeichert: Es gehört in ~/.pgpass (oder in die Datei, die PGPASSFILE nennt).</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1607,6 +1607,10 @@
     <message>
         <source>Saved. The server is used from the next start.</source>
         <translation>Gespeichert. Der Server gilt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Saved, and used from now on.</source>
+        <translation>Gespeichert und ab sofort verwendet.</translation>
     </message>
     <message>
         <source>Sent, and the class brought up to date.</source>

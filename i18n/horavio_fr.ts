@@ -1525,8 +1525,8 @@
         <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
-        <source>The password is never kept here: put it in ~/.pgpass (or the file PGPASSFILE names). A changed server is used from the next start.</source>
-        <translation>Le mot de passe n&apos;est jamais enregistré ici&#xa0;: mettez-le dans ~/.pgpass (ou dans le fichier indiqué par PGPASSFILE). Un serveur modifié est utilisé au prochain démarrage.</translation>
+        <source>The password is never kept here: put it in ~/.pgpass (or the file PGPASSFILE names).</source>
+        <translation>Le mot de passe n&apos;est jamais enregistré ici&#xa0;: mettez-le dans ~/.pgpass (ou dans le fichier indiqué par PGPASSFILE).</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1607,6 +1607,10 @@
     <message>
         <source>Saved. The server is used from the next start.</source>
         <translation>Enregistré. Le serveur sera utilisé au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Saved, and used from now on.</source>
+        <translation>Enregistré, et utilisé dès maintenant.</translation>
     </message>
     <message>
         <source>Sent, and the class brought up to date.</source>

@@ -15,63 +15,75 @@ QString resultsFilePath() {
            QLatin1Char('/') + platform::kAppId + QStringLiteral("/results.sqlite");
 }
 
-namespace {
-
 using platform::StoreStatus;
 
-class OpenedWhenNeeded : public platform::ResultsStore {
-  public:
-    explicit OpenedWhenNeeded(ServerAddress server) : server(std::move(server)) {}
+ClassRecord::ClassRecord(QString path, ServerAddress server)
+    : path(std::move(path)), server(std::move(server)) {}
 
-    StoreStatus status() override { return store().status(); }
-    StoreStatus children(std::vector<platform::ChildEntry>& out) override {
-        return store().children(out);
-    }
-    StoreStatus addChild(const QString& name, int picture, QString* id) override {
-        return store().addChild(name, picture, id);
-    }
-    StoreStatus renameChild(const QString& id, const QString& name) override {
-        return store().renameChild(id, name);
-    }
-    StoreStatus removeChild(const QString& id) override { return store().removeChild(id); }
-    StoreStatus restoreChild(const QString& id) override { return store().restoreChild(id); }
-    StoreStatus recordAnswer(platform::AnswerEntry& answer) override {
-        return store().recordAnswer(answer);
-    }
-    StoreStatus recordRound(platform::RoundEntry& round) override {
-        return store().recordRound(round);
-    }
-    StoreStatus answers(const QString& child, std::vector<platform::AnswerEntry>& out) override {
-        return store().answers(child, out);
-    }
-    StoreStatus rounds(const QString& child, std::vector<platform::RoundEntry>& out) override {
-        return store().rounds(child, out);
-    }
-    StoreStatus recentTallies(int recent, std::vector<platform::RecentTally>& out) override {
-        return store().recentTallies(recent, out);
-    }
-    StoreStatus sync() override { return store().sync(); }
-    void syncSoon() override { store().syncSoon(); }
-    int waiting() override { return store().waiting(); }
-    platform::ServerState serverState() override { return store().serverState(); }
+ClassRecord::~ClassRecord() = default;
 
-  private:
-    SyncedStore& store() {
-        if (!opened) {
-            const QString path = resultsFilePath();
-            opened = std::make_unique<SyncedStore>(SqlStore::file(path), server, path);
-        }
-        return *opened;
-    }
+SyncedStore& ClassRecord::store() {
+    if (!opened) opened = std::make_unique<SyncedStore>(SqlStore::file(path), server, path);
+    return *opened;
+}
 
-    ServerAddress server;
-    std::unique_ptr<SyncedStore> opened;
-};
+void ClassRecord::useServer(const ServerAddress& address) {
+    opened.reset();
+    server = address;
+}
 
-} // namespace
+void ClassRecord::waitForSending() {
+    if (opened) opened->waitForSending();
+}
+
+StoreStatus ClassRecord::status() {
+    return store().status();
+}
+StoreStatus ClassRecord::children(std::vector<platform::ChildEntry>& out) {
+    return store().children(out);
+}
+StoreStatus ClassRecord::addChild(const QString& name, int picture, QString* id) {
+    return store().addChild(name, picture, id);
+}
+StoreStatus ClassRecord::renameChild(const QString& id, const QString& name) {
+    return store().renameChild(id, name);
+}
+StoreStatus ClassRecord::removeChild(const QString& id) {
+    return store().removeChild(id);
+}
+StoreStatus ClassRecord::restoreChild(const QString& id) {
+    return store().restoreChild(id);
+}
+StoreStatus ClassRecord::recordAnswer(platform::AnswerEntry& answer) {
+    return store().recordAnswer(answer);
+}
+StoreStatus ClassRecord::recordRound(platform::RoundEntry& round) {
+    return store().recordRound(round);
+}
+StoreStatus ClassRecord::answers(const QString& child, std::vector<platform::AnswerEntry>& out) {
+    return store().answers(child, out);
+}
+StoreStatus ClassRecord::rounds(const QString& child, std::vector<platform::RoundEntry>& out) {
+    return store().rounds(child, out);
+}
+StoreStatus ClassRecord::recentTallies(int recent, std::vector<platform::RecentTally>& out) {
+    return store().recentTallies(recent, out);
+}
+StoreStatus ClassRecord::sync() {
+    return store().sync();
+}
+void ClassRecord::syncSoon() {
+    store().syncSoon();
+}
+int ClassRecord::waiting() {
+    return store().waiting();
+}
+platform::ServerState ClassRecord::serverState() {
+    return store().serverState();
+}
 
 std::unique_ptr<platform::ResultsStore> openClassRecord(platform::Settings& settings) {
-    return std::make_unique<OpenedWhenNeeded>(ServerAddress::fromSettings(settings));
+    return std::make_unique<ClassRecord>(resultsFilePath(), ServerAddress::fromSettings(settings));
 }
 
 } // namespace teacher

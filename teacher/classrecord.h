@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/resultsstore.h"
+#include "teacher/serveraddress.h"
 
 #include <QString>
 #include <memory>
@@ -13,11 +14,52 @@ class Settings;
 
 namespace teacher {
 
+class SyncedStore;
+
 // $XDG_DATA_HOME/org.horavio.Horavio/results.sqlite
 QString resultsFilePath();
-// Never fails: a store that cannot keep results says why in its status(). The results file, and
-// the school's server, are opened at the first call that needs them, so that a program used
-// only as a clock never loads the database.
+
+// The results file, and the school's server, opened at the first call that needs them, so that
+// a program used only as a clock never loads the database. Never fails: a store that cannot
+// keep results says why in its status().
+class ClassRecord : public platform::ResultsStore {
+  public:
+    ClassRecord(QString path, ServerAddress server);
+    ~ClassRecord() override;
+
+    // From now on, with this server (or none): what waits goes there, and the class comes from
+    // there. Waits at most for an attempt under way at the old one.
+    void useServer(const ServerAddress& server);
+    // Returns once nothing is being sent or fetched in the background.
+    void waitForSending();
+
+    platform::StoreStatus status() override;
+    platform::StoreStatus children(std::vector<platform::ChildEntry>& out) override;
+    platform::StoreStatus addChild(const QString& name, int picture, QString* id) override;
+    platform::StoreStatus renameChild(const QString& id, const QString& name) override;
+    platform::StoreStatus removeChild(const QString& id) override;
+    platform::StoreStatus restoreChild(const QString& id) override;
+    platform::StoreStatus recordAnswer(platform::AnswerEntry& answer) override;
+    platform::StoreStatus recordRound(platform::RoundEntry& round) override;
+    platform::StoreStatus answers(const QString& child,
+                                  std::vector<platform::AnswerEntry>& out) override;
+    platform::StoreStatus rounds(const QString& child,
+                                 std::vector<platform::RoundEntry>& out) override;
+    platform::StoreStatus recentTallies(int recent,
+                                        std::vector<platform::RecentTally>& out) override;
+    platform::StoreStatus sync() override;
+    void syncSoon() override;
+    int waiting() override;
+    platform::ServerState serverState() override;
+
+  private:
+    SyncedStore& store();
+
+    QString path;
+    ServerAddress server;
+    std::unique_ptr<SyncedStore> opened;
+};
+
 std::unique_ptr<platform::ResultsStore> openClassRecord(platform::Settings& settings);
 
 } // namespace teacher

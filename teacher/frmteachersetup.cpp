@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "platform/settings.h"
 #include "teacher/classexport.h"
+#include "teacher/classrecord.h"
 #include "teacher/frmteacher.h"
 #include "teacher/progress.h"
 #include "teacher/serveraddress.h"
@@ -153,8 +154,7 @@ QWidget* frmTeacher::makeServerBox(QWidget* page) {
     serverLayout->addRow(tr("Database:"), txtDatabase);
     serverLayout->addRow(tr("User:"), txtUser);
     auto* password = new QLabel(tr("The password is never kept here: put it in ~/.pgpass (or the "
-                                   "file PGPASSFILE names). A changed server is used from the "
-                                   "next start."),
+                                   "file PGPASSFILE names)."),
                                 server);
     password->setWordWrap(true);
     serverLayout->addRow(password);
@@ -291,8 +291,15 @@ void frmTeacher::saveServer() {
                          port > 0 ? port : teacher::ServerAddress().port);
     settings().setText(settingkeys::kResultsDatabase, txtDatabase->text().trimmed());
     settings().setText(settingkeys::kResultsUser, txtUser->text().trimmed());
+    // The program's own record changes server at once; another store (a test's) at the next start.
+    auto* record = dynamic_cast<teacher::ClassRecord*>(&resultsStore());
+    if (record) {
+        record->useServer(teacher::ServerAddress::fromSettings(settings()));
+        resultsStore().syncSoon();
+    }
     fillServer();
-    say(tr("Saved. The server is used from the next start."));
+    say(record ? tr("Saved, and used from now on.")
+               : tr("Saved. The server is used from the next start."));
 }
 
 void frmTeacher::syncNow() {

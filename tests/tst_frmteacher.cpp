@@ -5,6 +5,7 @@
 #include "practice/exercise.h"
 #include "practice/frmpractice.h"
 #include "practice/whoispractising.h"
+#include "teacher/classrecord.h"
 #include "teacher/frmteacher.h"
 #include "teacher/progress.h"
 #include "teacher/sqlstore.h"
@@ -338,8 +339,7 @@ void tst_frmteacher::wholeClassFromTheSchoolsServer() {
     PgCluster pg;
     if (!pg.start()) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
     const teacher::ServerAddress server = pg.fresh();
-    const QString here = tmp->path() + "/here.sqlite";
-    teacher::SyncedStore mine(SqlStore::file(here), server, here);
+    teacher::ClassRecord mine(tmp->path() + "/here.sqlite", {}); // no server yet
     platform::Seam<platform::ResultsStore>::install(&mine);
     teacher::SyncedStore other(SqlStore::file(tmp->path() + "/other.sqlite"), server);
     QString ella;
@@ -360,7 +360,14 @@ void tst_frmteacher::wholeClassFromTheSchoolsServer() {
     open();
     window->show();
     enter("4721");
-    mine.waitForSending(); // the view asked for the class when it opened
+    // The teacher names the school's server; it is used at once.
+    window->txtHost->setText(server.host);
+    window->txtPort->setText(QString::number(server.port));
+    window->txtDatabase->setText(server.database);
+    window->txtUser->setText(server.user);
+    window->cmdSaveServer->click();
+    QCOMPARE(window->lblStatus->text(), "Saved, and used from now on.");
+    mine.waitForSending();
     window->pollServer();
     QTableWidget* grid = window->grdClass;
     QCOMPARE(grid->rowCount(), 1 + 1);
