@@ -184,6 +184,14 @@ StoreStatus SqlStore::openServer(const ServerAddress& address) {
     if (!db.open()) return {tr("%1 cannot be reached: %2").arg(subject, detailOf(db.lastError()))};
     int version = 0;
     if (StoreStatus s = checkVersion(version); !s.ok()) return s;
+    QSqlQuery q(db);
+    if (StoreStatus s = run(q,
+                            QStringLiteral("SELECT oid FROM pg_database WHERE datname = "
+                                           "current_database()"),
+                            {});
+        !s.ok())
+        return s;
+    if (q.next()) made = q.value(0).toString();
     return migrate();
 }
 

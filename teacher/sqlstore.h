@@ -77,6 +77,9 @@ class SqlStore : public platform::ResultsStore {
     // On the server: every child, and up to `limit` answers and rounds each after the marks, in
     // the order the server committed them. Every child an answer names is among the children.
     platform::StoreStatus fetch(const Marks& after, int limit, Fetched& out);
+    // On the server: tells this database from one made afresh under the same name, whose rows
+    // are numbered from the start again.
+    QString identity() const { return made; }
     // On the file: the marks for a server (named by its address), and taking fetched rows in,
     // as sent, with the new marks, in one transaction. A child renamed here and not yet sent
     // keeps the name given here. `changed` counts the rows that were new or different.
@@ -105,6 +108,7 @@ class SqlStore : public platform::ResultsStore {
     QString connection;
     QSqlDatabase db;
     platform::StoreStatus state;
+    QString made;
 };
 
 } // namespace teacher

@@ -169,7 +169,7 @@ StoreStatus SyncedStore::send(SqlStore& file, SqlStore& server) {
 }
 
 StoreStatus SyncedStore::fetch(SqlStore& file, SqlStore& server) {
-    const QString key = address.key();
+    const QString key = address.key() + QLatin1Char('#') + server.identity();
     SqlStore::Marks marks;
     StoreStatus s = file.marks(key, marks);
     SqlStore::Fetched in;

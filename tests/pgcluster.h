@@ -84,19 +84,28 @@ class PgCluster {
     // A new, empty database.
     teacher::ServerAddress fresh() {
         const QString name = QStringLiteral("t%1").arg(++databases);
+        admin({"CREATE DATABASE " + name});
+        return address(name);
+    }
+    // The database dropped and made again, empty, under the same name.
+    void remake(const teacher::ServerAddress& a) {
+        admin({"DROP DATABASE " + a.database + " WITH (FORCE)", "CREATE DATABASE " + a.database});
+    }
+
+  private:
+    QString data() const { return dir.path() + "/data"; }
+    void admin(const QStringList& statements) {
         {
             QSqlDatabase admin = QSqlDatabase::addDatabase("QPSQL", "admin");
             admin.setHostName(dir.path());
             admin.setDatabaseName("postgres");
             admin.setUserName("horavio");
-            if (admin.open()) QSqlQuery("CREATE DATABASE " + name, admin);
+            if (admin.open())
+                for (const QString& sql : statements)
+                    QSqlQuery(sql, admin);
         }
         QSqlDatabase::removeDatabase("admin");
-        return address(name);
     }
-
-  private:
-    QString data() const { return dir.path() + "/data"; }
     bool as(QStringList command) {
         if (!owner.isEmpty()) command = QStringList{"runuser", "-u", owner, "--"} + command;
         QProcess p;

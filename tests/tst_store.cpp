@@ -127,6 +127,7 @@ class tst_store : public QObject {
     void oneClassOnEveryMachine();
     void fetchedInBatches();
     void openedWhenFirstNeeded();
+    void serverMadeAfresh();
 
   private:
     void backends();
@@ -820,6 +821,34 @@ void tst_store::fetchedInBatches() {
     QCOMPARE(answersOf(here, sent.children[0].id), many + 1);
     QCOMPARE(here.waiting(), 0);
     QCOMPARE(serverCount(server, "SELECT count(*), 0 FROM answers"), many + 1);
+}
+
+// A school's database made again under the same name numbers its rows from the start: a
+// machine that had fetched from the old one still fetches everything from the new.
+void tst_store::serverMadeAfresh() {
+    if (!pgUp) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    const ServerAddress server = pg.fresh();
+    SyncedStore a(SqlStore::file(tmp->path() + "/a.sqlite"), server);
+    QString mia;
+    QVERIFY(a.addChild("Mia", 1, &mia).ok());
+    for (int i = 0; i < 3; ++i) {
+        AnswerEntry answer = answerFor(mia, i);
+        QVERIFY(a.recordAnswer(answer).ok());
+    }
+    QVERIFY(a.sync().ok());
+
+    pg.remake(server);
+    SyncedStore b(SqlStore::file(tmp->path() + "/b.sqlite"), server);
+    QString tom;
+    QVERIFY(b.addChild("Tom", 2, &tom).ok());
+    AnswerEntry answer = answerFor(tom, 7);
+    QVERIFY(b.recordAnswer(answer).ok());
+    QVERIFY(b.sync().ok());
+
+    QVERIFY(a.sync().ok());
+    QCOMPARE(namesOf(a), QStringList({"Mia", "Tom"}));
+    QCOMPARE(answersOf(a, tom), 1);
+    QCOMPARE(answersOf(a, mia), 3);
 }
 
 // The program used only as a clock never makes or loads the results file.
