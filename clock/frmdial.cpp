@@ -1,7 +1,7 @@
 #include "clock/frmdial.h"
 
 #include "clock/dialcommands.h"
-#include "clock/handcontrol.h"
+#include "clock/handinput.h"
 #include "clock/readout.h"
 #include "clock/realtimemode.h"
 #include "clock/settingkeys.h"
@@ -91,7 +91,7 @@ frmDial::frmDial(QWidget* parent)
     dialFace.stack(Dial::Layer::Top, Words);
     dialFace.build();
     layout->addFill(canvas);
-    hands = new HandControl(*this, *canvas);
+    hands = new HandInput(dialFace, *this);
 
     // Frames first, so that the buttons placed over them stack above.
     Frame3 = makeFrame(this, "Frame3", tr("Adjustments"), {9000, 120, 1935, 3495}, kButtonFont,

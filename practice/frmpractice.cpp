@@ -1,6 +1,7 @@
 #include "practice/frmpractice.h"
 
 #include "clock/dialface.h"
+#include "clock/handinput.h"
 #include "clock/settingkeys.h"
 #include "clock/timewords.h"
 #include "draw/canvas.h"
@@ -19,7 +20,6 @@
 #include "practice/childbutton.h"
 #include "practice/diagnosis.h"
 #include "practice/feedback.h"
-#include "practice/freehands.h"
 #include "practice/whoispractising.h"
 
 #include <QAction>
@@ -102,9 +102,9 @@ frmPractice::frmPractice(QWidget* parent)
     for (const LabelItem* item : {&Question, &Progress, &Feedback, &Stars, &Cheer})
         dialFace.stack(Dial::Layer::Top, *item);
     dialFace.build();
-    freeHands = new FreeHands(*canvas, [this] { return handsMove(); });
-    connect(freeHands, &FreeHands::turned, this, &frmPractice::handsTurned);
-    connect(freeHands, &FreeHands::checkWanted, this, &frmPractice::check);
+    handInput = new HandInput(dialFace, [this] { return handsMove(); });
+    connect(handInput, &HandInput::turned, this, &frmPractice::handsTurned);
+    connect(handInput, &HandInput::checkWanted, this, &frmPractice::check);
     layout->addFill(canvas);
 
     Frame1 = makeFrame(this, "Frame1", tr("Exercise"), {240, 1440, 2460, 1935}, kButtonFont,
@@ -182,8 +182,8 @@ frmPractice::frmPractice(QWidget* parent)
     locked(chkLock->isChecked());
     const int gearedChoice = settings().number(kPracticeGeared, -1);
     chkGeared->setChecked(gearedChoice < 0 ? gearedAt(chosenLevel()) : gearedChoice != 0);
-    freeHands->setGeared(chkGeared->isChecked());
-    connect(chkGeared, &QCheckBox::toggled, freeHands, &FreeHands::setGeared);
+    handInput->setGeared(chkGeared->isChecked());
+    connect(chkGeared, &QCheckBox::toggled, handInput, &HandInput::setGeared);
     // Only the teacher's own click counts as a choice; the level's default is not one.
     connect(chkGeared, &QCheckBox::clicked, this,
             [](bool on) { settings().setNumber(kPracticeGeared, on ? 1 : 0); });
@@ -365,11 +365,11 @@ void frmPractice::startRound() {
 }
 
 practice::Hands frmPractice::hands() const {
-    return freeHands->hands();
+    return handInput->hands();
 }
 
 void frmPractice::setHands(practice::Hands hands) {
-    freeHands->setHands(hands);
+    handInput->setHands(hands);
 }
 
 void frmPractice::handsTurned(practice::Hands at) {

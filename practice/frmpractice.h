@@ -23,7 +23,7 @@ class QPushButton;
 class QRadioButton;
 class QVariantAnimation;
 class ChildButton;
-class FreeHands;
+class HandInput;
 class WhoIsPractising;
 
 namespace platform {
@@ -131,7 +131,7 @@ class frmPractice : public QWidget {
     // What the round under way was made for, to go back to when the teacher keeps it.
     practice::Kind roundKind = practice::Kind::SetClock;
     practice::Level roundLevel = practice::Level::OClock;
-    FreeHands* freeHands;
+    HandInput* handInput;
     WhoIsPractising* whoPage;
     platform::ChildEntry child;
     bool childPicked = false;
