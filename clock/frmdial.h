@@ -104,6 +104,10 @@ class frmDial : public QWidget, public DialView {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void buildControls();
+    void connectControls();
+    // Help, Guide, View and Exit (frmdialmenu.cpp).
+    void buildMenus();
     void buildViewMenu();
     QAction* addOption(const char* name, const QString& key, const QString& text,
                        bool face::Options::*option);
