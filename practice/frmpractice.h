@@ -99,6 +99,14 @@ class frmPractice : public QWidget {
     void guideRequested();
 
   private:
+    // The controls, menus and the teacher's kept choices (frmpracticelayout.cpp).
+    void buildChoices();
+    void buildAnswers();
+    void buildMenus();
+    void restoreChoices();
+    void connectControls();
+    void buildWho();
+    void orderKeyboard();
     void showExercise();
     void answered(const practice::Diagnosis& diagnosis, int shown, const QString& given);
     void record(const practice::Diagnosis& diagnosis, const QString& given);
