@@ -30,10 +30,10 @@ if [ ! -f "$build/compile_commands.json" ]; then
 fi
 tidy=$(command -v clang-tidy-14 || command -v clang-tidy)
 config="{Checks: '-*,readability-function-size', CheckOptions: [{key: readability-function-size.LineThreshold, value: $max_function}]}"
-sources=$(find $folders -type f -name '*.cpp' | sort)
 # shellcheck disable=SC2086
-long_functions=$("$tidy" -p "$build" --quiet --config="$config" $sources 2>/dev/null |
-  grep -E 'warning: function .* exceeds recommended size' || true)
+long_functions=$(find $folders -type f -name '*.cpp' -print0 |
+  xargs -0 -r -n 8 -P "$(nproc)" "$tidy" -p "$build" --quiet --config="$config" 2>/dev/null |
+  grep -E 'warning: function .* exceeds recommended size' | sort || true)
 if [ -n "$long_functions" ]; then
   echo "Functions over $max_function lines:"
   echo "$long_functions" | sed -e "s|^$PWD/||" -e 's/^/  /'
