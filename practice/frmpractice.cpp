@@ -164,8 +164,7 @@ void frmPractice::setHands(practice::Hands hands) {
 }
 
 void frmPractice::handsTurned(practice::Hands at) {
-    dial::placeAt(HourHand, dial::HourLength, at.hour);
-    dial::placeAt(MinuteHand, dial::MinuteLength, at.minute);
+    dialFace.showHands(at);
     followSweep();
     canvas->update();
 }
@@ -316,18 +315,12 @@ void frmPractice::answered(const Diagnosis& diagnosis, int shown, const QString&
     Feedback.Caption = practice::Feedback::explain(diagnosis, e);
     // A reading shows on the dial: the light hands say what the child read.
     if (e.kind == Kind::ReadClock && shown >= 0) {
-        const practice::Hands read = practice::handsOf(shown);
-        dial::placeAt(GhostHour, dial::HourLength, read.hour);
-        dial::placeAt(GhostMinute, dial::MinuteLength, read.minute);
-        GhostHour.Visible = GhostMinute.Visible = true;
+        dialFace.showLightHands(practice::handsOf(shown));
     }
     if (tries >= 2) {
         Feedback.Caption += QLatin1Char(' ') + practice::Feedback::rightAnswer(e);
         if (e.kind != Kind::ReadClock && !(e.kind == Kind::HowLong && e.askMinutes)) {
-            const practice::Hands right = practice::handsOf(e.answer());
-            dial::placeAt(GhostHour, dial::HourLength, right.hour);
-            dial::placeAt(GhostMinute, dial::MinuteLength, right.minute);
-            GhostHour.Visible = GhostMinute.Visible = true;
+            dialFace.showLightHands(practice::handsOf(e.answer()));
         }
         cmdCheck->setEnabled(false);
         cmdNext->setEnabled(true);
