@@ -107,24 +107,26 @@ class frmPractice : public QWidget {
     void connectControls();
     void buildWho();
     void orderKeyboard();
-    void showExercise();
-    void answered(const practice::Diagnosis& diagnosis, int shown, const QString& given);
+    practice::Kind chosenKind() const;
+    practice::Level chosenLevel() const;
+    void chooseExercise();
+    void showChoice(practice::Kind kind, practice::Level level);
+    void gearsFollow(practice::Level level);
+    // Who is practising and the class record (frmpracticewho.cpp).
+    void picked(const platform::ChildEntry& chosen);
+    void changeWho();
     void record(const practice::Diagnosis& diagnosis, const QString& given);
     void recordRound(int stars);
     void troubled(const QString& error);
-    void picked(const platform::ChildEntry& chosen);
-    void changeWho();
+    // The round, the hands and the answers.
+    void showExercise();
+    void answered(const practice::Diagnosis& diagnosis, int shown, const QString& given);
     void focusAnswer();
     void finishRound();
     void handsTurned(practice::Hands hands);
     void followSweep();
     bool handsMove() const;
-    practice::Kind chosenKind() const;
-    practice::Level chosenLevel() const;
-    void chooseExercise();
     bool underWay() const;
-    void showChoice(practice::Kind kind, practice::Level level);
-    void gearsFollow(practice::Level level);
     void growIn(platform::LabelItem& label, double points, int milliseconds);
     void growTo(double share);
     void refreshSay();
