@@ -47,9 +47,8 @@ HandInput::HandInput(Dial& on, std::function<bool()> canTurn)
     : HandInput(on, nullptr, std::move(canTurn)) {}
 
 HandInput::HandInput(Dial& on, DialView* readout, std::function<bool()> canTurn)
-    : QObject(&on.canvas()), onDial(on), view(readout), allowed(std::move(canTurn)),
-      geared(readout != nullptr) {
-    platform::Canvas& canvas = onDial.canvas();
+    : QObject(&on.canvas()), onDial(on), canvas(on.canvas()), view(readout),
+      allowed(std::move(canTurn)), geared(readout != nullptr) {
     canvas.setFocusPolicy(Qt::StrongFocus);
     canvas.setAttribute(Qt::WA_AcceptTouchEvents);
     canvas.installEventFilter(this);
@@ -99,13 +98,13 @@ void HandInput::turn(drag::Hand which, double angle, int snap) {
 }
 
 dial::Point HandInput::twipsAt(QPointF pixels) const {
-    const QPointF t = onDial.canvas().mapping().toTwips(pixels);
+    const QPointF t = canvas.mapping().toTwips(pixels);
     return {t.x(), t.y()};
 }
 
 bool HandInput::press(QPointF pixels) {
     if (!allowed()) return false;
-    const double tolerance = drag::grabTolerance(onDial.canvas().mapping().scale());
+    const double tolerance = drag::grabTolerance(canvas.mapping().scale());
     hand = drag::handAt(twipsAt(pixels), onDial.HourHand, onDial.MinuteHand, tolerance);
     return hand != drag::Hand::None;
 }
@@ -141,7 +140,6 @@ bool HandInput::key(const QKeyEvent& event) {
 }
 
 bool HandInput::eventFilter(QObject* watched, QEvent* event) {
-    platform::Canvas& canvas = onDial.canvas();
     if (watched != &canvas) return false;
     using platform::Pointer;
     const Pointer pointer = platform::pointerOf(*event);

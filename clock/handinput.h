@@ -18,6 +18,10 @@ class Dial;
 class DialView;
 class QKeyEvent;
 
+namespace platform {
+class Canvas;
+}
+
 class HandInput : public QObject {
     Q_OBJECT
   public:
@@ -57,6 +61,8 @@ class HandInput : public QObject {
     dial::Point twipsAt(QPointF pixels) const;
 
     Dial& onDial;
+    // Kept apart from the dial: the canvas outlives it while the window is taken down.
+    platform::Canvas& canvas;
     DialView* view; // geared with a readout; none for free hands
     std::function<bool()> allowed;
     dial::Hands at{0, 0};
