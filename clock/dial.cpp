@@ -119,8 +119,18 @@ void Dial::setClassroom(bool on) {
 }
 
 void Dial::showTime(TimeOfDay time) {
-    dial::placeAt(HourHand, dial::HourLength, time.hourAngle());
-    dial::placeAt(MinuteHand, dial::MinuteLength, time.minuteAngle());
+    showHands(dial::handsAt(time));
+}
+
+void Dial::showHands(dial::Hands hands) {
+    dial::placeAt(HourHand, dial::HourLength, hands.hour);
+    dial::placeAt(MinuteHand, dial::MinuteLength, hands.minute);
+}
+
+void Dial::showLightHands(dial::Hands hands) {
+    dial::placeAt(LightHour, dial::HourLength, hands.hour);
+    dial::placeAt(LightMinute, dial::MinuteLength, hands.minute);
+    LightHour.Visible = LightMinute.Visible = true;
 }
 
 QRectF Dial::area() const {

@@ -52,6 +52,10 @@ class Dial {
 
     // Both hands at a time as a geared clock shows it, drawn as the hands are.
     void showTime(TimeOfDay time);
+    // Both hands at angles of their own, as on a toy clock.
+    void showHands(dial::Hands hands);
+    // The light pair at angles, shown.
+    void showLightHands(dial::Hands hands);
     // The area the dial fills: the ring with a little room, and room for the minute numbers
     // when they show.
     QRectF area() const;

@@ -1,6 +1,7 @@
 // Hand and tick placement on the dial: twips, y downward, angles clockwise from twelve.
 #pragma once
 
+#include "clock/timeofday.h"
 #include "draw/displaylist.h"
 
 #include <array>
@@ -22,6 +23,15 @@ struct Point {
 };
 
 using TickRing = std::array<platform::LineItem, 61>;
+
+// Where the two hands stand, in degrees clockwise from twelve.
+struct Hands {
+    double hour, minute;
+};
+// Where a geared clock's hands stand at a time.
+constexpr Hands handsAt(TimeOfDay time) {
+    return {time.hourAngle(), time.minuteAngle()};
+}
 
 // End point of a segment of length L from the centre at drawing angle a (radians, 3*pi - phi).
 Point HandPoint(double L, double a);

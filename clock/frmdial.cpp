@@ -1,10 +1,9 @@
 #include "clock/frmdial.h"
 
 #include "clock/dialcommands.h"
-#include "clock/handcontrol.h"
+#include "clock/handinput.h"
 #include "clock/readout.h"
 #include "clock/realtimemode.h"
-#include "clock/settingkeys.h"
 #include "clock/timewords.h"
 #include "draw/canvas.h"
 #include "draw/twips.h"
@@ -13,17 +12,12 @@
 #include "platform/filechannel.h"
 #include "platform/numbers.h"
 #include "platform/programdir.h"
-#include "platform/settings.h"
-#include "platform/speech.h"
 #include "platform/translations.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <cmath>
 
 using namespace platform;
@@ -91,8 +85,17 @@ frmDial::frmDial(QWidget* parent)
     dialFace.stack(Dial::Layer::Top, Words);
     dialFace.build();
     layout->addFill(canvas);
-    hands = new HandControl(*this, *canvas);
+    hands = new HandInput(dialFace, *this);
+    buildControls();
+    buildMenus();
+    connectControls();
+    Line6.Visible = face::secondHandShown(options);
+    hands->setSnapToFive(options.snapToFive);
+    showHandChoices();
+    updateFace();
+}
 
+void frmDial::buildControls() {
     // Frames first, so that the buttons placed over them stack above.
     Frame3 = makeFrame(this, "Frame3", tr("Adjustments"), {9000, 120, 1935, 3495}, kButtonFont,
                        colour::White);
@@ -128,18 +131,9 @@ frmDial::frmDial(QWidget* parent)
     // Left column, readout, dial, right column.
     setKeyboardOrder(this, {SetTime, RandomTime, HShow, Text4, Text1, Text2, canvas, Ihour, cmdInc2,
                             Isecond, RealClock, cmdStop});
+}
 
-    mnuHelp = new QAction(tr("Help"), this);
-    mnuExit = new QAction(tr("Exit"), this);
-    addMenuItem(this, mnuHelp, "mnuHelp");
-    mnuGuide = new QAction(tr("Guide"), this);
-    addMenuItem(this, mnuGuide, "mnuGuide");
-    connect(mnuGuide, &QAction::triggered, this, &frmDial::guideRequested);
-    buildViewMenu();
-    addMenuItem(this, mnuExit, "mnuExit");
-    connect(mnuHelp, &QAction::triggered, this, &frmDial::helpRequested);
-    connect(mnuExit, &QAction::triggered, this, [this] { closeWindow(this); });
-
+void frmDial::connectControls() {
     connect(Ihour, &QPushButton::clicked, this, [this] { commands::increaseHour(*this); });
     connect(cmdInc2, &QPushButton::clicked, this, [this] { commands::increaseMinutes(*this, 1); });
     connect(Isecond, &QPushButton::clicked, this, [this] { commands::increaseMinutes(*this, 5); });
@@ -150,11 +144,6 @@ frmDial::frmDial(QWidget* parent)
     connect(cmdStop, &QPushButton::clicked, this, [this] { clockRun.stop(); });
     connect(Text4, &QLineEdit::textEdited, this, &frmDial::readoutChanged);
     connect(Text1, &QLineEdit::textEdited, this, &frmDial::readoutChanged);
-
-    Line6.Visible = face::secondHandShown(options);
-    hands->setSnapToFive(options.snapToFive);
-    showHandChoices();
-    updateFace();
 }
 
 void frmDial::runRealClock() {
@@ -174,119 +163,6 @@ void frmDial::closeEvent(QCloseEvent* event) {
 
 frmDial::~frmDial() = default;
 
-void frmDial::buildViewMenu() {
-    viewMenu = new QMenu(tr("View"), this);
-    mnuView = viewMenu->menuAction();
-    addMenuItem(this, mnuView, "mnuView");
-    mnuFullScreen = viewMenu->addAction(tr("Full Screen"));
-    mnuFullScreen->setObjectName(QStringLiteral("mnuFullScreen"));
-    mnuFullScreen->setShortcut(Qt::Key_F11);
-    mnuFullScreen->setCheckable(true);
-    mnuDialOnly = viewMenu->addAction(tr("Dial Only"));
-    mnuDialOnly->setObjectName(QStringLiteral("mnuDialOnly"));
-    mnuDialOnly->setShortcut(Qt::CTRL | Qt::Key_D);
-    mnuDialOnly->setCheckable(true);
-    connect(mnuFullScreen, &QAction::toggled, this, &frmDial::fullScreenWanted);
-    connect(mnuDialOnly, &QAction::toggled, this, &frmDial::setDialOnly);
-    viewMenu->addSeparator();
-
-    mnuTimeInWords = addOption("mnuTimeInWords", settingkeys::kTimeInWords, tr("Time in Words"),
-                               &face::Options::timeInWords);
-    mnuSayTime = viewMenu->addAction(tr("Say the Time"));
-    mnuSayTime->setObjectName(QStringLiteral("mnuSayTime"));
-    mnuSayTime->setShortcut(Qt::Key_F5);
-    refreshSayTime();
-    connect(&platform::speech(), &Speech::availabilityChanged, this, &frmDial::refreshSayTime);
-    connect(mnuSayTime, &QAction::triggered, this, &frmDial::sayTime);
-    mnuTimeNow = viewMenu->addAction(tr("Time Now"));
-    mnuTimeNow->setObjectName(QStringLiteral("mnuTimeNow"));
-    mnuTimeNow->setShortcut(Qt::CTRL | Qt::Key_N);
-    connect(mnuTimeNow, &QAction::triggered, this, [this] { commands::timeNow(*this); });
-    viewMenu->addSeparator();
-
-    mnuClassroomFace = addOption("mnuClassroomFace", settingkeys::kClassroomFace,
-                                 tr("Classroom Face"), &face::Options::classroomFace);
-    mnuSecondHand = addOption("mnuSecondHand", settingkeys::kSecondHand, tr("Second Hand"),
-                              &face::Options::secondHand);
-    mnuMinuteNumbers = addOption("mnuMinuteNumbers", settingkeys::kMinuteNumbers,
-                                 tr("Minute Numbers"), &face::Options::minuteNumbers);
-    mnuClearHands = addOption("mnuClearHands", settingkeys::kClearHands, tr("Clear Hands"),
-                              &face::Options::clearHands);
-    mnu24Hour = addOption("mnu24Hour", settingkeys::kTwentyFourHour, tr("24-Hour Time"),
-                          &face::Options::twentyFourHour);
-    viewMenu->addSeparator();
-    mnuFollowReadout =
-        addOption("mnuFollowReadout", settingkeys::kFollowReadout, tr("Hands Follow the Readout"),
-                  &face::Options::handsFollowReadout);
-    mnuSnapFive = addOption("mnuSnapFive", settingkeys::kSnapToFive, tr("Snap to Five Minutes"),
-                            &face::Options::snapToFive);
-}
-
-// A checkable View option, remembered for the user under its key.
-QAction* frmDial::addOption(const char* name, const QString& key, const QString& text,
-                            bool face::Options::*option) {
-    QAction* action = viewMenu->addAction(text);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setCheckable(true);
-    options.*option = platform::settings().flag(key, options.*option);
-    action->setChecked(options.*option);
-    connect(action, &QAction::toggled, this, [this, option, key](bool on) {
-        if (options.*option == on) return;
-        platform::settings().setFlag(key, on);
-        setOption(option, on);
-    });
-    return action;
-}
-
-void frmDial::setOption(bool face::Options::*option, bool on) {
-    if (option == &face::Options::twentyFourHour) {
-        setTwentyFourHour(on);
-        return;
-    }
-    options.*option = on;
-    if (option == &face::Options::secondHand) {
-        Line6.Visible = face::secondHandShown(options);
-        canvas->update(paintedBounds(Line6, canvas->mapping()));
-    } else if (option == &face::Options::clearHands) {
-        restyleHands();
-    } else if (option == &face::Options::snapToFive) {
-        hands->setSnapToFive(on);
-    } else if (option == &face::Options::classroomFace) {
-        applyClassroomFace();
-    } else if (option == &face::Options::minuteNumbers || option == &face::Options::timeInWords) {
-        if (dialOnly) TwipsLayout::of(this)->setDesign(dialOnlyArea());
-        updateFace();
-        canvas->update();
-    }
-}
-
-void frmDial::applyClassroomFace() {
-    dialFace.setClassroom(options.classroomFace);
-    Line6.Visible = face::secondHandShown(options);
-    restyleHands();
-    showHandChoices();
-    if (dialOnly) TwipsLayout::of(this)->setDesign(dialOnlyArea());
-    updateFace();
-    canvas->update();
-}
-
-void frmDial::showHandChoices() {
-    const bool on = options.classroomFace;
-    const QString why = on ? tr("Set by Classroom Face") : QString();
-    const std::array<std::pair<QAction*, bool>, 2> choices{
-        {{mnuSecondHand, face::secondHandShown(options)},
-         {mnuClearHands, face::clearHandsShown(options)}}};
-    for (const auto& [action, shown] : choices) {
-        // What the face shows, not a new choice: nothing is stored.
-        const QSignalBlocker quiet(action);
-        action->setChecked(shown);
-        action->setEnabled(!on);
-        action->setToolTip(why);
-        action->setStatusTip(why);
-    }
-    if (on) viewMenu->setToolTipsVisible(true);
-}
-
 QRectF frmDial::dialOnlyArea() const {
     return face::dialOnlyArea(options.minuteNumbers, options.timeInWords, options.classroomFace);
 }
@@ -303,22 +179,6 @@ void frmDial::setTwentyFourHour(bool on) {
     updateFace();
     describeTime();
     canvas->update();
-}
-
-// Greyed out, saying why, when no speech engine has a voice for the program's language.
-void frmDial::refreshSayTime() {
-    Speech& speech = platform::speech();
-    const bool on = speech.available(programLanguage());
-    const QString why = on ? QString() : speech.unavailableReason(programLanguage());
-    mnuSayTime->setEnabled(on);
-    mnuSayTime->setToolTip(why);
-    mnuSayTime->setStatusTip(why);
-    viewMenu->setToolTipsVisible(!on);
-}
-
-void frmDial::sayTime() {
-    if (!mnuSayTime->isEnabled()) return;
-    platform::speech().say(timeInWords(), programLanguage());
 }
 
 QString frmDial::timeInWords() const {

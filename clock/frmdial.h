@@ -17,7 +17,7 @@ class QGroupBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class HandControl;
+class HandInput;
 
 namespace platform {
 class Canvas;
@@ -89,7 +89,7 @@ class frmDial : public QWidget, public DialView {
     const face::Options& faceOptions() const { return options; }
     // The dial: the widget that paints the face, takes focus and moves the hands.
     QWidget* dialWidget() const;
-    HandControl& handControl() const { return *hands; }
+    HandInput& handControl() const { return *hands; }
     // What the time in words says for the time the hands show.
     QString timeInWords() const;
 
@@ -104,6 +104,10 @@ class frmDial : public QWidget, public DialView {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void buildControls();
+    void connectControls();
+    // Help, Guide, View and Exit (frmdialmenu.cpp).
+    void buildMenus();
     void buildViewMenu();
     QAction* addOption(const char* name, const QString& key, const QString& text,
                        bool face::Options::*option);
@@ -128,6 +132,6 @@ class frmDial : public QWidget, public DialView {
     std::vector<bool> shownBefore; // what Dial Only hid, to show it again
     realtime::RunningClock clockRun{*this};
     face::Options options;
-    HandControl* hands;
+    HandInput* hands;
     platform::Canvas* canvas;
 };

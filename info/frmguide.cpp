@@ -46,6 +46,10 @@ QString list(const QStringList& items) {
     return html + QStringLiteral("</ul>");
 }
 
+QString section(const QString& heading) {
+    return QStringLiteral("<h2>") + heading.toHtmlEscaped() + QStringLiteral("</h2>");
+}
+
 } // namespace
 
 frmGuide::frmGuide(QWidget* parent) : QWidget(parent) {
@@ -74,28 +78,9 @@ QStringList frmGuide::headings() {
 }
 
 void frmGuide::setUp(const QString& pictureFolder) {
-    QTextDocument* doc = txtGuide->document();
-    // A picture in the program's language when there is one (menus show words), else the
-    // English one; none at all when neither can be read.
-    const auto picture = [&](const QString& name) {
-        const QString language = programLanguage();
-        QImage image(QStringLiteral("%1/%2_%3.png").arg(pictureFolder, name, language));
-        if (image.isNull()) image.load(QStringLiteral("%1/%2.png").arg(pictureFolder, name));
-        if (image.isNull()) return QString();
-        const QUrl url(QStringLiteral("guide-%1.png").arg(name));
-        doc->addResource(QTextDocument::ImageResource, url, image);
-        return QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\" height=\"%3\"></p>")
-            .arg(url.toString())
-            .arg(image.width())
-            .arg(image.height());
-    };
-    const auto section = [&](const QString& heading) {
-        return QStringLiteral("<h2>") + heading.toHtmlEscaped() + QStringLiteral("</h2>");
-    };
     const QStringList heading = headings();
     const QString view = shown("frmDial", "View");
     const QString practice = shown("MDIForm1", "Practice");
-
     QString html = QStringLiteral("<h1>") +
                    tr("A short guide for teachers and parents").toHtmlEscaped() +
                    QStringLiteral("</h1>");
@@ -105,8 +90,33 @@ void frmGuide::setUp(const QString& pictureFolder) {
                          "child works alone.")
                           .toHtmlEscaped()
                           .arg(view, practice));
+    html += section(heading[0]) + picture(pictureFolder, QStringLiteral("hands")) + handsPart();
+    html += section(heading[1]) + picture(pictureFolder, QStringLiteral("view")) + viewMenuPart();
+    html +=
+        section(heading[2]) + picture(pictureFolder, QStringLiteral("practice")) + practicePart();
+    txtGuide->setHtml(html);
+    fitTextWidth();
+}
 
-    html += section(heading[0]) + picture(QStringLiteral("hands"));
+// A picture in the program's language when there is one (menus show words), else the English
+// one; none at all when neither can be read.
+QString frmGuide::picture(const QString& folder, const QString& name) {
+    const QString language = programLanguage();
+    QImage image(QStringLiteral("%1/%2_%3.png").arg(folder, name, language));
+    if (image.isNull()) image.load(QStringLiteral("%1/%2.png").arg(folder, name));
+    if (image.isNull()) return QString();
+    const QUrl url(QStringLiteral("guide-%1.png").arg(name));
+    txtGuide->document()->addResource(QTextDocument::ImageResource, url, image);
+    return QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\" height=\"%3\"></p>")
+        .arg(url.toString())
+        .arg(image.width())
+        .arg(image.height());
+}
+
+// Moving the hands by mouse, finger, pen and keys.
+QString frmGuide::handsPart() {
+    const QString view = shown("frmDial", "View");
+    QString html;
     html += paragraph(tr("Drag the long minute hand round the dial with the mouse, a finger or a "
                          "whiteboard pen. It snaps to whole minutes, and the short hour hand moves "
                          "on with it as on a real clock; past the 12 it carries into the next "
@@ -123,8 +133,13 @@ void frmGuide::setUp(const QString& pictureFolder) {
                          "keys step one minute back or on (with Shift, five), Page Up and Page "
                          "Down one hour, and Home sets the clock to twelve o'clock.")
                           .toHtmlEscaped());
+    return html;
+}
 
-    html += section(heading[1]) + picture(QStringLiteral("view"));
+// The View menu, an item at a time.
+QString frmGuide::viewMenuPart() {
+    const QString view = shown("frmDial", "View");
+    QString html;
     //: %1 is the clock window's View menu.
     html += paragraph(tr("The clock window's %1 menu changes what the dial shows. What you tick "
                          "there is kept for next time.")
@@ -192,8 +207,13 @@ void frmGuide::setUp(const QString& pictureFolder) {
             .toHtmlEscaped()
             .arg(dialOnly, keys(Qt::CTRL | Qt::Key_D)),
     });
+    return html;
+}
 
-    html += section(heading[2]) + picture(QStringLiteral("practice"));
+// Practice, its exercises and levels, and the teacher's view.
+QString frmGuide::practicePart() {
+    const QString practice = shown("MDIForm1", "Practice");
+    QString html;
     //: %1 is the main menu's Practice.
     html += paragraph(tr("%1 on the main menu lets a child practise alone, in rounds of ten. "
                          "There are three exercises:")
@@ -253,8 +273,7 @@ void frmGuide::setUp(const QString& pictureFolder) {
                          "Page Down the short hand. Enter checks the answer, Space goes on to the "
                          "next one.")
                           .toHtmlEscaped());
-    txtGuide->setHtml(html);
-    fitTextWidth();
+    return html;
 }
 
 QSize frmGuide::sizeHint() const {

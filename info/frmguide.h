@@ -28,4 +28,10 @@ class frmGuide : public QWidget {
 
   private:
     void fitTextWidth();
+    // The picture of a part, added to the page's resources, as HTML; empty when there is none.
+    QString picture(const QString& folder, const QString& name);
+    // The parts under each heading, as HTML.
+    static QString handsPart();
+    static QString viewMenuPart();
+    static QString practicePart();
 };

@@ -127,8 +127,7 @@ std::optional<Reading> parseTime(QStringView text) {
 }
 
 Hands handsOf(int time) {
-    const TimeOfDay t(time);
-    return {t.hourAngle(), t.minuteAngle()};
+    return dial::handsAt(TimeOfDay(time));
 }
 
 int minutesBetween(int from, int to) {

@@ -2,6 +2,7 @@
 // angles in degrees clockwise from twelve. The rules that check an answer are in diagnosis.h.
 #pragma once
 
+#include "clock/dialgeometry.h"
 #include "clock/level.h"
 #include "clock/timeofday.h"
 
@@ -56,9 +57,7 @@ struct Exercise {
 std::vector<Exercise> makeRound(Kind kind, Level level, platform::Random& random);
 
 // The hands as the child set them.
-struct Hands {
-    double hour, minute; // degrees
-};
+using dial::Hands;
 
 // Reads "3:20", "3.20", "3 20" or "320"; none when it is not a time.
 struct Reading {

@@ -98,23 +98,38 @@ QString Feedback::shortHandPlace(int time) {
     return tr("nearly at the %1").arg(next);
 }
 
+namespace {
+
+QString then(const QString& first, const QString& second) {
+    return first + QLatin1Char(' ') + second;
+}
+
+} // namespace
+
+// What an explanation is about: the answer's form and time, and which way the child was off.
+struct Feedback::Case {
+    Form form;
+    int time, hour, minute;
+    bool over;
+    QString place;        // where the short hand belongs
+    QString longHandNext; // what to do with the long hand once the short one is right
+};
+
 // Each text names the hand to look at or move, and which way: a child can act on it.
 QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
     const int time = e.answer();
     const TimeOfDay t(time);
-    const int hour = t.hour(), minute = t.minute();
+    const int minute = t.minute();
     const Form form = formOf(e);
-    const bool over = d.over > 0;
-    const QString place = shortHandPlace(time);
-    const QString further = tr("Move it a bit further round.");
-    const QString back = tr("Move it back a little.");
-    const QString longHandNext = minute == 0
-                                     ? tr("Then put the long hand on the 12.")
-                                     : tr("Then count the minutes with the long hand, in fives "
-                                          "from the 12.");
-    const auto then = [](const QString& first, const QString& second) {
-        return first + QLatin1Char(' ') + second;
-    };
+    const Case c{form,
+                 time,
+                 t.hour(),
+                 minute,
+                 d.over > 0,
+                 shortHandPlace(time),
+                 minute == 0 ? tr("Then put the long hand on the 12.")
+                             : tr("Then count the minutes with the long hand, in fives "
+                                  "from the 12.")};
     // Counted in hours, the lengths are picked, not counted mark by mark: whatever the miscount,
     // the short hand's steps through the darker shading tell how many hours.
     if (form == Form::Count && e.unit != Unit::Minutes && d.mistake != Mistake::Right) {
@@ -123,7 +138,7 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
                       "shading it goes from the %1 to the %2. Count how many numbers it moves "
                       "on.")
                 .arg(TimeOfDay(e.time).hour())
-                .arg(hour);
+                .arg(c.hour);
         if (e.minutes >= 60)
             return tr("Look at the short hand: it moves on one number each hour, and half as far "
                       "in half an hour. See how far it goes in the darker shading.");
@@ -134,21 +149,55 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
     case Mistake::Right:
         return praise();
     case Mistake::HandsSwapped:
-        if (form == Form::Read)
+    case Mistake::AcrossTheHour:
+    case Mistake::HourNotGeared:
+    case Mistake::HourOffByOne:
+    case Mistake::HourHandOff:
+        return hourMistake(d.mistake, c, e);
+    case Mistake::MinutesAsNumber:
+    case Mistake::OffByFive:
+    case Mistake::OffByOne:
+    case Mistake::TooFar:
+    case Mistake::NotFarEnough:
+        return minuteMistake(d.mistake, c);
+    case Mistake::InHours:
+        return tr("You counted in hours, but the question asks for minutes. One hour is 60 "
+                  "minutes: the long hand goes all the way round once.");
+    case Mistake::HoursMiscounted: // told above, by the short hand's steps
+    case Mistake::Wrong:
+        break;
+    }
+    if (c.form == Form::Count)
+        return tr("Not quite. Follow the long hand through the shading: count the numbers in "
+                  "fives, then the little marks.");
+    if (c.form == Form::Read)
+        return tr("Not quite. Look at the short hand first: the last number it has passed is the "
+                  "hour. Then count the minutes with the long hand, in fives from the 12.");
+    return then(tr("Not quite. Start with the short hand: it should be %1.").arg(c.place),
+                c.longHandNext);
+}
+
+// The short hand in the wrong place, or the hands swapped.
+QString Feedback::hourMistake(Mistake mistake, const Case& c, const Exercise& e) {
+    const QString further = tr("Move it a bit further round.");
+    const QString back = tr("Move it back a little.");
+    switch (mistake) {
+    case Mistake::HandsSwapped:
+        if (c.form == Form::Read)
             return tr("The hands are the other way round: the short hand shows the hour, the long "
                       "hand the minutes. The short hand is %1.")
-                .arg(place);
+                .arg(c.place);
         return then(tr("The hands are swapped: the short hand shows the hour, the long hand the "
                        "minutes. The short hand should be %1.")
-                        .arg(place),
-                    longHandNext);
+                        .arg(c.place),
+                    c.longHandNext);
     case Mistake::AcrossTheHour:
-        if (form == Form::Set)
-            return then((minute == 0 ? tr("The long hand has come round to the 12, so a new hour "
-                                          "has begun. The short hand should be %1.")
-                                     : tr("The long hand has gone past the 12, so a new hour has "
-                                          "begun. The short hand should be %1."))
-                            .arg(place),
+        if (c.form == Form::Set)
+            return then((c.minute == 0 ? tr("The long hand has come round to the 12, so a new hour "
+                                            "has begun. The short hand should be %1.")
+                                       : tr("The long hand has gone past the 12, so a new hour has "
+                                            "begun. The short hand should be %1."))
+                            .arg(c.place),
                         tr("Move it further round."));
         if (e.minutes >= 60)
             return tr("The long hand goes all the way round once in 60 minutes. Count each whole "
@@ -158,113 +207,113 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
     case Mistake::HourNotGeared:
         return then(tr("The short hand moves on as the minutes go by. At %1 it should be %2, not "
                        "on the %3.")
-                        .arg(timeText(time), place)
-                        .arg(over ? TimeOfDay::twelveHour(hour + 1) : hour),
-                    over ? back : further);
+                        .arg(timeText(c.time), c.place)
+                        .arg(c.over ? TimeOfDay::twelveHour(c.hour + 1) : c.hour),
+                    c.over ? back : further);
     case Mistake::HourOffByOne:
-        if (form == Form::Read && minute == 0)
-            return tr("Look at the short hand: it is on the %1, so the hour is %1.").arg(hour);
-        if (form == Form::Read)
+        if (c.form == Form::Read && c.minute == 0)
+            return tr("Look at the short hand: it is on the %1, so the hour is %1.").arg(c.hour);
+        if (c.form == Form::Read)
             return tr("Look at the short hand: it is %1. The hour is the last number it has "
                       "passed: %2.")
-                .arg(place)
-                .arg(hour);
-        if (over)
+                .arg(c.place)
+                .arg(c.hour);
+        if (c.over)
             return then(tr("The short hand is one hour ahead. At %1 it should be %2.")
-                            .arg(timeText(time), place),
+                            .arg(timeText(c.time), c.place),
                         tr("Move it back one number."));
         return then(tr("The short hand is one hour behind. At %1 it should be %2.")
-                        .arg(timeText(time), place),
+                        .arg(timeText(c.time), c.place),
                     tr("Move it on one number."));
     case Mistake::HourHandOff:
-        return then(tr("The long hand is right. The short hand should be %1.").arg(place),
-                    over ? back : further);
+        return then(tr("The long hand is right. The short hand should be %1.").arg(c.place),
+                    c.over ? back : further);
+    default:
+        return QString();
+    }
+}
+
+// The long hand in the wrong place, or the minutes misread or miscounted.
+QString Feedback::minuteMistake(Mistake mistake, const Case& c) {
+    switch (mistake) {
     case Mistake::MinutesAsNumber:
-        if (form == Form::Count)
-            return over ? tr("The long hand moves one minute for each little mark. Count the "
-                             "little marks in the shading, not the numbers.")
-                        : tr("The long hand moves five minutes from one number to the next. Count "
-                             "the shading in fives.");
-        if (form == Form::Read)
-            return over ? tr("The long hand is %1 little marks past the 12, not on the %1. Each "
-                             "little mark is one minute: that is %1 minutes.")
-                              .arg(minute)
-                        : tr("The long hand points at the %1. Count in fives from the 12: the %1 "
-                             "means %2 minutes.")
-                              .arg(minute / 5)
-                              .arg(minute);
-        if (minute % 5 != 0)
+        if (c.form == Form::Count)
+            return c.over
+                       ? tr("The long hand moves one minute for each little mark. Count the "
+                            "little marks in the shading, not the numbers.")
+                       : tr("The long hand moves five minutes from one number to the next. Count "
+                            "the shading in fives.");
+        if (c.form == Form::Read)
+            return c.over ? tr("The long hand is %1 little marks past the 12, not on the %1. Each "
+                               "little mark is one minute: that is %1 minutes.")
+                                .arg(c.minute)
+                          : tr("The long hand points at the %1. Count in fives from the 12: the %1 "
+                               "means %2 minutes.")
+                                .arg(c.minute / 5)
+                                .arg(c.minute);
+        if (c.minute % 5 != 0)
             return tr("Each little mark is one minute: for %1 minutes the long hand goes %1 little "
                       "marks past the 12, not to the %1. Turn it back.")
-                .arg(minute);
-        return (over ? tr("Count in fives from the 12: %1 minutes is at the %2. Turn the long hand "
-                          "back to the %2.")
-                     : tr("Count in fives from the 12: %1 minutes is at the %2. Turn the long hand "
-                          "further round, to the %2."))
-            .arg(minute)
-            .arg(minute / 5);
+                .arg(c.minute);
+        return (c.over
+                    ? tr("Count in fives from the 12: %1 minutes is at the %2. Turn the long hand "
+                         "back to the %2.")
+                    : tr("Count in fives from the 12: %1 minutes is at the %2. Turn the long hand "
+                         "further round, to the %2."))
+            .arg(c.minute)
+            .arg(c.minute / 5);
     case Mistake::OffByFive:
-        if (form == Form::Count)
-            return over ? tr("Follow the long hand through the shading again: that is five minutes "
-                             "too many.")
-                        : tr("Follow the long hand through the shading again: that is five minutes "
-                             "too few.");
-        if (form == Form::Read)
-            return over ? tr("The long hand has not got that far: it is one number before that. "
-                             "Count in fives from the 12 again.")
-                        : tr("The long hand has gone further than that: it is one number after "
-                             "that. Count in fives from the 12 again.");
-        return over ? tr("The long hand is one number too far: that is five minutes too many. "
-                         "Turn it back one number.")
-                    : tr("The long hand is one number short: that is five minutes too few. Turn "
-                         "it on one more number.");
+        if (c.form == Form::Count)
+            return c.over
+                       ? tr("Follow the long hand through the shading again: that is five minutes "
+                            "too many.")
+                       : tr("Follow the long hand through the shading again: that is five minutes "
+                            "too few.");
+        if (c.form == Form::Read)
+            return c.over ? tr("The long hand has not got that far: it is one number before that. "
+                               "Count in fives from the 12 again.")
+                          : tr("The long hand has gone further than that: it is one number after "
+                               "that. Count in fives from the 12 again.");
+        return c.over ? tr("The long hand is one number too far: that is five minutes too many. "
+                           "Turn it back one number.")
+                      : tr("The long hand is one number short: that is five minutes too few. Turn "
+                           "it on one more number.");
     case Mistake::OffByOne:
-        if (form == Form::Count)
-            return over ? tr("Nearly! Follow the long hand through the shading again: that is one "
-                             "minute too many.")
-                        : tr("Nearly! Follow the long hand through the shading again: that is one "
-                             "minute too few.");
-        if (form == Form::Read)
-            return over ? tr("Nearly! The long hand has not got that far: it is one little mark "
-                             "before that.")
-                        : tr("Nearly! The long hand has gone further than that: it is one little "
-                             "mark after that.");
-        return over ? tr("Nearly! The long hand is one little mark too far. Turn it back one "
-                         "mark.")
-                    : tr("Nearly! The long hand is one little mark short. Turn it on one more "
-                         "mark.");
+        if (c.form == Form::Count)
+            return c.over
+                       ? tr("Nearly! Follow the long hand through the shading again: that is one "
+                            "minute too many.")
+                       : tr("Nearly! Follow the long hand through the shading again: that is one "
+                            "minute too few.");
+        if (c.form == Form::Read)
+            return c.over ? tr("Nearly! The long hand has not got that far: it is one little mark "
+                               "before that.")
+                          : tr("Nearly! The long hand has gone further than that: it is one little "
+                               "mark after that.");
+        return c.over ? tr("Nearly! The long hand is one little mark too far. Turn it back one "
+                           "mark.")
+                      : tr("Nearly! The long hand is one little mark short. Turn it on one more "
+                           "mark.");
     case Mistake::TooFar:
-        if (form == Form::Count)
+        if (c.form == Form::Count)
             return tr("Nearly! That is a few minutes too many. Follow the long hand and count the "
                       "little marks in the shading again.");
-        if (form == Form::Read)
+        if (c.form == Form::Read)
             return tr("Nearly! The long hand has not got that far. Count the little marks again.");
         return tr("Nearly! The long hand has gone a bit too far. Turn the long hand back a little "
                   "and count the little marks again.");
     case Mistake::NotFarEnough:
-        if (form == Form::Count)
+        if (c.form == Form::Count)
             return tr("Nearly! That is a few minutes too few. Follow the long hand and count the "
                       "little marks in the shading again.");
-        if (form == Form::Read)
+        if (c.form == Form::Read)
             return tr("Nearly! The long hand has gone further than that. Count the little marks "
                       "again.");
         return tr("Nearly! The long hand has not gone far enough. Turn it a bit further round and "
                   "count the little marks again.");
-    case Mistake::InHours:
-        return tr("You counted in hours, but the question asks for minutes. One hour is 60 "
-                  "minutes: the long hand goes all the way round once.");
-    case Mistake::HoursMiscounted: // told above, by the short hand's steps
-    case Mistake::Wrong:
-        break;
+    default:
+        return QString();
     }
-    if (form == Form::Count)
-        return tr("Not quite. Follow the long hand through the shading: count the numbers in "
-                  "fives, then the little marks.");
-    if (form == Form::Read)
-        return tr("Not quite. Look at the short hand first: the last number it has passed is the "
-                  "hour. Then count the minutes with the long hand, in fives from the 12.");
-    return then(tr("Not quite. Start with the short hand: it should be %1.").arg(place),
-                longHandNext);
 }
 
 QString Feedback::rightAnswer(const Exercise& e) {

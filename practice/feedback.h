@@ -37,6 +37,11 @@ class Feedback {
   private:
     // Where the short hand stands at a time: "a little past the 8".
     static QString shortHandPlace(int time);
+    // What an explanation is about (feedback.cpp), and the explanations of mistakes with the
+    // hour and with the minutes.
+    struct Case;
+    static QString hourMistake(Mistake mistake, const Case& c, const Exercise& e);
+    static QString minuteMistake(Mistake mistake, const Case& c);
 };
 
 } // namespace practice

@@ -1,36 +1,27 @@
 #include "practice/frmpractice.h"
 
 #include "clock/dialface.h"
+#include "clock/handinput.h"
 #include "clock/settingkeys.h"
 #include "clock/timewords.h"
 #include "draw/canvas.h"
-#include "draw/childpicture.h"
 #include "draw/twipslayout.h"
 #include "draw/windows.h"
 #include "platform/clock.h"
-#include "platform/messages.h"
 #include "platform/random.h"
 #include "platform/resultsstore.h"
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
-#include "platform/statusline.h"
 #include "platform/translations.h"
-#include "practice/childbutton.h"
 #include "practice/diagnosis.h"
 #include "practice/feedback.h"
-#include "practice/freehands.h"
+#include "practice/frmpracticelook.h"
 #include "practice/whoispractising.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
@@ -44,31 +35,15 @@ using practice::Mistake;
 
 namespace {
 
-const QRectF kWindowArea(0, 0, 11340, 9015);
+using practicelook::kButtonFont;
+using practicelook::kWindowArea;
 const FontSpec kWindowFont{kSansFace, 12, true};
-const FontSpec kButtonFont{kSansFace, 9.75, true};
-const FontSpec kAnswerFont{kSansFace, 24, true};
 const FontSpec kQuestionFont{kSansFace, 14, true};
 const FontSpec kStarsFont{kSansFace, 48, true};
 const FontSpec kCheerFont{kSansFace, 36, true};
-const FontSpec kWhoFont{kSansFace, 12, true};
-const FontSpec kNotKeptFont{kSansFace, 8, false};
 
 constexpr uint32_t kPraiseColour = 0x00006400, kHintColour = 0x000045B4;
 constexpr uint32_t kStarColour = 0x00008CE6;
-constexpr uint32_t kQuietColour = 0x00505050;
-
-using settingkeys::kPracticeGeared;
-using settingkeys::kPracticeKind;
-using settingkeys::kPracticeLevel;
-using settingkeys::kPracticeLocked;
-using settingkeys::kPracticeSound;
-
-// The short hand keeps to the numbers at the first two levels, so that a child can still show
-// that it belongs between them; from quarter hours on it follows the long hand.
-bool gearedAt(Level level) {
-    return level >= Level::Quarters;
-}
 
 } // namespace
 
@@ -102,103 +77,16 @@ frmPractice::frmPractice(QWidget* parent)
     for (const LabelItem* item : {&Question, &Progress, &Feedback, &Stars, &Cheer})
         dialFace.stack(Dial::Layer::Top, *item);
     dialFace.build();
-    freeHands = new FreeHands(*canvas, [this] { return handsMove(); });
-    connect(freeHands, &FreeHands::turned, this, &frmPractice::handsTurned);
-    connect(freeHands, &FreeHands::checkWanted, this, &frmPractice::check);
+    handInput = new HandInput(dialFace, [this] { return handsMove(); });
+    connect(handInput, &HandInput::turned, this, &frmPractice::handsTurned);
+    connect(handInput, &HandInput::checkWanted, this, &frmPractice::check);
     layout->addFill(canvas);
 
-    Frame1 = makeFrame(this, "Frame1", tr("Exercise"), {240, 1440, 2460, 1935}, kButtonFont,
-                       colour::White);
-    Frame2 =
-        makeFrame(this, "Frame2", tr("Level"), {240, 3600, 2460, 1695}, kButtonFont, colour::White);
-    const auto radio = [this](const char* name, const QString& text, double top) {
-        auto* r = new QRadioButton(text, this);
-        r->setObjectName(QString::fromLatin1(name));
-        setBackColor(r, colour::White);
-        place(r, {360, top, 2280, 420}, &kButtonFont);
-        return r;
-    };
-    optSetClock = radio("optSetClock", practice::Feedback::kindName(Kind::SetClock), 1800);
-    optReadClock = radio("optReadClock", practice::Feedback::kindName(Kind::ReadClock), 2280);
-    optHowLong = radio("optHowLong", practice::Feedback::kindName(Kind::HowLong), 2760);
-    cboLevel = new QComboBox(this);
-    cboLevel->setObjectName(QStringLiteral("cboLevel"));
-    for (int l = 0; l < practice::kLevels; ++l)
-        cboLevel->addItem(practice::Feedback::levelName(Level(l)));
-    place(cboLevel, {300, 3960, 2340, 420}, &kButtonFont);
-    chkLock = new QCheckBox(tr("Lock"), this);
-    chkLock->setObjectName(QStringLiteral("chkLock"));
-    // Only shows the teacher's lock: the teacher sets it in the teacher's view, behind the code.
-    chkLock->setToolTip(tr("The teacher keeps the class on this exercise and level."));
-    chkLock->setEnabled(false);
-    setBackColor(chkLock, colour::White);
-    place(chkLock, {360, 4560, 2280, 420}, &kButtonFont);
-    chkGeared = new QCheckBox(tr("Geared hands"), this);
-    chkGeared->setObjectName(QStringLiteral("chkGeared"));
-    chkGeared->setToolTip(tr("The short hand moves on with the long hand, as on a real clock."));
-    setBackColor(chkGeared, colour::White);
-    place(chkGeared, {240, 5520, 2460, 420}, &kButtonFont);
-    chkSound = new QCheckBox(tr("Sound"), this);
-    chkSound->setObjectName(QStringLiteral("chkSound"));
-    setBackColor(chkSound, colour::White);
-    place(chkSound, {240, 6000, 2460, 420}, &kButtonFont);
-
-    txtAnswer = makeTextBox(this, "txtAnswer", QString(), {9240, 1440, 1695, 660}, kAnswerFont,
-                            Qt::AlignHCenter);
-    txtAnswer->setAccessibleName(tr("Answer"));
-    cmdCheck = makeButton(this, "cmdCheck", tr("Check"), {9240, 2280, 1695, 735}, kButtonFont);
-    cmdNext = makeButton(this, "cmdNext", tr("Next"), {9240, 3120, 1695, 735}, kButtonFont);
-    cmdSay = makeButton(this, "cmdSay", tr("Say It"), {9240, 3960, 1695, 735}, kButtonFont);
-    for (int k = 0; k < 4; ++k) {
-        const QByteArray name = "cmdChoice" + QByteArray::number(k);
-        cmdChoice[k] = makeButton(this, name.constData(), QString(),
-                                  {9240, 4920 + 600.0 * k, 1695, 540}, kButtonFont);
-        connect(cmdChoice[k], &QPushButton::clicked, this, [this, k] { choose(k); });
-    }
-    refreshSay();
-    connect(&platform::speech(), &Speech::availabilityChanged, this, &frmPractice::refreshSay);
-
-    mnuHelp = new QAction(tr("Help"), this);
-    mnuExit = new QAction(tr("Exit"), this);
-    addMenuItem(this, mnuHelp, "mnuHelp");
-    mnuGuide = new QAction(tr("Guide"), this);
-    addMenuItem(this, mnuGuide, "mnuGuide");
-    connect(mnuGuide, &QAction::triggered, this, &frmPractice::guideRequested);
-    addMenuItem(this, mnuExit, "mnuExit");
-    connect(mnuHelp, &QAction::triggered, this, &frmPractice::helpRequested);
-    connect(mnuExit, &QAction::triggered, this, [this] { closeWindow(this); });
-
-    // The teacher's choice, kept from last time.
-    const int kind = std::clamp(settings().number(kPracticeKind, 0), 0, practice::kKinds - 1);
-    (kind == 0 ? optSetClock : kind == 1 ? optReadClock : optHowLong)->setChecked(true);
-    cboLevel->setCurrentIndex(
-        std::clamp(settings().number(kPracticeLevel, 0), 0, practice::kLevels - 1));
-    chkLock->setChecked(settings().flag(kPracticeLocked, false));
-    const auto locked = [this](bool on) {
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{optSetClock, optReadClock, optHowLong, cboLevel})
-            w->setEnabled(!on);
-    };
-    locked(chkLock->isChecked());
-    const int gearedChoice = settings().number(kPracticeGeared, -1);
-    chkGeared->setChecked(gearedChoice < 0 ? gearedAt(chosenLevel()) : gearedChoice != 0);
-    freeHands->setGeared(chkGeared->isChecked());
-    connect(chkGeared, &QCheckBox::toggled, freeHands, &FreeHands::setGeared);
-    // Only the teacher's own click counts as a choice; the level's default is not one.
-    connect(chkGeared, &QCheckBox::clicked, this,
-            [](bool on) { settings().setNumber(kPracticeGeared, on ? 1 : 0); });
-    chkSound->setChecked(settings().flag(kPracticeSound, true));
-    connect(chkSound, &QCheckBox::toggled, this,
-            [](bool on) { settings().setFlag(kPracticeSound, on); });
-    for (QRadioButton* r : {optSetClock, optReadClock, optHowLong})
-        connect(r, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) chooseExercise();
-        });
-    connect(cboLevel, &QComboBox::currentIndexChanged, this, &frmPractice::chooseExercise);
-    connect(cmdCheck, &QPushButton::clicked, this, &frmPractice::check);
-    connect(txtAnswer, &QLineEdit::returnPressed, this, &frmPractice::check);
-    connect(cmdNext, &QPushButton::clicked, this, &frmPractice::next);
-    connect(cmdSay, &QPushButton::clicked, this, &frmPractice::sayQuestion);
+    buildChoices();
+    buildAnswers();
+    buildMenus();
+    restoreChoices();
+    connectControls();
 
     grow = new QVariantAnimation(this);
     grow->setStartValue(0.0);
@@ -207,32 +95,8 @@ frmPractice::frmPractice(QWidget* parent)
     connect(grow, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { growTo(value.toDouble()); });
 
-    cmdWho = new ChildButton(tr("Guest"), kGuestPicture, this);
-    cmdWho->setObjectName(QStringLiteral("cmdWho"));
-    cmdWho->setToolTip(tr("Change who is practising."));
-    place(cmdWho, {240, 240, 2100, 960}, &kWhoFont);
-    connect(cmdWho, &QPushButton::clicked, this, &frmPractice::changeWho);
-    lblNotKept = makeLabel(this, "lblNotKept", tr("Results are not being kept."),
-                           {240, 6540, 2460, 660}, kNotKeptFont, Qt::AlignLeft, colour::White);
-    setForeColor(lblNotKept, kQuietColour);
-    lblNotKept->hide();
-
-    // Over everything else, until a name is picked.
-    whoPage = new WhoIsPractising(this, kWindowArea);
-    layout->addFill(whoPage);
-    whoPage->hide();
-    connect(whoPage, &WhoIsPractising::chosen, this, &frmPractice::picked);
-    connect(whoPage, &WhoIsPractising::cancelled, this, [this] {
-        if (childPicked) picked(child);
-    });
-
-    // Choices, dial, answer and buttons in the order a child works through them; who is
-    // practising changes seldom, so last.
-    keyboardOrder = {optSetClock,  optReadClock, optHowLong, cboLevel,     chkLock,
-                     chkGeared,    chkSound,     canvas,     cmdChoice[0], cmdChoice[1],
-                     cmdChoice[2], cmdChoice[3], txtAnswer,  cmdCheck,     cmdNext,
-                     cmdSay,       cmdWho};
-    setKeyboardOrder(this, keyboardOrder);
+    buildWho();
+    orderKeyboard();
 }
 
 frmPractice::~frmPractice() = default;
@@ -243,86 +107,13 @@ void frmPractice::setUp() {
     askWho();
 }
 
-void frmPractice::askWho() {
-    std::vector<ChildEntry> children;
-    if (trouble.isEmpty()) {
-        if (const StoreStatus s = resultsStore().children(children); !s.ok()) troubled(s.error);
-    }
-    std::erase_if(children, [](const ChildEntry& c) { return c.removed; });
-    whoPage->ask(children, trouble);
-    // The names come first, so that a window opened from the menu starts at the first of them.
-    QList<QWidget*> order(whoPage->buttons().begin(), whoPage->buttons().end());
-    setKeyboardOrder(this, order + keyboardOrder);
-    whoPage->show();
-    whoPage->raise();
-    whoPage->buttons().front()->setFocus(Qt::OtherFocusReason);
-}
-
-// A new child starts afresh; a round nobody has answered yet is theirs as it stands.
-void frmPractice::picked(const ChildEntry& chosen) {
-    const bool another = !childPicked || chosen.id != child.id;
-    child = chosen;
-    childPicked = true;
-    cmdWho->setChild(child.name, child.id.isEmpty() ? kGuestPicture : child.picture);
-    lblNotKept->setVisible(!child.id.isEmpty() && !trouble.isEmpty());
-    lblNotKept->setToolTip(trouble);
-    whoPage->hide();
-    if (another && (underWay() || index >= int(exercises.size())))
-        startRound();
-    else if (tries == 0)
-        shownAt = platform::clock().secondsSinceMidnight(); // the time on the names was not theirs
-    focusAnswer();
-}
-
-// Someone else's turn: half a round is the child's work, so only when the teacher says so.
-void frmPractice::changeWho() {
-    if (underWay() && !platform::askYesNo(tr("Start a new round?"))) return;
-    askWho();
-}
-
 QWidget* frmPractice::dialWidget() const {
     return canvas;
-}
-
-Kind frmPractice::chosenKind() const {
-    return optReadClock->isChecked() ? Kind::ReadClock
-           : optHowLong->isChecked() ? Kind::HowLong
-                                     : Kind::SetClock;
-}
-
-Level frmPractice::chosenLevel() const {
-    return Level(std::clamp(cboLevel->currentIndex(), 0, practice::kLevels - 1));
-}
-
-void frmPractice::chooseExercise() {
-    // Half a round is the child's work: it goes only when the teacher says so.
-    if (underWay() && !platform::askYesNo(tr("Start a new round?"))) {
-        showChoice(roundKind, roundLevel);
-        return;
-    }
-    if (chosenLevel() != roundLevel) gearsFollow(chosenLevel());
-    settings().setNumber(kPracticeKind, int(chosenKind()));
-    settings().setNumber(kPracticeLevel, int(chosenLevel()));
-    startRound();
 }
 
 // Something answered in a round that is not over yet.
 bool frmPractice::underWay() const {
     return index < int(exercises.size()) && (index > 0 || tries > 0 || !cmdCheck->isEnabled());
-}
-
-void frmPractice::showChoice(Kind kind, Level level) {
-    const QSignalBlocker blockSet(optSetClock), blockRead(optReadClock), blockHow(optHowLong),
-        blockLevel(cboLevel);
-    (kind == Kind::ReadClock ? optReadClock
-     : kind == Kind::HowLong ? optHowLong
-                             : optSetClock)
-        ->setChecked(true);
-    cboLevel->setCurrentIndex(int(level));
-}
-
-void frmPractice::gearsFollow(Level level) {
-    if (settings().number(kPracticeGeared, -1) < 0) chkGeared->setChecked(gearedAt(level));
 }
 
 // From small to `points` over the given time, with a little overshoot, as if popping up.
@@ -365,16 +156,15 @@ void frmPractice::startRound() {
 }
 
 practice::Hands frmPractice::hands() const {
-    return freeHands->hands();
+    return handInput->hands();
 }
 
 void frmPractice::setHands(practice::Hands hands) {
-    freeHands->setHands(hands);
+    handInput->setHands(hands);
 }
 
 void frmPractice::handsTurned(practice::Hands at) {
-    dial::placeAt(HourHand, dial::HourLength, at.hour);
-    dial::placeAt(MinuteHand, dial::MinuteLength, at.minute);
+    dialFace.showHands(at);
     followSweep();
     canvas->update();
 }
@@ -525,18 +315,12 @@ void frmPractice::answered(const Diagnosis& diagnosis, int shown, const QString&
     Feedback.Caption = practice::Feedback::explain(diagnosis, e);
     // A reading shows on the dial: the light hands say what the child read.
     if (e.kind == Kind::ReadClock && shown >= 0) {
-        const practice::Hands read = practice::handsOf(shown);
-        dial::placeAt(GhostHour, dial::HourLength, read.hour);
-        dial::placeAt(GhostMinute, dial::MinuteLength, read.minute);
-        GhostHour.Visible = GhostMinute.Visible = true;
+        dialFace.showLightHands(practice::handsOf(shown));
     }
     if (tries >= 2) {
         Feedback.Caption += QLatin1Char(' ') + practice::Feedback::rightAnswer(e);
         if (e.kind != Kind::ReadClock && !(e.kind == Kind::HowLong && e.askMinutes)) {
-            const practice::Hands right = practice::handsOf(e.answer());
-            dial::placeAt(GhostHour, dial::HourLength, right.hour);
-            dial::placeAt(GhostMinute, dial::MinuteLength, right.minute);
-            GhostHour.Visible = GhostMinute.Visible = true;
+            dialFace.showLightHands(practice::handsOf(e.answer()));
         }
         cmdCheck->setEnabled(false);
         cmdNext->setEnabled(true);
@@ -566,47 +350,6 @@ void frmPractice::focusAnswer() {
         cmdChoice[0]->setFocus();
     else
         txtAnswer->setFocus();
-}
-
-// Each answer is kept as it is checked, every try of it; a guest's are not.
-void frmPractice::record(const Diagnosis& diagnosis, const QString& given) {
-    if (child.id.isEmpty() || !trouble.isEmpty()) return;
-    const Exercise& e = exercises[index];
-    AnswerEntry answer;
-    answer.child = child.id;
-    answer.when = QDateTime::currentDateTimeUtc();
-    answer.kind = int(e.kind);
-    answer.level = int(roundLevel);
-    answer.asked = e.time;
-    answer.answered = given;
-    answer.mistake = QString::fromLatin1(practice::mistakeCode(diagnosis.mistake));
-    answer.tries = tries + 1;
-    double taken = platform::clock().secondsSinceMidnight() - shownAt;
-    if (taken < 0) taken += 24 * 60 * 60; // past midnight
-    answer.seconds = taken;
-    if (const StoreStatus s = resultsStore().recordAnswer(answer); !s.ok()) troubled(s.error);
-}
-
-void frmPractice::recordRound(int stars) {
-    if (child.id.isEmpty() || !trouble.isEmpty()) return;
-    RoundEntry round;
-    round.child = child.id;
-    round.when = QDateTime::currentDateTimeUtc();
-    round.kind = int(roundKind);
-    round.level = int(roundLevel);
-    round.stars = stars;
-    if (const StoreStatus s = resultsStore().recordRound(round); !s.ok()) troubled(s.error);
-}
-
-// Said once, in the status line, never in the child's way; from then on nothing is tried, and a
-// quiet line stays in the window.
-void frmPractice::troubled(const QString& error) {
-    if (!trouble.isEmpty()) return;
-    trouble = error;
-    platform::statusLine().show(error + QLatin1Char(' ') +
-                                tr("Practice goes on without keeping results."));
-    lblNotKept->setToolTip(trouble);
-    lblNotKept->setVisible(childPicked && !child.id.isEmpty());
 }
 
 void frmPractice::finishRound() {

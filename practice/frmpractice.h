@@ -23,7 +23,7 @@ class QPushButton;
 class QRadioButton;
 class QVariantAnimation;
 class ChildButton;
-class FreeHands;
+class HandInput;
 class WhoIsPractising;
 
 namespace platform {
@@ -99,24 +99,34 @@ class frmPractice : public QWidget {
     void guideRequested();
 
   private:
-    void showExercise();
-    void answered(const practice::Diagnosis& diagnosis, int shown, const QString& given);
+    // The controls, menus and the teacher's kept choices (frmpracticelayout.cpp).
+    void buildChoices();
+    void buildAnswers();
+    void buildMenus();
+    void restoreChoices();
+    void connectControls();
+    void buildWho();
+    void orderKeyboard();
+    practice::Kind chosenKind() const;
+    practice::Level chosenLevel() const;
+    void chooseExercise();
+    void showChoice(practice::Kind kind, practice::Level level);
+    void gearsFollow(practice::Level level);
+    // Who is practising and the class record (frmpracticewho.cpp).
+    void picked(const platform::ChildEntry& chosen);
+    void changeWho();
     void record(const practice::Diagnosis& diagnosis, const QString& given);
     void recordRound(int stars);
     void troubled(const QString& error);
-    void picked(const platform::ChildEntry& chosen);
-    void changeWho();
+    // The round, the hands and the answers.
+    void showExercise();
+    void answered(const practice::Diagnosis& diagnosis, int shown, const QString& given);
     void focusAnswer();
     void finishRound();
     void handsTurned(practice::Hands hands);
     void followSweep();
     bool handsMove() const;
-    practice::Kind chosenKind() const;
-    practice::Level chosenLevel() const;
-    void chooseExercise();
     bool underWay() const;
-    void showChoice(practice::Kind kind, practice::Level level);
-    void gearsFollow(practice::Level level);
     void growIn(platform::LabelItem& label, double points, int milliseconds);
     void growTo(double share);
     void refreshSay();
@@ -131,7 +141,7 @@ class frmPractice : public QWidget {
     // What the round under way was made for, to go back to when the teacher keeps it.
     practice::Kind roundKind = practice::Kind::SetClock;
     practice::Level roundLevel = practice::Level::OClock;
-    FreeHands* freeHands;
+    HandInput* handInput;
     WhoIsPractising* whoPage;
     platform::ChildEntry child;
     bool childPicked = false;

@@ -1,5 +1,5 @@
 #include "clock/dialface.h"
-#include "clock/handcontrol.h"
+#include "clock/handinput.h"
 #include "clock/timewords.h"
 #include "dialfixture.h"
 #include "draw/canvas.h"

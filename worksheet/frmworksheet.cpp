@@ -107,7 +107,10 @@ frmWorksheet::frmWorksheet(QWidget* parent)
 
     picPreview = new worksheet::SheetPreview(this);
     place(picPreview, {4080, 240, 7020, 8535});
+    connectControls();
+}
 
+void frmWorksheet::connectControls() {
     // The choices are remembered as they are made; the title and number belong to one sheet.
     for (QComboBox* box : {cboKind, cboLevel, cboFaces}) {
         connect(box, &QComboBox::currentIndexChanged, this, &frmWorksheet::refresh);

@@ -44,6 +44,7 @@ class frmWorksheet : public QWidget {
     worksheet::SheetPreview* picPreview;
 
   private:
+    void connectControls();
     void refresh();
     void remember();
     void saveAs();

@@ -1,0 +1,98 @@
+// Who is practising, and their answers and rounds kept in the class record.
+#include "practice/frmpractice.h"
+
+#include "draw/childpicture.h"
+#include "draw/windows.h"
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/resultsstore.h"
+#include "platform/statusline.h"
+#include "practice/childbutton.h"
+#include "practice/diagnosis.h"
+#include "practice/whoispractising.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace platform;
+using practice::Diagnosis;
+using practice::Exercise;
+
+void frmPractice::askWho() {
+    std::vector<ChildEntry> children;
+    if (trouble.isEmpty()) {
+        if (const StoreStatus s = resultsStore().children(children); !s.ok()) troubled(s.error);
+    }
+    std::erase_if(children, [](const ChildEntry& c) { return c.removed; });
+    whoPage->ask(children, trouble);
+    // The names come first, so that a window opened from the menu starts at the first of them.
+    QList<QWidget*> order(whoPage->buttons().begin(), whoPage->buttons().end());
+    setKeyboardOrder(this, order + keyboardOrder);
+    whoPage->show();
+    whoPage->raise();
+    whoPage->buttons().front()->setFocus(Qt::OtherFocusReason);
+}
+
+// A new child starts afresh; a round nobody has answered yet is theirs as it stands.
+void frmPractice::picked(const ChildEntry& chosen) {
+    const bool another = !childPicked || chosen.id != child.id;
+    child = chosen;
+    childPicked = true;
+    cmdWho->setChild(child.name, child.id.isEmpty() ? kGuestPicture : child.picture);
+    lblNotKept->setVisible(!child.id.isEmpty() && !trouble.isEmpty());
+    lblNotKept->setToolTip(trouble);
+    whoPage->hide();
+    if (another && (underWay() || index >= int(exercises.size())))
+        startRound();
+    else if (tries == 0)
+        shownAt = platform::clock().secondsSinceMidnight(); // the time on the names was not theirs
+    focusAnswer();
+}
+
+// Someone else's turn: half a round is the child's work, so only when the teacher says so.
+void frmPractice::changeWho() {
+    if (underWay() && !platform::askYesNo(tr("Start a new round?"))) return;
+    askWho();
+}
+
+// Each answer is kept as it is checked, every try of it; a guest's are not.
+void frmPractice::record(const Diagnosis& diagnosis, const QString& given) {
+    if (child.id.isEmpty() || !trouble.isEmpty()) return;
+    const Exercise& e = exercises[index];
+    AnswerEntry answer;
+    answer.child = child.id;
+    answer.when = QDateTime::currentDateTimeUtc();
+    answer.kind = int(e.kind);
+    answer.level = int(roundLevel);
+    answer.asked = e.time;
+    answer.answered = given;
+    answer.mistake = QString::fromLatin1(practice::mistakeCode(diagnosis.mistake));
+    answer.tries = tries + 1;
+    double taken = platform::clock().secondsSinceMidnight() - shownAt;
+    if (taken < 0) taken += 24 * 60 * 60; // past midnight
+    answer.seconds = taken;
+    if (const StoreStatus s = resultsStore().recordAnswer(answer); !s.ok()) troubled(s.error);
+}
+
+void frmPractice::recordRound(int stars) {
+    if (child.id.isEmpty() || !trouble.isEmpty()) return;
+    RoundEntry round;
+    round.child = child.id;
+    round.when = QDateTime::currentDateTimeUtc();
+    round.kind = int(roundKind);
+    round.level = int(roundLevel);
+    round.stars = stars;
+    if (const StoreStatus s = resultsStore().recordRound(round); !s.ok()) troubled(s.error);
+}
+
+// Said once, in the status line, never in the child's way; from then on nothing is tried, and a
+// quiet line stays in the window.
+void frmPractice::troubled(const QString& error) {
+    if (!trouble.isEmpty()) return;
+    trouble = error;
+    platform::statusLine().show(error + QLatin1Char(' ') +
+                                tr("Practice goes on without keeping results."));
+    lblNotKept->setToolTip(trouble);
+    lblNotKept->setVisible(childPicked && !child.id.isEmpty());
+}
