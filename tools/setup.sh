@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin
           qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng qt6-multimedia-dev qt6-charts-dev libgl-dev libfontconfig-dev libbenchmark-dev clang libclang-rt-14-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev lintian desktop-file-utils appstream
-          clang-format
+          clang-format clang-tidy
           libqt6sql6-sqlite libqt6sql6-psql postgresql
           util-linux fonts-liberation poppler-utils
           fonts-liberation2 fonts-dejavu-core)

@@ -12,9 +12,11 @@ jobs=$(nproc)
 bash tools/format-check.sh
 bash tools/layer-check.sh
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
+# No file over 450 lines, no function over 80 (clang-tidy reads the plain build's commands).
+bash tools/size-check.sh build
 
 # The Debian package: built from the plain build, listed, and checked as Debian checks packages.
 (
