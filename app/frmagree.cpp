@@ -79,9 +79,6 @@ void frmAgree::buildControls() {
 
     Command1 = makeButton(this, "Command1", tr("Next >"), {2640, 7200, 1815, 615});
     Command2 = makeButton(this, "Command2", tr("Cancel"), {4920, 7200, 1575, 615});
-    // Enter presses the focused button; outside a dialog a push button only answers Space.
-    Command1->setAutoDefault(true);
-    Command2->setAutoDefault(true);
 
     keyboardOrder = {Text1, Option1, Option2, Command1, Command2};
     setKeyboardOrder(this, keyboardOrder);

@@ -56,6 +56,9 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
                         const FontSpec& font) {
     auto* button = new WrapButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
+    // Enter presses the focused button, as Space does; outside a dialog a push button only
+    // answers Space, and a child who pressed Enter to check presses it again to go on.
+    button->setAutoDefault(true);
     place(button, box, font.face.isEmpty() ? nullptr : &font);
     return button;
 }

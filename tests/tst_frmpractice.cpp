@@ -224,6 +224,11 @@ void tst_frmpractice::handsMoveOnTheirOwn() {
     QCOMPARE(w.hands().minute, 60.0);
     QTest::keyClick(dial, Qt::Key_Return); // Check from the dial
     QVERIFY(!w.Feedback.Caption.isEmpty());
+    // Wrong twice: Enter on Next goes on, as the Enter that checked.
+    QTest::keyClick(dial, Qt::Key_Return);
+    QVERIFY(w.cmdNext->isEnabled());
+    QTest::keyClick(w.cmdNext, Qt::Key_Return);
+    QCOMPARE(w.current(), 1);
 }
 
 // The teacher sets the lock in the teacher's view; Practice keeps to it and only shows it.
