@@ -2,6 +2,8 @@
 // ones before it, and the minutes between two times of a step.
 #pragma once
 
+#include <QString>
+
 namespace teaching {
 
 enum class Level { OClock, HalfPast, Quarters, FiveMinutes, AnyMinute };
@@ -29,5 +31,11 @@ constexpr int stepOf(Level level) {
 constexpr int longestLengthOf(Level level) {
     return 3 * stepOf(level) > 60 ? 3 * stepOf(level) : 60;
 }
+
+// The names every window, the printed sheets and the class record give the levels, and Practice's
+// three exercises by the number the class record keeps them under (0 set, 1 read, 2 how long),
+// so that the teacher reads what the child saw. Empty for a number that names none.
+QString levelName(Level level);
+QString exerciseName(int kind);
 
 } // namespace teaching

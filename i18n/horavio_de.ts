@@ -289,38 +289,6 @@
         <translation>andere Uhrzeiten</translation>
     </message>
     <message>
-        <source>Set the clock</source>
-        <translation>Uhr stellen</translation>
-    </message>
-    <message>
-        <source>Read the clock</source>
-        <translation>Uhr lesen</translation>
-    </message>
-    <message>
-        <source>How long?</source>
-        <translation>Wie lange?</translation>
-    </message>
-    <message>
-        <source>O&apos;clock</source>
-        <translation>Volle Stunden</translation>
-    </message>
-    <message>
-        <source>Half past</source>
-        <translation>Halbe Stunden</translation>
-    </message>
-    <message>
-        <source>Quarter hours</source>
-        <translation>Viertelstunden</translation>
-    </message>
-    <message>
-        <source>Five minutes</source>
-        <translation>Fünf Minuten</translation>
-    </message>
-    <message>
-        <source>Any minute</source>
-        <translation>Jede Minute</translation>
-    </message>
-    <message>
         <source>The clock shows %1.</source>
         <translation>Die Uhr zeigt %1.</translation>
     </message>
@@ -469,26 +437,6 @@
     <message>
         <source>Mixed</source>
         <translation>Gemischte Aufgaben</translation>
-    </message>
-    <message>
-        <source>O&apos;clock</source>
-        <translation>Volle Stunden</translation>
-    </message>
-    <message>
-        <source>Half past</source>
-        <translation>Halbe Stunden</translation>
-    </message>
-    <message>
-        <source>Quarter hours</source>
-        <translation>Viertelstunden</translation>
-    </message>
-    <message>
-        <source>Five minutes</source>
-        <translation>Fünf Minuten</translation>
-    </message>
-    <message>
-        <source>Any minute</source>
-        <translation>Jede Minute</translation>
     </message>
     <message>
         <source>%1 h</source>
@@ -1742,40 +1690,8 @@
 <context>
     <name>teacher::Names</name>
     <message>
-        <source>Set the clock</source>
-        <translation>Uhr stellen</translation>
-    </message>
-    <message>
-        <source>Read the clock</source>
-        <translation>Uhr lesen</translation>
-    </message>
-    <message>
-        <source>How long?</source>
-        <translation>Wie lange?</translation>
-    </message>
-    <message>
         <source>Exercise %1</source>
         <translation>Übung %1</translation>
-    </message>
-    <message>
-        <source>O&apos;clock</source>
-        <translation>Volle Stunden</translation>
-    </message>
-    <message>
-        <source>Half past</source>
-        <translation>Halbe Stunden</translation>
-    </message>
-    <message>
-        <source>Quarter hours</source>
-        <translation>Viertelstunden</translation>
-    </message>
-    <message>
-        <source>Five minutes</source>
-        <translation>Fünf Minuten</translation>
-    </message>
-    <message>
-        <source>Any minute</source>
-        <translation>Jede Minute</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -1840,6 +1756,41 @@
     <message>
         <source>Secure</source>
         <translation>Sicher</translation>
+    </message>
+</context>
+<context>
+    <name>teaching</name>
+    <message>
+        <source>O&apos;clock</source>
+        <translation>Volle Stunden</translation>
+    </message>
+    <message>
+        <source>Half past</source>
+        <translation>Halbe Stunden</translation>
+    </message>
+    <message>
+        <source>Quarter hours</source>
+        <translation>Viertelstunden</translation>
+    </message>
+    <message>
+        <source>Five minutes</source>
+        <translation>Fünf Minuten</translation>
+    </message>
+    <message>
+        <source>Any minute</source>
+        <translation>Jede Minute</translation>
+    </message>
+    <message>
+        <source>Set the clock</source>
+        <translation>Uhr stellen</translation>
+    </message>
+    <message>
+        <source>Read the clock</source>
+        <translation>Uhr lesen</translation>
+    </message>
+    <message>
+        <source>How long?</source>
+        <translation>Wie lange?</translation>
     </message>
 </context>
 </TS>

@@ -289,38 +289,6 @@
         <translation>autres heures</translation>
     </message>
     <message>
-        <source>Set the clock</source>
-        <translation>Régler l&apos;horloge</translation>
-    </message>
-    <message>
-        <source>Read the clock</source>
-        <translation>Lire l&apos;heure</translation>
-    </message>
-    <message>
-        <source>How long?</source>
-        <translation>Quelle durée&#xa0;?</translation>
-    </message>
-    <message>
-        <source>O&apos;clock</source>
-        <translation>Heures pile</translation>
-    </message>
-    <message>
-        <source>Half past</source>
-        <translation>Demi-heures</translation>
-    </message>
-    <message>
-        <source>Quarter hours</source>
-        <translation>Quarts d&apos;heure</translation>
-    </message>
-    <message>
-        <source>Five minutes</source>
-        <translation>Cinq minutes</translation>
-    </message>
-    <message>
-        <source>Any minute</source>
-        <translation>Toutes les minutes</translation>
-    </message>
-    <message>
         <source>The clock shows %1.</source>
         <translation>L&apos;horloge indique %1.</translation>
     </message>
@@ -469,26 +437,6 @@
     <message>
         <source>Mixed</source>
         <translation>Exercices variés</translation>
-    </message>
-    <message>
-        <source>O&apos;clock</source>
-        <translation>Heures pile</translation>
-    </message>
-    <message>
-        <source>Half past</source>
-        <translation>Demi-heures</translation>
-    </message>
-    <message>
-        <source>Quarter hours</source>
-        <translation>Quarts d&apos;heure</translation>
-    </message>
-    <message>
-        <source>Five minutes</source>
-        <translation>Cinq minutes</translation>
-    </message>
-    <message>
-        <source>Any minute</source>
-        <translation>Toutes les minutes</translation>
     </message>
     <message>
         <source>%1 h</source>
@@ -1742,40 +1690,8 @@
 <context>
     <name>teacher::Names</name>
     <message>
-        <source>Set the clock</source>
-        <translation>Régler l&apos;horloge</translation>
-    </message>
-    <message>
-        <source>Read the clock</source>
-        <translation>Lire l&apos;heure</translation>
-    </message>
-    <message>
-        <source>How long?</source>
-        <translation>Quelle durée&#xa0;?</translation>
-    </message>
-    <message>
         <source>Exercise %1</source>
         <translation>Exercice %1</translation>
-    </message>
-    <message>
-        <source>O&apos;clock</source>
-        <translation>Heures pile</translation>
-    </message>
-    <message>
-        <source>Half past</source>
-        <translation>Demi-heures</translation>
-    </message>
-    <message>
-        <source>Quarter hours</source>
-        <translation>Quarts d&apos;heure</translation>
-    </message>
-    <message>
-        <source>Five minutes</source>
-        <translation>Cinq minutes</translation>
-    </message>
-    <message>
-        <source>Any minute</source>
-        <translation>Toutes les minutes</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -1840,6 +1756,41 @@
     <message>
         <source>Secure</source>
         <translation>Acquis</translation>
+    </message>
+</context>
+<context>
+    <name>teaching</name>
+    <message>
+        <source>O&apos;clock</source>
+        <translation>Heures pile</translation>
+    </message>
+    <message>
+        <source>Half past</source>
+        <translation>Demi-heures</translation>
+    </message>
+    <message>
+        <source>Quarter hours</source>
+        <translation>Quarts d&apos;heure</translation>
+    </message>
+    <message>
+        <source>Five minutes</source>
+        <translation>Cinq minutes</translation>
+    </message>
+    <message>
+        <source>Any minute</source>
+        <translation>Toutes les minutes</translation>
+    </message>
+    <message>
+        <source>Set the clock</source>
+        <translation>Régler l&apos;horloge</translation>
+    </message>
+    <message>
+        <source>Read the clock</source>
+        <translation>Lire l&apos;heure</translation>
+    </message>
+    <message>
+        <source>How long?</source>
+        <translation>Quelle durée&#xa0;?</translation>
     </message>
 </context>
 </TS>

@@ -223,17 +223,17 @@ QString frmGuide::practicePart() {
         //: %1 is the exercise Set the clock, %2 Practice's Check button.
         tr("%1: a time is given in digits; the child moves the hands and presses %2.")
             .toHtmlEscaped()
-            .arg(shown("Feedback", "Set the clock"), shown("frmPractice", "Check")),
+            .arg(shown("teaching", "Set the clock"), shown("frmPractice", "Check")),
         //: %1 is the exercise Read the clock.
         tr("%1: the child reads the hands, picking one of four times at the first two levels "
            "and typing the time after that.")
             .toHtmlEscaped()
-            .arg(shown("Feedback", "Read the clock")),
+            .arg(shown("teaching", "Read the clock")),
         //: %1 is the exercise How long?
         tr("%1: part of the dial is shaded; the child gives the minutes it stands for, or sets "
            "the time it will be.")
             .toHtmlEscaped()
-            .arg(shown("Feedback", "How long?")),
+            .arg(shown("teaching", "How long?")),
     });
     //: %1 to %5 are the five levels, easiest first.
     html += paragraph(
@@ -242,9 +242,9 @@ QString frmGuide::practicePart() {
            "appears in light hands. At the end of a round the child sees stars and what to "
            "practise next.")
             .toHtmlEscaped()
-            .arg(shown("Feedback", "O'clock"), shown("Feedback", "Half past"),
-                 shown("Feedback", "Quarter hours"), shown("Feedback", "Five minutes"),
-                 shown("Feedback", "Any minute")));
+            .arg(shown("teaching", "O'clock"), shown("teaching", "Half past"),
+                 shown("teaching", "Quarter hours"), shown("teaching", "Five minutes"),
+                 shown("teaching", "Any minute")));
     //: %1 is Practice's Geared hands box, %2 the level Quarter hours, %3 Practice's Sound box.
     html += paragraph(tr("With %1 ticked, moving the long hand turns the short hand as on a real "
                          "clock. It starts unticked at the first two levels, where a child learns "
@@ -252,7 +252,7 @@ QString frmGuide::practicePart() {
                          "chime sounds for a right answer and at the end of a round.")
                           .toHtmlEscaped()
                           .arg(shown("frmPractice", "Geared hands"),
-                               shown("Feedback", "Quarter hours"), shown("frmPractice", "Sound")));
+                               shown("teaching", "Quarter hours"), shown("frmPractice", "Sound")));
     //: %1 is the question Practice starts with, %2 its Guest button.
     html += paragraph(tr("Practice first asks %1 Each child picks their own name and picture; "
                          "with %2, nothing is kept.")

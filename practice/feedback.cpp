@@ -379,32 +379,4 @@ QString Feedback::practiseNext(const std::vector<Mistake>& mistakes, Kind kind) 
     return tr("To practise: %1.").arg(mistakeName(most, kind));
 }
 
-QString Feedback::kindName(Kind kind) {
-    switch (kind) {
-    case Kind::SetClock:
-        return tr("Set the clock");
-    case Kind::ReadClock:
-        return tr("Read the clock");
-    case Kind::HowLong:
-        return tr("How long?");
-    }
-    return {};
-}
-
-QString Feedback::levelName(Level level) {
-    switch (level) {
-    case Level::OClock:
-        return tr("O'clock");
-    case Level::HalfPast:
-        return tr("Half past");
-    case Level::Quarters:
-        return tr("Quarter hours");
-    case Level::FiveMinutes:
-        return tr("Five minutes");
-    case Level::AnyMinute:
-        return tr("Any minute");
-    }
-    return {};
-}
-
 } // namespace practice

@@ -31,8 +31,6 @@ class Feedback {
     // The end of a round's one line: the mistake made most often, by its name (the earlier of
     // two as frequent), or praise.
     static QString practiseNext(const std::vector<Mistake>& mistakes, Kind kind);
-    static QString kindName(Kind kind);
-    static QString levelName(Level level);
 
   private:
     // Where the short hand stands at a time: "a little past the 8".

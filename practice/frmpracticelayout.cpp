@@ -67,13 +67,13 @@ void frmPractice::buildChoices() {
         place(r, {360, top, 2280, 420}, &kButtonFont);
         return r;
     };
-    optSetClock = radio("optSetClock", practice::Feedback::kindName(Kind::SetClock), 1800);
-    optReadClock = radio("optReadClock", practice::Feedback::kindName(Kind::ReadClock), 2280);
-    optHowLong = radio("optHowLong", practice::Feedback::kindName(Kind::HowLong), 2760);
+    optSetClock = radio("optSetClock", teaching::exerciseName(int(Kind::SetClock)), 1800);
+    optReadClock = radio("optReadClock", teaching::exerciseName(int(Kind::ReadClock)), 2280);
+    optHowLong = radio("optHowLong", teaching::exerciseName(int(Kind::HowLong)), 2760);
     cboLevel = new QComboBox(this);
     cboLevel->setObjectName(QStringLiteral("cboLevel"));
     for (int l = 0; l < practice::kLevels; ++l)
-        cboLevel->addItem(practice::Feedback::levelName(Level(l)));
+        cboLevel->addItem(teaching::levelName(Level(l)));
     place(cboLevel, {300, 3960, 2340, 420}, &kButtonFont);
     chkLock = new QCheckBox(tr("Lock"), this);
     chkLock->setObjectName(QStringLiteral("chkLock"));

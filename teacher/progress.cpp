@@ -1,5 +1,7 @@
 #include "teacher/progress.h"
 
+#include "clock/level.h"
+
 #include <algorithm>
 #include <map>
 
@@ -88,31 +90,13 @@ std::vector<Tally> rightOverTime(const std::vector<platform::AnswerEntry>& answe
 }
 
 QString Names::kind(int kind) {
-    switch (kind) {
-    case 0:
-        return tr("Set the clock");
-    case 1:
-        return tr("Read the clock");
-    case 2:
-        return tr("How long?");
-    }
-    return tr("Exercise %1").arg(kind);
+    const QString name = teaching::exerciseName(kind);
+    return name.isEmpty() ? tr("Exercise %1").arg(kind) : name;
 }
 
 QString Names::level(int level) {
-    switch (level) {
-    case 0:
-        return tr("O'clock");
-    case 1:
-        return tr("Half past");
-    case 2:
-        return tr("Quarter hours");
-    case 3:
-        return tr("Five minutes");
-    case 4:
-        return tr("Any minute");
-    }
-    return tr("Level %1").arg(level + 1);
+    const bool known = level >= 0 && level < teaching::kLevels;
+    return known ? teaching::levelName(teaching::Level(level)) : tr("Level %1").arg(level + 1);
 }
 
 QString Names::mistake(const QString& code) {

@@ -60,7 +60,7 @@ frmWorksheet::frmWorksheet(QWidget* parent)
     label("lblLevel", tr("Level"), {kLeft, 1020, kWidth, 285});
     cboLevel = new QComboBox(this);
     for (int l = 0; l < teaching::kLevels; ++l)
-        cboLevel->addItem(SheetPage::levelName(teaching::Level(l)));
+        cboLevel->addItem(teaching::levelName(teaching::Level(l)));
     named(cboLevel, "cboLevel", {kLeft, 1320, kWidth, 375});
     label("lblFaces", tr("Clocks on a page"), {kLeft, 1800, 2100, 285});
     cboFaces = new QComboBox(this);

@@ -79,22 +79,6 @@ QString SheetPage::kindName(Kind kind) {
     return {};
 }
 
-QString SheetPage::levelName(Level level) {
-    switch (level) {
-    case Level::OClock:
-        return tr("O'clock");
-    case Level::HalfPast:
-        return tr("Half past");
-    case Level::Quarters:
-        return tr("Quarter hours");
-    case Level::FiveMinutes:
-        return tr("Five minutes");
-    case Level::AnyMinute:
-        return tr("Any minute");
-    }
-    return {};
-}
-
 QString SheetPage::answer(const Item& item, Level level, const QString& lang) {
     if (item.kind != Kind::HowLong) return written(lang, item.time);
     const QString length =
@@ -133,7 +117,7 @@ void SheetPage::paint(QPainter& p, const QRectF& paper, const QPageSize& size, i
     const QRectF footer(area.left(), area.bottom() - f(kFooter) + f(2), area.width(), f(kFooter));
     p.drawText(footer, Qt::AlignLeft | Qt::AlignBottom,
                tr("Horavio worksheet · %1 · %2 · sheet number %3")
-                   .arg(kindName(s.kind), levelName(s.level))
+                   .arg(kindName(s.kind), teaching::levelName(s.level))
                    .arg(s.seed));
     p.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
                tr("page %1 of %2").arg(index + 1).arg(pageCount()));

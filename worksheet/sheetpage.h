@@ -29,7 +29,6 @@ class SheetPage {
     void paint(QPainter& painter, const QRectF& paper, const QPageSize& size, int index) const;
 
     static QString kindName(Kind kind);
-    static QString levelName(teaching::Level level);
     // What the key says for an item: the time, or for "How long?" both times and the length.
     static QString answer(const Item& item, teaching::Level level, const QString& language);
     // The sheet's own title, or the kind's name.
