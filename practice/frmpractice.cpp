@@ -299,6 +299,8 @@ void frmPractice::answered(const Diagnosis& diagnosis, int shown, const QString&
     record(diagnosis, given);
     if (diagnosis.mistake == Mistake::Right) {
         if (tries == 0) ++firstTry;
+        // A wrong reading's light hands go: only the right time stays on the dial.
+        GhostHour.Visible = GhostMinute.Visible = false;
         Feedback.ForeColor = kPraiseColour;
         Feedback.Caption = practice::Feedback::praise();
         cmdCheck->setEnabled(false);

@@ -212,6 +212,9 @@ void frmPractice::chooseExercise() {
     settings().setNumber(kPracticeKind, int(chosenKind()));
     settings().setNumber(kPracticeLevel, int(chosenLevel()));
     startRound();
+    // The keyboard leaves the choice for the new round's answer: arrows meant for the hands
+    // would otherwise change the level again and again.
+    focusAnswer();
 }
 
 void frmPractice::showChoice(Kind kind, Level level) {

@@ -161,9 +161,14 @@ void tst_frmpractice::readingWithChoices() {
     QTest::keyClicks(w.txtAnswer, QStringLiteral("half past"));
     QTest::keyClick(w.txtAnswer, Qt::Key_Return);
     QVERIFY(w.cmdCheck->isEnabled()); // not a time: a hint, no try spent
+    w.txtAnswer->setText(Feedback::typedTime((w.round()[0].time + 60) % 720)); // an hour out
+    QTest::keyClick(w.txtAnswer, Qt::Key_Return);
+    QVERIFY(w.GhostHour.Visible);
     w.txtAnswer->setText(Feedback::typedTime(w.round()[0].time));
     QTest::keyClick(w.txtAnswer, Qt::Key_Return);
     QCOMPARE(w.Feedback.Caption, Feedback::praise());
+    // Right at last: the wrong reading's light hands leave the dial.
+    QVERIFY(!w.GhostHour.Visible && !w.GhostMinute.Visible);
 }
 
 void tst_frmpractice::howLongIsShaded() {
@@ -389,6 +394,8 @@ void tst_frmpractice::noQuestionWithNothingToLose() {
     w.cboLevel->setCurrentIndex(int(Level::Quarters));
     QVERIFY(world->messages.asked.isEmpty());
     QCOMPARE(w.current(), 0);
+    // The keyboard goes on to the new round's hands, so arrows turn them, not the level.
+    QCOMPARE(w.focusWidget(), w.dialWidget());
     QCOMPARE(world->settings.numbers[QStringLiteral("Practice/Level")], int(Level::Quarters));
 }
 
