@@ -237,6 +237,14 @@
         <translation>Nicht ganz. Fang mit dem kleinen Zeiger an: Er sollte %1 stehen.</translation>
     </message>
     <message>
+        <source>Not quite. The short hand is right.</source>
+        <translation>Nicht ganz. Der kleine Zeiger stimmt.</translation>
+    </message>
+    <message>
+        <source>Not quite. The long hand is right. The short hand should be %1.</source>
+        <translation>Nicht ganz. Der große Zeiger stimmt. Der kleine Zeiger sollte %1 stehen.</translation>
+    </message>
+    <message>
         <source>It is %1 minutes.</source>
         <translation>Es sind %1 Minuten.</translation>
     </message>

@@ -237,6 +237,14 @@
         <translation>Pas tout à fait. Commence par la petite aiguille&#xa0;: elle doit être %1.</translation>
     </message>
     <message>
+        <source>Not quite. The short hand is right.</source>
+        <translation>Pas tout à fait. La petite aiguille est bien placée.</translation>
+    </message>
+    <message>
+        <source>Not quite. The long hand is right. The short hand should be %1.</source>
+        <translation>Pas tout à fait. La grande aiguille est bien placée. La petite aiguille doit être %1.</translation>
+    </message>
+    <message>
         <source>It is %1 minutes.</source>
         <translation>Cela fait %1 minutes.</translation>
     </message>

@@ -240,7 +240,10 @@ Diagnosis checkHands(int asked, Hands hands, std::optional<int> from) {
     f.shortOff = std::remainder(f.shortAt - f.place, 12);
     f.given = wrapped(static_cast<int>(std::lround(f.longAt)), 60);
     f.off = aroundTheDial(f.given - f.minute);
-    return diagnose(f);
+    Diagnosis d = diagnose(f);
+    d.shortRight = shortHandRight(f);
+    d.longRight = minutesRight(f);
+    return d;
 }
 
 Diagnosis checkReading(int asked, int hour, int minute) {

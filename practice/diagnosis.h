@@ -37,6 +37,8 @@ struct Diagnosis {
     // Which way the hand the mistake is about is off: +1 too far round (or too many minutes),
     // -1 not far enough (too few), 0 when no way is meant.
     int over = 0;
+    // Set on the hands: each hand where it belongs, whatever the other does.
+    bool shortRight = false, longRight = false;
 };
 
 // The mistake's code in the class record: stable, never translated, so that results kept by

@@ -173,6 +173,10 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
     if (c.form == Form::Read)
         return tr("Not quite. Look at the short hand first: the last number it has passed is the "
                   "hour. Then count the minutes with the long hand, in fives from the 12.");
+    // One hand right: the child keeps it, and moves the other.
+    if (d.shortRight) return then(tr("Not quite. The short hand is right."), c.longHandNext);
+    if (d.longRight)
+        return tr("Not quite. The long hand is right. The short hand should be %1.").arg(c.place);
     return then(tr("Not quite. Start with the short hand: it should be %1.").arg(c.place),
                 c.longHandNext);
 }

@@ -332,6 +332,16 @@ void tst_diagnosis::whatTheChildIsTold_data() {
         << "The hands are swapped: the short hand shows the hour, the long hand the minutes. The "
            "short hand should be nearly at the 6. Then count the minutes with the long hand, in "
            "fives from the 12.";
+    QTest::newRow("2:00, the short hand right, the long hand on the 2")
+        << Kind::SetClock << at(2, 0) << 0 << shortAt(2, 0) << longAt(10)
+        << "Not quite. The short hand is right. Then put the long hand on the 12.";
+    QTest::newRow("8:00, the long hand right, the short hand left on the 12")
+        << Kind::SetClock << at(8, 0) << 0 << 0.0 << 0.0
+        << "Not quite. The long hand is right. The short hand should be on the 8.";
+    QTest::newRow("8:00, neither hand right")
+        << Kind::SetClock << at(8, 0) << 0 << shortAt(11, 0) << longAt(20)
+        << "Not quite. Start with the short hand: it should be on the 8. Then put the long hand "
+           "on the 12.";
     QTest::newRow("2:45 plus 30 set, the short hand left where it started")
         << Kind::HowLong << at(2, 45) << -30 << shortAt(2, 45) << longAt(15)
         << "The long hand has gone past the 12, so a new hour has begun. The short hand should "
