@@ -237,6 +237,10 @@
         <translation>Nicht ganz. Fang mit dem kleinen Zeiger an: Er sollte %1 stehen.</translation>
     </message>
     <message>
+        <source>You turned the hands back, to an earlier time. The question asks what time it will be later: turn them the other way, the way the clock goes.</source>
+        <translation>Du hast die Zeiger zurückgedreht, zu einer früheren Zeit. Gefragt ist, wie spät es später ist: Dreh sie in die andere Richtung, so wie die Uhr läuft.</translation>
+    </message>
+    <message>
         <source>Not quite. The short hand is right.</source>
         <translation>Nicht ganz. Der kleine Zeiger stimmt.</translation>
     </message>
@@ -383,6 +387,10 @@
     <message>
         <source>counting the hours</source>
         <translation>die Stunden abzählen</translation>
+    </message>
+    <message>
+        <source>turning the hands the way the clock goes</source>
+        <translation>die Zeiger vorwärts drehen, so wie die Uhr läuft</translation>
     </message>
     <message>
         <source>It is %1. What time will it be in one minute? Set the clock.</source>
@@ -1748,6 +1756,14 @@
     <message>
         <source>answers in hours where minutes are asked</source>
         <translation>antwortet in Stunden, wo Minuten gefragt sind</translation>
+    </message>
+    <message>
+        <source>miscounts the hours</source>
+        <translation>verzählt sich bei den Stunden</translation>
+    </message>
+    <message>
+        <source>turns the clock back instead of on</source>
+        <translation>dreht die Uhr zurück statt vor</translation>
     </message>
     <message>
         <source>other wrong answers</source>

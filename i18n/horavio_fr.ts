@@ -237,6 +237,10 @@
         <translation>Pas tout à fait. Commence par la petite aiguille&#xa0;: elle doit être %1.</translation>
     </message>
     <message>
+        <source>You turned the hands back, to an earlier time. The question asks what time it will be later: turn them the other way, the way the clock goes.</source>
+        <translation>Tu as tourné les aiguilles en arrière, vers une heure plus tôt. La question demande l&apos;heure qu&apos;il sera plus tard&#xa0;: tourne-les dans l&apos;autre sens, dans le sens de l&apos;horloge.</translation>
+    </message>
+    <message>
         <source>Not quite. The short hand is right.</source>
         <translation>Pas tout à fait. La petite aiguille est bien placée.</translation>
     </message>
@@ -383,6 +387,10 @@
     <message>
         <source>counting the hours</source>
         <translation>compter les heures</translation>
+    </message>
+    <message>
+        <source>turning the hands the way the clock goes</source>
+        <translation>tourner les aiguilles dans le sens de l&apos;horloge</translation>
     </message>
     <message>
         <source>It is %1. What time will it be in one minute? Set the clock.</source>
@@ -1748,6 +1756,14 @@
     <message>
         <source>answers in hours where minutes are asked</source>
         <translation>répond en heures quand on demande des minutes</translation>
+    </message>
+    <message>
+        <source>miscounts the hours</source>
+        <translation>se trompe en comptant les heures</translation>
+    </message>
+    <message>
+        <source>turns the clock back instead of on</source>
+        <translation>tourne l&apos;horloge en arrière au lieu d&apos;avancer</translation>
     </message>
     <message>
         <source>other wrong answers</source>

@@ -185,6 +185,17 @@ bool notFarEnough(const Facts& f, int& over) {
     return f.off < 0 && minutesOff(f, 2, kFewMinutes, over);
 }
 
+// "How long?" set on the hands: the right length, turned back from the start instead of on.
+bool turnedBack(const Facts& f, int& over) {
+    if (f.form != Form::Hands || !f.from) return false;
+    const int length = wrapped(f.asked - *f.from, TimeOfDay::kHalfDay);
+    const TimeOfDay back(wrapped(*f.from - length, TimeOfDay::kHalfDay));
+    if (length == 0 || back.minutes() == f.asked) return false;
+    const double backPlace = back.hour() % 12 + back.minute() / 60.0;
+    over = -1;
+    return f.given == back.minute() && std::fabs(std::remainder(f.shortAt - backPlace, 12)) <= 0.5;
+}
+
 struct Rule {
     Mistake mistake;
     bool (*holds)(const Facts&, int& over);
@@ -197,6 +208,9 @@ constexpr Rule kRules[] = {
     {Mistake::HandsSwapped, handsSwapped},
     {Mistake::InHours, inHours},
     {Mistake::AcrossTheHour, acrossTheHour},
+    // After the hour not counted on: half an hour back and on put the long hand in one place,
+    // and a short hand left in the starting hour is the likelier slip.
+    {Mistake::TurnedBack, turnedBack},
     {Mistake::HourNotGeared, hourNotGeared},
     {Mistake::HourOffByOne, hourOffByOne},
     {Mistake::HourHandOff, hourHandOff},
@@ -294,6 +308,8 @@ const char* mistakeCode(Mistake mistake) {
         return "in-hours";
     case Mistake::HoursMiscounted:
         return "hours-miscounted";
+    case Mistake::TurnedBack:
+        return "turned-back";
     case Mistake::Wrong:
         return "wrong";
     }

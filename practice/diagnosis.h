@@ -29,6 +29,7 @@ enum class Mistake {
     NotFarEnough,    // a few minutes too few
     InHours,         // "How long?": the right length, said in hours where minutes are asked
     HoursMiscounted, // "How long?" in hours or half hours: the short hand's steps miscounted
+    TurnedBack,      // "How long?" on the hands: the length turned back from the start, not on
     Wrong
 };
 

@@ -163,6 +163,9 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
     case Mistake::InHours:
         return tr("You counted in hours, but the question asks for minutes. One hour is 60 "
                   "minutes: the long hand goes all the way round once.");
+    case Mistake::TurnedBack:
+        return tr("You turned the hands back, to an earlier time. The question asks what time it "
+                  "will be later: turn them the other way, the way the clock goes.");
     case Mistake::HoursMiscounted: // told above, by the short hand's steps
     case Mistake::Wrong:
         break;
@@ -358,6 +361,8 @@ QString Feedback::mistakeName(Mistake mistake, Kind kind) {
         return tr("answering in minutes");
     case Mistake::HoursMiscounted:
         return tr("counting the hours");
+    case Mistake::TurnedBack:
+        return tr("turning the hands the way the clock goes");
     case Mistake::Wrong:
         return tr("other times");
     case Mistake::Right:

@@ -114,6 +114,8 @@ QString Names::mistake(const QString& code) {
         {QStringLiteral("tooFar"), QT_TR_NOOP("counts a few minutes too many")},
         {QStringLiteral("notFarEnough"), QT_TR_NOOP("counts a few minutes too few")},
         {QStringLiteral("inHours"), QT_TR_NOOP("answers in hours where minutes are asked")},
+        {QStringLiteral("hoursMiscounted"), QT_TR_NOOP("miscounts the hours")},
+        {QStringLiteral("turnedBack"), QT_TR_NOOP("turns the clock back instead of on")},
         {QStringLiteral("wrong"), QT_TR_NOOP("other wrong answers")},
     };
     // Matched whatever the spelling: "handsSwapped", "hands-swapped", "hands_swapped".

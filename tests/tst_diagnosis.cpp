@@ -130,6 +130,14 @@ void tst_diagnosis::settingHands_data() {
         -1, at(2, 45));
     row("3:00 plus 3 hours, the short hand left on the 3", at(6, 0), 90, 0, Mistake::AcrossTheHour,
         -1, at(3, 0));
+    row("5:00 plus 2 hours, turned back to 3:00", at(7, 0), 90, 0, Mistake::TurnedBack, -1,
+        at(5, 0));
+    row("6:15 plus 45, turned back to 5:30", at(7, 0), shortAt(5, 30), longAt(30),
+        Mistake::TurnedBack, -1, at(6, 15));
+    row("12:00 plus 15, turned back to 11:45, geared", at(12, 15), shortAt(11, 45), longAt(45),
+        Mistake::TurnedBack, -1, at(12, 0));
+    row("12:00 plus 15, turned back, the short hand left on the 12", at(12, 15), 0, longAt(45),
+        Mistake::TurnedBack, -1, at(12, 0));
 
     row("3:20 set as 7:45: wrong", at(3, 20), 232.5, 270, Mistake::Wrong);
     row("3:20, the long hand right, the short hand on the 9", at(3, 20), 270, longAt(20),
@@ -342,6 +350,10 @@ void tst_diagnosis::whatTheChildIsTold_data() {
         << Kind::SetClock << at(8, 0) << 0 << shortAt(11, 0) << longAt(20)
         << "Not quite. Start with the short hand: it should be on the 8. Then put the long hand "
            "on the 12.";
+    QTest::newRow("5:00 plus 2 hours set, turned back to 3:00")
+        << Kind::HowLong << at(5, 0) << -120 << shortAt(3, 0) << longAt(0)
+        << "You turned the hands back, to an earlier time. The question asks what time it will be "
+           "later: turn them the other way, the way the clock goes.";
     QTest::newRow("2:45 plus 30 set, the short hand left where it started")
         << Kind::HowLong << at(2, 45) << -30 << shortAt(2, 45) << longAt(15)
         << "The long hand has gone past the 12, so a new hour has begun. The short hand should "
@@ -505,6 +517,7 @@ void tst_diagnosis::codesInTheClassRecord_data() {
     QTest::newRow("a few minutes short") << Mistake::NotFarEnough << "not-far-enough";
     QTest::newRow("hours for minutes") << Mistake::InHours << "in-hours";
     QTest::newRow("hours miscounted") << Mistake::HoursMiscounted << "hours-miscounted";
+    QTest::newRow("turned back") << Mistake::TurnedBack << "turned-back";
     QTest::newRow("anything else") << Mistake::Wrong << "wrong";
 }
 

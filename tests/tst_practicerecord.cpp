@@ -5,6 +5,7 @@
 #include "practice/feedback.h"
 #include "practice/frmpractice.h"
 #include "practice/whoispractising.h"
+#include "teacher/progress.h"
 #include "teacher/sqlstore.h"
 
 #include <QApplication>
@@ -103,6 +104,7 @@ class tst_practicerecord : public QObject {
     void changingWhoIsPractising();
     void killedMidRound();
     void picturesTellChildrenApart();
+    void everyMistakeNamedForTheTeacher();
 
   private:
     std::unique_ptr<FakeWorld> world;
@@ -426,6 +428,14 @@ void tst_practicerecord::killedMidRound() {
 }
 
 // Every picture, and the guest's, is drawn, and no two look alike.
+// Each mistake Practice keeps reads in words in the teacher's view, never as its code.
+void tst_practicerecord::everyMistakeNamedForTheTeacher() {
+    for (int m = int(Mistake::Right) + 1; m <= int(Mistake::Wrong); ++m) {
+        const QString code = QString::fromLatin1(practice::mistakeCode(Mistake(m)));
+        QVERIFY2(teacher::Names::mistake(code) != code, qPrintable(code));
+    }
+}
+
 void tst_practicerecord::picturesTellChildrenApart() {
     std::vector<QImage> drawn;
     for (int picture = platform::kGuestPicture; picture < platform::ResultsStore::kPictures;
