@@ -65,8 +65,8 @@
         <translation>Die Zeiger sind vertauscht: Der kleine Zeiger zeigt die Stunde, der große die Minuten. Der kleine Zeiger sollte %1 stehen.</translation>
     </message>
     <message>
-        <source>Then put the long hand on the 12.</source>
-        <translation>Dann stell den großen Zeiger auf die 12.</translation>
+        <source>Then put the long hand on the %1.</source>
+        <translation>Dann stell den großen Zeiger auf die %1.</translation>
     </message>
     <message>
         <source>Then count the minutes with the long hand, in fives from the 12.</source>

@@ -65,8 +65,8 @@
         <translation>Les aiguilles sont inversées&#xa0;: la petite aiguille montre l&apos;heure, la grande les minutes. La petite aiguille doit être %1.</translation>
     </message>
     <message>
-        <source>Then put the long hand on the 12.</source>
-        <translation>Ensuite, mets la grande aiguille sur le 12.</translation>
+        <source>Then put the long hand on the %1.</source>
+        <translation>Ensuite, mets la grande aiguille sur le %1.</translation>
     </message>
     <message>
         <source>Then count the minutes with the long hand, in fives from the 12.</source>

@@ -121,15 +121,12 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
     const TimeOfDay t(time);
     const int minute = t.minute();
     const Form form = formOf(e);
-    const Case c{form,
-                 time,
-                 t.hour(),
-                 minute,
-                 d.over > 0,
-                 shortHandPlace(time),
-                 minute == 0 ? tr("Then put the long hand on the 12.")
-                             : tr("Then count the minutes with the long hand, in fives "
-                                  "from the 12.")};
+    const Case c{form, time, t.hour(), minute, d.over > 0, shortHandPlace(time),
+                 // On the hour and the quarters the long hand has a number of its own to go to;
+                 // between them the child counts.
+                 minute % 15 == 0
+                     ? tr("Then put the long hand on the %1.").arg(minute == 0 ? 12 : minute / 5)
+                     : tr("Then count the minutes with the long hand, in fives from the 12.")};
     // Counted in hours, the lengths are picked, not counted mark by mark: whatever the miscount,
     // the short hand's steps through the darker shading tell how many hours.
     if (form == Form::Count && e.unit != Unit::Minutes && d.mistake != Mistake::Right) {

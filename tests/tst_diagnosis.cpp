@@ -338,7 +338,12 @@ void tst_diagnosis::whatTheChildIsTold_data() {
     QTest::newRow("5:45 set swapped")
         << Kind::SetClock << at(5, 45) << 0 << 270.0 << 150.0
         << "The hands are swapped: the short hand shows the hour, the long hand the minutes. The "
-           "short hand should be nearly at the 6. Then count the minutes with the long hand, in "
+           "short hand should be nearly at the 6. Then put the long hand on the 9.";
+    QTest::newRow("5:20 set swapped")
+        << Kind::SetClock << at(5, 20) << 0 << 120.0 << 160.0
+        << "The hands are swapped: the short hand shows the hour, the long hand the minutes. The "
+           "short hand should be a little past the 5. Then count the minutes with the long hand, "
+           "in "
            "fives from the 12.";
     QTest::newRow("2:00, the short hand right, the long hand on the 2")
         << Kind::SetClock << at(2, 0) << 0 << shortAt(2, 0) << longAt(10)
