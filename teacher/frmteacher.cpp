@@ -413,7 +413,12 @@ void frmTeacher::catchUp() {
     }
     refresh();
     resultsStore().syncSoon();
+    shownState.reset(); // answers may be waiting that were recorded meanwhile
     pollServer();
+}
+
+QString frmTeacher::localTime(const QDateTime& when) {
+    return QLocale().toString(when.toLocalTime(), QLocale::ShortFormat);
 }
 
 void frmTeacher::pollServer() {
@@ -422,9 +427,16 @@ void frmTeacher::pollServer() {
         seenChanges = server.changes;
         refresh();
     }
+    // Every two seconds: the labels, and the count of what waits, only when the state moved.
+    const auto same = [](const platform::ServerState& a, const platform::ServerState& b) {
+        return a.set == b.set && a.lastTry.error == b.lastTry.error &&
+               a.lastReached == b.lastReached && a.changes == b.changes;
+    };
+    if (shownState && same(*shownState, server)) return;
+    shownState = server;
     showServerState(server);
     lblClassFrom->setVisible(server.set);
-    const QString at = QLocale().toString(server.lastReached.toLocalTime(), QLocale::ShortFormat);
+    const QString at = localTime(server.lastReached);
     if (!server.lastTry.ok())
         lblClassFrom->setText(
             server.lastReached.isValid()

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -93,9 +94,11 @@ class frmTeacher : public QWidget {
     void syncNow();
     void exportClass();
     void say(const QString& text);
+    static QString localTime(const QDateTime& when);
     QString selectedChild() const;
 
     std::vector<platform::ChildEntry> children;
     QTimer* poll;
     quint64 seenChanges = 0;
+    std::optional<platform::ServerState> shownState; // as the labels show it
 };

@@ -274,13 +274,11 @@ void frmTeacher::showServerState(const platform::ServerState& server) {
     } else {
         if (!server.lastTry.ok()) text << server.lastTry.error;
         if (server.lastReached.isValid())
-            text << tr("Last in touch with the server at %1.")
-                        .arg(QLocale().toString(server.lastReached.toLocalTime(),
-                                                QLocale::ShortFormat));
+            text << tr("Last in touch with the server at %1.").arg(localTime(server.lastReached));
         text << tr("Answers and rounds waiting for the server: %1.").arg(resultsStore().waiting());
     }
     lblServer->setText(text.join(QLatin1Char(' ')));
-    // Only the store in use can be sent from: a server saved since is used from the next start.
+    // Only a store with a server has anything to send to.
     cmdSync->setEnabled(server.set);
 }
 
