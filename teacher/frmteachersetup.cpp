@@ -266,6 +266,40 @@ void frmTeacher::fillServer() {
     showServerState(resultsStore().serverState());
 }
 
+QString frmTeacher::localTime(const QDateTime& when) {
+    return QLocale().toString(when.toLocalTime(), QLocale::ShortFormat);
+}
+
+void frmTeacher::pollServer() {
+    const platform::ServerState server = resultsStore().serverState();
+    if (server.changes != seenChanges) {
+        seenChanges = server.changes;
+        refresh();
+    }
+    // Every two seconds: the labels, and the count of what waits, only when the state moved.
+    const auto same = [](const platform::ServerState& a, const platform::ServerState& b) {
+        return a.set == b.set && a.lastTry.error == b.lastTry.error &&
+               a.lastReached == b.lastReached && a.changes == b.changes;
+    };
+    if (shownState && same(*shownState, server)) return;
+    shownState = server;
+    showServerState(server);
+    lblClassFrom->setVisible(server.set);
+    const QString at = localTime(server.lastReached);
+    if (!server.lastTry.ok())
+        lblClassFrom->setText(
+            server.lastReached.isValid()
+                ? tr("The school's server cannot be reached: the class as it was at %1, and what "
+                     "was answered on this computer since.")
+                      .arg(at)
+                : tr("The school's server cannot be reached: only what was answered on this "
+                     "computer."));
+    else if (server.lastReached.isValid())
+        lblClassFrom->setText(tr("The whole class, as the school's server had it at %1.").arg(at));
+    else
+        lblClassFrom->setText(tr("Reaching the school's server..."));
+}
+
 void frmTeacher::showServerState(const platform::ServerState& server) {
     const platform::StoreStatus status = resultsStore().status();
     QStringList text{status.ok() ? tr("Results are kept.") : status.error};
