@@ -1358,6 +1358,10 @@
         <translation>%1 enthält etwas anderes als Ergebnisse von Horavio. Darin wurde nichts verändert.</translation>
     </message>
     <message>
+        <source>%1 is a link to a file that is not a results file. Nothing in it was changed.</source>
+        <translation>%1 ist eine Verknüpfung zu einer Datei, die keine Ergebnisdatei ist. Darin wurde nichts verändert.</translation>
+    </message>
+    <message>
         <source>%1 was written by a newer version of Horavio (layout %2; this version knows up to %3). Nothing in it was changed.</source>
         <translation>%1 stammt von einer neueren Version von Horavio (Aufbau %2; diese Version kennt nur bis Aufbau %3). Darin wurde nichts verändert.</translation>
     </message>
