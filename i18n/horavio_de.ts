@@ -1014,6 +1014,32 @@
         <source>The teacher keeps the class on this exercise and level.</source>
         <translation>Die Lehrkraft hat Übung und Stufe für die Klasse festgelegt.</translation>
     </message>
+    <message>
+        <source>Practice goes on, and its results will be kept as soon as the file takes them again.</source>
+        <translation>Es kann weiter geübt werden; die Ergebnisse werden gespeichert, sobald die Datei sie wieder annimmt.</translation>
+    </message>
+    <message>
+        <source>Results are kept later.</source>
+        <translation>Die Ergebnisse werden später gespeichert.</translation>
+    </message>
+    <message>
+        <source>The results that waited are kept now.</source>
+        <translation>Die Ergebnisse, die warten mussten, sind jetzt gespeichert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers given in Practice were not kept.</source>
+        <translation>
+            <numerusform>%n Antwort beim Üben wurde nicht gespeichert.</numerusform>
+            <numerusform>%n Antworten beim Üben wurden nicht gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rounds were not kept.</source>
+        <translation>
+            <numerusform>%n Runde wurde nicht gespeichert.</numerusform>
+            <numerusform>%n Runden wurden nicht gespeichert.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WhoIsPractising</name>

@@ -1014,6 +1014,32 @@
         <source>The teacher keeps the class on this exercise and level.</source>
         <translation>L&apos;enseignant a fixé cet exercice et ce niveau pour la classe.</translation>
     </message>
+    <message>
+        <source>Practice goes on, and its results will be kept as soon as the file takes them again.</source>
+        <translation>On peut continuer à s&apos;entraîner&#xa0;; les résultats seront enregistrés dès que le fichier les acceptera de nouveau.</translation>
+    </message>
+    <message>
+        <source>Results are kept later.</source>
+        <translation>Les résultats seront enregistrés plus tard.</translation>
+    </message>
+    <message>
+        <source>The results that waited are kept now.</source>
+        <translation>Les résultats en attente sont maintenant enregistrés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers given in Practice were not kept.</source>
+        <translation>
+            <numerusform>%n réponse donnée à l&apos;entraînement n&apos;a pas été enregistrée.</numerusform>
+            <numerusform>%n réponses données à l&apos;entraînement n&apos;ont pas été enregistrées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rounds were not kept.</source>
+        <translation>
+            <numerusform>%n série n&apos;a pas été enregistrée.</numerusform>
+            <numerusform>%n séries n&apos;ont pas été enregistrées.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WhoIsPractising</name>
