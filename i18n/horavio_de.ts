@@ -1014,6 +1014,32 @@
         <source>The teacher keeps the class on this exercise and level.</source>
         <translation>Die Lehrkraft hat Übung und Stufe für die Klasse festgelegt.</translation>
     </message>
+    <message>
+        <source>Practice goes on, and its results will be kept as soon as the file takes them again.</source>
+        <translation>Es kann weiter geübt werden; die Ergebnisse werden gespeichert, sobald die Datei sie wieder annimmt.</translation>
+    </message>
+    <message>
+        <source>Results are kept later.</source>
+        <translation>Die Ergebnisse werden später gespeichert.</translation>
+    </message>
+    <message>
+        <source>The results that waited are kept now.</source>
+        <translation>Die Ergebnisse, die warten mussten, sind jetzt gespeichert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers given in Practice were not kept.</source>
+        <translation>
+            <numerusform>%n Antwort beim Üben wurde nicht gespeichert.</numerusform>
+            <numerusform>%n Antworten beim Üben wurden nicht gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rounds were not kept.</source>
+        <translation>
+            <numerusform>%n Runde wurde nicht gespeichert.</numerusform>
+            <numerusform>%n Runden wurden nicht gespeichert.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WhoIsPractising</name>
@@ -1356,6 +1382,10 @@
     <message>
         <source>%1 holds something other than Horavio&apos;s results. Nothing in it was changed.</source>
         <translation>%1 enthält etwas anderes als Ergebnisse von Horavio. Darin wurde nichts verändert.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that is not a results file. Nothing in it was changed.</source>
+        <translation>%1 ist eine Verknüpfung zu einer Datei, die keine Ergebnisdatei ist. Darin wurde nichts verändert.</translation>
     </message>
     <message>
         <source>%1 was written by a newer version of Horavio (layout %2; this version knows up to %3). Nothing in it was changed.</source>

@@ -1014,6 +1014,32 @@
         <source>The teacher keeps the class on this exercise and level.</source>
         <translation>L&apos;enseignant a fixé cet exercice et ce niveau pour la classe.</translation>
     </message>
+    <message>
+        <source>Practice goes on, and its results will be kept as soon as the file takes them again.</source>
+        <translation>On peut continuer à s&apos;entraîner&#xa0;; les résultats seront enregistrés dès que le fichier les acceptera de nouveau.</translation>
+    </message>
+    <message>
+        <source>Results are kept later.</source>
+        <translation>Les résultats seront enregistrés plus tard.</translation>
+    </message>
+    <message>
+        <source>The results that waited are kept now.</source>
+        <translation>Les résultats en attente sont maintenant enregistrés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers given in Practice were not kept.</source>
+        <translation>
+            <numerusform>%n réponse donnée à l&apos;entraînement n&apos;a pas été enregistrée.</numerusform>
+            <numerusform>%n réponses données à l&apos;entraînement n&apos;ont pas été enregistrées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rounds were not kept.</source>
+        <translation>
+            <numerusform>%n série n&apos;a pas été enregistrée.</numerusform>
+            <numerusform>%n séries n&apos;ont pas été enregistrées.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WhoIsPractising</name>
@@ -1356,6 +1382,10 @@
     <message>
         <source>%1 holds something other than Horavio&apos;s results. Nothing in it was changed.</source>
         <translation>%1 contient autre chose que des résultats de Horavio. Rien n&apos;y a été modifié.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to a file that is not a results file. Nothing in it was changed.</source>
+        <translation>%1 est un lien vers un fichier qui n&apos;est pas un fichier de résultats. Rien n&apos;y a été modifié.</translation>
     </message>
     <message>
         <source>%1 was written by a newer version of Horavio (layout %2; this version knows up to %3). Nothing in it was changed.</source>

@@ -96,6 +96,7 @@ frmPractice::frmPractice(QWidget* parent)
             [this](const QVariant& value) { growTo(value.toDouble()); });
 
     buildWho();
+    buildRecord();
     orderKeyboard();
 }
 

@@ -29,6 +29,9 @@ class WhoIsPractising;
 namespace platform {
 class Canvas;
 }
+namespace practice {
+class PendingResults;
+}
 
 class frmPractice : public QWidget {
     Q_OBJECT
@@ -70,6 +73,8 @@ class frmPractice : public QWidget {
     const platform::ChildEntry& practising() const { return child; }
     // Why results are not being kept; empty while they are (or nobody has tried yet).
     const QString& recordTrouble() const { return trouble; }
+    // What waits to be kept, because the class record refused it a moment ago.
+    const practice::PendingResults& waitingResults() const { return *pending; }
 
     platform::LabelItem Question, Feedback, Progress;
     platform::LabelItem Stars, Cheer; // the end of a round's stars; a star for a right answer
@@ -98,6 +103,10 @@ class frmPractice : public QWidget {
     void helpRequested();
     void guideRequested();
 
+  protected:
+    // What could not be kept is said once the window goes.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     // The controls, menus and the teacher's kept choices (frmpracticelayout.cpp).
     void buildChoices();
@@ -117,7 +126,10 @@ class frmPractice : public QWidget {
     void changeWho();
     void record(const practice::Diagnosis& diagnosis, const QString& given);
     void recordRound(int stars);
+    void buildRecord();
     void troubled(const QString& error);
+    void waitingToKeep(const QString& error);
+    void keptAgain();
     // The round, the hands and the answers.
     void showExercise();
     void answered(const practice::Diagnosis& diagnosis, int shown, const QString& given);
@@ -146,6 +158,7 @@ class frmPractice : public QWidget {
     platform::ChildEntry child;
     bool childPicked = false;
     QString trouble;
+    practice::PendingResults* pending;
     double shownAt = 0; // seconds since midnight, on the program's clock
     QList<QWidget*> keyboardOrder;
     QVariantAnimation* grow;

@@ -9,15 +9,19 @@
 #include "platform/statusline.h"
 #include "practice/childbutton.h"
 #include "practice/diagnosis.h"
+#include "practice/pendingresults.h"
 #include "practice/whoispractising.h"
 
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace platform;
 using practice::Diagnosis;
 using practice::Exercise;
+using practice::PendingResults;
 
 void frmPractice::askWho() {
     std::vector<ChildEntry> children;
@@ -40,7 +44,7 @@ void frmPractice::picked(const ChildEntry& chosen) {
     child = chosen;
     childPicked = true;
     cmdWho->setChild(child.name, child.id.isEmpty() ? kGuestPicture : child.picture);
-    lblNotKept->setVisible(!child.id.isEmpty() && !trouble.isEmpty());
+    lblNotKept->setVisible(!child.id.isEmpty() && (!trouble.isEmpty() || !pending->empty()));
     lblNotKept->setToolTip(trouble);
     whoPage->hide();
     if (another && (underWay() || index >= int(exercises.size())))
@@ -58,7 +62,7 @@ void frmPractice::changeWho() {
 
 // Each answer is kept as it is checked, every try of it; a guest's are not.
 void frmPractice::record(const Diagnosis& diagnosis, const QString& given) {
-    if (child.id.isEmpty() || !trouble.isEmpty()) return;
+    if (child.id.isEmpty()) return;
     const Exercise& e = exercises[index];
     AnswerEntry answer;
     answer.child = child.id;
@@ -72,27 +76,68 @@ void frmPractice::record(const Diagnosis& diagnosis, const QString& given) {
     double taken = platform::clock().secondsSinceMidnight() - shownAt;
     if (taken < 0) taken += 24 * 60 * 60; // past midnight
     answer.seconds = taken;
-    if (const StoreStatus s = resultsStore().recordAnswer(answer); !s.ok()) troubled(s.error);
+    pending->keep(answer);
 }
 
 void frmPractice::recordRound(int stars) {
-    if (child.id.isEmpty() || !trouble.isEmpty()) return;
+    if (child.id.isEmpty()) return;
     RoundEntry round;
     round.child = child.id;
     round.when = QDateTime::currentDateTimeUtc();
     round.kind = int(roundKind);
     round.level = int(roundLevel);
     round.stars = stars;
-    if (const StoreStatus s = resultsStore().recordRound(round); !s.ok()) troubled(s.error);
+    pending->keep(round);
 }
 
-// Said once, in the status line, never in the child's way; from then on nothing is tried, and a
-// quiet line stays in the window.
+void frmPractice::buildRecord() {
+    pending = new PendingResults(this);
+    connect(pending, &PendingResults::refused, this, &frmPractice::waitingToKeep);
+    connect(pending, &PendingResults::caughtUp, this, &frmPractice::keptAgain);
+}
+
+// A store that cannot keep anything any more is in trouble for good; one that refused a write
+// (a lock, a full disk) takes it later, and what waits is held until then.
+void frmPractice::waitingToKeep(const QString& error) {
+    if (!resultsStore().status().ok()) {
+        troubled(error);
+        return;
+    }
+    platform::statusLine().show(
+        error + QLatin1Char(' ') +
+        tr("Practice goes on, and its results will be kept as soon as the file takes them again."));
+    lblNotKept->setText(tr("Results are kept later."));
+    lblNotKept->setToolTip(error);
+    lblNotKept->setVisible(childPicked && !child.id.isEmpty());
+}
+
+void frmPractice::keptAgain() {
+    if (!trouble.isEmpty()) return;
+    platform::statusLine().show(tr("The results that waited are kept now."));
+    lblNotKept->hide();
+}
+
+void frmPractice::closeEvent(QCloseEvent* event) {
+    pending->retry();
+    pending->timer()->stop();
+    if (!pending->empty()) {
+        QStringList said;
+        if (const int n = pending->answers())
+            said << tr("%n answers given in Practice were not kept.", nullptr, n);
+        if (const int n = pending->rounds()) said << tr("%n rounds were not kept.", nullptr, n);
+        said << pending->trouble();
+        platform::messageBox(said.join(QLatin1Char(' ')));
+    }
+    QWidget::closeEvent(event);
+}
+
+// Said once, in the status line, never in the child's way; a quiet line stays in the window.
 void frmPractice::troubled(const QString& error) {
     if (!trouble.isEmpty()) return;
     trouble = error;
     platform::statusLine().show(error + QLatin1Char(' ') +
                                 tr("Practice goes on without keeping results."));
+    lblNotKept->setText(tr("Results are not being kept."));
     lblNotKept->setToolTip(trouble);
     lblNotKept->setVisible(childPicked && !child.id.isEmpty());
 }

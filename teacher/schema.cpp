@@ -76,6 +76,14 @@ const std::vector<Migration>& migrations() {
              "CREATE INDEX answers_by_seq ON answers (seq)",
              "CREATE INDEX rounds_by_seq ON rounds (seq)",
          }},
+        // A results file carries Horavio's mark in its header (ResultsFile::kApplicationId), so
+        // that it is told from another program's file by more than a table's name. A server's
+        // database has no such header.
+        {5,
+         {
+             "PRAGMA application_id = 1215263329",
+         },
+         {}},
     };
     return steps;
 }

@@ -1,5 +1,6 @@
 #include "teacher/sqlstore.h"
 
+#include "teacher/resultsfile.h"
 #include "teacher/sqlrows.h"
 
 #include <QCoreApplication>
@@ -140,20 +141,18 @@ StoreStatus SqlStore::openFile(const QString& path, int busyMilliseconds) {
         // A file its owner made read-only stays so, even for root.
         constexpr auto writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
         if (!(info.permissions() & writable)) return said(tr("%1 is read-only."));
-    } else if (!QDir().mkpath(info.absolutePath())) {
+    } else if (!info.isSymLink() && !QDir().mkpath(info.absolutePath())) {
         return {tr("%1 cannot be used: %2").arg(subject, tr("its folder cannot be made"))};
     }
-    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-    if (!db.isValid())
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         return {tr("%1 cannot be used: Qt's %2 driver is not installed.")
                     .arg(subject, QStringLiteral("QSQLITE"))};
+    // Everything that might refuse the file is read before anything is written to it.
+    if (StoreStatus s = refusal(ResultsFile::examine(path, busyMilliseconds)); !s.ok()) return s;
+    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
     db.setDatabaseName(path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyMilliseconds));
     if (!db.open()) return failure(db.lastError());
-
-    // Everything that might refuse the file is read before anything is written to it.
-    int version = 0;
-    if (StoreStatus s = checkVersion(version); !s.ok()) return s;
     QSqlQuery journal(db);
     if (StoreStatus s = run(journal, QStringLiteral("PRAGMA journal_mode = WAL"), {}); !s.ok())
         return s;
@@ -165,6 +164,38 @@ StoreStatus SqlStore::openFile(const QString& path, int busyMilliseconds) {
     if (StoreStatus s = run(QStringLiteral("PRAGMA synchronous = FULL")); !s.ok()) return s;
     if (StoreStatus s = run(QStringLiteral("PRAGMA foreign_keys = ON")); !s.ok()) return s;
     return migrate();
+}
+
+// What keeps the file from being used, in words; nothing for a file that may be.
+StoreStatus SqlStore::refusal(const ResultsFile::Verdict& verdict) const {
+    using Kind = ResultsFile::Kind;
+    switch (verdict.kind) {
+    case Kind::Fresh:
+    case Kind::Ours:
+    case Kind::Earlier:
+        return {};
+    case Kind::Newer:
+        return newer(verdict.version);
+    case Kind::Foreign:
+        return said(
+            tr("%1 holds something other than Horavio's results. Nothing in it was changed."));
+    case Kind::Damaged:
+        return said(tr("%1 is damaged or is not a results file. Nothing in it was changed."));
+    case Kind::Link:
+        return said(tr("%1 is a link to a file that is not a results file. Nothing in it was "
+                       "changed."));
+    case Kind::Unusable:
+        break;
+    }
+    return failure(verdict.error);
+}
+
+StoreStatus SqlStore::newer(int version) const {
+    return {tr("%1 was written by a newer version of Horavio (layout %2; this version knows up "
+               "to %3). Nothing in it was changed.")
+                .arg(subject)
+                .arg(version)
+                .arg(currentSchemaVersion())};
 }
 
 StoreStatus SqlStore::openServer(const ServerAddress& address) {
@@ -230,13 +261,7 @@ StoreStatus SqlStore::checkVersion(int& version) {
         return s;
     if (!q.next()) return failure(q.lastError());
     version = q.value(0).toInt();
-    if (version > currentSchemaVersion())
-        return {tr("%1 was written by a newer version of Horavio (layout %2; this version knows up "
-                   "to %3). Nothing in it was changed.")
-                    .arg(subject)
-                    .arg(version)
-                    .arg(currentSchemaVersion())};
-    return {};
+    return version > currentSchemaVersion() ? newer(version) : StoreStatus{};
 }
 
 // The steps the database lacks, all or none, under a write lock. Taking the lock even when

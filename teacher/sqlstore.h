@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/resultsstore.h"
+#include "teacher/resultsfile.h"
 #include "teacher/schema.h"
 #include "teacher/serveraddress.h"
 
@@ -90,6 +91,8 @@ class SqlStore : public platform::ResultsStore {
     SqlStore(Dialect dialect, const QString& where);
     platform::StoreStatus openFile(const QString& path, int busyMilliseconds);
     platform::StoreStatus openServer(const ServerAddress& address);
+    platform::StoreStatus refusal(const ResultsFile::Verdict& verdict) const;
+    platform::StoreStatus newer(int version) const;
     platform::StoreStatus checkVersion(int& version);
     platform::StoreStatus migrate();
     platform::StoreStatus run(QSqlQuery& query, const QString& sql, const QVariantList& values);

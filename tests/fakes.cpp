@@ -206,6 +206,10 @@ platform::StoreStatus FakeResultsStore::restoreChild(const QString& id) {
 platform::StoreStatus FakeResultsStore::recordAnswer(platform::AnswerEntry& answer) {
     if (!trouble.isEmpty()) return status();
     if (answer.id.isEmpty()) answer.id = QStringLiteral("answer-%1").arg(++made);
+    if (!writeTrouble.isEmpty()) {
+        ++refusedWrites;
+        return {writeTrouble};
+    }
     recordedAnswers.push_back(answer);
     return {};
 }
@@ -213,6 +217,10 @@ platform::StoreStatus FakeResultsStore::recordAnswer(platform::AnswerEntry& answ
 platform::StoreStatus FakeResultsStore::recordRound(platform::RoundEntry& round) {
     if (!trouble.isEmpty()) return status();
     if (round.id.isEmpty()) round.id = QStringLiteral("round-%1").arg(++made);
+    if (!writeTrouble.isEmpty()) {
+        ++refusedWrites;
+        return {writeTrouble};
+    }
     recordedRounds.push_back(round);
     return {};
 }

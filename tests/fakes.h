@@ -162,10 +162,14 @@ class FakeSound : public platform::Sound {
 };
 
 // A class record kept in memory, for windows' tests; `trouble`, when set, is what every call
-// answers, as a store that cannot keep results would.
+// answers, as a store that cannot keep results would. `writeTrouble`, when set, is what a write
+// answers while the store is otherwise well, as one held by another program a while would;
+// `refusedWrites` counts them.
 class FakeResultsStore : public platform::ResultsStore {
   public:
     QString trouble;
+    QString writeTrouble;
+    int refusedWrites = 0;
     std::vector<platform::ChildEntry> kids;
     std::vector<platform::AnswerEntry> recordedAnswers;
     std::vector<platform::RoundEntry> recordedRounds;

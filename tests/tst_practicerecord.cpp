@@ -4,6 +4,7 @@
 #include "practice/diagnosis.h"
 #include "practice/feedback.h"
 #include "practice/frmpractice.h"
+#include "practice/pendingresults.h"
 #include "practice/whoispractising.h"
 #include "teacher/progress.h"
 #include "teacher/sqlstore.h"
@@ -17,9 +18,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 #include <csignal>
 #include <unistd.h>
@@ -83,6 +87,14 @@ int practiseUntilKilled(const QString& file) {
     return QApplication::exec();
 }
 
+// The window's own tries again, as its timer would make them once the time is up.
+void timeUp(const frmPractice& w) {
+    auto* timer = w.findChild<QTimer*>(QStringLiteral("retryTimer"));
+    QVERIFY(timer && timer->isActive());
+    QCOMPARE(timer->interval(), practice::PendingResults::kRetryMilliseconds);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
+}
+
 } // namespace
 
 // Practice and the class record: who is practising, and what is kept of their work.
@@ -101,6 +113,11 @@ class tst_practicerecord : public QObject {
     void troubleSaidOnce();
     void fileInTroubleIsLeftAlone_data();
     void fileInTroubleIsLeftAlone();
+    void refusedAnswersKeptLater_data();
+    void refusedAnswersKeptLater();
+    void fileHeldAWhile();
+    void closedWhileRefused_data();
+    void closedWhileRefused();
     void changingWhoIsPractising();
     void killedMidRound();
     void picturesTellChildrenApart();
@@ -361,6 +378,147 @@ void tst_practicerecord::fileInTroubleIsLeftAlone() {
     QFile after(path);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), was);
+}
+
+void tst_practicerecord::refusedAnswersKeptLater_data() {
+    QTest::addColumn<int>("from");    // the first exercise whose answer is refused
+    QTest::addColumn<int>("to");      // the first one taken again
+    QTest::addColumn<bool>("byTime"); // taken again when the time is up, not by an answer
+    QTest::newRow("one refused, kept with the next answer") << 2 << 3 << false;
+    QTest::newRow("three refused, kept with the next answer") << 2 << 5 << false;
+    QTest::newRow("three refused, kept when the time is up") << 2 << 5 << true;
+    QTest::newRow("the round's end refused, kept when the time is up") << 7 << kRoundLength << true;
+}
+
+// A store that refuses a write for a while takes it later: every answer, and the round, ends up
+// kept once, in the order given; the status line says so once, and again once all is kept.
+void tst_practicerecord::refusedAnswersKeptLater() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, byTime);
+    open();
+    frmPractice& w = *window;
+    buttonFor(w, QStringLiteral("Ada"))->click();
+    const QString held = QStringLiteral("The results file /x/results.sqlite is in use by another "
+                                        "program.");
+    for (int i = 0; i < kRoundLength; ++i) {
+        if (i == from) world->results.writeTrouble = held;
+        if (i == to && !byTime) world->results.writeTrouble.clear();
+        answerSetClock(w, world->clock, false);
+        if (i >= from && (byTime || i < to)) {
+            QVERIFY(!w.lblNotKept->isHidden());
+            QCOMPARE(w.lblNotKept->toolTip(), held);
+        }
+        w.cmdNext->click();
+    }
+    QCOMPARE(w.current(), kRoundLength);
+    if (byTime) {
+        QCOMPARE(int(world->results.recordedAnswers.size()), from);
+        timeUp(w); // still held: nothing more is said
+        world->results.writeTrouble.clear();
+        timeUp(w);
+    }
+    const auto& kept = world->results.recordedAnswers;
+    QCOMPARE(int(kept.size()), kRoundLength);
+    QSet<QString> ids;
+    for (int i = 0; i < kRoundLength; ++i) {
+        QCOMPARE(kept[size_t(i)].asked, w.round()[size_t(i)].time);
+        ids.insert(kept[size_t(i)].id);
+    }
+    QCOMPARE(ids.size(), kRoundLength);
+    QCOMPARE(world->results.recordedRounds.size(), size_t(1));
+    QVERIFY(world->results.refusedWrites > 0);
+    QCOMPARE(world->statusLine.shown.size(), 2);
+    QVERIFY2(world->statusLine.shown[0].startsWith(held) &&
+                 world->statusLine.shown[0].contains("will be kept as soon as"),
+             qPrintable(world->statusLine.shown[0]));
+    QCOMPARE(world->statusLine.shown[1], QStringLiteral("The results that waited are kept now."));
+    QVERIFY(w.lblNotKept->isHidden());
+    QVERIFY(w.waitingResults().empty());
+    QVERIFY(!w.findChild<QTimer*>(QStringLiteral("retryTimer"))->isActive());
+    // The class list is still offered: reading the file never failed.
+    w.cmdWho->click();
+    QCOMPARE(namesOn(w), (QStringList{"Ada", "Ben", "Guest"}));
+    window.reset();
+    QVERIFY(world->messages.shown.isEmpty());
+}
+
+// The real file, held by another program with a write lock for a while, then let go: every
+// answer is in the file once.
+void tst_practicerecord::fileHeldAWhile() {
+    QTemporaryDir tmp;
+    const QString path = tmp.path() + "/results.sqlite";
+    const auto store = teacher::SqlStore::file(path, 20);
+    QString mia;
+    QVERIFY(store->addChild(QStringLiteral("Mia"), 5, &mia).ok());
+    platform::ScopedSeam<platform::ResultsStore> real(*store);
+    open();
+    frmPractice& w = *window;
+    buttonFor(w, QStringLiteral("Mia"))->click();
+    std::vector<AnswerEntry> kept;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other");
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        for (int i = 0; i < 6; ++i) {
+            if (i == 2) QVERIFY(QSqlQuery(other).exec("BEGIN IMMEDIATE"));
+            if (i == 4) QVERIFY(QSqlQuery(other).exec("COMMIT"));
+            answerSetClock(w, world->clock, i == 3);
+            w.cmdNext->click();
+            QVERIFY(store->answers(mia, kept).ok());
+            QCOMPARE(int(kept.size()), i < 2 ? i + 1 : i < 4 ? 2 : i + 2);
+        }
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("other");
+    QCOMPARE(world->statusLine.shown.size(), 2);
+    QVERIFY2(world->statusLine.shown[0].contains("in use by another program"),
+             qPrintable(world->statusLine.shown[0]));
+    QSet<QString> ids;
+    for (const AnswerEntry& a : kept)
+        ids.insert(a.id);
+    QCOMPARE(ids.size(), 7);
+    window.reset();
+    QVERIFY(world->messages.shown.isEmpty());
+}
+
+void tst_practicerecord::closedWhileRefused_data() {
+    QTest::addColumn<int>("answered"); // exercises answered before the window closes
+    QTest::addColumn<int>("refused");  // of them, the last ones refused
+    QTest::addColumn<QString>("said"); // how the message starts; empty: no message
+    QTest::newRow("nothing waits: nothing said") << 5 << 0 << QString();
+    QTest::newRow("two answers wait") << 5 << 2 << "2 answers given in Practice were not kept. ";
+    QTest::newRow("a whole round waits")
+        << kRoundLength << kRoundLength << "10 answers given in Practice were not kept. ";
+}
+
+// What could not be kept by the time the window closes is said, in words, with why.
+void tst_practicerecord::closedWhileRefused() {
+    QFETCH(int, answered);
+    QFETCH(int, refused);
+    QFETCH(QString, said);
+    open();
+    frmPractice& w = *window;
+    buttonFor(w, QStringLiteral("Ben"))->click();
+    const QString full = QStringLiteral("The results file /x/results.sqlite cannot be written: "
+                                        "the disk is full or failing.");
+    for (int i = 0; i < answered; ++i) {
+        if (i == answered - refused) world->results.writeTrouble = full;
+        answerSetClock(w, world->clock, false);
+        w.cmdNext->click();
+    }
+    QVERIFY(world->messages.shown.isEmpty());
+    w.close();
+    if (said.isEmpty()) {
+        QVERIFY(world->messages.shown.isEmpty());
+        return;
+    }
+    QCOMPARE(world->messages.shown.size(), 1);
+    const QString message = world->messages.shown[0];
+    QVERIFY2(message.startsWith(said) && message.endsWith(' ' + full), qPrintable(message));
+    // The round's stars, when its end could not be kept either.
+    QCOMPARE(message.contains("round"), answered == kRoundLength);
+    QVERIFY(!w.findChild<QTimer*>(QStringLiteral("retryTimer"))->isActive());
 }
 
 // Someone else's turn starts a new round; half a round goes only when the teacher says so.

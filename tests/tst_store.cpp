@@ -1,5 +1,6 @@
 #include "fakes.h"
 #include "teacher/classrecord.h"
+#include "teacher/resultsfile.h"
 #include "teacher/schema.h"
 #include "teacher/sqlstore.h"
 #include "teacher/syncedstore.h"
@@ -118,6 +119,10 @@ class tst_store : public QObject {
     void migratesFirstLayout();
     void leavesBadFileAlone_data();
     void leavesBadFileAlone();
+    void opensEarlierLayouts_data();
+    void opensEarlierLayouts();
+    void linksLeftAlone_data();
+    void linksLeftAlone();
     void fullDisk();
     void killedMidRound();
     void outbox_data();
@@ -443,6 +448,45 @@ void onFile(const QString& path, const QStringList& statements) {
     QSqlDatabase::removeDatabase("raw");
 }
 
+// A value read from the file, as another program would.
+QVariant readFrom(const QString& path, const QString& sql) {
+    QVariant value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "raw");
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery q(sql, db);
+        if (q.next()) value = q.value(0);
+    }
+    QSqlDatabase::removeDatabase("raw");
+    return value;
+}
+
+// The tables an earlier version made, up to its layout, in WAL as it kept them, with a child, an
+// answer and a round in them.
+void makeEarlierStore(const QString& path, int version) {
+    QStringList sql = {"PRAGMA journal_mode = WAL"};
+    for (const teacher::Migration& step : teacher::migrations())
+        if (step.version <= version)
+            for (const char* statement : step.sqlite)
+                sql << QString::fromLatin1(statement);
+    sql << QStringLiteral("UPDATE schema_version SET version = %1").arg(version)
+        << "INSERT INTO children VALUES ('c1', 'Ada', 2, 0, '2023-09-01T08:00:00.000Z', 0)"
+        << "INSERT INTO answers VALUES ('a1', 'c1', '2023-09-01T08:05:00.000Z', 0, 1, 390, "
+           "'6:30', 'right', 1, 4.25, 0)"
+        << "INSERT INTO rounds VALUES ('r1', 'c1', '2023-09-01T08:10:00.000Z', 0, 1, 2, 0)";
+    onFile(path, sql);
+}
+
+// Another program's bookmarks, with a table of the same name as Horavio's layout table, kept
+// with a rollback journal as SQLite's default is.
+void makeBookmarks(const QString& path, int version) {
+    onFile(path, {"CREATE TABLE schema_version (version INTEGER NOT NULL)",
+                  QStringLiteral("INSERT INTO schema_version VALUES (%1)").arg(version),
+                  "CREATE TABLE bookmarks (url TEXT, title TEXT)",
+                  "INSERT INTO bookmarks VALUES ('https://example.org', 'Example')"});
+}
+
 } // namespace
 
 void tst_store::leavesBadFileAlone_data() {
@@ -466,6 +510,57 @@ void tst_store::leavesBadFileAlone_data() {
         onFile(path, {"CREATE TABLE recipes (name TEXT)", "INSERT INTO recipes VALUES ('soup')"});
         return nullptr;
     }) << "something other";
+    QTest::newRow("another program's database with a layout table at version 2")
+        << Setup([](const QString& path) {
+               makeBookmarks(path, 2);
+               return nullptr;
+           })
+        << "something other";
+    QTest::newRow("another program's database with a layout table at version 3")
+        << Setup([](const QString& path) {
+               makeBookmarks(path, 3);
+               return nullptr;
+           })
+        << "something other";
+    QTest::newRow("an earlier layout with a table of another program's")
+        << Setup([](const QString& path) {
+               makeEarlierStore(path, 3);
+               onFile(path, {"CREATE TABLE bookmarks (url TEXT)"});
+               return nullptr;
+           })
+        << "something other";
+    QTest::newRow("an earlier layout lacking a column") << Setup([](const QString& path) {
+        makeEarlierStore(path, 2);
+        onFile(path, {"ALTER TABLE rounds DROP COLUMN stars"});
+        return nullptr;
+    }) << "something other";
+    QTest::newRow("an unmarked file claiming this version's layout")
+        << Setup([](const QString& path) {
+               makeStore(path);
+               onFile(path, {"PRAGMA application_id = 0"});
+               return nullptr;
+           })
+        << "something other";
+    QTest::newRow("Horavio's tables under another program's mark")
+        << Setup([](const QString& path) {
+               makeStore(path);
+               onFile(path, {"PRAGMA application_id = 1196444487"}); // "GPKG"
+               return nullptr;
+           })
+        << "something other";
+    // As a file in rollback mode: switching it to WAL would rewrite its header.
+    QTest::newRow("a results file with a damaged page") << Setup([](const QString& path) {
+        makeStore(path);
+        onFile(path, {"PRAGMA journal_mode = DELETE"});
+        const qint64 page = readFrom(path, "SELECT rootpage FROM sqlite_master "
+                                           "WHERE name = 'answers'")
+                                .toLongLong();
+        const qint64 size = readFrom(path, "PRAGMA page_size").toLongLong();
+        QFile f(path);
+        if (page > 1 && f.open(QIODevice::ReadWrite) && f.seek((page - 1) * size))
+            f.write(QByteArray(64, '\xA5'));
+        return nullptr;
+    }) << "damaged";
     QTest::newRow("read-only") << Setup([](const QString& path) {
         makeStore(path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -508,6 +603,79 @@ void tst_store::leavesBadFileAlone() {
     }
     held.reset();
     QCOMPARE(bytesOf(path), before);
+}
+
+void tst_store::opensEarlierLayouts_data() {
+    QTest::addColumn<int>("version");
+    for (const teacher::Migration& step : teacher::migrations())
+        if (step.version < teacher::ResultsFile::kMarkedFrom)
+            QTest::addRow("layout %d, before the mark", step.version) << step.version;
+}
+
+// A file an earlier version made is Horavio's by its tables alone: it opens, keeps its results,
+// and is marked as it is brought up to date.
+void tst_store::opensEarlierLayouts() {
+    QFETCH(int, version);
+    const QString path = tmp->path() + "/results.sqlite";
+    makeEarlierStore(path, version);
+    QCOMPARE(readFrom(path, "PRAGMA application_id").toInt(), 0);
+    {
+        auto store = SqlStore::file(path);
+        QVERIFY2(store->status().ok(), qPrintable(store->status().error));
+        std::vector<AnswerEntry> answers;
+        QVERIFY(store->answers("c1", answers).ok());
+        QCOMPARE(answers.size(), size_t(1));
+        QCOMPARE(answers[0].answered, QString("6:30"));
+        std::vector<RoundEntry> rounds;
+        QVERIFY(store->rounds("c1", rounds).ok());
+        QCOMPARE(rounds.size(), size_t(1));
+    }
+    QCOMPARE(readFrom(path, "PRAGMA application_id").toInt(), teacher::ResultsFile::kApplicationId);
+    QCOMPARE(readFrom(path, "SELECT version FROM schema_version").toInt(),
+             teacher::currentSchemaVersion());
+    // Marked, it opens again as it is.
+    const QByteArray before = bytesOf(path);
+    QVERIFY(SqlStore::file(path)->status().ok());
+    QCOMPARE(bytesOf(path), before);
+}
+
+void tst_store::linksLeftAlone_data() {
+    QTest::addColumn<QByteArray>("target"); // what the link leads to; none when null
+    QTest::addColumn<QString>("says");      // empty: the file is used
+    QTest::newRow("a link to an empty file of the user's") << QByteArray("") << "is a link";
+    QTest::newRow("a link to no file") << QByteArray() << "is a link";
+    QTest::newRow("a link to a results file") << QByteArray("results") << QString();
+}
+
+// A new results file is made only in its own place: what a link leads to is someone else's
+// until it shows it is a results file.
+void tst_store::linksLeftAlone() {
+    QFETCH(QByteArray, target);
+    QFETCH(QString, says);
+    const QString path = tmp->path() + "/results.sqlite";
+    const QString elsewhere = tmp->path() + "/todo.txt";
+    if (target == "results")
+        makeStore(elsewhere);
+    else if (!target.isNull())
+        QVERIFY(QFile(elsewhere).open(QIODevice::WriteOnly));
+    QVERIFY(QFile::link(elsewhere, path));
+    const QByteArray before = bytesOf(elsewhere);
+    const QStringList beside = QDir(tmp->path()).entryList(QDir::Files | QDir::System);
+    auto store = SqlStore::file(path, 50);
+    if (says.isEmpty()) {
+        QVERIFY2(store->status().ok(), qPrintable(store->status().error));
+        std::vector<ChildEntry> list;
+        QVERIFY(store->children(list).ok());
+        QCOMPARE(list.size(), size_t(1));
+        return;
+    }
+    QVERIFY(!store->status().ok());
+    QVERIFY2(store->status().error.contains(path) && store->status().error.contains(says),
+             qPrintable(store->status().error));
+    store.reset();
+    QCOMPARE(QFile::exists(elsewhere), !target.isNull());
+    QCOMPARE(bytesOf(elsewhere), before);
+    QCOMPARE(QDir(tmp->path()).entryList(QDir::Files | QDir::System), beside);
 }
 
 // A disk that fills up half-way through a round: the answer that does not fit is refused with
