@@ -26,11 +26,18 @@ void ignore(QtMsgType, const QMessageLogContext&, const QString&) {}
 class tst_sound : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase();
     void playingLeavesTheHandlerInPlace();
     void audioBackendNoise_data();
     void audioBackendNoise();
     void noiseHeldBackAndTheRestPassedOn();
 };
+
+// No sound server to be found, so that the chimes stay silent on a desktop too; the back end is
+// asked for its outputs all the same.
+void tst_sound::initTestCase() {
+    qputenv("PULSE_SERVER", "unix:/nonexistent/horavio-test");
+}
 
 // The speech and sync threads log while the chime plays; not one of their warnings is lost, and
 // the handler in place afterwards is the one that was there.
