@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
 namespace platform {
@@ -36,6 +35,14 @@ bool needsBytes(const QString& text) {
     });
 }
 
+int hexValue(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9') return u - '0';
+    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+    return -1;
+}
+
 const QLatin1String kBytesStart("@ByteArray(");
 
 // The form QSettings gives a byte array: its UTF-8 with every byte outside plain ASCII as \xhh
@@ -46,7 +53,7 @@ QString bytesForm(const QString& text) {
     for (const char byte : text.toUtf8()) {
         const auto b = static_cast<unsigned char>(byte);
         const bool plain = b > 0x20 && b < 0x7f && !std::strchr("\\\",;=#", b) &&
-                           !(afterEscape && std::isxdigit(b));
+                           !(afterEscape && hexValue(QLatin1Char(char(b))) >= 0);
         if (plain)
             out += QLatin1Char(char(b));
         else
@@ -75,8 +82,8 @@ QString fromBytesForm(QStringView inside) {
             continue;
         }
         uint value = 0;
-        while (i + 1 < inside.size() && std::isxdigit(inside[i + 1].toLatin1()))
-            value = (value << 4) + QString(inside[++i]).toUInt(nullptr, 16);
+        while (i + 1 < inside.size() && hexValue(inside[i + 1]) >= 0)
+            value = (value << 4) + uint(hexValue(inside[++i]));
         bytes += char(value & 0xff);
     }
     return QString::fromUtf8(bytes);

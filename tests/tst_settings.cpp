@@ -158,6 +158,8 @@ void tst_settings::olderFilesReadTheSame_data() {
     QTest::newRow("quoted blanks") << QByteArray(R"(user=" x ")") << " x ";
     QTest::newRow("an at sign first") << QByteArray("user=@home") << "@home";
     QTest::newRow("not ASCII") << QByteArray("user=Zo\xc3\xab") << "Zoë";
+    QTest::newRow("a byte array as QSettings writes one")
+        << QByteArray(R"(user=@ByteArray(Zo\xc3\xab\\\tend\x30\x31))") << "Zoë\\\tend01";
 }
 
 // What earlier versions wrote, or a person typed, reads as it did; no entry runs into the next.
