@@ -80,10 +80,22 @@ void frmAgree::buildControls() {
     Command1 = makeButton(this, "Command1", tr("Next >"), {2640, 7200, 1815, 615});
     Command2 = makeButton(this, "Command2", tr("Cancel"), {4920, 7200, 1575, 615});
 
-    keyboardOrder = {Text1, Option1, Option2, Command1, Command2};
-    setKeyboardOrder(this, keyboardOrder);
+    setKeyboardOrder(this, {Text1, Option1, Option2, Command1, Command2});
+    // The options are one stop, as on every desktop: Tab enters them at the chosen one (the
+    // first while none is), the arrow keys move the choice, Tab goes on to Next. Qt moves the
+    // stop to an option when it takes the focus; here it also follows the choice.
+    tabStopAt(Option1);
+    for (QRadioButton* option : {Option1, Option2})
+        connect(option, &QRadioButton::toggled, this, [this, option](bool on) {
+            if (on) tabStopAt(option);
+        });
     connect(Command1, &QPushButton::clicked, this, &frmAgree::next);
     connect(Command2, &QPushButton::clicked, this, [] { endProgram(0); });
+}
+
+void frmAgree::tabStopAt(QRadioButton* option) {
+    for (QRadioButton* each : {Option1, Option2})
+        each->setFocusPolicy(each == option ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void frmAgree::setUp() {
@@ -140,16 +152,6 @@ void frmAgree::finish() {
     finished = true;
     close();
     emit accepted();
-}
-
-// Each option is a stop of its own: Qt lets Tab reach only one button of a group.
-bool frmAgree::focusNextPrevChild(bool next) {
-    const qsizetype at = keyboardOrder.indexOf(focusWidget());
-    if (at < 0) return QWidget::focusNextPrevChild(next);
-    const qsizetype count = keyboardOrder.size();
-    keyboardOrder[(at + (next ? 1 : count - 1)) % count]->setFocus(next ? Qt::TabFocusReason
-                                                                        : Qt::BacktabFocusReason);
-    return true;
 }
 
 void frmAgree::closeEvent(QCloseEvent* event) {

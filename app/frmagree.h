@@ -31,15 +31,13 @@ class frmAgree : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
   private:
     void buildControls();
+    void tabStopAt(QRadioButton* option);
     void next();
     void finish();
 
     QString termsText;
     bool finished = false;
-    // Tab's stops, in order; empty until the controls are made.
-    QList<QWidget*> keyboardOrder;
 };

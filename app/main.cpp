@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/heap.h"
 #include "platform/programexit.h"
+#include "platform/sound.h"
 #include "platform/translations.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ int main(int argc, char* argv[]) {
     platform::installStyle();
     platform::installTranslations();
     platform::installFonts();
+    platform::holdBackAudioBackendNoise();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
 
     Startup startup;

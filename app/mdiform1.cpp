@@ -206,7 +206,8 @@ void MDIForm1::openPractice() {
     if (alreadyOpen(openWindow<frmPractice>())) return;
     auto* practice = setUpOrEnd<frmPractice>();
     if (!practice) return;
-    connect(practice, &frmPractice::helpRequested, this, &MDIForm1::openClockHelp);
+    // The clock window's help describes buttons Practice has not got; the guide tells Practice.
+    connect(practice, &frmPractice::helpRequested, this, &MDIForm1::openPracticeHelp);
     connect(practice, &frmPractice::guideRequested, this, &MDIForm1::openGuide);
     showChild(practice, Placement::Maximized);
 }
@@ -245,6 +246,14 @@ void MDIForm1::openGuide() {
     auto* guide = new frmGuide;
     guide->setUp();
     showChild(guide, Placement::Maximized);
+}
+
+void MDIForm1::openPracticeHelp() {
+    openGuide();
+    auto* guide = openWindow<frmGuide>();
+    if (!guide) return;
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(guide->parentWidget()));
+    guide->showPart(frmGuide::Part::Practice);
 }
 
 void MDIForm1::openAbout() {

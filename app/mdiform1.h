@@ -29,6 +29,8 @@ class MDIForm1 : public QMainWindow {
     void openGeneralHelp();
     void openClockHelp();
     void openGuide();
+    // The guide, at its part on Practice.
+    void openPracticeHelp();
     void openAbout();
 
     // The frame fills the screen without decorations (the clock window's Full Screen), or

@@ -3,6 +3,8 @@
 // twelve. No widgets: the readout, the dragging, the words and practice all count with it.
 #pragma once
 
+#include <cmath>
+
 // A value brought into 0 to cycle - 1, whatever its sign.
 constexpr int wrapped(int value, int cycle) {
     const int r = value % cycle;
@@ -43,6 +45,15 @@ class TimeOfDay {
     // Where a geared clock's hands stand: the hour hand between the numbers.
     constexpr double hourAngle() const { return 30 * (total / 60 % 12 + minute() / 60.0); }
     constexpr double minuteAngle() const { return 6.0 * minute(); }
+
+    // The time a child reads off hands standing anywhere (degrees, 0 to 360): the minute hand to
+    // its nearest mark; the hour hand, less the minutes' share of its way, to the nearest number,
+    // so that a short hand a little behind its place still reads as that hour.
+    static TimeOfDay fromHands(double hourAngle, double minuteAngle) {
+        const int minute = wrapped(int(std::lround(minuteAngle / 6)), 60);
+        const int hour = int(std::floor((hourAngle - minute / 2.0 + 15) / 30));
+        return TimeOfDay(wrapped(hour, 12) * 60 + minute);
+    }
 
     constexpr bool operator==(const TimeOfDay&) const = default;
 

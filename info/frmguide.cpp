@@ -46,8 +46,11 @@ QString list(const QStringList& items) {
     return html + QStringLiteral("</ul>");
 }
 
-QString section(const QString& heading) {
-    return QStringLiteral("<h2>") + heading.toHtmlEscaped() + QStringLiteral("</h2>");
+const char* const kAnchors[] = {"hands", "view", "practice"};
+
+QString section(const QString& heading, frmGuide::Part part) {
+    return QStringLiteral("<h2><a name=\"%1\"></a>").arg(kAnchors[int(part)]) +
+           heading.toHtmlEscaped() + QStringLiteral("</h2>");
 }
 
 } // namespace
@@ -90,12 +93,18 @@ void frmGuide::setUp(const QString& pictureFolder) {
                          "child works alone.")
                           .toHtmlEscaped()
                           .arg(view, practice));
-    html += section(heading[0]) + picture(pictureFolder, QStringLiteral("hands")) + handsPart();
-    html += section(heading[1]) + picture(pictureFolder, QStringLiteral("view")) + viewMenuPart();
-    html +=
-        section(heading[2]) + picture(pictureFolder, QStringLiteral("practice")) + practicePart();
+    html += section(heading[0], Part::Hands) + picture(pictureFolder, QStringLiteral("hands")) +
+            handsPart();
+    html += section(heading[1], Part::ViewMenu) + picture(pictureFolder, QStringLiteral("view")) +
+            viewMenuPart();
+    html += section(heading[2], Part::Practice) +
+            picture(pictureFolder, QStringLiteral("practice")) + practicePart();
     txtGuide->setHtml(html);
     fitTextWidth();
+}
+
+void frmGuide::showPart(Part part) {
+    txtGuide->scrollToAnchor(QLatin1String(kAnchors[int(part)]));
 }
 
 // A picture in the program's language when there is one (menus show words), else the English

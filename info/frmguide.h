@@ -17,6 +17,9 @@ class frmGuide : public QWidget {
     void setUp(const QString& pictureFolder = QStringLiteral(":/guide"));
     // The section headings, in the program's language and in the page's order.
     static QStringList headings();
+    enum class Part { Hands, ViewMenu, Practice };
+    // Scrolls the part's heading to the top of the window (once it has its size).
+    void showPart(Part part);
 
     QTextBrowser* txtGuide;
     QAction* mnuExit;

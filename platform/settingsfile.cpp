@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -23,12 +25,68 @@ std::pair<QString, QString> split(const QString& key) {
     return {key.left(slash), key.mid(slash + 1).replace(QLatin1Char('/'), QLatin1Char('\\'))};
 }
 
-// QSettings escapes a backslash with a backslash; one left over escapes the line break.
-bool continues(const QString& value) {
-    qsizetype n = 0;
-    while (n < value.size() && value[value.size() - 1 - n] == QLatin1Char('\\'))
-        ++n;
-    return n % 2 == 1;
+// A text the plain form cannot carry: for our reader, a control character (a line break would end
+// the entry); for QSettings, a backslash or a quote (its escapes) and an '@' first (its types).
+bool needsBytes(const QString& text) {
+    if (text.startsWith(QLatin1Char('@'))) return true;
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control || c == QLatin1Char('\\') ||
+               c == QLatin1Char('"') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
+}
+
+int hexValue(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9') return u - '0';
+    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
+    return -1;
+}
+
+const QLatin1String kBytesStart("@ByteArray(");
+
+// The form QSettings gives a byte array: its UTF-8 with every byte outside plain ASCII as \xhh
+// (and a hex digit right after one, which QSettings would take as part of it).
+QString bytesForm(const QString& text) {
+    QString out = kBytesStart;
+    bool afterEscape = false;
+    for (const char byte : text.toUtf8()) {
+        const auto b = static_cast<unsigned char>(byte);
+        const bool plain = b > 0x20 && b < 0x7f && !std::strchr("\\\",;=#", b) &&
+                           !(afterEscape && hexValue(QLatin1Char(char(b))) >= 0);
+        if (plain)
+            out += QLatin1Char(char(b));
+        else
+            out += QStringLiteral("\\x%1").arg(b, 2, 16, QLatin1Char('0'));
+        afterEscape = !plain;
+    }
+    return out + QLatin1Char(')');
+}
+
+// Reads QSettings' escapes inside a byte array: \x and any number of hex digits, or one
+// character after a backslash.
+QString fromBytesForm(QStringView inside) {
+    QByteArray bytes;
+    for (qsizetype i = 0; i < inside.size(); ++i) {
+        const QChar c = inside[i];
+        if (c != QLatin1Char('\\') || i + 1 == inside.size()) {
+            bytes += c.toLatin1();
+            continue;
+        }
+        const QChar e = inside[++i];
+        if (e != QLatin1Char('x')) {
+            static const QString from = QStringLiteral("abfnrtv"),
+                                 to = QStringLiteral("\a\b\f\n\r\t\v");
+            const qsizetype k = from.indexOf(e);
+            bytes += (k < 0 ? e : to[k]).toLatin1();
+            continue;
+        }
+        uint value = 0;
+        while (i + 1 < inside.size() && hexValue(inside[i + 1]) >= 0)
+            value = (value << 4) + uint(hexValue(inside[++i]));
+        bytes += char(value & 0xff);
+    }
+    return QString::fromUtf8(bytes);
 }
 
 } // namespace
@@ -57,14 +115,9 @@ void SettingsFile::load() {
 
 void SettingsFile::parse(const QString& text) {
     Section* section = nullptr;
-    Entry* last = nullptr;
+    // No entry goes on past its line: a backslash at the end is a part of the value (a user
+    // name "DOMAIN\" once took the next entry with it).
     for (const QString& raw : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
-        // A value ending in an unpaired backslash goes on on the next line.
-        if (last && continues(last->value)) {
-            last->value += QLatin1Char('\n') + raw;
-            continue;
-        }
-        last = nullptr;
         const QString line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
             line.startsWith(QLatin1Char('#')))
@@ -83,8 +136,10 @@ void SettingsFile::parse(const QString& text) {
         const QString value = line.mid(eq + 1).trimmed();
         const auto it = std::find_if(section->entries.begin(), section->entries.end(),
                                      [&](const Entry& e) { return e.key == key; });
-        last = it != section->entries.end() ? &(it->value = value, *it)
-                                            : &section->entries.emplace_back(Entry{key, value});
+        if (it != section->entries.end())
+            it->value = value;
+        else
+            section->entries.push_back(Entry{key, value});
     }
 }
 
@@ -144,7 +199,11 @@ void SettingsFile::setNumber(const QString& key, int value) {
 QString SettingsFile::text(const QString& key, const QString& otherwise) {
     const QString* value = find(key);
     if (!value) return otherwise;
-    // QSettings quotes a text holding a comma or a semicolon.
+    if (value->startsWith(kBytesStart) && value->endsWith(QLatin1Char(')')))
+        return fromBytesForm(
+            QStringView(*value).sliced(kBytesStart.size(), value->size() - kBytesStart.size() - 1));
+    // QSettings quotes a text holding a comma or a semicolon; inside the quotes, and in a text
+    // set by hand, a backslash is itself (a Windows user name).
     if (value->size() >= 2 && value->startsWith(QLatin1Char('"')) &&
         value->endsWith(QLatin1Char('"')))
         return value->mid(1, value->size() - 2);
@@ -152,13 +211,14 @@ QString SettingsFile::text(const QString& key, const QString& otherwise) {
 }
 
 void SettingsFile::setText(const QString& key, const QString& value) {
-    // One line each: a line break would end the entry and start a made-up one.
+    // The plain form where it carries the text, as earlier versions wrote it and a person would
+    // type it: quoted where a comma or a semicolon would split it (QSettings), where blanks at
+    // either end would be lost or a quote starts it. Anything else as QSettings writes bytes.
     QString line = value;
-    line.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
-    // Quoted as QSettings does where a comma or a semicolon would split it, and where blanks at
-    // either end would be lost; the quotes are read back off by text().
-    if (line.contains(QLatin1Char(',')) || line.contains(QLatin1Char(';')) ||
-        line != line.trimmed() || line.startsWith(QLatin1Char('"')))
+    if (needsBytes(value))
+        line = bytesForm(value);
+    else if (line.contains(QLatin1Char(',')) || line.contains(QLatin1Char(';')) ||
+             line != line.trimmed())
         line = QLatin1Char('"') + line + QLatin1Char('"');
     set(key, line);
 }

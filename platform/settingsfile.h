@@ -2,7 +2,9 @@
 // is read once, up to a bound, and written whole through the file channel (a new file that then
 // takes the old one's place), so there is no lock file to wait for and a save never blocks. A
 // file that is there but cannot be read is left as it is: the choices then hold until the
-// program ends, and the status line says so once.
+// program ends, and the status line says so once. Any text written reads back the same: in the
+// plain form where that carries it (as a person types it: a backslash is a backslash), else as
+// QSettings writes a byte array, so that QSettings reads it the same too.
 #pragma once
 
 #include "platform/settings.h"

@@ -74,17 +74,14 @@ QByteArray wave(const std::vector<Note>& notes) {
     return out + pcm;
 }
 
-// Qt's audio back end tells the console when there is no sound server; without one the program is
-// simply quiet. Warnings are held back while it looks; errors still show.
+QtMessageHandler before = nullptr;
+
+void passOn(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!isAudioBackendNoise(type, text)) before(type, context, text);
+}
+
 bool hasOutput() {
-    static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (type == QtCriticalMsg || type == QtFatalMsg) previous(type, context, text);
-        });
-    const bool any = !QMediaDevices::audioOutputs().isEmpty();
-    qInstallMessageHandler(previous);
-    return any;
+    return !QMediaDevices::audioOutputs().isEmpty();
 }
 
 // Made on first use, so that the program starts without loading audio; quiet without an output,
@@ -121,6 +118,18 @@ class DesktopSound : public Sound {
 };
 
 } // namespace
+
+bool isAudioBackendNoise(QtMsgType type, const QString& text) {
+    return type == QtWarningMsg && text.startsWith(QLatin1String("PulseAudioService: "));
+}
+
+void holdBackAudioBackendNoise() {
+    static const bool installed = [] {
+        before = qInstallMessageHandler(passOn);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 QByteArray chimeWave(Sound::Cue cue) {
     // E5 and A5 rising; for the end of a round C5, E5, G5 and C6.

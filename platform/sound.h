@@ -5,6 +5,8 @@
 #include "platform/seam.h"
 
 #include <QByteArray>
+#include <QString>
+#include <QtGlobal>
 
 namespace platform {
 
@@ -20,6 +22,13 @@ class Sound {
 inline Sound& sound() {
     return Seam<Sound>::get();
 }
+
+// Qt's audio back end warns on the console when there is no sound server; without one the
+// program is simply quiet. Those warnings, and nothing else (its errors still show).
+bool isAudioBackendNoise(QtMsgType type, const QString& text);
+// Puts a handler that drops them in front of the one in place. Once, at start, before any
+// other thread logs: the handler is never swapped while the program runs.
+void holdBackAudioBackendNoise();
 
 // The cue as a WAV file: a few notes of a soft chime, 16-bit mono PCM, well under a second.
 QByteArray chimeWave(Sound::Cue cue);

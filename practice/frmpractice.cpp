@@ -3,6 +3,7 @@
 #include "clock/dialface.h"
 #include "clock/handinput.h"
 #include "clock/settingkeys.h"
+#include "clock/timeofday.h"
 #include "clock/timewords.h"
 #include "draw/canvas.h"
 #include "draw/twipslayout.h"
@@ -243,12 +244,9 @@ void frmPractice::check() {
     if (handsMove()) {
         const std::optional<int> from =
             e.kind == Kind::HowLong ? std::optional<int>(e.time) : std::nullopt;
-        // As a child reads the hands: the minute hand to its mark, the hour it stands at.
         const practice::Hands at = hands();
-        const int minute = int(std::lround(at.minute / 6)) % 60;
-        const int hour = int(std::floor((at.hour - minute / 2.0 + 15) / 30)) % 12;
         answered(practice::checkHands(e.answer(), at, from), -1,
-                 practice::Feedback::typedTime((hour + 12) % 12 * 60 + minute));
+                 practice::Feedback::typedTime(TimeOfDay::fromHands(at.hour, at.minute).minutes()));
         return;
     }
     if (e.kind == Kind::HowLong) {

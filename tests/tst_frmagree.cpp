@@ -34,6 +34,9 @@ class tst_frmagree : public QObject {
     void termsText();
     void tabWalksTheControls_data();
     void tabWalksTheControls();
+    void tabSpaceTabSpaceAccepts();
+    void arrowsMoveTheChoice_data();
+    void arrowsMoveTheChoice();
     void keysPressTheButtons_data();
     void keysPressTheButtons();
     void acceptRecordsYes();
@@ -142,27 +145,34 @@ void tst_frmagree::termsText() {
 void tst_frmagree::tabWalksTheControls_data() {
     QTest::addColumn<bool>("forwards");
     QTest::addColumn<QString>("chosen"); // the option checked before the walk, if any
-    QTest::newRow("Tab, nothing chosen") << true << "";
-    QTest::newRow("Shift+Tab, nothing chosen") << false << "";
-    QTest::newRow("Tab, the terms accepted") << true << "Option1";
-    QTest::newRow("Shift+Tab, the terms refused") << false << "Option2";
+    QTest::addColumn<QString>("stop");   // where Tab enters the options
+    QTest::newRow("Tab, nothing chosen: the first option") << true << ""
+                                                           << "Option1";
+    QTest::newRow("Shift+Tab, nothing chosen: the first option") << false << ""
+                                                                 << "Option1";
+    QTest::newRow("Tab, the terms accepted") << true << "Option1"
+                                             << "Option1";
+    QTest::newRow("Tab, the terms refused") << true << "Option2"
+                                            << "Option2";
+    QTest::newRow("Shift+Tab, the terms refused") << false << "Option2"
+                                                  << "Option2";
 }
 
-// Tab and Shift+Tab go round every control in order, out of the terms text too, whichever
-// option is chosen, and the text gets no tab character.
+// Tab and Shift+Tab go round the controls in order, out of the terms text too; the options are
+// one stop, entered at the chosen one; the text gets no tab character and no choice changes.
 void tst_frmagree::tabWalksTheControls() {
     QFETCH(bool, forwards);
     QFETCH(QString, chosen);
+    QFETCH(QString, stop);
     startup->start();
     frmAgree* w = startup->agree();
     QVERIFY(QTest::qWaitForWindowActive(w));
     if (!chosen.isEmpty()) w->findChild<QRadioButton*>(chosen)->setChecked(true);
     const QString terms = w->Text1->toPlainText();
     QCOMPARE(QApplication::focusWidget(), w->Text1);
-    QList<QWidget*> order{w->Option1, w->Option2, w->Command1, w->Command2, w->Text1};
-    if (!forwards) {
-        order = {w->Command2, w->Command1, w->Option2, w->Option1, w->Text1};
-    }
+    QWidget* options = w->findChild<QRadioButton*>(stop);
+    QList<QWidget*> order{options, w->Command1, w->Command2, w->Text1};
+    if (!forwards) order = {w->Command2, w->Command1, options, w->Text1};
     for (QWidget* expected : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
                         forwards ? Qt::NoModifier : Qt::ShiftModifier);
@@ -171,6 +181,56 @@ void tst_frmagree::tabWalksTheControls() {
     QCOMPARE(w->Text1->toPlainText(), terms);
     QCOMPARE(w->Option1->isChecked(), chosen == "Option1");
     QCOMPARE(w->Option2->isChecked(), chosen == "Option2");
+}
+
+// The way every desktop passes a choice: Tab to the options, Space, Tab to Next, Space.
+void tst_frmagree::tabSpaceTabSpaceAccepts() {
+    world->dir.write(QStringLiteral("agree.dat"), kKept);
+    startup->start();
+    frmAgree* w = startup->agree();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Tab})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QVERIFY(w->Option1->isChecked());
+    QCOMPARE(QApplication::focusWidget(), w->Command1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(world->exit.calls.empty());
+    QCOMPARE(world->dir.read(QStringLiteral("agree.dat")), QByteArray("yes\r\n"));
+    QVERIFY(startup->frame());
+}
+
+void tst_frmagree::arrowsMoveTheChoice_data() {
+    QTest::addColumn<int>("forward");
+    QTest::addColumn<int>("back");
+    QTest::newRow("down and up") << int(Qt::Key_Down) << int(Qt::Key_Up);
+    QTest::newRow("right and left") << int(Qt::Key_Right) << int(Qt::Key_Left);
+}
+
+// Within the options the arrow keys move and choose; Tab then leaves for Next, Shift+Tab goes
+// back to the text.
+void tst_frmagree::arrowsMoveTheChoice() {
+    QFETCH(int, forward);
+    QFETCH(int, back);
+    startup->start();
+    frmAgree* w = startup->agree();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w->Text1, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(forward));
+    QCOMPARE(QApplication::focusWidget(), w->Option2);
+    QVERIFY(w->Option2->isChecked() && !w->Option1->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(back));
+    QCOMPARE(QApplication::focusWidget(), w->Option1);
+    QVERIFY(w->Option1->isChecked() && !w->Option2->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(forward));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->Command1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), w->Option2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), w->Text1);
+    QVERIFY(w->Option2->isChecked());
+    QVERIFY(startup->agree()->isVisible());
 }
 
 void tst_frmagree::keysPressTheButtons_data() {

@@ -31,6 +31,7 @@ class tst_frmpractice : public QObject {
     void init();
     void cleanup();
     void aWholeRound();
+    void answeringOnGrowsNothing();
     void readingWithChoices();
     void howLongIsShaded();
     void handsMoveOnTheirOwn();
@@ -72,6 +73,31 @@ void tst_frmpractice::init() {
 void tst_frmpractice::cleanup() {
     window.reset();
     world.reset();
+}
+
+// Round after round, one wrong try and then the right answer each time: the window holds as many
+// objects, widgets and drawn items after twenty rounds as after two.
+void tst_frmpractice::answeringOnGrowsNothing() {
+    frmPractice& w = *window;
+    const auto rounds = [&w](int n) {
+        for (int r = 0; r < n; ++r) {
+            for (int i = 0; i < kRoundLength; ++i) {
+                const int answer = w.round()[w.current()].answer();
+                w.setHands(handsOf(answer + 60));
+                w.cmdCheck->click();
+                w.setHands(handsOf(answer));
+                w.cmdCheck->click();
+                w.cmdNext->click();
+            }
+            w.cmdNext->click(); // the next round
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return std::tuple(w.findChildren<QObject*>().size(), QApplication::allWidgets().size(),
+                          w.displayList().items().size());
+    };
+    const auto warm = rounds(2);
+    QCOMPARE(rounds(20), warm);
+    QCOMPARE(w.current(), 0);
 }
 
 void tst_frmpractice::aWholeRound() {

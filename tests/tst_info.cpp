@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -72,6 +73,8 @@ class tst_info : public QObject {
     void sysInfo();
     void guideFromEachMenuBar_data();
     void guideFromEachMenuBar();
+    void practiceHelpShowsPractice_data();
+    void practiceHelpShowsPractice();
     void guideNamesWhatTheUserSees_data();
     void guideNamesWhatTheUserSees();
     void guidePictures_data();
@@ -358,6 +361,34 @@ void tst_info::guideFromEachMenuBar() {
     guide->mnuExit->trigger();
     settle();
     QVERIFY(closing.isNull());
+}
+
+void tst_info::practiceHelpShowsPractice_data() {
+    QTest::addColumn<bool>("guideOpen"); // the guide already open behind Practice, at its top
+    QTest::newRow("the guide not open") << false;
+    QTest::newRow("the guide open behind") << true;
+}
+
+// Practice's Help opens the guide at its part on Practice, not the clock window's help, whose
+// buttons Practice has not got.
+void tst_info::practiceHelpShowsPractice() {
+    QFETCH(bool, guideOpen);
+    if (guideOpen) frame->mnuGuide->trigger();
+    frame->mnuPractice->trigger();
+    QWidget* practice = frame->area->currentSubWindow()->widget();
+    QCOMPARE(practice->objectName(), QStringLiteral("frmPractice"));
+    practice->findChild<QAction*>(QStringLiteral("mnuHelp"))->trigger();
+    QVERIFY(!frame->openWindow<frmHelp1>());
+    auto* guide = frame->openWindow<frmGuide>();
+    QVERIFY(guide);
+    QCOMPARE(frame->area->currentSubWindow()->widget(), guide);
+    settle();
+    QTextBrowser* text = guide->txtGuide;
+    const int line = QFontMetrics(text->font()).lineSpacing();
+    const QTextBlock top =
+        text->cursorForPosition(QPoint(text->viewport()->width() / 2, line)).block();
+    QCOMPARE(top.text(), frmGuide::headings().at(2));
+    QVERIFY(text->verticalScrollBar()->value() > 0);
 }
 
 void tst_info::guideNamesWhatTheUserSees_data() {

@@ -3,6 +3,7 @@
 #include "clock/frmdial.h"
 #include "draw/style.h"
 #include "fakes.h"
+#include "info/frmguide.h"
 #include "info/frmhelp1.h"
 #include "practice/frmpractice.h"
 #include "teacher/frmteacher.h"
@@ -195,15 +196,18 @@ void tst_mdiform1::closingHelpBringsBackTheWindowBehind() {
     QWidget* behind = frame->area->currentSubWindow()->widget();
     QCOMPARE(behind->objectName(), window);
     behind->findChild<QAction*>(QStringLiteral("mnuHelp"))->trigger();
-    auto* help = frame->openWindow<frmHelp1>();
+    // Practice's help is the guide's part on Practice.
+    QWidget* help = window == "frmDial" ? static_cast<QWidget*>(frame->openWindow<frmHelp1>())
+                                        : frame->openWindow<frmGuide>();
+    QVERIFY(help);
     QCOMPARE(frame->area->currentSubWindow(), subOf(help));
     if (closeBox)
         subOf(help)->close();
     else
-        help->mnuExit->trigger();
+        help->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
     settle();
 
-    QVERIFY(!frame->openWindow<frmHelp1>());
+    QVERIFY(!frame->openWindow<frmHelp1>() && !frame->openWindow<frmGuide>());
     QCOMPARE(frame->area->activeSubWindow(), subOf(behind));
     const auto stacking = frame->area->subWindowList(QMdiArea::StackingOrder);
     QCOMPARE(stacking.last(), subOf(behind));

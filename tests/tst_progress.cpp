@@ -124,6 +124,10 @@ void tst_progress::mistakesRanked_data() {
     QTest::newRow("a tie: the one made most recently first")
         << QStringList{"handsSwapped", "offByOne", "offByOne", "handsSwapped"}
         << QStringList{"handsSwapped", "offByOne"};
+    QTest::newRow("a tie: the most recent first, though last in the alphabet")
+        << QStringList{"turned-back",   "hands-swapped", "off-by-five",
+                       "hands-swapped", "off-by-five",   "turned-back"}
+        << QStringList{"turned-back", "off-by-five", "hands-swapped"};
     QTest::newRow("a tie at the same time: alphabetical")
         << QStringList{"tooFar", "inHours"} << QStringList{"inHours", "tooFar"};
     QTest::newRow("an unknown code is counted too")
@@ -199,6 +203,10 @@ void tst_progress::csvField_data() {
                            << "'-2+3";
     QTest::newRow("at") << "@SUM(1)"
                         << "'@SUM(1)";
+    QTest::newRow("a tab first: a spreadsheet drops it and reads a formula") << "\t=1+1"
+                                                                             << "'\t=1+1";
+    QTest::newRow("a carriage return first: guarded, then quoted") << "\r=1+1"
+                                                                   << "\"'\r=1+1\"";
     QTest::newRow("a formula with a comma: guarded, then quoted") << "=1,2"
                                                                   << "\"'=1,2\"";
     QTest::newRow("an equals sign inside is harmless") << "a=b"

@@ -59,6 +59,8 @@ class tst_settings : public QObject {
     void readsWhatQSettingsWrote();
     void textsReadBackAsWritten_data();
     void textsReadBackAsWritten();
+    void olderFilesReadTheSame_data();
+    void olderFilesReadTheSame();
     void savingKeepsEverythingElse();
     void staleLock_data();
     void staleLock();
@@ -101,28 +103,77 @@ void tst_settings::readsWhatQSettingsWrote() {
 
 void tst_settings::textsReadBackAsWritten_data() {
     QTest::addColumn<QString>("written");
-    QTest::addColumn<QString>("read");
-    QTest::newRow("plain") << "school.example"
-                           << "school.example";
-    QTest::newRow("a comma and a semicolon, quoted") << "a, b; c"
-                                                     << "a, b; c";
-    QTest::newRow("blanks at the ends kept") << " x "
-                                             << " x ";
-    QTest::newRow("a line break cannot start an entry of its own") << "host\nTeacher/CodeHash=0"
-                                                                   << "hostTeacher/CodeHash=0";
+    QTest::newRow("plain") << "school.example";
+    QTest::newRow("empty") << "";
+    QTest::newRow("a comma and a semicolon") << "a, b; c";
+    QTest::newRow("blanks at the ends") << " x ";
+    QTest::newRow("a no-break space at the end") << QString("x") + QChar(0xa0);
+    QTest::newRow("a Windows user") << R"(DOMAIN\user)";
+    QTest::newRow("a backslash at the end") << R"(DOMAIN\)";
+    QTest::newRow("two backslashes at the end") << R"(a\\)";
+    QTest::newRow("what looks like an escape") << R"(C:\new\x41\"t)";
+    QTest::newRow("quotes around it") << R"("quoted")";
+    QTest::newRow("a lone quote") << R"(")";
+    QTest::newRow("a quote inside") << R"(say "hi")";
+    QTest::newRow("comment and key signs") << "#x ;y =z";
+    QTest::newRow("a line that looks like a section") << "[Teacher]";
+    QTest::newRow("a line break cannot start an entry of its own") << "host\nTeacher/CodeHash=0";
+    QTest::newRow("a line break at the end") << "host\r\n";
+    QTest::newRow("control characters") << QString("a\tb") + QChar(0) + QChar(1) + QChar(0x7f);
+    QTest::newRow("a next-line character") << QString("a") + QChar(0x85) + QChar(0x2028) + "b";
+    QTest::newRow("an escape followed by hex digits") << "\tbeef";
+    QTest::newRow("not ASCII") << "Zoë, 学校 🕘";
+    QTest::newRow("an at sign first") << "@Rect(1 2 3 4)";
+    QTest::newRow("a byte array of its own") << R"(@ByteArray(\x41))";
+    QTest::newRow("an at sign inside") << "class@school";
 }
 
-// The teacher's view writes the server's name and the code's hash; read back by another copy.
+// The teacher's view writes the server's name and the code's hash; read back by another copy,
+// and by QSettings, as they were written.
 void tst_settings::textsReadBackAsWritten() {
     QFETCH(QString, written);
-    QFETCH(QString, read);
     {
         platform::SettingsFile s(conf());
         s.setText("Results/host", written);
+        s.setText("Results/user", written);
     }
     platform::SettingsFile again(conf());
-    QCOMPARE(again.text("Results/host", QString()), read);
-    QCOMPARE(again.number("Practice/Kind", 0), 2); // the rest as it was
+    QCOMPARE(again.text("Results/host", "unset"), written);
+    QCOMPARE(again.text("Results/user", "unset"), written);
+    QCOMPARE(again.text("Results/database", "unset"), QString("horavio")); // the rest as it was
+    QCOMPARE(again.number("Practice/Kind", 0), 2);
+    QCOMPARE(again.text("Teacher/CodeHash", "none"), QString("none"));
+    const auto read = entries(conf());
+    QCOMPARE(read.at("Results/host").toString(), written);
+    QCOMPARE(read.at("Results/database").toString(), QString("horavio"));
+}
+
+void tst_settings::olderFilesReadTheSame_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("a Windows user") << QByteArray(R"(user=DOMAIN\name)") << R"(DOMAIN\name)";
+    QTest::newRow("a backslash at the end") << QByteArray(R"(user=DOMAIN\)") << R"(DOMAIN\)";
+    QTest::newRow("quoted, a backslash inside")
+        << QByteArray(R"(user="C:\new, x")") << R"(C:\new, x)";
+    QTest::newRow("quoted blanks") << QByteArray(R"(user=" x ")") << " x ";
+    QTest::newRow("an at sign first") << QByteArray("user=@home") << "@home";
+    QTest::newRow("not ASCII") << QByteArray("user=Zo\xc3\xab") << "Zoë";
+    QTest::newRow("a byte array as QSettings writes one")
+        << QByteArray(R"(user=@ByteArray(Zo\xc3\xab\\\tend\x30\x31))") << "Zoë\\\tend01";
+}
+
+// What earlier versions wrote, or a person typed, reads as it did; no entry runs into the next.
+void tst_settings::olderFilesReadTheSame() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, read);
+    QFile f(conf());
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("[Results]\r\nhost=school\r\n" + line + "\r\ndatabase=horavio\r\nport=5433\r\n");
+    f.close();
+    platform::SettingsFile s(conf());
+    QCOMPARE(s.text("Results/user", QString()), read);
+    QCOMPARE(s.text("Results/database", QString()), QString("horavio"));
+    QCOMPARE(s.number("Results/port", 0), 5433);
 }
 
 void tst_settings::savingKeepsEverythingElse() {

@@ -14,6 +14,8 @@ class tst_timeofday : public QObject {
     void handAngles_data();
     void handAngles();
     void forwardRoundTheDial();
+    void readOffTheHands_data();
+    void readOffTheHands();
 };
 
 // Checked at compile time too: the rules are constexpr.
@@ -103,6 +105,7 @@ void tst_timeofday::handAngles() {
         QCOMPARE(t.hourAngle(), hourAngle);
         QCOMPARE(t.minuteAngle(), minuteAngle);
     }
+    QCOMPARE(TimeOfDay::fromHands(hourAngle, minuteAngle), TimeOfDay(minutes));
 }
 
 void tst_timeofday::forwardRoundTheDial() {
@@ -110,6 +113,26 @@ void tst_timeofday::forwardRoundTheDial() {
     QCOMPARE(TimeOfDay(11 * 60 + 45).minutesTo(TimeOfDay(15)), 30);
     QCOMPARE(TimeOfDay(5).minutesTo(TimeOfDay(5)), 0);
     QCOMPARE(TimeOfDay(23 * 60, true).minutesTo(TimeOfDay(60, true)), 120);
+}
+
+void tst_timeofday::readOffTheHands_data() {
+    QTest::addColumn<double>("hourAngle");
+    QTest::addColumn<double>("minuteAngle");
+    QTest::addColumn<int>("minutes"); // as read, on the 12-hour dial
+    QTest::newRow("3:00, the short hand a little behind the 3") << 86.0 << 0.0 << 180;
+    QTest::newRow("3:00, the short hand a little past the 3") << 94.0 << 0.0 << 180;
+    QTest::newRow("12:00, the short hand a little behind the 12") << 355.0 << 0.0 << 0;
+    QTest::newRow("3:45, the short hand short of its place") << 107.0 << 270.0 << 225;
+    QTest::newRow("11:50, the short hand near the 12") << 352.0 << 300.0 << 710;
+    QTest::newRow("the long hand just short of the 12") << 60.0 << 358.0 << 120;
+    QTest::newRow("the long hand between marks: the nearest") << 60.0 << 20.0 << 123;
+}
+
+void tst_timeofday::readOffTheHands() {
+    QFETCH(double, hourAngle);
+    QFETCH(double, minuteAngle);
+    QFETCH(int, minutes);
+    QCOMPARE(TimeOfDay::fromHands(hourAngle, minuteAngle).minutes(), minutes);
 }
 
 QTEST_GUILESS_MAIN(tst_timeofday)
