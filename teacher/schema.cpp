@@ -76,6 +76,13 @@ const std::vector<Migration>& migrations() {
              "CREATE INDEX answers_by_seq ON answers (seq)",
              "CREATE INDEX rounds_by_seq ON rounds (seq)",
          }},
+        // The class's own settings, kept with its children: the teacher code's salt and hash.
+        // Only the results file keeps them this far; the server has nothing of them.
+        {5,
+         {
+             "CREATE TABLE class_settings (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
+         },
+         {}},
     };
     return steps;
 }
