@@ -107,11 +107,11 @@ void frmTeacher::showWait() {
     txtCodeAgain->setReadOnly(wait);
     cmdOpen->setEnabled(!wait);
     if (wait) {
-        const int seconds = int(std::ceil(left));
-        // Worded so that one second and many read right without a plural form for English.
+        // A count beside its name, not in a sentence: it reads right for one second and for
+        // many, in every language, without plural forms.
         lblCodeTrouble->setText(
-            tr("That is not the teacher code. Seconds to wait before the next try: %n", nullptr,
-               seconds));
+            tr("That is not the teacher code. Seconds to wait before the next try: %1")
+                .arg(int(std::ceil(left))));
         if (!waiting->isActive()) waiting->start();
     } else if (waiting->isActive()) {
         waiting->stop();
