@@ -32,10 +32,13 @@ QString CodeKeeper::keepInRecord(const KeptCode& kept) {
     return record.setClassSettings({{saltName(), kept.salt}, {hashName(), kept.hash}}).error;
 }
 
-CodeKeeper::Ask CodeKeeper::ask() {
+CodeKeeper::Ask CodeKeeper::ask(QString* trouble) {
     if (inRecord().isSet() || TeacherCode::isSet(settings)) return Ask::Enter;
     std::vector<platform::ChildEntry> children;
-    record.children(children);
+    if (const platform::StoreStatus s = record.children(children); !s.ok()) {
+        if (trouble) *trouble = s.error;
+        return Ask::Unread;
+    }
     return children.empty() ? Ask::Choose : Ask::Missing;
 }
 

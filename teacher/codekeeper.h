@@ -20,11 +20,13 @@ class CodeKeeper {
         Choose,  // a new class: the teacher chooses a code
         Enter,   // the code kept
         Missing, // children, but no code anywhere
+        Unread,  // no code in horavio.conf, and the record cannot be read: it may hold children
     };
 
     CodeKeeper(platform::Settings& settings, platform::ResultsStore& record);
 
-    Ask ask();
+    // `trouble`: why the record cannot be read, for Unread.
+    Ask ask(QString* trouble = nullptr);
     // Whether the code opens the view. When it does, the record and horavio.conf both keep it
     // afterwards, in the form this version writes; `trouble` says why the record could not.
     bool open(const QString& code, QString* trouble);

@@ -71,8 +71,14 @@ void frmTeacher::setUp() {
 }
 
 void frmTeacher::lock() {
-    const CodeKeeper::Ask ask = CodeKeeper(settings(), resultsStore()).ask();
-    if (ask == CodeKeeper::Ask::Missing)
+    QString trouble;
+    const CodeKeeper::Ask ask = CodeKeeper(settings(), resultsStore()).ask(&trouble);
+    const bool closed = ask == CodeKeeper::Ask::Missing || ask == CodeKeeper::Ask::Unread;
+    if (ask == CodeKeeper::Ask::Unread)
+        lblCode->setText(tr("The teacher's view stays closed until the class record can be read, "
+                            "in case it holds children: %1")
+                             .arg(trouble));
+    else if (ask == CodeKeeper::Ask::Missing)
         lblCode->setText(
             tr("This class record holds children but no teacher code, and horavio.conf holds "
                "none either, so the teacher's view stays closed. To open it, put back the "
@@ -84,8 +90,8 @@ void frmTeacher::lock() {
                              ? tr("Choose a four-digit teacher code, and type it twice. The "
                                   "class should not know it.")
                              : tr("Type the teacher code."));
-    txtCode->setVisible(ask != CodeKeeper::Ask::Missing);
-    cmdOpen->setVisible(ask != CodeKeeper::Ask::Missing);
+    txtCode->setVisible(!closed);
+    cmdOpen->setVisible(!closed);
     txtCodeAgain->setVisible(ask == CodeKeeper::Ask::Choose);
     txtCode->clear();
     txtCodeAgain->clear();
@@ -129,6 +135,7 @@ void frmTeacher::enterCode() {
     QString trouble;
     switch (keeper.ask()) {
     case CodeKeeper::Ask::Missing:
+    case CodeKeeper::Ask::Unread:
         lock();
         return;
     case CodeKeeper::Ask::Choose:

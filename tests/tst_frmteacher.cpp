@@ -51,6 +51,7 @@ class tst_frmteacher : public QObject {
     void recordsCodeBeforeTheSettingsCode();
     void noNewCodeForAClassWithoutOne();
     void recordTakesTheSettingsCode();
+    void closedWhileTheRecordCannotBeRead();
     void classGridChildPageAndExport();
     void roundInPracticeShownToTheTeacher();
     void childrenAddedRenamedRemovedAndBack();
@@ -447,6 +448,26 @@ void tst_frmteacher::recordTakesTheSettingsCode() {
     QCOMPARE(window->lblStatus->text(), "The teacher code is changed.");
     QVERIFY(teacher::TeacherCode::matches(inRecord(), "0909"));
     QCOMPARE(teacher::TeacherCode::read(world->settings), inRecord());
+}
+
+// A record that cannot be read may hold children: no new code is chosen for it. The code in
+// horavio.conf still opens the view, to the trouble and the settings.
+void tst_frmteacher::closedWhileTheRecordCannotBeRead() {
+    world->results.trouble = "The results file r.sqlite is in use by another program.";
+    platform::Seam<platform::ResultsStore>::install(&world->results);
+    open();
+    QCOMPARE(window->lblCode->text(),
+             "The teacher's view stays closed until the class record can be read, in case it "
+             "holds children: The results file r.sqlite is in use by another program.");
+    QVERIFY(!window->cmdOpen->isVisibleTo(window.get()));
+    enter("0000", "0000");
+    QVERIFY(!window->unlocked());
+    QVERIFY(!teacher::TeacherCode::isSet(world->settings));
+    keepCode("4721");
+    open();
+    enter("4721");
+    QVERIFY(window->unlocked());
+    QCOMPARE(window->lblStatus->text(), world->results.trouble);
 }
 
 void tst_frmteacher::classGridChildPageAndExport() {
