@@ -222,7 +222,7 @@ void MDIForm1::openWorksheets() {
 // Asks for the teacher code every time it opens: closing it locks it again.
 void MDIForm1::openTeacher() {
     if (alreadyOpen(openWindow<frmTeacher>())) return;
-    auto* teacher = new frmTeacher;
+    auto* teacher = new frmTeacher(codeTries);
     teacher->setUp();
     showChild(teacher, Placement::Maximized);
 }

@@ -1,6 +1,8 @@
 // The frame window: hosts every other window and carries the main menu.
 #pragma once
 
+#include "teacher/codetries.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -67,6 +69,8 @@ class MDIForm1 : public QMainWindow {
     void bringBackRecent();
 
     bool presenting = false;
+    // Wrong teacher codes count on while the program runs, whichever view was open.
+    teacher::CodeTries codeTries;
     QShortcut* leaveFullScreen;
     // Child windows other than the welcome screen, the most recently active first.
     QList<QPointer<QMdiSubWindow>> recent;

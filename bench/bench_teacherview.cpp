@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "platform/resultsstore.h"
 #include "platform/settings.h"
+#include "teacher/codetries.h"
 #include "teacher/frmteacher.h"
 #include "teacher/sqlstore.h"
 #include "teacher/teachercode.h"
@@ -92,10 +93,11 @@ void BM_TeacherViewOpens(benchmark::State& state) {
     MemorySettings settings;
     platform::ScopedSeam<platform::Settings> fakeSettings(settings);
     platform::ScopedSeam<platform::ResultsStore> results(*store);
-    teacher::TeacherCode::set(settings, platform::random(), QStringLiteral("4721"));
+    teacher::TeacherCode::write(settings, teacher::TeacherCode::make(QStringLiteral("4721")));
     int answers = 0;
     for (auto _ : state) {
-        frmTeacher window;
+        teacher::CodeTries tries;
+        frmTeacher window(tries);
         window.resize(1280, 800);
         window.setUp();
         window.show();
@@ -143,7 +145,7 @@ BENCHMARK(BM_OneChildsAnswers)->Unit(benchmark::kMillisecond);
 
 void BM_TeacherCodeCheck(benchmark::State& state) {
     MemorySettings settings;
-    teacher::TeacherCode::set(settings, platform::random(), QStringLiteral("4721"));
+    teacher::TeacherCode::write(settings, teacher::TeacherCode::make(QStringLiteral("4721")));
     for (auto _ : state)
         benchmark::DoNotOptimize(teacher::TeacherCode::matches(settings, QStringLiteral("4721")));
 }

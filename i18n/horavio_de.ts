@@ -1555,6 +1555,18 @@
         <translation>Das ist nicht der Code der Lehrkraft.</translation>
     </message>
     <message>
+        <source>The teacher&apos;s view stays closed until the class record can be read, in case it holds children: %1</source>
+        <translation>Die Lehreransicht bleibt geschlossen, bis die Klassendaten gelesen werden können, denn sie könnten Kinder enthalten: %1</translation>
+    </message>
+    <message>
+        <source>This class record holds children but no teacher code, and horavio.conf holds none either, so the teacher&apos;s view stays closed. To open it, put back the horavio.conf that held the teacher code. Or move the results file %1 somewhere else: Horavio then starts a new, empty class, and the view asks for a new code.</source>
+        <translation>Diese Klassendaten enthalten Kinder, aber keinen Code der Lehrkraft, und auch horavio.conf enthält keinen. Deshalb bleibt die Lehreransicht geschlossen. Um sie zu öffnen, legen Sie die horavio.conf mit dem Code der Lehrkraft wieder an ihren Platz. Oder verschieben Sie die Ergebnisdatei %1 an einen anderen Ort: Horavio beginnt dann eine neue, leere Klasse, und die Lehreransicht fragt nach einem neuen Code.</translation>
+    </message>
+    <message>
+        <source>That is not the teacher code. Seconds to wait before the next try: %1</source>
+        <translation>Das ist nicht der Code der Lehrkraft. Sekunden bis zum nächsten Versuch: %1</translation>
+    </message>
+    <message>
         <source>No answers yet.</source>
         <translation>Noch keine Antworten.</translation>
     </message>
@@ -1589,6 +1601,10 @@
     <message>
         <source>The teacher code is changed.</source>
         <translation>Der Code der Lehrkraft ist geändert.</translation>
+    </message>
+    <message>
+        <source>The teacher code is not changed: %1</source>
+        <translation>Der Code der Lehrkraft ist nicht geändert: %1</translation>
     </message>
     <message>
         <source>Results are kept.</source>

@@ -1555,6 +1555,18 @@
         <translation>Ce n&apos;est pas le code enseignant.</translation>
     </message>
     <message>
+        <source>The teacher&apos;s view stays closed until the class record can be read, in case it holds children: %1</source>
+        <translation>L&apos;espace enseignant reste fermé tant que les données de la classe ne peuvent pas être lues, car elles contiennent peut-être des enfants&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>This class record holds children but no teacher code, and horavio.conf holds none either, so the teacher&apos;s view stays closed. To open it, put back the horavio.conf that held the teacher code. Or move the results file %1 somewhere else: Horavio then starts a new, empty class, and the view asks for a new code.</source>
+        <translation>Ces données de classe contiennent des enfants mais aucun code enseignant, et horavio.conf n&apos;en contient pas non plus&#xa0;: l&apos;espace enseignant reste donc fermé. Pour l&apos;ouvrir, remettez en place le fichier horavio.conf qui contenait le code enseignant. Ou déplacez ailleurs le fichier des résultats %1&#xa0;: Horavio commence alors une nouvelle classe, vide, et l&apos;espace enseignant demande un nouveau code.</translation>
+    </message>
+    <message>
+        <source>That is not the teacher code. Seconds to wait before the next try: %1</source>
+        <translation>Ce n&apos;est pas le code enseignant. Secondes à attendre avant le prochain essai&#xa0;: %1</translation>
+    </message>
+    <message>
         <source>No answers yet.</source>
         <translation>Pas encore de réponses.</translation>
     </message>
@@ -1589,6 +1601,10 @@
     <message>
         <source>The teacher code is changed.</source>
         <translation>Le code enseignant a été changé.</translation>
+    </message>
+    <message>
+        <source>The teacher code is not changed: %1</source>
+        <translation>Le code enseignant n&apos;a pas été changé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Results are kept.</source>

@@ -32,6 +32,11 @@ class NoStore : public ResultsStore {
         out.clear();
         return status();
     }
+    StoreStatus classSettings(std::map<QString, QString>& out) override {
+        out.clear();
+        return status();
+    }
+    StoreStatus setClassSettings(const std::map<QString, QString>&) override { return status(); }
 };
 
 ResultsStore* provided = nullptr;

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <map>
 #include <vector>
 
 namespace platform {
@@ -94,6 +95,12 @@ class ResultsStore {
     // Every child's last `recent` answers at each kind and level they tried, counted; in no
     // particular order. Worked out from answers() unless a store counts them itself.
     virtual StoreStatus recentTallies(int recent, std::vector<RecentTally>& out);
+
+    // The class's own settings, kept with its children (the teacher code's salt and hash), by
+    // name: those of the results file only, never sent to the school's server. Setting writes
+    // all the values given or none.
+    virtual StoreStatus classSettings(std::map<QString, QString>& out) = 0;
+    virtual StoreStatus setClassSettings(const std::map<QString, QString>& values) = 0;
 
     // Sends what is waiting to the school's server, if one is set, and fetches what the
     // class's other computers sent; at once, or in the background soon.

@@ -81,6 +81,12 @@ int ClassRecord::waiting() {
 platform::ServerState ClassRecord::serverState() {
     return store().serverState();
 }
+StoreStatus ClassRecord::classSettings(std::map<QString, QString>& out) {
+    return store().classSettings(out);
+}
+StoreStatus ClassRecord::setClassSettings(const std::map<QString, QString>& values) {
+    return store().setClassSettings(values);
+}
 
 std::unique_ptr<platform::ResultsStore> openClassRecord(platform::Settings& settings) {
     return std::make_unique<ClassRecord>(resultsFilePath(), ServerAddress::fromSettings(settings));

@@ -50,6 +50,8 @@ class ClassRecord : public platform::ResultsStore {
     platform::StoreStatus sync() override;
     void syncSoon() override;
     int waiting() override;
+    platform::StoreStatus classSettings(std::map<QString, QString>& out) override;
+    platform::StoreStatus setClassSettings(const std::map<QString, QString>& values) override;
     platform::ServerState serverState() override;
 
   private:

@@ -2,12 +2,10 @@
 
 #include "clock/settingkeys.h"
 #include "draw/childpicture.h"
-#include "platform/random.h"
 #include "platform/settings.h"
 #include "teacher/classexport.h"
 #include "teacher/progress.h"
 #include "teacher/serveraddress.h"
-#include "teacher/teachercode.h"
 #include "teacher/teacherwidgets.h"
 
 #include <QCheckBox>
@@ -42,9 +40,7 @@ using platform::resultsStore;
 using platform::settings;
 using teacher::Names;
 using teacher::Sureness;
-using teacher::TeacherCode;
 using teacher::widgets::button;
-using teacher::widgets::codeBox;
 
 namespace {
 
@@ -76,7 +72,7 @@ QString markOf(Sureness s) {
 
 } // namespace
 
-frmTeacher::frmTeacher(QWidget* parent) : QWidget(parent) {
+frmTeacher::frmTeacher(teacher::CodeTries& tries, QWidget* parent) : QWidget(parent), tries(tries) {
     setObjectName(QStringLiteral("frmTeacher"));
     setWindowTitle(tr("Teacher"));
     chooseExportPath = [](QWidget* parent) {
@@ -105,34 +101,6 @@ frmTeacher::frmTeacher(QWidget* parent) : QWidget(parent) {
 }
 
 frmTeacher::~frmTeacher() = default;
-
-QWidget* frmTeacher::makeCodePage() {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
-    layout->addStretch();
-    lblCode = new QLabel(page);
-    lblCode->setObjectName(QStringLiteral("lblCode"));
-    lblCode->setWordWrap(true);
-    lblCode->setAlignment(Qt::AlignHCenter);
-    layout->addWidget(lblCode);
-    txtCode = codeBox(page, "txtCode");
-    txtCode->setAccessibleName(tr("Teacher code"));
-    txtCodeAgain = codeBox(page, "txtCodeAgain");
-    txtCodeAgain->setAccessibleName(tr("The same code again"));
-    cmdOpen = button(page, "cmdOpen", tr("Open"));
-    for (QWidget* w : std::initializer_list<QWidget*>{txtCode, txtCodeAgain, cmdOpen})
-        layout->addWidget(w, 0, Qt::AlignHCenter);
-    lblCodeTrouble = new QLabel(page);
-    lblCodeTrouble->setObjectName(QStringLiteral("lblCodeTrouble"));
-    lblCodeTrouble->setAlignment(Qt::AlignHCenter);
-    lblCodeTrouble->setStyleSheet(QStringLiteral("color: #b00020"));
-    layout->addWidget(lblCodeTrouble);
-    layout->addStretch();
-    connect(cmdOpen, &QPushButton::clicked, this, &frmTeacher::enterCode);
-    connect(txtCode, &QLineEdit::returnPressed, this, &frmTeacher::enterCode);
-    connect(txtCodeAgain, &QLineEdit::returnPressed, this, &frmTeacher::enterCode);
-    return page;
-}
 
 QWidget* frmTeacher::makeClassTab() {
     auto* page = new QWidget(this);
@@ -211,66 +179,6 @@ QWidget* frmTeacher::makeChildTab() {
     layout->addLayout(row);
     connect(cboChild, &QComboBox::currentIndexChanged, this, &frmTeacher::fillChild);
     return page;
-}
-
-void frmTeacher::setUp() {
-    lock();
-    txtCode->setFocus();
-}
-
-void frmTeacher::lock() {
-    const bool first = !TeacherCode::isSet(settings());
-    lblCode->setText(first ? tr("Choose a four-digit teacher code, and type it twice. The class "
-                                "should not know it.")
-                           : tr("Type the teacher code."));
-    txtCodeAgain->setVisible(first);
-    txtCode->clear();
-    txtCodeAgain->clear();
-    lblCodeTrouble->clear();
-    pages->setCurrentIndex(0);
-    poll->stop();
-}
-
-bool frmTeacher::unlocked() const {
-    return pages->currentWidget() == tabs;
-}
-
-void frmTeacher::enterCode() {
-    const QString code = txtCode->text();
-    if (!TeacherCode::isSet(settings())) {
-        if (!TeacherCode::wellFormed(code)) {
-            lblCodeTrouble->setText(tr("The code is four digits."));
-            return;
-        }
-        if (txtCodeAgain->text() != code) {
-            lblCodeTrouble->setText(tr("The two codes are not the same."));
-            txtCodeAgain->clear();
-            txtCodeAgain->setFocus();
-            return;
-        }
-        TeacherCode::set(settings(), platform::random(), code);
-    } else if (!TeacherCode::matches(settings(), code)) {
-        lblCodeTrouble->setText(tr("That is not the teacher code."));
-        txtCode->clear();
-        txtCode->setFocus();
-        return;
-    }
-    txtCode->clear();
-    txtCodeAgain->clear();
-    lblCodeTrouble->clear();
-    pages->setCurrentWidget(tabs);
-    {
-        const QSignalBlocker a(chkLock), b(cboLockKind), c(cboLockLevel);
-        chkLock->setChecked(settings().flag(settingkeys::kPracticeLocked, false));
-        cboLockKind->setCurrentIndex(
-            std::clamp(settings().number(settingkeys::kPracticeKind, 0), 0, teacher::kKinds - 1));
-        cboLockLevel->setCurrentIndex(
-            std::clamp(settings().number(settingkeys::kPracticeLevel, 0), 0, teacher::kLevels - 1));
-    }
-    fillServer();
-    refresh();
-    resultsStore().syncSoon();
-    poll->start();
 }
 
 void frmTeacher::refresh() {

@@ -22,12 +22,17 @@ class QTableWidget;
 class QTimer;
 class QChartView;
 
+namespace teacher {
+class CodeTries;
+}
+
 class frmTeacher : public QWidget {
     Q_OBJECT
   public:
-    explicit frmTeacher(QWidget* parent = nullptr);
+    // `tries` outlives the view: closing and opening it again does not forget wrong codes.
+    explicit frmTeacher(teacher::CodeTries& tries, QWidget* parent = nullptr);
     ~frmTeacher() override;
-    // Asks for the code, or for a new one when none is set yet.
+    // Asks for the code kept, or for a new one for a new class.
     void setUp();
 
     // Where the export goes; a file dialog unless a test answers. Empty: not exported.
@@ -65,6 +70,9 @@ class frmTeacher : public QWidget {
     void catchUp();
     // Back to asking for the code, without taking the keyboard.
     void lock();
+    // After wrong codes: how long the code box still waits, or that it takes a code again.
+    void showWait();
+    static constexpr int kWaitTickMilliseconds = 250;
     void showChild(const QString& id);
     // While open: what the school's server says, and the class again when it brought news.
     void pollServer();
@@ -80,6 +88,7 @@ class frmTeacher : public QWidget {
     QWidget* makeCodeBox(QWidget* page);
     QWidget* makeServerBox(QWidget* page);
     void enterCode();
+    void opened();
     void showServerState(const platform::ServerState& server);
     void fillGrid();
     void fillChild();
@@ -97,8 +106,9 @@ class frmTeacher : public QWidget {
     static QString localTime(const QDateTime& when);
     QString selectedChild() const;
 
+    teacher::CodeTries& tries;
     std::vector<platform::ChildEntry> children;
-    QTimer* poll;
+    QTimer *poll, *waiting;
     quint64 seenChanges = 0;
     std::optional<platform::ServerState> shownState; // as the labels show it
 };

@@ -3,10 +3,10 @@
 // export).
 #include "clock/settingkeys.h"
 #include "draw/childpicture.h"
-#include "platform/random.h"
 #include "platform/settings.h"
 #include "teacher/classexport.h"
 #include "teacher/classrecord.h"
+#include "teacher/codekeeper.h"
 #include "teacher/frmteacher.h"
 #include "teacher/progress.h"
 #include "teacher/serveraddress.h"
@@ -249,10 +249,11 @@ void frmTeacher::changeCode() {
         say(tr("The code is four digits."));
     else if (txtNewCodeAgain->text() != code)
         say(tr("The two codes are not the same."));
-    else {
-        TeacherCode::set(settings(), platform::random(), code);
-        say(tr("The teacher code is changed."));
-    }
+    else if (QString trouble;
+             !teacher::CodeKeeper(settings(), resultsStore()).choose(code, &trouble))
+        say(tr("The teacher code is not changed: %1").arg(trouble));
+    else
+        say((tr("The teacher code is changed.") + QLatin1Char(' ') + trouble).trimmed());
     txtNewCode->clear();
     txtNewCodeAgain->clear();
 }

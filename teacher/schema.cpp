@@ -78,10 +78,13 @@ const std::vector<Migration>& migrations() {
          }},
         // A results file carries Horavio's mark in its header (ResultsFile::kApplicationId), so
         // that it is told from another program's file by more than a table's name. A server's
-        // database has no such header.
+        // database has no such header. The class's own settings are kept with its children: the
+        // teacher code's salt and hash. Only the results file keeps them this far; the server has
+        // nothing of them.
         {5,
          {
              "PRAGMA application_id = 1215263329",
+             "CREATE TABLE class_settings (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
          },
          {}},
     };

@@ -59,6 +59,8 @@ class SqlStore : public platform::ResultsStore {
     platform::StoreStatus recentTallies(int recent,
                                         std::vector<platform::RecentTally>& out) override;
     int waiting() override;
+    platform::StoreStatus classSettings(std::map<QString, QString>& out) override;
+    platform::StoreStatus setClassSettings(const std::map<QString, QString>& values) override;
 
     // The outbox: what waits (up to `limit` answers and rounds each), taking it in on the
     // server without doubling what is there already, and marking it sent here afterwards.

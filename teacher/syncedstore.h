@@ -60,6 +60,13 @@ class SyncedStore : public platform::ResultsStore {
         return local->recentTallies(recent, out);
     }
     int waiting() override { return local->waiting(); }
+    // The results file's own; nothing of them goes to the server.
+    platform::StoreStatus classSettings(std::map<QString, QString>& out) override {
+        return local->classSettings(out);
+    }
+    platform::StoreStatus setClassSettings(const std::map<QString, QString>& values) override {
+        return local->setClassSettings(values);
+    }
     platform::ServerState serverState() override;
 
     // Returns once the sending thread, if any, has nothing left to do.

@@ -190,6 +190,18 @@ class FakeResultsStore : public platform::ResultsStore {
     platform::StoreStatus rounds(const QString& child,
                                  std::vector<platform::RoundEntry>& out) override;
 
+    std::map<QString, QString> settings;
+    platform::StoreStatus classSettings(std::map<QString, QString>& out) override {
+        out = trouble.isEmpty() ? settings : std::map<QString, QString>{};
+        return status();
+    }
+    platform::StoreStatus setClassSettings(const std::map<QString, QString>& values) override {
+        if (trouble.isEmpty())
+            for (const auto& [name, value] : values)
+                settings[name] = value;
+        return status();
+    }
+
   private:
     platform::ChildEntry* find(const QString& id);
     int made = 0;

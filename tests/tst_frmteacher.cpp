@@ -6,6 +6,8 @@
 #include "practice/frmpractice.h"
 #include "practice/whoispractising.h"
 #include "teacher/classrecord.h"
+#include "teacher/codekeeper.h"
+#include "teacher/codetries.h"
 #include "teacher/frmteacher.h"
 #include "teacher/progress.h"
 #include "teacher/sqlstore.h"
@@ -38,6 +40,18 @@ class tst_frmteacher : public QObject {
     void wrongCodeRefused_data();
     void wrongCodeRefused();
     void codeKeptHashed();
+    void hashKnownAnswers_data();
+    void hashKnownAnswers();
+    void freshInstallsDrawTheirOwnSalt();
+    void earlierFormReplacedWhenEntered();
+    void waitsAfterWrongCodes_data();
+    void waitsAfterWrongCodes();
+    void waitOutlivesTheView();
+    void recordsCodeAskedWhenSettingsLost();
+    void recordsCodeBeforeTheSettingsCode();
+    void noNewCodeForAClassWithoutOne();
+    void recordTakesTheSettingsCode();
+    void closedWhileTheRecordCannotBeRead();
     void classGridChildPageAndExport();
     void roundInPracticeShownToTheTeacher();
     void childrenAddedRenamedRemovedAndBack();
@@ -51,14 +65,40 @@ class tst_frmteacher : public QObject {
     std::unique_ptr<frmTeacher> window;
     QString mia;
 
+    teacher::CodeTries tries;
+
     void open() {
-        window = std::make_unique<frmTeacher>();
+        window = std::make_unique<frmTeacher>(tries);
         window->setUp();
+    }
+    // As an install from before the class record kept the code: in horavio.conf only.
+    void keepCode(const QString& code) {
+        teacher::TeacherCode::write(world->settings, teacher::TeacherCode::make(code));
     }
     void enter(const QString& code, const QString& again = QString()) {
         window->txtCode->setText(code);
         window->txtCodeAgain->setText(again);
         window->cmdOpen->click();
+    }
+    // A results file with no child yet: the class is new.
+    void emptyRecord() {
+        platform::Seam<platform::ResultsStore>::install(&world->results);
+        store = SqlStore::file(tmp->path() + "/new.sqlite");
+        QVERIFY(store->status().ok());
+        platform::Seam<platform::ResultsStore>::install(store.get());
+    }
+    teacher::KeptCode inRecord() {
+        std::map<QString, QString> kept;
+        store->classSettings(kept);
+        return {kept[teacher::CodeKeeper::saltName()], kept[teacher::CodeKeeper::hashName()]};
+    }
+    // Wrong codes typed one after the other, each once the box takes one again.
+    void enterWrong(int times) {
+        for (int i = 0; i < times; ++i) {
+            world->clock.now += tries.waitLeft(world->clock.secondsSinceMidnight());
+            window->showWait();
+            enter("1111");
+        }
     }
     void record(const QString& child, int kind, int level, const QString& mistake, int day) {
         AnswerEntry a;
@@ -75,6 +115,7 @@ class tst_frmteacher : public QObject {
 
 void tst_frmteacher::init() {
     world = std::make_unique<FakeWorld>();
+    tries = {};
     world->random.values = {0.1, 0.7, 0.3};
     tmp = std::make_unique<QTemporaryDir>();
     store = SqlStore::file(tmp->path() + "/results.sqlite");
@@ -98,6 +139,7 @@ void tst_frmteacher::cleanup() {
 }
 
 void tst_frmteacher::firstUseSetsTheCodeTwice() {
+    emptyRecord();
     open();
     QVERIFY(window->txtCodeAgain->isVisibleTo(window.get()));
     enter("4721", "4712");
@@ -110,6 +152,7 @@ void tst_frmteacher::firstUseSetsTheCodeTwice() {
     enter("4721", "4721");
     QVERIFY(window->unlocked());
     QVERIFY(teacher::TeacherCode::matches(world->settings, "4721"));
+    QVERIFY(teacher::TeacherCode::matches(inRecord(), "4721")); // the class keeps it too
 
     open(); // the next time, one box only
     QVERIFY(!window->txtCodeAgain->isVisibleTo(window.get()));
@@ -138,7 +181,7 @@ void tst_frmteacher::wrongCodeRefused_data() {
 
 void tst_frmteacher::wrongCodeRefused() {
     QFETCH(QString, code);
-    teacher::TeacherCode::set(world->settings, world->random, "4721");
+    keepCode("4721");
     open();
     window->txtCode->setValidator(nullptr); // as if pasted past the box's own checks
     enter(code);
@@ -147,8 +190,10 @@ void tst_frmteacher::wrongCodeRefused() {
     QVERIFY(window->txtCode->text().isEmpty());
 }
 
-// The settings file keeps a salt and a hash, never the digits; another salt gives another hash.
+// horavio.conf and the class record keep the same salt and hash, never the digits; the hash is
+// marked with its form, and another salt gives another hash.
 void tst_frmteacher::codeKeptHashed() {
+    emptyRecord();
     const QString path = tmp->path() + "/horavio.conf";
     {
         platform::SettingsFile file(path);
@@ -156,24 +201,280 @@ void tst_frmteacher::codeKeptHashed() {
         open();
         enter("4721", "4721");
         QVERIFY(window->unlocked());
+        window.reset();
     }
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    QVERIFY(bytes.contains("CodeHash="));
+    QVERIFY(bytes.contains("CodeHash=pbkdf2-sha256:"));
     QVERIFY(!bytes.contains("4721"));
     platform::SettingsFile again(path);
+    const teacher::KeptCode kept = teacher::TeacherCode::read(again);
+    QCOMPARE(kept.salt.size(), 2 * teacher::TeacherCode::kSaltBytes);
+    QCOMPARE(kept.hash.size(), 14 + 2 * teacher::TeacherCode::kHashBytes);
+    QCOMPARE(inRecord(), kept);
     QVERIFY(teacher::TeacherCode::matches(again, "4721"));
     QVERIFY(!teacher::TeacherCode::matches(again, "4722"));
     QVERIFY(teacher::TeacherCode::hash("salt-a", "4721") !=
             teacher::TeacherCode::hash("salt-b", "4721"));
 }
 
+// Fixed salt and code against hashes worked out elsewhere (Python's hashlib): a change to either
+// form's rounds, or to what is hashed, would lock out every teacher whose code is kept.
+void tst_frmteacher::hashKnownAnswers_data() {
+    QTest::addColumn<bool>("firstForm");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QByteArray>("hex");
+    // Salt c940b5f2046740058558468f238b85db, what every earlier install drew first.
+    QTest::newRow("PBKDF2-HMAC-SHA256, 20000 rounds")
+        << false << "4721"
+        << QByteArray("7fa520288bed7077823468a023d062e3852a730712d09a1e1a04a76c16da6973");
+    QTest::newRow("PBKDF2 of another code")
+        << false << "0000"
+        << QByteArray("d0683c3d00ca66d568f945502038571f0238dff4bed7c65d70c6069427045e92");
+    QTest::newRow("first form, as an earlier version kept 5678")
+        << true << "5678"
+        << QByteArray("be25e62d5e2295055554ac93df1512cebfa9b0ea9b37b7eeae617b50284098b2");
+    QTest::newRow("first form of another code")
+        << true << "4721"
+        << QByteArray("a27fab8c64585040ab100e26ec9c2dd7d41c49244f02d481c2abd46a14ae57da");
+}
+
+void tst_frmteacher::hashKnownAnswers() {
+    QFETCH(bool, firstForm);
+    QFETCH(QString, code);
+    QFETCH(QByteArray, hex);
+    const QByteArray salt = QByteArray::fromHex("c940b5f2046740058558468f238b85db");
+    const QByteArray made = firstForm ? teacher::TeacherCode::firstFormHash(salt, code)
+                                      : teacher::TeacherCode::hash(salt, code);
+    QCOMPARE(made.toHex(), hex);
+    // Read back as it is kept: the first form bare, this version's behind its name.
+    const teacher::KeptCode kept{QString::fromLatin1(salt.toHex()),
+                                 (firstForm ? QString() : QString("pbkdf2-sha256:")) +
+                                     QString::fromLatin1(hex)};
+    QCOMPARE(teacher::TeacherCode::current(kept), !firstForm);
+    QVERIFY(teacher::TeacherCode::matches(kept, code));
+    QVERIFY(!teacher::TeacherCode::matches(kept, "9999"));
+}
+
+// Two new machines given the same code keep different salts and hashes, whatever the program's
+// own random numbers (here the same on both, as they were before anything reseeded them).
+void tst_frmteacher::freshInstallsDrawTheirOwnSalt() {
+    std::vector<teacher::KeptCode> kept;
+    for (const char* name : {"a.sqlite", "b.sqlite"}) {
+        FakeSettings settings;
+        const auto record = SqlStore::file(tmp->path() + "/" + name);
+        teacher::CodeKeeper keeper(settings, *record);
+        QCOMPARE(keeper.ask(), teacher::CodeKeeper::Ask::Choose);
+        QString trouble;
+        QVERIFY(keeper.choose("5678", &trouble));
+        QCOMPARE(trouble, QString());
+        kept.push_back(teacher::TeacherCode::read(settings));
+    }
+    QVERIFY(kept[0].salt != kept[1].salt);
+    QVERIFY(kept[0].hash != kept[1].hash);
+    QVERIFY(teacher::TeacherCode::matches(kept[1], "5678"));
+}
+
+// A code kept by an earlier version still opens the view, and is kept afresh then: a new salt,
+// this version's hash, in horavio.conf and in the class record.
+void tst_frmteacher::earlierFormReplacedWhenEntered() {
+    const QByteArray salt = QByteArray::fromHex("c940b5f2046740058558468f238b85db");
+    const teacher::KeptCode earlier{
+        QString::fromLatin1(salt.toHex()),
+        QString::fromLatin1(teacher::TeacherCode::firstFormHash(salt, "5678").toHex())};
+    teacher::TeacherCode::write(world->settings, earlier);
+    open();
+    enter("5677");
+    QVERIFY(!window->unlocked());
+    QCOMPARE(teacher::TeacherCode::read(world->settings), earlier); // a wrong code changes nothing
+    enter("5678");
+    QVERIFY(window->unlocked());
+    const teacher::KeptCode now = teacher::TeacherCode::read(world->settings);
+    QVERIFY(teacher::TeacherCode::current(now));
+    QVERIFY(now.salt != earlier.salt);
+    QCOMPARE(inRecord(), now);
+    open();
+    enter("5678");
+    QVERIFY(window->unlocked());
+}
+
+// From the fifth wrong code in a row the box waits, 2 s and twice as long at each further one, up
+// to a minute, and says how long; meanwhile even the right code is not tried.
+void tst_frmteacher::waitsAfterWrongCodes_data() {
+    QTest::addColumn<int>("wrong");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("four: no wait yet") << 4 << 0;
+    QTest::newRow("five: the first wait") << 5 << 2;
+    QTest::newRow("six: doubled") << 6 << 4;
+    QTest::newRow("eight") << 8 << 16;
+    QTest::newRow("nine") << 9 << 32;
+    QTest::newRow("ten: a minute at most") << 10 << 60;
+    QTest::newRow("twelve: still a minute") << 12 << 60;
+}
+
+void tst_frmteacher::waitsAfterWrongCodes() {
+    QFETCH(int, wrong);
+    QFETCH(int, seconds);
+    world->clock.startOfDay = 86400 - 30; // the waits run on past midnight
+    keepCode("4721");
+    open();
+    enterWrong(wrong);
+    QVERIFY(!window->unlocked());
+    if (seconds == 0) {
+        QVERIFY(window->cmdOpen->isEnabled());
+        QCOMPARE(window->lblCodeTrouble->text(), "That is not the teacher code.");
+        enter("4721");
+        QVERIFY(window->unlocked());
+        return;
+    }
+    QVERIFY(!window->cmdOpen->isEnabled());
+    QCOMPARE(window->lblCodeTrouble->text(),
+             QString("That is not the teacher code. Seconds to wait before the next try: %1")
+                 .arg(seconds));
+    window->txtCode->setText("4721");
+    QTest::keyClick(window->txtCode, Qt::Key_Return);
+    QVERIFY(!window->unlocked());
+    world->clock.now += seconds - 1.5;
+    window->showWait();
+    QCOMPARE(window->lblCodeTrouble->text(),
+             "That is not the teacher code. Seconds to wait before the next try: 2");
+    world->clock.now += 0.75;
+    window->showWait();
+    QCOMPARE(window->lblCodeTrouble->text(),
+             "That is not the teacher code. Seconds to wait before the next try: 1");
+    world->clock.now += 0.75;
+    window->showWait();
+    QVERIFY(window->cmdOpen->isEnabled());
+    QVERIFY(!window->txtCode->isReadOnly());
+    QCOMPARE(window->lblCodeTrouble->text(), "That is not the teacher code.");
+    enter("4721");
+    QVERIFY(window->unlocked());
+    // The right code starts the count again.
+    open();
+    enterWrong(4);
+    QVERIFY(window->cmdOpen->isEnabled());
+}
+
+// Closing the view, or Practice locking it, does not forget the wrong codes.
+void tst_frmteacher::waitOutlivesTheView() {
+    keepCode("4721");
+    open();
+    enterWrong(5);
+    window.reset();
+    open();
+    QVERIFY(!window->cmdOpen->isEnabled());
+    QVERIFY(window->lblCodeTrouble->text().endsWith("next try: 2"));
+    window->lock();
+    QVERIFY(!window->cmdOpen->isEnabled());
+    world->clock.now += 2;
+    window->showWait();
+    enter("1111"); // the sixth wrong code in a row
+    QVERIFY(window->lblCodeTrouble->text().endsWith("next try: 4"));
+}
+
+// horavio.conf emptied (or another one pointed at): the class record's own code is asked for,
+// never a new one, and kept in horavio.conf again once typed.
+void tst_frmteacher::recordsCodeAskedWhenSettingsLost() {
+    keepCode("4721");
+    open();
+    enter("4721");
+    QVERIFY(window->unlocked());
+    world->settings.texts.clear();
+    open();
+    QCOMPARE(window->lblCode->text(), "Type the teacher code.");
+    QVERIFY(!window->txtCodeAgain->isVisibleTo(window.get()));
+    enter("0000", "0000");
+    QVERIFY(!window->unlocked());
+    QVERIFY(!teacher::TeacherCode::isSet(world->settings));
+    enter("4721");
+    QVERIFY(window->unlocked());
+    QCOMPARE(teacher::TeacherCode::read(world->settings), inRecord());
+}
+
+// The code belongs to the children it keeps out: another code in horavio.conf does not open them.
+void tst_frmteacher::recordsCodeBeforeTheSettingsCode() {
+    keepCode("4721");
+    open();
+    enter("4721");
+    keepCode("0000");
+    open();
+    enter("0000");
+    QVERIFY(!window->unlocked());
+    enter("4721");
+    QVERIFY(window->unlocked());
+    QVERIFY(teacher::TeacherCode::matches(world->settings, "4721"));
+}
+
+// A record of children with no code anywhere (made by an earlier version whose horavio.conf is
+// gone) stays closed, saying what is missing and how the teacher gets in.
+void tst_frmteacher::noNewCodeForAClassWithoutOne() {
+    open();
+    QVERIFY(window->lblCode->text().startsWith(
+        "This class record holds children but no teacher code, and horavio.conf holds none"));
+    QVERIFY(window->lblCode->text().contains("put back the horavio.conf"));
+    QVERIFY(window->lblCode->text().contains("results.sqlite somewhere else"));
+    QVERIFY(!window->txtCode->isVisibleTo(window.get()));
+    QVERIFY(!window->txtCodeAgain->isVisibleTo(window.get()));
+    QVERIFY(!window->cmdOpen->isVisibleTo(window.get()));
+    enter("0000", "0000");
+    QVERIFY(!window->unlocked());
+    QVERIFY(!teacher::TeacherCode::isSet(world->settings));
+    QVERIFY(!inRecord().isSet());
+    // A removed child is still the class's.
+    emptyRecord();
+    QString gone;
+    QVERIFY(store->addChild("Tom", 1, &gone).ok());
+    QVERIFY(store->removeChild(gone).ok());
+    open();
+    QVERIFY(!window->cmdOpen->isVisibleTo(window.get()));
+}
+
+// An install from before the record kept the code: the record takes it at the next right entry.
+void tst_frmteacher::recordTakesTheSettingsCode() {
+    keepCode("4721");
+    const teacher::KeptCode kept = teacher::TeacherCode::read(world->settings);
+    QVERIFY(!inRecord().isSet());
+    open();
+    enter("1234");
+    QVERIFY(!inRecord().isSet());
+    enter("4721");
+    QVERIFY(window->unlocked());
+    QCOMPARE(inRecord(), kept);
+    // Changed inside: both keep the new one.
+    window->txtNewCode->setText("0909");
+    window->txtNewCodeAgain->setText("0909");
+    window->cmdChangeCode->click();
+    QCOMPARE(window->lblStatus->text(), "The teacher code is changed.");
+    QVERIFY(teacher::TeacherCode::matches(inRecord(), "0909"));
+    QCOMPARE(teacher::TeacherCode::read(world->settings), inRecord());
+}
+
+// A record that cannot be read may hold children: no new code is chosen for it. The code in
+// horavio.conf still opens the view, to the trouble and the settings.
+void tst_frmteacher::closedWhileTheRecordCannotBeRead() {
+    world->results.trouble = "The results file r.sqlite is in use by another program.";
+    platform::Seam<platform::ResultsStore>::install(&world->results);
+    open();
+    QCOMPARE(window->lblCode->text(),
+             "The teacher's view stays closed until the class record can be read, in case it "
+             "holds children: The results file r.sqlite is in use by another program.");
+    QVERIFY(!window->cmdOpen->isVisibleTo(window.get()));
+    enter("0000", "0000");
+    QVERIFY(!window->unlocked());
+    QVERIFY(!teacher::TeacherCode::isSet(world->settings));
+    keepCode("4721");
+    open();
+    enter("4721");
+    QVERIFY(window->unlocked());
+    QCOMPARE(window->lblStatus->text(), world->results.trouble);
+}
+
 void tst_frmteacher::classGridChildPageAndExport() {
     QString sam;
     QVERIFY(store->addChild(QStringLiteral("=cmd, \"Sam\""), 5, &sam).ok());
     record(sam, 2, 4, QStringLiteral("acrossTheHour"), 2);
-    teacher::TeacherCode::set(world->settings, world->random, "4721");
+    keepCode("4721");
     open();
     enter("4721");
     QVERIFY(window->unlocked());
@@ -227,7 +528,7 @@ void tst_frmteacher::classGridChildPageAndExport() {
 // The whole way: Mia picks her name in Practice and plays a round; the teacher's view shows the
 // level she has just made sure of, and the export holds every answer she gave.
 void tst_frmteacher::roundInPracticeShownToTheTeacher() {
-    teacher::TeacherCode::set(world->settings, world->random, "4721");
+    keepCode("4721");
     open();
     enter("4721");
     QVERIFY(window->unlocked());
@@ -278,7 +579,7 @@ void tst_frmteacher::roundInPracticeShownToTheTeacher() {
 }
 
 void tst_frmteacher::childrenAddedRenamedRemovedAndBack() {
-    teacher::TeacherCode::set(world->settings, world->random, "4721");
+    keepCode("4721");
     open();
     enter("4721");
     window->tabs->setCurrentIndex(2);
@@ -319,7 +620,7 @@ void tst_frmteacher::childrenAddedRenamedRemovedAndBack() {
 // The teacher's lock writes the keys Practice has always read.
 void tst_frmteacher::lockKeepsPracticesKey() {
     world->settings.setNumber(QString(settingkeys::kPracticeKind), 2);
-    teacher::TeacherCode::set(world->settings, world->random, "4721");
+    keepCode("4721");
     open();
     enter("4721");
     QCOMPARE(window->cboLockKind->currentIndex(), 2);
@@ -356,7 +657,7 @@ void tst_frmteacher::wholeClassFromTheSchoolsServer() {
     }
     QVERIFY(other.sync().ok());
 
-    teacher::TeacherCode::set(world->settings, world->random, "4721");
+    keepCode("4721");
     open();
     window->show();
     enter("4721");

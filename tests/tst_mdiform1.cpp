@@ -7,6 +7,7 @@
 #include "info/frmhelp1.h"
 #include "practice/frmpractice.h"
 #include "teacher/frmteacher.h"
+#include "teacher/teachercode.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -72,6 +73,7 @@ class tst_mdiform1 : public QObject {
     void restoreGivesLaidOutSize_data();
     void restoreGivesLaidOutSize();
     void practiceLocksTheTeachersView();
+    void wrongCodesCountedAcrossViews();
     void styleIconsAreTheDesktopStyles_data();
     void styleIconsAreTheDesktopStyles();
 
@@ -354,6 +356,26 @@ void tst_mdiform1::practiceLocksTheTeachersView() {
     qobject_cast<QMdiSubWindow*>(practice->parentWidget())->close();
     QTRY_COMPARE(frame->area->activeSubWindow()->widget(), view);
     QVERIFY(!view->unlocked());
+}
+
+// Closing the teacher's view and opening it again does not start the wrong codes afresh.
+void tst_mdiform1::wrongCodesCountedAcrossViews() {
+    teacher::TeacherCode::write(world->settings, teacher::TeacherCode::make("4721"));
+    frame->mnuTeacher->trigger();
+    auto* view = frame->openWindow<frmTeacher>();
+    QVERIFY(view);
+    for (int i = 0; i < 5; ++i) {
+        view->txtCode->setText("1111");
+        view->cmdOpen->click();
+    }
+    QVERIFY(!view->cmdOpen->isEnabled());
+    qobject_cast<QMdiSubWindow*>(view->parentWidget())->close();
+    QTRY_VERIFY(!frame->openWindow<frmTeacher>());
+    frame->mnuTeacher->trigger();
+    view = frame->openWindow<frmTeacher>();
+    QVERIFY(view);
+    QVERIFY(!view->cmdOpen->isEnabled());
+    QVERIFY(view->lblCodeTrouble->text().endsWith("next try: 2"));
 }
 
 void tst_mdiform1::styleIconsAreTheDesktopStyles_data() {

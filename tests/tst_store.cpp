@@ -132,6 +132,8 @@ class tst_store : public QObject {
     void oneClassOnEveryMachine();
     void fetchedInBatches();
     void openedWhenFirstNeeded();
+    void classSettingsKeptInTheFile();
+    void classSettingsStayOffTheServer();
     void serverMadeAfresh();
 
   private:
@@ -396,6 +398,12 @@ void tst_store::migratesFirstLayout() {
     QCOMPARE(rounds[0].stars, 9);
     AnswerEntry more = answerFor("c1", 400);
     QVERIFY(store->recordAnswer(more).ok());
+    if (sqlite) { // a file of any earlier layout keeps the class's settings from now on
+        QVERIFY(store->setClassSettings({{"Teacher/CodeSalt", "00ff"}}).ok());
+        std::map<QString, QString> kept;
+        QVERIFY(store->classSettings(kept).ok());
+        QCOMPARE(kept.size(), size_t(1));
+    }
     store.reset();
 
     // The layout is the current one, its version recorded.
@@ -1031,6 +1039,49 @@ void tst_store::openedWhenFirstNeeded() {
     QVERIFY(record->children(children).ok());
     QVERIFY(QFile::exists(teacher::resultsFilePath()));
     QVERIFY(teacher::resultsFilePath().startsWith(tmp->path()));
+}
+
+// The class's own settings (the teacher code's salt and hash): each set replaces its value and
+// leaves the others, and the file keeps them for the next start.
+void tst_store::classSettingsKeptInTheFile() {
+    const QString path = tmp->path() + "/results.sqlite";
+    const QString odd = "it's; DROP TABLE class_settings; --\n\u00e9";
+    {
+        teacher::ClassRecord record(path, {});
+        std::map<QString, QString> kept{{"x", "y"}};
+        QVERIFY(record.classSettings(kept).ok());
+        QVERIFY(kept.empty());
+        QVERIFY(record.setClassSettings({{"Teacher/CodeSalt", "00ff"}, {"Teacher/CodeHash", odd}})
+                    .ok());
+        QVERIFY(record.setClassSettings({{"Teacher/CodeSalt", "a1b2"}}).ok());
+    }
+    const auto again = SqlStore::file(path);
+    std::map<QString, QString> kept;
+    QVERIFY(again->classSettings(kept).ok());
+    QCOMPARE(kept,
+             (std::map<QString, QString>{{"Teacher/CodeHash", odd}, {"Teacher/CodeSalt", "a1b2"}}));
+}
+
+// Only the results file keeps them: the school's server has no table of them, and another
+// machine of the class never fetches them.
+void tst_store::classSettingsStayOffTheServer() {
+    if (!pgUp) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    const ServerAddress server = pg.fresh();
+    SyncedStore a(SqlStore::file(tmp->path() + "/a.sqlite"), server);
+    SyncedStore b(SqlStore::file(tmp->path() + "/b.sqlite"), server);
+    QVERIFY(a.addChild("Mia", 1, nullptr).ok());
+    QVERIFY(a.setClassSettings({{"Teacher/CodeSalt", "00ff"}}).ok());
+    QVERIFY(a.sync().ok());
+    QVERIFY(b.sync().ok());
+    QCOMPARE(namesOf(b), QStringList({"Mia"}));
+    std::map<QString, QString> kept;
+    QVERIFY(b.classSettings(kept).ok());
+    QVERIFY(kept.empty());
+    QCOMPARE(serverCount(server, "SELECT count(*) FROM information_schema.tables "
+                                 "WHERE table_name = 'class_settings'"),
+             0);
+    QVERIFY(a.classSettings(kept).ok());
+    QCOMPARE(kept.size(), size_t(1));
 }
 
 int main(int argc, char** argv) {

@@ -1,0 +1,67 @@
+#include "teacher/codekeeper.h"
+
+#include "clock/settingkeys.h"
+#include "platform/resultsstore.h"
+#include "platform/settings.h"
+
+namespace teacher {
+
+CodeKeeper::CodeKeeper(platform::Settings& settings, platform::ResultsStore& record)
+    : settings(settings), record(record) {}
+
+const QString& CodeKeeper::saltName() {
+    static const QString name = settingkeys::kTeacherCodeSalt;
+    return name;
+}
+
+const QString& CodeKeeper::hashName() {
+    static const QString name = settingkeys::kTeacherCodeHash;
+    return name;
+}
+
+// A record that cannot be read keeps no code here; it shows no children either.
+KeptCode CodeKeeper::inRecord() {
+    std::map<QString, QString> kept;
+    if (!record.classSettings(kept).ok()) return {};
+    const auto salt = kept.find(saltName()), hash = kept.find(hashName());
+    if (salt == kept.end() || hash == kept.end()) return {};
+    return {salt->second, hash->second};
+}
+
+QString CodeKeeper::keepInRecord(const KeptCode& kept) {
+    return record.setClassSettings({{saltName(), kept.salt}, {hashName(), kept.hash}}).error;
+}
+
+CodeKeeper::Ask CodeKeeper::ask(QString* trouble) {
+    if (inRecord().isSet() || TeacherCode::isSet(settings)) return Ask::Enter;
+    std::vector<platform::ChildEntry> children;
+    if (const platform::StoreStatus s = record.children(children); !s.ok()) {
+        if (trouble) *trouble = s.error;
+        return Ask::Unread;
+    }
+    return children.empty() ? Ask::Choose : Ask::Missing;
+}
+
+bool CodeKeeper::open(const QString& code, QString* trouble) {
+    const KeptCode recorded = inRecord();
+    KeptCode kept = recorded.isSet() ? recorded : TeacherCode::read(settings);
+    if (!TeacherCode::matches(kept, code)) return false;
+    if (!TeacherCode::current(kept)) kept = TeacherCode::make(code);
+    if (kept != recorded)
+        if (const QString error = keepInRecord(kept); !error.isEmpty() && trouble) *trouble = error;
+    // Even a record that could not take it is opened by the same digits as horavio.conf.
+    if (TeacherCode::read(settings) != kept) TeacherCode::write(settings, kept);
+    return true;
+}
+
+bool CodeKeeper::choose(const QString& code, QString* trouble) {
+    const KeptCode fresh = TeacherCode::make(code);
+    if (!fresh.isSet()) return false;
+    const QString error = keepInRecord(fresh);
+    if (trouble) *trouble = error;
+    if (!error.isEmpty() && inRecord().isSet()) return false;
+    TeacherCode::write(settings, fresh);
+    return true;
+}
+
+} // namespace teacher

@@ -1,0 +1,49 @@
+// Where the teacher code is kept, and which one opens the teacher's view. The class record's
+// own code, when it holds one, belongs to the children in it and is the one asked for; else
+// horavio.conf's (installs from before the record kept one), which the record takes at the next
+// right entry. A record that holds children and no code anywhere never lets a new code be
+// chosen: whoever emptied horavio.conf would see the class.
+#pragma once
+
+#include "teacher/teachercode.h"
+
+namespace platform {
+class ResultsStore;
+class Settings;
+} // namespace platform
+
+namespace teacher {
+
+class CodeKeeper {
+  public:
+    enum class Ask {
+        Choose,  // a new class: the teacher chooses a code
+        Enter,   // the code kept
+        Missing, // children, but no code anywhere
+        Unread,  // no code in horavio.conf, and the record cannot be read: it may hold children
+    };
+
+    CodeKeeper(platform::Settings& settings, platform::ResultsStore& record);
+
+    // `trouble`: why the record cannot be read, for Unread.
+    Ask ask(QString* trouble = nullptr);
+    // Whether the code opens the view. When it does, the record and horavio.conf both keep it
+    // afterwards, in the form this version writes; `trouble` says why the record could not.
+    bool open(const QString& code, QString* trouble);
+    // A new code, kept by the record and by horavio.conf. Refused, saying why, when the record
+    // cannot take it and keeps a code of its own, which would go on being asked for.
+    bool choose(const QString& code, QString* trouble);
+
+    // The names the record keeps the code under, among the class's settings.
+    static const QString& saltName();
+    static const QString& hashName();
+
+  private:
+    KeptCode inRecord();
+    QString keepInRecord(const KeptCode& kept);
+
+    platform::Settings& settings;
+    platform::ResultsStore& record;
+};
+
+} // namespace teacher

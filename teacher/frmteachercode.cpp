@@ -1,0 +1,190 @@
+// The teacher's view, behind its code: the code page, which asks for the code kept with the
+// class (or for a new one, for a new class), waits longer and longer after wrong codes, and
+// opens the tabs behind it.
+#include "clock/settingkeys.h"
+#include "platform/clock.h"
+#include "platform/resultsstore.h"
+#include "platform/settings.h"
+#include "teacher/classrecord.h"
+#include "teacher/codekeeper.h"
+#include "teacher/codetries.h"
+#include "teacher/frmteacher.h"
+#include "teacher/progress.h"
+#include "teacher/teacherwidgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+using platform::resultsStore;
+using platform::settings;
+using teacher::CodeKeeper;
+using teacher::TeacherCode;
+using teacher::widgets::button;
+using teacher::widgets::codeBox;
+
+QWidget* frmTeacher::makeCodePage() {
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    layout->addStretch();
+    lblCode = new QLabel(page);
+    lblCode->setObjectName(QStringLiteral("lblCode"));
+    lblCode->setWordWrap(true);
+    lblCode->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(lblCode);
+    txtCode = codeBox(page, "txtCode");
+    txtCode->setAccessibleName(tr("Teacher code"));
+    txtCodeAgain = codeBox(page, "txtCodeAgain");
+    txtCodeAgain->setAccessibleName(tr("The same code again"));
+    cmdOpen = button(page, "cmdOpen", tr("Open"));
+    for (QWidget* w : std::initializer_list<QWidget*>{txtCode, txtCodeAgain, cmdOpen})
+        layout->addWidget(w, 0, Qt::AlignHCenter);
+    lblCodeTrouble = new QLabel(page);
+    lblCodeTrouble->setObjectName(QStringLiteral("lblCodeTrouble"));
+    lblCodeTrouble->setAlignment(Qt::AlignHCenter);
+    lblCodeTrouble->setWordWrap(true);
+    lblCodeTrouble->setStyleSheet(QStringLiteral("color: #b00020"));
+    layout->addWidget(lblCodeTrouble);
+    layout->addStretch();
+    connect(cmdOpen, &QPushButton::clicked, this, &frmTeacher::enterCode);
+    connect(txtCode, &QLineEdit::returnPressed, this, &frmTeacher::enterCode);
+    connect(txtCodeAgain, &QLineEdit::returnPressed, this, &frmTeacher::enterCode);
+    waiting = new QTimer(this);
+    waiting->setInterval(kWaitTickMilliseconds);
+    connect(waiting, &QTimer::timeout, this, &frmTeacher::showWait);
+    return page;
+}
+
+void frmTeacher::setUp() {
+    lock();
+    txtCode->setFocus();
+}
+
+void frmTeacher::lock() {
+    QString trouble;
+    const CodeKeeper::Ask ask = CodeKeeper(settings(), resultsStore()).ask(&trouble);
+    const bool closed = ask == CodeKeeper::Ask::Missing || ask == CodeKeeper::Ask::Unread;
+    if (ask == CodeKeeper::Ask::Unread)
+        lblCode->setText(tr("The teacher's view stays closed until the class record can be read, "
+                            "in case it holds children: %1")
+                             .arg(trouble));
+    else if (ask == CodeKeeper::Ask::Missing)
+        lblCode->setText(
+            tr("This class record holds children but no teacher code, and horavio.conf holds "
+               "none either, so the teacher's view stays closed. To open it, put back the "
+               "horavio.conf that held the teacher code. Or move the results file %1 somewhere "
+               "else: Horavio then starts a new, empty class, and the view asks for a new code.")
+                .arg(QDir::toNativeSeparators(teacher::resultsFilePath())));
+    else
+        lblCode->setText(ask == CodeKeeper::Ask::Choose
+                             ? tr("Choose a four-digit teacher code, and type it twice. The "
+                                  "class should not know it.")
+                             : tr("Type the teacher code."));
+    txtCode->setVisible(!closed);
+    cmdOpen->setVisible(!closed);
+    txtCodeAgain->setVisible(ask == CodeKeeper::Ask::Choose);
+    txtCode->clear();
+    txtCodeAgain->clear();
+    lblCodeTrouble->clear();
+    pages->setCurrentIndex(0);
+    poll->stop();
+    showWait();
+}
+
+bool frmTeacher::unlocked() const {
+    return pages->currentWidget() == tabs;
+}
+
+void frmTeacher::showWait() {
+    const double left = tries.waitLeft(platform::clock().secondsSinceMidnight());
+    const bool wait = left > 0;
+    // Read-only rather than disabled: the box keeps the keyboard for when the wait is over.
+    txtCode->setReadOnly(wait);
+    txtCodeAgain->setReadOnly(wait);
+    cmdOpen->setEnabled(!wait);
+    if (wait) {
+        // A count beside its name, not in a sentence: it reads right for one second and for
+        // many, in every language, without plural forms.
+        lblCodeTrouble->setText(
+            tr("That is not the teacher code. Seconds to wait before the next try: %1")
+                .arg(int(std::ceil(left))));
+        if (!waiting->isActive()) waiting->start();
+    } else if (waiting->isActive()) {
+        waiting->stop();
+        lblCodeTrouble->setText(tr("That is not the teacher code."));
+    }
+}
+
+void frmTeacher::enterCode() {
+    if (tries.waitLeft(platform::clock().secondsSinceMidnight()) > 0) {
+        showWait();
+        return;
+    }
+    const QString code = txtCode->text();
+    CodeKeeper keeper(settings(), resultsStore());
+    QString trouble;
+    switch (keeper.ask()) {
+    case CodeKeeper::Ask::Missing:
+    case CodeKeeper::Ask::Unread:
+        lock();
+        return;
+    case CodeKeeper::Ask::Choose:
+        if (!TeacherCode::wellFormed(code)) {
+            lblCodeTrouble->setText(tr("The code is four digits."));
+            return;
+        }
+        if (txtCodeAgain->text() != code) {
+            lblCodeTrouble->setText(tr("The two codes are not the same."));
+            txtCodeAgain->clear();
+            txtCodeAgain->setFocus();
+            return;
+        }
+        if (!keeper.choose(code, &trouble)) {
+            lblCodeTrouble->setText(trouble);
+            return;
+        }
+        break;
+    case CodeKeeper::Ask::Enter:
+        if (!keeper.open(code, &trouble)) {
+            tries.wrong(platform::clock().secondsSinceMidnight());
+            lblCodeTrouble->setText(tr("That is not the teacher code."));
+            txtCode->clear();
+            txtCode->setFocus();
+            showWait();
+            return;
+        }
+        break;
+    }
+    tries.right();
+    opened();
+    if (!trouble.isEmpty()) say(trouble);
+}
+
+void frmTeacher::opened() {
+    txtCode->clear();
+    txtCodeAgain->clear();
+    lblCodeTrouble->clear();
+    pages->setCurrentWidget(tabs);
+    {
+        const QSignalBlocker a(chkLock), b(cboLockKind), c(cboLockLevel);
+        chkLock->setChecked(settings().flag(settingkeys::kPracticeLocked, false));
+        cboLockKind->setCurrentIndex(
+            std::clamp(settings().number(settingkeys::kPracticeKind, 0), 0, teacher::kKinds - 1));
+        cboLockLevel->setCurrentIndex(
+            std::clamp(settings().number(settingkeys::kPracticeLevel, 0), 0, teacher::kLevels - 1));
+    }
+    fillServer();
+    refresh();
+    resultsStore().syncSoon();
+    poll->start();
+}
