@@ -12,8 +12,9 @@ class Speech : public QObject {
     Q_OBJECT
   public:
     // Whether a text in the language ("en", "de", "fr") can be said; when not, why not, in words
-    // for a tooltip. While the engines are still being looked over the answer is yes if there
-    // are any; availabilityChanged() tells when it is known.
+    // for a tooltip. Asking starts no engine: until a text in the language is first said the
+    // answer is yes if an engine is installed that an earlier start did not find voiceless for
+    // it; availabilityChanged() tells when the engines have been looked over.
     virtual bool available(const QString& language) = 0;
     virtual QString unavailableReason(const QString& language) = 0;
     // Asks for the text to be said and returns at once. One text is said at a time: a newer one

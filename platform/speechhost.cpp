@@ -9,8 +9,7 @@ namespace platform {
 SpeechHost::SpeechHost(QString language) : language(std::move(language)) {}
 
 void SpeechHost::open(const QStringList& engines) {
-    QList<EngineVoices> seen;
-    QStringList problems;
+    QStringList problems, voiceless;
     for (const QString& name : engines) {
         auto* tts = new QTextToSpeech(name, this);
         // An engine without an audio device says so in its error text while still "Ready".
@@ -19,8 +18,8 @@ void SpeechHost::open(const QStringList& engines) {
             delete tts;
             continue;
         }
-        seen.append(EngineVoices{name, tts->availableLocales()});
-        if (const auto choice = chooseVoice(language, seen)) {
+        if (const auto choice =
+                chooseVoice(language, {EngineVoices{name, tts->availableLocales()}})) {
             tts->setLocale(choice->locale);
             engine = tts;
             connect(engine, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) {
@@ -35,12 +34,13 @@ void SpeechHost::open(const QStringList& engines) {
                     [this](QTextToSpeech::ErrorReason, const QString& text) {
                         emit stateChanged(utterance, int(SpeechEngine::State::Error), text);
                     });
-            emit opened(name, problems);
+            emit opened(name, problems, voiceless);
             return;
         }
+        voiceless << name;
         delete tts;
     }
-    emit opened(QString(), problems);
+    emit opened(QString(), problems, voiceless);
 }
 
 void SpeechHost::say(int n, const QString& text) {

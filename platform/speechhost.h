@@ -24,8 +24,9 @@ class SpeechHost : public QObject {
     void stop();
 
   signals:
-    // engine is empty when none has a voice; problems lists the engines that could not start.
-    void opened(const QString& engine, const QStringList& problems);
+    // engine is empty when none has a voice; problems lists the engines that could not start,
+    // voiceless those that started without a voice for the language.
+    void opened(const QString& engine, const QStringList& problems, const QStringList& voiceless);
     // state is a SpeechEngine::State.
     void stateChanged(int utterance, int state, const QString& error);
 
