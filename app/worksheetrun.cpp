@@ -29,7 +29,8 @@ QString writeSheet(const commandline::WorksheetJob& job, const worksheet::SheetP
     const QString failed =
         platform::writeTo(platform::Stream::Out, worksheet::pdfOf(pages, title, paper));
     if (failed.isEmpty()) return {};
-    return worksheet::SheetPage::tr("Cannot write %1: %2").arg(shownName(job.output), failed);
+    return QCoreApplication::translate("commandline", "Cannot write to standard output: %1")
+        .arg(failed);
 }
 
 } // namespace

@@ -386,10 +386,10 @@ void tst_worksheetpdf::theLineThatSaysSo_data() {
                                           << notWritten + "No space left on device" << true;
     QTest::newRow("the PDF to a closed standard output")
         << R"(exec "$0" --worksheet read -o - >&-)" << 2
-        << "horavio: Cannot write standard output: Bad file descriptor" << false;
+        << "horavio: Cannot write to standard output: Bad file descriptor" << false;
     QTest::newRow("the PDF to a full standard output")
         << R"(exec "$0" --worksheet read -o - >/dev/full)" << 2
-        << "horavio: Cannot write standard output: No space left on device" << false;
+        << "horavio: Cannot write to standard output: No space left on device" << false;
     QTest::newRow("the PDF to standard output, standard error closed")
         << R"(exec "$0" --worksheet read -o - 2>&-)" << 1 << "" << false;
 }
