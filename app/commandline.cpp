@@ -2,6 +2,8 @@
 
 #include "platform/version.h"
 
+#include <limits>
+
 namespace commandline {
 namespace {
 
@@ -18,9 +20,11 @@ QString usage(const QString& name) {
                "  --help       show this help and exit\n"
                "  --version    show the name and version and exit\n"
                "\n"
-               "Worksheets, written to a PDF file without opening a window:\n"
+               "Worksheets, written to a PDF file without opening a window (each option once):\n"
                "  --worksheet KIND   read, draw, howlong or mixed\n"
-               "  -o, --output FILE  the PDF file to write (replaced whole, or left alone)\n"
+               "  -o, --output FILE  the PDF file to write (replaced whole, or left alone); a\n"
+               "                     pipe or device is written in place, and - writes the PDF\n"
+               "                     to standard output (the line saying so to standard error)\n"
                "  --level N          1 o'clock, 2 half past, 3 quarter hours, 4 five minutes,\n"
                "                     5 any minute (default 1)\n"
                "  --faces N          4, 6, 9 or 12 on a page (default 6)\n"
@@ -132,11 +136,18 @@ const SheetOption* sheetOption(const QString& a) {
     return nullptr;
 }
 
+// Digits only, as every number of the sheet is written: no sign, no blanks, no other base.
+std::optional<qulonglong> digits(const QString& text) {
+    if (text.isEmpty() || text.size() > 10) return std::nullopt;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    return text.toULongLong();
+}
+
 std::optional<int> wholeNumber(const QString& text, int low, int high) {
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    if (!ok || n < low || n > high) return std::nullopt;
-    return n;
+    const auto n = digits(text);
+    if (!n || *n < qulonglong(low) || *n > qulonglong(high)) return std::nullopt;
+    return int(*n);
 }
 
 // The reason a value does not fit, or empty.
@@ -170,12 +181,11 @@ QString setSheetOption(WorksheetJob& job, const QString& name, const QString& va
             return QStringLiteral("pages '%1' is not 1 to %2").arg(value).arg(worksheet::kMaxPages);
         s.pages = *n;
     } else if (name == QLatin1String("seed")) {
-        bool ok = false;
-        const uint seed = value.toUInt(&ok);
-        if (!ok || value.startsWith('+') || value.startsWith('-'))
+        const auto seed = digits(value);
+        if (!seed || *seed > std::numeric_limits<quint32>::max())
             return QStringLiteral("seed '%1' is not a whole number from 0 to 4294967295")
                 .arg(value);
-        s.seed = seed;
+        s.seed = quint32(*seed);
         job.seedGiven = true;
     } else if (name == QLatin1String("title")) {
         s.title = value;
@@ -210,6 +220,7 @@ Answer read(const QStringList& args) {
     WorksheetJob job;
     bool sheet = false;
     QString sheetOnly; // a worksheet option given without --worksheet
+    QStringList given; // the worksheet options so far, -o as --output
     bool options = true;
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -225,12 +236,15 @@ Answer read(const QStringList& args) {
             return {true, 0, QStringLiteral("Horavio %1\n").arg(platform::versionNumber()), {}, {}};
         if (const SheetOption* option = sheetOption(a)) {
             const QString name = QLatin1String(option->name);
-            if (name == QLatin1String("worksheet")) {
-                if (sheet) return usageError(args, QStringLiteral("--worksheet given twice"));
+            // A second value would silently win over the first: say so instead.
+            const QString same = name == QLatin1String("o") ? QStringLiteral("output") : name;
+            if (given.contains(same))
+                return usageError(args, QStringLiteral("option '%1' given twice").arg(a));
+            given << same;
+            if (name == QLatin1String("worksheet"))
                 sheet = true;
-            } else if (sheetOnly.isEmpty()) {
+            else if (sheetOnly.isEmpty())
                 sheetOnly = a;
-            }
             if (!option->value) {
                 setSheetSwitch(job, name);
                 continue;

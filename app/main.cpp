@@ -32,6 +32,7 @@ int answer(const QStringList& args, const commandline::Answer& a) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    platform::holdClosedStreams();
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);

@@ -9,6 +9,32 @@
 #include <QApplication>
 #include <QLocale>
 
+namespace {
+
+// "-", as for most programs, and the name that means the same: the PDF goes down a pipe.
+bool toStandardOutput(const QString& output) {
+    return output == QLatin1String("-") || output == QLatin1String("/dev/stdout");
+}
+
+QString shownName(const QString& output) {
+    return toStandardOutput(output) ? QCoreApplication::translate("commandline", "standard output")
+                                    : output;
+}
+
+// Empty when the PDF was written; otherwise what went wrong.
+QString writeSheet(const commandline::WorksheetJob& job, const worksheet::SheetPage& pages,
+                   const worksheet::Settings& settings, const QPageSize& paper) {
+    const QString title = worksheet::SheetPage::titleOf(settings);
+    if (!toStandardOutput(job.output)) return worksheet::writePdf(pages, title, job.output, paper);
+    const QString failed =
+        platform::writeTo(platform::Stream::Out, worksheet::pdfOf(pages, title, paper));
+    if (failed.isEmpty()) return {};
+    return QCoreApplication::translate("commandline", "Cannot write to standard output: %1")
+        .arg(failed);
+}
+
+} // namespace
+
 int writeWorksheet(int& argc, char** argv, const QStringList& args,
                    const commandline::WorksheetJob& job) {
     using platform::Stream;
@@ -29,18 +55,21 @@ int writeWorksheet(int& argc, char** argv, const QStringList& args,
     try {
         const worksheet::SheetPage pages(worksheet::makeSheet(settings),
                                          platform::programLanguage());
-        if (const QString failed = worksheet::writePdf(
-                pages, worksheet::SheetPage::titleOf(settings), job.output, paper);
-            !failed.isEmpty()) {
+        if (const QString failed = writeSheet(job, pages, settings, paper); !failed.isEmpty()) {
             platform::writeTo(Stream::Err,
                               QStringLiteral("%1: %2\n").arg(program, failed).toLocal8Bit());
             return 2;
         }
-        platform::writeTo(Stream::Out, QStringLiteral("%1: %2 pages, seed %3\n")
-                                           .arg(job.output)
-                                           .arg(pages.pageCount())
-                                           .arg(settings.seed)
-                                           .toLocal8Bit());
+        // Beside a PDF on standard output, the line goes where it cannot end up in the file.
+        const Stream said = toStandardOutput(job.output) ? Stream::Err : Stream::Out;
+        const QString line = QCoreApplication::translate("commandline", "%1: %n page(s), seed %2",
+                                                         nullptr, pages.pageCount())
+                                 .arg(shownName(job.output), QString::number(settings.seed));
+        if (const QString failed = platform::writeTo(said, (line + '\n').toLocal8Bit());
+            !failed.isEmpty()) {
+            platform::writeTo(Stream::Err, commandline::notWritten(args, failed).toLocal8Bit());
+            return 1;
+        }
     } catch (const platform::Failure& failure) {
         platform::writeTo(Stream::Err,
                           QStringLiteral("%1: %2\n").arg(program, failure.message()).toLocal8Bit());

@@ -20,10 +20,6 @@
         <translation>Wie viele Minuten sind es von %1 bis %2?</translation>
     </message>
     <message>
-        <source>It is %1. What time will it be in %2 minutes? Set the clock.</source>
-        <translation>Es ist %1. Wie spät ist es in %2 Minuten? Stelle die Uhr.</translation>
-    </message>
-    <message>
         <source>Well done! That is right.</source>
         <translation>Super! Das ist richtig.</translation>
     </message>
@@ -133,26 +129,6 @@
         <translation>Von einer Zahl zur nächsten geht der große Zeiger fünf Minuten weiter. Zähle den bunten Teil in Fünferschritten.</translation>
     </message>
     <message>
-        <source>The long hand is %1 little marks past the 12, not on the %1. Each little mark is one minute: that is %1 minutes.</source>
-        <translation>Der große Zeiger steht %1 kleine Striche nach der 12, nicht auf der %1. Jeder kleine Strich ist eine Minute: Das sind %1 Minuten.</translation>
-    </message>
-    <message>
-        <source>The long hand points at the %1. Count in fives from the 12: the %1 means %2 minutes.</source>
-        <translation>Der große Zeiger zeigt auf die %1. Zähle in Fünferschritten ab der 12: Die %1 bedeutet %2 Minuten.</translation>
-    </message>
-    <message>
-        <source>Each little mark is one minute: for %1 minutes the long hand goes %1 little marks past the 12, not to the %1. Turn it back.</source>
-        <translation>Jeder kleine Strich ist eine Minute: Für %1 Minuten geht der große Zeiger %1 kleine Striche über die 12 hinaus, nicht bis zur %1. Dreh ihn zurück.</translation>
-    </message>
-    <message>
-        <source>Count in fives from the 12: %1 minutes is at the %2. Turn the long hand back to the %2.</source>
-        <translation>Zähle in Fünferschritten ab der 12: %1 Minuten sind bei der %2. Dreh den großen Zeiger zurück auf die %2.</translation>
-    </message>
-    <message>
-        <source>Count in fives from the 12: %1 minutes is at the %2. Turn the long hand further round, to the %2.</source>
-        <translation>Zähle in Fünferschritten ab der 12: %1 Minuten sind bei der %2. Dreh den großen Zeiger weiter bis zur %2.</translation>
-    </message>
-    <message>
         <source>Follow the long hand through the shading again: that is five minutes too many.</source>
         <translation>Folge dem großen Zeiger noch einmal durch den bunten Teil: Das sind fünf Minuten zu viel.</translation>
     </message>
@@ -249,10 +225,6 @@
         <translation>Nicht ganz. Der große Zeiger stimmt. Der kleine Zeiger sollte %1 stehen.</translation>
     </message>
     <message>
-        <source>It is %1 minutes.</source>
-        <translation>Es sind %1 Minuten.</translation>
-    </message>
-    <message>
         <source>It is %1. Look at the light hands.</source>
         <translation>Es ist %1. Schau auf die hellen Zeiger.</translation>
     </message>
@@ -309,22 +281,6 @@
         <translation>eine halbe Stunde</translation>
     </message>
     <message>
-        <source>1½ hours</source>
-        <translation>1½ Stunden</translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation>1 Stunde</translation>
-    </message>
-    <message>
-        <source>%1½ hours</source>
-        <translation>%1½ Stunden</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 Stunden</translation>
-    </message>
-    <message>
         <source>How many hours from %1 to %2?</source>
         <translation>Wie viele Stunden sind es von %1 bis %2?</translation>
     </message>
@@ -337,16 +293,8 @@
         <translation>Es ist %1. Wie spät ist es in einer halben Stunde? Stelle die Uhr.</translation>
     </message>
     <message>
-        <source>It is %1. What time will it be in one hour? Set the clock.</source>
-        <translation>Es ist %1. Wie spät ist es in einer Stunde? Stelle die Uhr.</translation>
-    </message>
-    <message>
         <source>It is %1. What time will it be in an hour and a half? Set the clock.</source>
         <translation>Es ist %1. Wie spät ist es in eineinhalb Stunden? Stelle die Uhr.</translation>
-    </message>
-    <message>
-        <source>It is %1. What time will it be in %2 hours? Set the clock.</source>
-        <translation>Es ist %1. Wie spät ist es in %2 Stunden? Stelle die Uhr.</translation>
     </message>
     <message>
         <source>It takes %1.</source>
@@ -392,13 +340,75 @@
         <source>turning the hands the way the clock goes</source>
         <translation>die Zeiger vorwärts drehen, so wie die Uhr läuft</translation>
     </message>
-    <message>
-        <source>It is %1. What time will it be in one minute? Set the clock.</source>
-        <translation>Es ist %1. Wie spät ist es in einer Minute? Stelle die Uhr.</translation>
+    <message numerus="yes">
+        <source>%n½ hour(s)</source>
+        <translation>
+            <numerusform>%n½ Stunden</numerusform>
+            <numerusform>%n½ Stunden</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>It is 1 minute.</source>
-        <translation>Es ist 1 Minute.</translation>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %1. What time will it be in %n minute(s)? Set the clock.</source>
+        <translation>
+            <numerusform>Es ist %1. Wie spät ist es in einer Minute? Stelle die Uhr.</numerusform>
+            <numerusform>Es ist %1. Wie spät ist es in %n Minuten? Stelle die Uhr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %1. What time will it be in %n hour(s)? Set the clock.</source>
+        <translation>
+            <numerusform>Es ist %1. Wie spät ist es in einer Stunde? Stelle die Uhr.</numerusform>
+            <numerusform>Es ist %1. Wie spät ist es in %n Stunden? Stelle die Uhr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The long hand is %n little mark(s) past the 12, not on the %1. Each little mark is one minute: that is %n minute(s).</source>
+        <translation>
+            <numerusform>Der große Zeiger steht %n kleinen Strich nach der 12, nicht auf der %1. Jeder kleine Strich ist eine Minute: Das ist %n Minute.</numerusform>
+            <numerusform>Der große Zeiger steht %n kleine Striche nach der 12, nicht auf der %1. Jeder kleine Strich ist eine Minute: Das sind %n Minuten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The long hand points at the %1. Count in fives from the 12: the %1 means %n minute(s).</source>
+        <translation>
+            <numerusform>Der große Zeiger zeigt auf die %1. Zähle in Fünferschritten ab der 12: Die %1 bedeutet %n Minute.</numerusform>
+            <numerusform>Der große Zeiger zeigt auf die %1. Zähle in Fünferschritten ab der 12: Die %1 bedeutet %n Minuten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Each little mark is one minute: for %n minute(s) the long hand goes %n little mark(s) past the 12, not to the %1. Turn it back.</source>
+        <translation>
+            <numerusform>Jeder kleine Strich ist eine Minute: Für %n Minute geht der große Zeiger %n kleinen Strich über die 12 hinaus, nicht bis zur %1. Dreh ihn zurück.</numerusform>
+            <numerusform>Jeder kleine Strich ist eine Minute: Für %n Minuten geht der große Zeiger %n kleine Striche über die 12 hinaus, nicht bis zur %1. Dreh ihn zurück.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Count in fives from the 12: %n minute(s) is at the %1. Turn the long hand back to the %1.</source>
+        <translation>
+            <numerusform>Zähle in Fünferschritten ab der 12: %n Minute ist bei der %1. Dreh den großen Zeiger zurück auf die %1.</numerusform>
+            <numerusform>Zähle in Fünferschritten ab der 12: %n Minuten sind bei der %1. Dreh den großen Zeiger zurück auf die %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Count in fives from the 12: %n minute(s) is at the %1. Turn the long hand further round, to the %1.</source>
+        <translation>
+            <numerusform>Zähle in Fünferschritten ab der 12: %n Minute ist bei der %1. Dreh den großen Zeiger weiter bis zur %1.</numerusform>
+            <numerusform>Zähle in Fünferschritten ab der 12: %n Minuten sind bei der %1. Dreh den großen Zeiger weiter bis zur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %n minute(s).</source>
+        <translation>
+            <numerusform>Es ist %n Minute.</numerusform>
+            <numerusform>Es sind %n Minuten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -517,6 +527,10 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the PDF document could not be made</source>
+        <translation>das PDF-Dokument konnte nicht erstellt werden</translation>
     </message>
 </context>
 <context>
@@ -1239,10 +1253,6 @@
         <translation>die Datei ist leer.</translation>
     </message>
     <message>
-        <source>the file ends after %1 fields.</source>
-        <translation>die Datei endet nach %1 Feldern.</translation>
-    </message>
-    <message>
         <source>field %1 (&quot;%2&quot;) is not a number.</source>
         <translation>Feld %1 („%2“) ist keine Zahl.</translation>
     </message>
@@ -1288,9 +1298,19 @@
         <source>%1 KB</source>
         <translation>%1 KB</translation>
     </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 Bytes</translation>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends after %n field(s).</source>
+        <translation>
+            <numerusform>die Datei endet nach %n Feld.</numerusform>
+            <numerusform>die Datei endet nach %n Feldern.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1443,10 +1463,6 @@
         <translation>Öffnen</translation>
     </message>
     <message>
-        <source>Secure: at least %1 of the last %2 answers at that exercise and level right. Double-click a child to see their page.</source>
-        <translation>Sicher: mindestens %1 der letzten %2 Antworten in dieser Übung und Stufe richtig. Ein Doppelklick auf ein Kind zeigt seine Seite.</translation>
-    </message>
-    <message>
         <source>Most frequent mistakes</source>
         <translation>Häufigste Fehler</translation>
     </message>
@@ -1567,18 +1583,6 @@
         <translation>Das ist nicht der Code der Lehrkraft. Sekunden bis zum nächsten Versuch: %1</translation>
     </message>
     <message>
-        <source>No answers yet.</source>
-        <translation>Noch keine Antworten.</translation>
-    </message>
-    <message>
-        <source>%1 answers, %2 of them right.</source>
-        <translation>%1 Antworten, davon %2 richtig.</translation>
-    </message>
-    <message>
-        <source>%1 (%2 times)</source>
-        <translation>%1 (%2-mal)</translation>
-    </message>
-    <message>
         <source>Right</source>
         <translation>Richtig</translation>
     </message>
@@ -1655,10 +1659,6 @@
         <translation>Zuletzt mit dem Server verbunden: %1.</translation>
     </message>
     <message>
-        <source>%1 (once)</source>
-        <translation>%1 (einmal)</translation>
-    </message>
-    <message>
         <source>Right answers per week</source>
         <translation>Richtige Antworten pro Woche</translation>
     </message>
@@ -1669,6 +1669,13 @@
     <message>
         <source>Not right</source>
         <translation>Falsch</translation>
+    </message>
+    <message numerus="yes">
+        <source>Secure: at least %1 of the last %n answer(s) at that exercise and level right. Double-click a child to see their page.</source>
+        <translation>
+            <numerusform>Sicher: die letzte Antwort (%1 von %n) in dieser Übung und Stufe richtig. Ein Doppelklick auf ein Kind zeigt seine Seite.</numerusform>
+            <numerusform>Sicher: mindestens %1 der letzten %n Antworten in dieser Übung und Stufe richtig. Ein Doppelklick auf ein Kind zeigt seine Seite.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1827,6 +1834,36 @@
         <source>Secure</source>
         <translation>Sicher</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n time(s))</source>
+        <translation>
+            <numerusform>%1 (einmal)</numerusform>
+            <numerusform>%1 (%n-mal)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s)</source>
+        <translation>
+            <numerusform>%n Antwort</numerusform>
+            <numerusform>%n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them right</source>
+        <translation>
+            <numerusform>davon %n richtig</numerusform>
+            <numerusform>davon %n richtig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Noch keine Antworten.</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>The child&apos;s answers, then how many of them were right: &quot;5 answers, 3 of them right.&quot;</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>teaching</name>
@@ -1861,6 +1898,24 @@
     <message>
         <source>How long?</source>
         <translation>Wie lange?</translation>
+    </message>
+</context>
+<context>
+    <name>commandline</name>
+    <message numerus="yes">
+        <source>%1: %n page(s), seed %2</source>
+        <translation>
+            <numerusform>%1: %n Seite, Blattnummer %2</numerusform>
+            <numerusform>%1: %n Seiten, Blattnummer %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>Die Standardausgabe kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
 </TS>

@@ -20,10 +20,6 @@
         <translation>Combien de minutes de %1 à %2&#xa0;?</translation>
     </message>
     <message>
-        <source>It is %1. What time will it be in %2 minutes? Set the clock.</source>
-        <translation>Il est %1. Quelle heure sera-t-il dans %2 minutes&#xa0;? Règle l&apos;horloge.</translation>
-    </message>
-    <message>
         <source>Well done! That is right.</source>
         <translation>Bravo&#xa0;! C&apos;est juste.</translation>
     </message>
@@ -133,26 +129,6 @@
         <translation>D&apos;un nombre au suivant, la grande aiguille avance de cinq minutes. Compte la partie colorée de cinq en cinq.</translation>
     </message>
     <message>
-        <source>The long hand is %1 little marks past the 12, not on the %1. Each little mark is one minute: that is %1 minutes.</source>
-        <translation>La grande aiguille est %1 petits traits après le 12, pas sur le %1. Chaque petit trait vaut une minute&#xa0;: cela fait %1 minutes.</translation>
-    </message>
-    <message>
-        <source>The long hand points at the %1. Count in fives from the 12: the %1 means %2 minutes.</source>
-        <translation>La grande aiguille montre le %1. Compte de cinq en cinq depuis le 12&#xa0;: le %1 veut dire %2 minutes.</translation>
-    </message>
-    <message>
-        <source>Each little mark is one minute: for %1 minutes the long hand goes %1 little marks past the 12, not to the %1. Turn it back.</source>
-        <translation>Chaque petit trait vaut une minute&#xa0;: pour %1 minutes, la grande aiguille avance de %1 petits traits après le 12, pas jusqu&apos;au %1. Fais-la reculer.</translation>
-    </message>
-    <message>
-        <source>Count in fives from the 12: %1 minutes is at the %2. Turn the long hand back to the %2.</source>
-        <translation>Compte de cinq en cinq depuis le 12&#xa0;: %1 minutes, c&apos;est sur le %2. Fais reculer la grande aiguille jusqu&apos;au %2.</translation>
-    </message>
-    <message>
-        <source>Count in fives from the 12: %1 minutes is at the %2. Turn the long hand further round, to the %2.</source>
-        <translation>Compte de cinq en cinq depuis le 12&#xa0;: %1 minutes, c&apos;est sur le %2. Fais avancer la grande aiguille jusqu&apos;au %2.</translation>
-    </message>
-    <message>
         <source>Follow the long hand through the shading again: that is five minutes too many.</source>
         <translation>Suis encore la grande aiguille dans la partie colorée&#xa0;: cela fait cinq minutes de trop.</translation>
     </message>
@@ -249,10 +225,6 @@
         <translation>Pas tout à fait. La grande aiguille est bien placée. La petite aiguille doit être %1.</translation>
     </message>
     <message>
-        <source>It is %1 minutes.</source>
-        <translation>Cela fait %1 minutes.</translation>
-    </message>
-    <message>
         <source>It is %1. Look at the light hands.</source>
         <translation>Il est %1. Regarde les aiguilles claires.</translation>
     </message>
@@ -309,22 +281,6 @@
         <translation>une demi-heure</translation>
     </message>
     <message>
-        <source>1½ hours</source>
-        <translation>1 heure et demie</translation>
-    </message>
-    <message>
-        <source>1 hour</source>
-        <translation>1 heure</translation>
-    </message>
-    <message>
-        <source>%1½ hours</source>
-        <translation>%1 heures et demie</translation>
-    </message>
-    <message>
-        <source>%1 hours</source>
-        <translation>%1 heures</translation>
-    </message>
-    <message>
         <source>How many hours from %1 to %2?</source>
         <translation>Combien d&apos;heures de %1 à %2&#xa0;?</translation>
     </message>
@@ -337,16 +293,8 @@
         <translation>Il est %1. Quelle heure sera-t-il dans une demi-heure&#xa0;? Règle l&apos;horloge.</translation>
     </message>
     <message>
-        <source>It is %1. What time will it be in one hour? Set the clock.</source>
-        <translation>Il est %1. Quelle heure sera-t-il dans une heure&#xa0;? Règle l&apos;horloge.</translation>
-    </message>
-    <message>
         <source>It is %1. What time will it be in an hour and a half? Set the clock.</source>
         <translation>Il est %1. Quelle heure sera-t-il dans une heure et demie&#xa0;? Règle l&apos;horloge.</translation>
-    </message>
-    <message>
-        <source>It is %1. What time will it be in %2 hours? Set the clock.</source>
-        <translation>Il est %1. Quelle heure sera-t-il dans %2 heures&#xa0;? Règle l&apos;horloge.</translation>
     </message>
     <message>
         <source>It takes %1.</source>
@@ -392,13 +340,75 @@
         <source>turning the hands the way the clock goes</source>
         <translation>tourner les aiguilles dans le sens de l&apos;horloge</translation>
     </message>
-    <message>
-        <source>It is %1. What time will it be in one minute? Set the clock.</source>
-        <translation>Il est %1. Quelle heure sera-t-il dans une minute&#xa0;? Règle l&apos;horloge.</translation>
+    <message numerus="yes">
+        <source>%n½ hour(s)</source>
+        <translation>
+            <numerusform>%n heure et demie</numerusform>
+            <numerusform>%n heures et demie</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>It is 1 minute.</source>
-        <translation>Cela fait 1 minute.</translation>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %1. What time will it be in %n minute(s)? Set the clock.</source>
+        <translation>
+            <numerusform>Il est %1. Quelle heure sera-t-il dans une minute&#xa0;? Règle l&apos;horloge.</numerusform>
+            <numerusform>Il est %1. Quelle heure sera-t-il dans %n minutes&#xa0;? Règle l&apos;horloge.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %1. What time will it be in %n hour(s)? Set the clock.</source>
+        <translation>
+            <numerusform>Il est %1. Quelle heure sera-t-il dans une heure&#xa0;? Règle l&apos;horloge.</numerusform>
+            <numerusform>Il est %1. Quelle heure sera-t-il dans %n heures&#xa0;? Règle l&apos;horloge.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The long hand is %n little mark(s) past the 12, not on the %1. Each little mark is one minute: that is %n minute(s).</source>
+        <translation>
+            <numerusform>La grande aiguille est %n petit trait après le 12, pas sur le %1. Chaque petit trait vaut une minute&#xa0;: cela fait %n minute.</numerusform>
+            <numerusform>La grande aiguille est %n petits traits après le 12, pas sur le %1. Chaque petit trait vaut une minute&#xa0;: cela fait %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The long hand points at the %1. Count in fives from the 12: the %1 means %n minute(s).</source>
+        <translation>
+            <numerusform>La grande aiguille montre le %1. Compte de cinq en cinq depuis le 12&#xa0;: le %1 veut dire %n minute.</numerusform>
+            <numerusform>La grande aiguille montre le %1. Compte de cinq en cinq depuis le 12&#xa0;: le %1 veut dire %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Each little mark is one minute: for %n minute(s) the long hand goes %n little mark(s) past the 12, not to the %1. Turn it back.</source>
+        <translation>
+            <numerusform>Chaque petit trait vaut une minute&#xa0;: pour %n minute, la grande aiguille avance de %n petit trait après le 12, pas jusqu&apos;au %1. Fais-la reculer.</numerusform>
+            <numerusform>Chaque petit trait vaut une minute&#xa0;: pour %n minutes, la grande aiguille avance de %n petits traits après le 12, pas jusqu&apos;au %1. Fais-la reculer.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Count in fives from the 12: %n minute(s) is at the %1. Turn the long hand back to the %1.</source>
+        <translation>
+            <numerusform>Compte de cinq en cinq depuis le 12&#xa0;: %n minute, c&apos;est sur le %1. Fais reculer la grande aiguille jusqu&apos;au %1.</numerusform>
+            <numerusform>Compte de cinq en cinq depuis le 12&#xa0;: %n minutes, c&apos;est sur le %1. Fais reculer la grande aiguille jusqu&apos;au %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Count in fives from the 12: %n minute(s) is at the %1. Turn the long hand further round, to the %1.</source>
+        <translation>
+            <numerusform>Compte de cinq en cinq depuis le 12&#xa0;: %n minute, c&apos;est sur le %1. Fais avancer la grande aiguille jusqu&apos;au %1.</numerusform>
+            <numerusform>Compte de cinq en cinq depuis le 12&#xa0;: %n minutes, c&apos;est sur le %1. Fais avancer la grande aiguille jusqu&apos;au %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %n minute(s).</source>
+        <translation>
+            <numerusform>Cela fait %n minute.</numerusform>
+            <numerusform>Cela fait %n minutes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -517,6 +527,10 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the PDF document could not be made</source>
+        <translation>le document PDF n&apos;a pas pu être créé</translation>
     </message>
 </context>
 <context>
@@ -1239,10 +1253,6 @@
         <translation>le fichier est vide.</translation>
     </message>
     <message>
-        <source>the file ends after %1 fields.</source>
-        <translation>le fichier se termine après %1 champs.</translation>
-    </message>
-    <message>
         <source>field %1 (&quot;%2&quot;) is not a number.</source>
         <translation>le champ %1 («&#xa0;%2&#xa0;») n&apos;est pas un nombre.</translation>
     </message>
@@ -1288,9 +1298,19 @@
         <source>%1 KB</source>
         <translation>%1 Ko</translation>
     </message>
-    <message>
-        <source>%1 bytes</source>
-        <translation>%1 octets</translation>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends after %n field(s).</source>
+        <translation>
+            <numerusform>le fichier se termine après %n champ.</numerusform>
+            <numerusform>le fichier se termine après %n champs.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1443,10 +1463,6 @@
         <translation>Ouvrir</translation>
     </message>
     <message>
-        <source>Secure: at least %1 of the last %2 answers at that exercise and level right. Double-click a child to see their page.</source>
-        <translation>Acquis&#xa0;: au moins %1 des %2 dernières réponses justes dans cet exercice, à ce niveau. Double-cliquez sur un élève pour voir sa page.</translation>
-    </message>
-    <message>
         <source>Most frequent mistakes</source>
         <translation>Erreurs les plus fréquentes</translation>
     </message>
@@ -1567,18 +1583,6 @@
         <translation>Ce n&apos;est pas le code enseignant. Secondes à attendre avant le prochain essai&#xa0;: %1</translation>
     </message>
     <message>
-        <source>No answers yet.</source>
-        <translation>Pas encore de réponses.</translation>
-    </message>
-    <message>
-        <source>%1 answers, %2 of them right.</source>
-        <translation>%1 réponses, dont %2 justes.</translation>
-    </message>
-    <message>
-        <source>%1 (%2 times)</source>
-        <translation>%1 (%2 fois)</translation>
-    </message>
-    <message>
         <source>Right</source>
         <translation>Justes</translation>
     </message>
@@ -1655,10 +1659,6 @@
         <translation>Dernier contact avec le serveur&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>%1 (once)</source>
-        <translation>%1 (une fois)</translation>
-    </message>
-    <message>
         <source>Right answers per week</source>
         <translation>Réponses justes par semaine</translation>
     </message>
@@ -1669,6 +1669,13 @@
     <message>
         <source>Not right</source>
         <translation>Fausses</translation>
+    </message>
+    <message numerus="yes">
+        <source>Secure: at least %1 of the last %n answer(s) at that exercise and level right. Double-click a child to see their page.</source>
+        <translation>
+            <numerusform>Acquis&#xa0;: la dernière réponse (%1 sur %n) juste dans cet exercice, à ce niveau. Double-cliquez sur un élève pour voir sa page.</numerusform>
+            <numerusform>Acquis&#xa0;: au moins %1 des %n dernières réponses justes dans cet exercice, à ce niveau. Double-cliquez sur un élève pour voir sa page.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1827,6 +1834,36 @@
         <source>Secure</source>
         <translation>Acquis</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 (%n time(s))</source>
+        <translation>
+            <numerusform>%1 (une fois)</numerusform>
+            <numerusform>%1 (%n fois)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s)</source>
+        <translation>
+            <numerusform>%n réponse</numerusform>
+            <numerusform>%n réponses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them right</source>
+        <translation>
+            <numerusform>dont %n juste</numerusform>
+            <numerusform>dont %n justes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No answers yet.</source>
+        <translation>Pas encore de réponses.</translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>The child&apos;s answers, then how many of them were right: &quot;5 answers, 3 of them right.&quot;</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
 </context>
 <context>
     <name>teaching</name>
@@ -1861,6 +1898,24 @@
     <message>
         <source>How long?</source>
         <translation>Quelle durée&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>commandline</name>
+    <message numerus="yes">
+        <source>%1: %n page(s), seed %2</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n page, fiche numéro %2</numerusform>
+            <numerusform>%1&#xa0;: %n pages, fiche numéro %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>sortie standard</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <translation>Impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

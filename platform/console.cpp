@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace platform {
@@ -17,6 +18,17 @@ QString writeTo(Stream stream, const QByteArray& bytes) {
         done += n;
     }
     return {};
+}
+
+void holdClosedStreams() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // A folder opened for reading: a write to it fails as on a closed descriptor.
+        const int held = ::open("/", O_RDONLY | O_DIRECTORY);
+        if (held < 0 || held == fd) continue;
+        ::dup2(held, fd);
+        ::close(held);
+    }
 }
 
 } // namespace platform

@@ -12,4 +12,9 @@ enum class Stream { Out = 1, Err = 2 };
 // stream), or empty when they were.
 QString writeTo(Stream stream, const QByteArray& bytes);
 
+// A standard stream the program was started without (closed with ">&-") is held by a descriptor
+// that takes no bytes, so that no file, pipe or socket opened later takes its number: what is
+// written there fails as it would on the closed stream. Call first, before anything is opened.
+void holdClosedStreams();
+
 } // namespace platform

@@ -27,7 +27,8 @@ QString sizeText(qint64 bytes) {
         return QCoreApplication::translate("platform", "%1 MB").arg(bytes >> 20);
     if (bytes >= 1024 && bytes % 1024 == 0)
         return QCoreApplication::translate("platform", "%1 KB").arg(bytes >> 10);
-    return QCoreApplication::translate("platform", "%1 bytes").arg(bytes);
+    // The bounds are the program's own, far below 2 GB.
+    return QCoreApplication::translate("platform", "%n byte(s)", nullptr, int(bytes));
 }
 
 } // namespace
@@ -199,8 +200,8 @@ Field FileChannel::readField() {
         if (cut) failTooLarge();
         fail(fieldsRead == 0
                  ? QCoreApplication::translate("platform", "the file is empty.")
-                 : QCoreApplication::translate("platform", "the file ends after %1 fields.")
-                       .arg(fieldsRead));
+                 : QCoreApplication::translate("platform", "the file ends after %n field(s).",
+                                               nullptr, fieldsRead));
     }
     const qsizetype n = data.size();
     while (pos < n && (data[pos] == ' ' || data[pos] == '\t'))

@@ -34,7 +34,7 @@ void installTranslations(const QStringList& languages) {
     currentLanguage() = QStringLiteral("en");
     // The first of the user's languages that the program speaks; English is its own.
     for (const QString& language : languages) {
-        if (language == QLatin1String("en")) return;
+        if (language == QLatin1String("en")) break;
         auto mine = std::make_unique<QTranslator>();
         if (!QFileInfo::exists(ourTranslation(language)) || !mine->load(ourTranslation(language)))
             continue;
@@ -49,6 +49,13 @@ void installTranslations(const QStringList& languages) {
             qt = std::move(theirs);
         }
         return;
+    }
+    // The sources are English, but a count's words are chosen by number: English has its plural
+    // forms in a translation of their own.
+    auto english = std::make_unique<QTranslator>();
+    if (english->load(ourTranslation(QStringLiteral("en")))) {
+        QCoreApplication::installTranslator(english.get());
+        ours = std::move(english);
     }
 }
 

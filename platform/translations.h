@@ -5,7 +5,8 @@
 
 namespace platform {
 
-// Loads the translations for the system locale; with none for it the texts stay English.
+// Loads the translations for the system locale; with none for it the texts are English (with
+// English's plural forms, which come from a translation too).
 // Call again after the locale changes (tests do).
 void installTranslations();
 // The same for the given languages, most wanted first ("de", "fr", "en").

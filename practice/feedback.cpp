@@ -21,8 +21,7 @@ QString Feedback::durationText(int minutes) {
     const int hours = minutes / 60;
     const bool half = minutes % 60 != 0;
     if (hours == 0) return tr("half an hour");
-    if (hours == 1) return half ? tr("1½ hours") : tr("1 hour");
-    return (half ? tr("%1½ hours") : tr("%1 hours")).arg(hours);
+    return half ? tr("%n½ hour(s)", nullptr, hours) : tr("%n hour(s)", nullptr, hours);
 }
 
 QString Feedback::question(const Exercise& e, const QString& inWords) {
@@ -44,30 +43,24 @@ QString Feedback::question(const Exercise& e, const QString& inWords) {
             return tr("How many minutes from %1 to %2?")
                 .arg(timeText(e.time), timeText(e.answer()));
         }
-        if (e.minutes == 1)
-            return tr("It is %1. What time will it be in one minute? Set the clock.")
-                .arg(timeText(e.time));
         if (e.unit == Unit::Minutes || e.minutes % 30 != 0)
-            return tr("It is %1. What time will it be in %2 minutes? Set the clock.")
-                .arg(timeText(e.time))
-                .arg(e.minutes);
+            return tr("It is %1. What time will it be in %n minute(s)? Set the clock.", nullptr,
+                      e.minutes)
+                .arg(timeText(e.time));
         // Whole sentences: the length's words change with the words around them.
         if (e.minutes == 30)
             return tr("It is %1. What time will it be in half an hour? Set the clock.")
-                .arg(timeText(e.time));
-        if (e.minutes == 60)
-            return tr("It is %1. What time will it be in one hour? Set the clock.")
                 .arg(timeText(e.time));
         if (e.minutes == 90)
             return tr("It is %1. What time will it be in an hour and a half? Set the clock.")
                 .arg(timeText(e.time));
         if (e.minutes % 60 == 0)
-            return tr("It is %1. What time will it be in %2 hours? Set the clock.")
-                .arg(timeText(e.time))
-                .arg(e.minutes / 60);
-        return tr("It is %1. What time will it be in %2 minutes? Set the clock.")
-            .arg(timeText(e.time))
-            .arg(e.minutes);
+            return tr("It is %1. What time will it be in %n hour(s)? Set the clock.", nullptr,
+                      e.minutes / 60)
+                .arg(timeText(e.time));
+        return tr("It is %1. What time will it be in %n minute(s)? Set the clock.", nullptr,
+                  e.minutes)
+            .arg(timeText(e.time));
     }
     return {};
 }
@@ -237,35 +230,40 @@ QString Feedback::hourMistake(Mistake mistake, const Case& c, const Exercise& e)
     }
 }
 
+QString Feedback::minutesAsNumber(const Case& c) {
+    if (c.form == Form::Count)
+        return c.over ? tr("The long hand moves one minute for each little mark. Count the "
+                           "little marks in the shading, not the numbers.")
+                      : tr("The long hand moves five minutes from one number to the next. Count "
+                           "the shading in fives.");
+    if (c.form == Form::Read)
+        return c.over ? tr("The long hand is %n little mark(s) past the 12, not on the %1. "
+                           "Each little mark is one minute: that is %n minute(s).",
+                           nullptr, c.minute)
+                            .arg(c.minute)
+                      : tr("The long hand points at the %1. Count in fives from the 12: the %1 "
+                           "means %n minute(s).",
+                           nullptr, c.minute)
+                            .arg(c.minute / 5);
+    if (c.minute % 5 != 0)
+        return tr("Each little mark is one minute: for %n minute(s) the long hand goes %n "
+                  "little mark(s) past the 12, not to the %1. Turn it back.",
+                  nullptr, c.minute)
+            .arg(c.minute);
+    return (c.over ? tr("Count in fives from the 12: %n minute(s) is at the %1. Turn the long "
+                        "hand back to the %1.",
+                        nullptr, c.minute)
+                   : tr("Count in fives from the 12: %n minute(s) is at the %1. Turn the long "
+                        "hand further round, to the %1.",
+                        nullptr, c.minute))
+        .arg(c.minute / 5);
+}
+
 // The long hand in the wrong place, or the minutes misread or miscounted.
 QString Feedback::minuteMistake(Mistake mistake, const Case& c) {
     switch (mistake) {
     case Mistake::MinutesAsNumber:
-        if (c.form == Form::Count)
-            return c.over
-                       ? tr("The long hand moves one minute for each little mark. Count the "
-                            "little marks in the shading, not the numbers.")
-                       : tr("The long hand moves five minutes from one number to the next. Count "
-                            "the shading in fives.");
-        if (c.form == Form::Read)
-            return c.over ? tr("The long hand is %1 little marks past the 12, not on the %1. Each "
-                               "little mark is one minute: that is %1 minutes.")
-                                .arg(c.minute)
-                          : tr("The long hand points at the %1. Count in fives from the 12: the %1 "
-                               "means %2 minutes.")
-                                .arg(c.minute / 5)
-                                .arg(c.minute);
-        if (c.minute % 5 != 0)
-            return tr("Each little mark is one minute: for %1 minutes the long hand goes %1 little "
-                      "marks past the 12, not to the %1. Turn it back.")
-                .arg(c.minute);
-        return (c.over
-                    ? tr("Count in fives from the 12: %1 minutes is at the %2. Turn the long hand "
-                         "back to the %2.")
-                    : tr("Count in fives from the 12: %1 minutes is at the %2. Turn the long hand "
-                         "further round, to the %2."))
-            .arg(c.minute)
-            .arg(c.minute / 5);
+        return minutesAsNumber(c);
     case Mistake::OffByFive:
         if (c.form == Form::Count)
             return c.over
@@ -323,8 +321,7 @@ QString Feedback::minuteMistake(Mistake mistake, const Case& c) {
 QString Feedback::rightAnswer(const Exercise& e) {
     if (e.kind == Kind::HowLong && e.askMinutes) {
         if (e.unit != Unit::Minutes) return tr("It takes %1.").arg(durationText(e.minutes));
-        if (e.minutes == 1) return tr("It is 1 minute.");
-        return tr("It is %1 minutes.").arg(e.minutes);
+        return tr("It is %n minute(s).", nullptr, e.minutes);
     }
     // Reading, the dark hands are the right ones; the light ones are what the child read.
     if (e.kind == Kind::ReadClock) return tr("The clock shows %1.").arg(timeText(e.time));

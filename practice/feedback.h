@@ -40,6 +40,9 @@ class Feedback {
     struct Case;
     static QString hourMistake(Mistake mistake, const Case& c, const Exercise& e);
     static QString minuteMistake(Mistake mistake, const Case& c);
+    // The minutes taken for the number the long hand points at, or that number for the minutes:
+    // the one explanation that counts the minutes and little marks out loud.
+    static QString minutesAsNumber(const Case& c);
 };
 
 } // namespace practice

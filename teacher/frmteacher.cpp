@@ -137,10 +137,10 @@ QWidget* frmTeacher::makeClassTab() {
     auto* lblLegend = new QLabel(legend, page);
     lblLegend->setObjectName(QStringLiteral("lblLegend"));
     layout->addWidget(lblLegend);
-    auto* rule = new QLabel(tr("Secure: at least %1 of the last %2 answers at that exercise and "
-                               "level right. Double-click a child to see their page.")
-                                .arg(teacher::kSecureRight)
-                                .arg(teacher::kRecent),
+    auto* rule = new QLabel(tr("Secure: at least %1 of the last %n answer(s) at that exercise and "
+                               "level right. Double-click a child to see their page.",
+                               nullptr, teacher::kRecent)
+                                .arg(teacher::kSecureRight),
                             page);
     rule->setWordWrap(true);
     layout->addWidget(rule);
@@ -268,13 +268,9 @@ void frmTeacher::fillChild() {
     int right = 0;
     for (const platform::AnswerEntry& a : answers)
         right += a.mistake == teacher::kRight ? 1 : 0;
-    lblChildSummary->setText(
-        answers.empty() ? tr("No answers yet.")
-                        : tr("%1 answers, %2 of them right.").arg(answers.size()).arg(right));
+    lblChildSummary->setText(Names::answers(int(answers.size()), right));
     for (const teacher::MistakeCount& m : teacher::rankMistakes(answers))
-        lstMistakes->addItem(m.count == 1
-                                 ? tr("%1 (once)").arg(Names::mistake(m.code))
-                                 : tr("%1 (%2 times)").arg(Names::mistake(m.code)).arg(m.count));
+        lstMistakes->addItem(Names::mistake(m));
     const std::vector<teacher::Tally> tallies = teacher::rightOverTime(answers);
     const bool weeks = tallies.size() > 1 && tallies[0].from.daysTo(tallies[1].from) == 7;
     chart->setTitle(weeks ? tr("Right answers per week") : tr("Right answers per day"));

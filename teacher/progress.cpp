@@ -127,6 +127,18 @@ QString Names::mistake(const QString& code) {
     return code;
 }
 
+QString Names::mistake(const MistakeCount& m) {
+    return tr("%1 (%n time(s))", nullptr, m.count).arg(mistake(m.code));
+}
+
+QString Names::answers(int answered, int right) {
+    if (answered == 0) return tr("No answers yet.");
+    // Two counts, each with its own plural: "1 réponse, dont 1 juste", "5 réponses, dont 3 justes".
+    //: The child's answers, then how many of them were right: "5 answers, 3 of them right."
+    return tr("%1, %2.").arg(tr("%n answer(s)", nullptr, answered),
+                             tr("%n of them right", nullptr, right));
+}
+
 QString Names::sureness(Sureness sureness) {
     switch (sureness) {
     case Sureness::NotTried:

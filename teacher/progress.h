@@ -66,7 +66,11 @@ class Names {
     // What a child does when making the mistake: "swaps the hands". An unknown code is shown
     // as it is.
     static QString mistake(const QString& code);
+    // The mistake and how often it was made: "swaps the hands (3 times)".
+    static QString mistake(const MistakeCount& mistake);
     static QString sureness(Sureness sureness);
+    // A child's answers counted: "5 answers, 3 of them right.", or that there are none yet.
+    static QString answers(int answered, int right);
 };
 
 } // namespace teacher

@@ -14,6 +14,7 @@
 #include "platform/translations.h"
 #include "practice/feedback.h"
 #include "practice/frmpractice.h"
+#include "teacher/progress.h"
 #include "worksheet/frmworksheet.h"
 
 #include <QAction>
@@ -93,6 +94,55 @@ QStringList overflowing(QWidget* window) {
     return out;
 }
 
+// One message of a .ts file as the translator left it.
+struct Entry {
+    QString context, source;
+    bool numerus = false;
+    QStringList forms; // the translation, or its plural forms
+    bool unfinished = false;
+};
+
+QList<Entry> entriesOf(const QString& file, QString& error) {
+    QFile ts(QStringLiteral(HORAVIO_SOURCE_DIR "/i18n/") + file);
+    if (!ts.open(QIODevice::ReadOnly)) {
+        error = ts.errorString();
+        return {};
+    }
+    QXmlStreamReader xml(&ts);
+    QList<Entry> out;
+    QString context;
+    while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            Entry e;
+            e.context = context;
+            e.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            out.append(e);
+        } else if (xml.name() == QLatin1String("source") && !out.isEmpty()) {
+            out.last().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") && !out.isEmpty()) {
+            Entry& e = out.last();
+            e.unfinished = !xml.attributes().value(QLatin1String("type")).isEmpty();
+            if (!e.numerus) e.forms << xml.readElementText();
+        } else if (xml.name() == QLatin1String("numerusform") && !out.isEmpty()) {
+            out.last().forms << xml.readElementText();
+        }
+    }
+    if (xml.hasError()) error = xml.errorString();
+    return out;
+}
+
+// Texts that count something, with their plural forms: context and source.
+QStringList countedIn(const QList<Entry>& entries) {
+    QStringList out;
+    for (const Entry& e : entries)
+        if (e.numerus) out << e.context + QStringLiteral(" | ") + e.source;
+    out.sort();
+    return out;
+}
+
 } // namespace
 
 class tst_translations : public QObject {
@@ -104,6 +154,9 @@ class tst_translations : public QObject {
     void captionsInTheUsersLanguage();
     void everyEntryTranslated_data();
     void everyEntryTranslated();
+    void pluralFormsInEveryLanguage();
+    void countsInWords_data();
+    void countsInWords();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
     void timesInSentences_data();
@@ -183,27 +236,130 @@ void tst_translations::everyEntryTranslated_data() {
 // A text added to the program without its translations fails here.
 void tst_translations::everyEntryTranslated() {
     QFETCH(QString, file);
-    QFile ts(QStringLiteral(HORAVIO_SOURCE_DIR "/i18n/") + file);
-    QVERIFY(ts.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&ts);
-    QString source;
+    QString error;
+    const QList<Entry> entries = entriesOf(file, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QStringList untranslated;
-    int messages = 0;
-    while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
-        if (!xml.isStartElement()) continue;
-        if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            // A plural's forms are elements of their own inside it.
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            ++messages;
-            if (!type.isEmpty() || text.isEmpty()) untranslated << source;
-        }
+    for (const Entry& e : entries) {
+        const bool empty = std::any_of(e.forms.begin(), e.forms.end(),
+                                       [](const QString& form) { return form.isEmpty(); });
+        if (e.unfinished || e.forms.isEmpty() || empty) untranslated << e.source;
     }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QVERIFY(messages > 50);
+    QVERIFY(entries.size() > 50);
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(" | ")));
+}
+
+// A text that counts has its singular and plural in every language, English's own included:
+// the same texts in the three files, each with its two forms.
+void tst_translations::pluralFormsInEveryLanguage() {
+    QString error;
+    const QList<Entry> german = entriesOf(QStringLiteral("horavio_de.ts"), error);
+    const QList<Entry> french = entriesOf(QStringLiteral("horavio_fr.ts"), error);
+    const QList<Entry> english = entriesOf(QStringLiteral("horavio_en.ts"), error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(countedIn(german).size() >= 15);
+    QCOMPARE(countedIn(french), countedIn(german));
+    QCOMPARE(countedIn(english), countedIn(german));
+    for (const QList<Entry>* file : {&german, &french, &english})
+        for (const Entry& e : *file) {
+            if (file == &english) QVERIFY2(e.numerus, qPrintable(e.source));
+            if (!e.numerus) continue;
+            QVERIFY2(e.source.contains(QStringLiteral("%n")), qPrintable(e.source));
+            QVERIFY2(e.forms.size() == 2, qPrintable(e.source));
+        }
+}
+
+void tst_translations::countsInWords_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("minutes"); // the length Practice gives as the answer
+    QTest::addColumn<QString>("hours");   // n and a half hours
+    QTest::addColumn<QString>("answers"); // a child's n answers, all right
+    QTest::addColumn<QString>("right");   // five answers, n of them right
+    QTest::addColumn<QString>("times");   // a mistake made n times (never 0)
+    QTest::newRow("English, 0") << QByteArray("en") << 0 << "It is 0 minutes."
+                                << "half an hour"
+                                << "No answers yet."
+                                << "5 answers, 0 of them right."
+                                << "";
+    QTest::newRow("English, 1") << QByteArray("en") << 1 << "It is 1 minute."
+                                << "1½ hours"
+                                << "1 answer, 1 of them right."
+                                << "5 answers, 1 of them right."
+                                << "swaps the hands (once)";
+    QTest::newRow("English, 2") << QByteArray("en") << 2 << "It is 2 minutes."
+                                << "2½ hours"
+                                << "2 answers, 2 of them right."
+                                << "5 answers, 2 of them right."
+                                << "swaps the hands (2 times)";
+    QTest::newRow("English, 5") << QByteArray("en") << 5 << "It is 5 minutes."
+                                << "5½ hours"
+                                << "5 answers, 5 of them right."
+                                << "5 answers, 5 of them right."
+                                << "swaps the hands (5 times)";
+    QTest::newRow("German, 0: plural") << QByteArray("de") << 0 << "Es sind 0 Minuten."
+                                       << "eine halbe Stunde"
+                                       << "Noch keine Antworten."
+                                       << "5 Antworten, davon 0 richtig."
+                                       << "";
+    QTest::newRow("German, 1") << QByteArray("de") << 1 << "Es ist 1 Minute."
+                               << "1½ Stunden"
+                               << "1 Antwort, davon 1 richtig."
+                               << "5 Antworten, davon 1 richtig."
+                               << "verwechselt die Zeiger (einmal)";
+    QTest::newRow("German, 2") << QByteArray("de") << 2 << "Es sind 2 Minuten."
+                               << "2½ Stunden"
+                               << "2 Antworten, davon 2 richtig."
+                               << "5 Antworten, davon 2 richtig."
+                               << "verwechselt die Zeiger (2-mal)";
+    QTest::newRow("German, 5") << QByteArray("de") << 5 << "Es sind 5 Minuten."
+                               << "5½ Stunden"
+                               << "5 Antworten, davon 5 richtig."
+                               << "5 Antworten, davon 5 richtig."
+                               << "verwechselt die Zeiger (5-mal)";
+    QTest::newRow("French, 0: singular") << QByteArray("fr") << 0 << "Cela fait 0 minute."
+                                         << "une demi-heure"
+                                         << "Pas encore de réponses."
+                                         << "5 réponses, dont 0 juste."
+                                         << "";
+    QTest::newRow("French, 1") << QByteArray("fr") << 1 << "Cela fait 1 minute."
+                               << "1 heure et demie"
+                               << "1 réponse, dont 1 juste."
+                               << "5 réponses, dont 1 juste."
+                               << "inverse les aiguilles (une fois)";
+    QTest::newRow("French, 2") << QByteArray("fr") << 2 << "Cela fait 2 minutes."
+                               << "2 heures et demie"
+                               << "2 réponses, dont 2 justes."
+                               << "5 réponses, dont 2 justes."
+                               << "inverse les aiguilles (2 fois)";
+    QTest::newRow("French, 5") << QByteArray("fr") << 5 << "Cela fait 5 minutes."
+                               << "5 heures et demie"
+                               << "5 réponses, dont 5 justes."
+                               << "5 réponses, dont 5 justes."
+                               << "inverse les aiguilles (5 fois)";
+}
+
+// Each count is worded by its number as the language words it: English and German take the
+// singular for 1 only, French for 0 and 1.
+void tst_translations::countsInWords() {
+    QFETCH(QByteArray, language);
+    QFETCH(int, n);
+    QFETCH(QString, minutes);
+    QFETCH(QString, hours);
+    QFETCH(QString, answers);
+    QFETCH(QString, right);
+    QFETCH(QString, times);
+    speak(language);
+    practice::Exercise e;
+    e.kind = practice::Kind::HowLong;
+    e.askMinutes = true;
+    e.minutes = n;
+    QCOMPARE(practice::Feedback::rightAnswer(e), minutes);
+    QCOMPARE(practice::Feedback::durationText(n * 60 + 30), hours);
+    QCOMPARE(teacher::Names::answers(n, n), answers);
+    QCOMPARE(teacher::Names::answers(5, n), right);
+    if (!times.isEmpty())
+        QCOMPARE(teacher::Names::mistake({QStringLiteral("handsSwapped"), n, {}}), times);
 }
 
 void tst_translations::captionsFitTheirControls_data() {

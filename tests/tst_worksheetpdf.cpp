@@ -2,11 +2,19 @@
 #include "worksheet/sheetpage.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -14,6 +22,7 @@ namespace {
 struct Run {
     int status;
     QString out, err;
+    QByteArray bytes; // standard output as it came
 };
 
 Run run(const QString& program, const QStringList& args, const QStringList& env = {}) {
@@ -29,10 +38,62 @@ Run run(const QString& program, const QStringList& args, const QStringList& env 
         e.insert(pair.section('=', 0, 0), pair.section('=', 1));
     p.setProcessEnvironment(e);
     p.start(program, args);
-    if (!p.waitForFinished(120000)) return {-1, {}, QStringLiteral("did not finish")};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromLocal8Bit(p.readAllStandardOutput()),
-            QString::fromLocal8Bit(p.readAllStandardError())};
+    if (!p.waitForFinished(120000)) return {-1, {}, QStringLiteral("did not finish"), {}};
+    const QByteArray out = p.readAllStandardOutput();
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromLocal8Bit(out),
+            QString::fromLocal8Bit(p.readAllStandardError()), out};
+}
+
+// The program as a shell starts it, named $0, with the output file as $1.
+Run shell(const QString& command, const QString& output) {
+    return run(QStringLiteral("/bin/sh"),
+               {QStringLiteral("-c"), command, QStringLiteral(HORAVIO_PROGRAM), output});
+}
+
+// Whatever a pipe is given until its last writer closes it, read on a thread of its own while
+// the program writes. The pipe is held open from the start, so the reader never waits on its
+// name, which the program might have replaced.
+class PipeReader {
+  public:
+    explicit PipeReader(const QString& path)
+        : fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK)), reader([this] {
+              pollfd wanted{fd, POLLIN, 0};
+              char buffer[4096];
+              while (fd >= 0 && ::poll(&wanted, 1, -1) > 0) {
+                  const ssize_t n = ::read(fd, buffer, sizeof buffer);
+                  if (n > 0) got.append(buffer, n);
+                  if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) break;
+              }
+          }) {}
+    ~PipeReader() {
+        if (reader.joinable()) finish();
+    }
+    // Until a first writer has come and gone, the reader waits: be that writer for a moment,
+    // through the pipe itself rather than its name.
+    QByteArray finish() {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        if (const int writer = ::open(self.constData(), O_WRONLY | O_NONBLOCK); writer >= 0)
+            ::close(writer);
+        reader.join();
+        if (fd >= 0) ::close(fd);
+        return got;
+    }
+
+  private:
+    int fd;
+    QByteArray got;
+    std::thread reader;
+};
+
+// Pages of a PDF given as bytes, as pdfinfo counts them; -1 when it is not a PDF.
+int pagesOf(const QByteArray& bytes, const QString& dir) {
+    QFile file(dir + QStringLiteral("/read-back.pdf"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return -1;
+    file.close();
+    const Run info = run(QStringLiteral("pdfinfo"), {file.fileName()});
+    file.remove();
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n")).match(info.out);
+    return info.status == 0 && m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 // Dark rings as large as a clock: each is one face's rim (with the ticks and hands inside that
@@ -91,6 +152,13 @@ class tst_worksheetpdf : public QObject {
     void inGerman();
     void badCommandLines_data();
     void badCommandLines();
+    void intoAPipe();
+    void toStandardOutput_data();
+    void toStandardOutput();
+    void theLineThatSaysSo_data();
+    void theLineThatSaysSo();
+    void throughALink();
+    void aDeviceStaysADevice();
 
   private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -229,6 +297,23 @@ void tst_worksheetpdf::badCommandLines_data() {
         << QStringList{"--level", "3"} << "option '--level' needs --worksheet";
     QTest::newRow("--worksheet twice")
         << QStringList{"--worksheet", "read", "--worksheet", "draw", "-o", o} << "given twice";
+    QTest::newRow("-o twice") << QStringList{"--worksheet", "read", "-o", o, "-o", "@DIR@/b.pdf"}
+                              << "option '-o' given twice";
+    QTest::newRow("-o, then --output")
+        << QStringList{"--worksheet", "read", "-o", o, "--output", "@DIR@/b.pdf"}
+        << "option '--output' given twice";
+    QTest::newRow("--level twice")
+        << QStringList{"--worksheet", "read", "--level", "2", "--level", "4", "-o", o}
+        << "option '--level' given twice";
+    QTest::newRow("a switch twice")
+        << QStringList{"--worksheet", "read", "--answers", "-o", o, "--answers"}
+        << "option '--answers' given twice";
+    QTest::newRow("pages with a plus sign, as the seed")
+        << QStringList{"--worksheet", "read", "--pages", "+5", "-o", o} << "pages '+5' is not";
+    QTest::newRow("pages with a blank before")
+        << QStringList{"--worksheet", "read", "--pages", " 5", "-o", o} << "pages ' 5' is not";
+    QTest::newRow("a seed with a plus sign")
+        << QStringList{"--worksheet", "read", "--seed", "+5", "-o", o} << "seed '+5' is not";
     QTest::newRow("a folder that is not there")
         << QStringList{"--worksheet", "read", "-o", "@DIR@/missing/sheet.pdf"} << "Cannot write";
     QTest::newRow("a folder where the file should be")
@@ -248,6 +333,119 @@ void tst_worksheetpdf::badCommandLines() {
     // Nothing written, not even a part of a file.
     QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{});
+}
+
+// A pipe is written in place, as a shell's ">" writes it: it stays a pipe and gets the PDF.
+void tst_worksheetpdf::intoAPipe() {
+    const QString fifo = dir->filePath(QStringLiteral("printer"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    PipeReader reader(fifo);
+    const Run made = run(HORAVIO_PROGRAM, QStringList{"--worksheet", "read", "-o", fifo} + kTimes);
+    const QByteArray got = reader.finish();
+    QVERIFY2(made.status == 0, qPrintable(made.err));
+    struct stat st;
+    QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+    QCOMPARE(pagesOf(got, dir->path()), 1);
+    QCOMPARE(made.out, fifo + QStringLiteral(": 1 page, seed 42\n"));
+    // Nothing was made beside it.
+    QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{"printer"});
+}
+
+void tst_worksheetpdf::toStandardOutput_data() {
+    QTest::addColumn<QString>("output");
+    QTest::newRow("-") << "-";
+    QTest::newRow("/dev/stdout") << "/dev/stdout";
+}
+
+// horavio --worksheet ... -o - | lpr: the PDF alone on standard output, the line on standard
+// error.
+void tst_worksheetpdf::toStandardOutput() {
+    QFETCH(QString, output);
+    const Run made = run(HORAVIO_PROGRAM,
+                         QStringList{"--worksheet", "read", "--answers", "-o", output} + kTimes);
+    QCOMPARE(made.status, 0);
+    QVERIFY(made.bytes.startsWith("%PDF-"));
+    QVERIFY(made.bytes.trimmed().endsWith("%%EOF"));
+    QCOMPARE(pagesOf(made.bytes, dir->path()), 2);
+    QVERIFY2(made.err.endsWith(QStringLiteral("standard output: 2 pages, seed 42\n")),
+             qPrintable(made.err));
+}
+
+void tst_worksheetpdf::theLineThatSaysSo_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("written"); // the PDF file is there afterwards
+    const QString notWritten =
+        QStringLiteral("horavio: the answer could not be written to standard output: ");
+    QTest::newRow("standard output closed") << R"(exec "$0" --worksheet read -o "$1" >&-)" << 1
+                                            << notWritten + "Bad file descriptor" << true;
+    QTest::newRow("standard output full") << R"(exec "$0" --worksheet read -o "$1" >/dev/full)" << 1
+                                          << notWritten + "No space left on device" << true;
+    QTest::newRow("the PDF to a closed standard output")
+        << R"(exec "$0" --worksheet read -o - >&-)" << 2
+        << "horavio: Cannot write to standard output: Bad file descriptor" << false;
+    QTest::newRow("the PDF to a full standard output")
+        << R"(exec "$0" --worksheet read -o - >/dev/full)" << 2
+        << "horavio: Cannot write to standard output: No space left on device" << false;
+    QTest::newRow("the PDF to standard output, standard error closed")
+        << R"(exec "$0" --worksheet read -o - 2>&-)" << 1 << "" << false;
+}
+
+// Checked as --help's answer is: a line that could not be written is a failure.
+void tst_worksheetpdf::theLineThatSaysSo() {
+    QFETCH(QString, command);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    QFETCH(bool, written);
+    const Run r = shell(command, pdf);
+    QCOMPARE(r.status, status);
+    QVERIFY2(said.isEmpty() ? r.err.isEmpty() : r.err.contains(said + '\n'), qPrintable(r.err));
+    QCOMPARE(QFileInfo::exists(pdf), written);
+}
+
+// A link is written through: the file it names gets the PDF, and the link stays a link.
+void tst_worksheetpdf::throughALink() {
+    const QString notes = dir->filePath(QStringLiteral("notes.txt"));
+    const QString link = dir->filePath(QStringLiteral("sheet-link.pdf"));
+    QVERIFY(QFile::link(notes, link));
+    {
+        QFile f(notes);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("notes\n");
+    }
+    const Run made = run(HORAVIO_PROGRAM, QStringList{"--worksheet", "read", "-o", link} + kTimes);
+    QVERIFY2(made.status == 0, qPrintable(made.err));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QFile f(notes);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(pagesOf(f.readAll(), dir->path()), 1);
+}
+
+// As root a new file could be renamed over a device node: /dev/full stays the device it is, and
+// the PDF it cannot take is a failure. The one device a test may aim at.
+void tst_worksheetpdf::aDeviceStaysADevice() {
+    if (::geteuid() != 0) QSKIP("only root can replace a device node");
+    const char* full = "/dev/full";
+    struct stat st;
+    QCOMPARE(::lstat(full, &st), 0);
+    QVERIFY(S_ISCHR(st.st_mode));
+    const dev_t device = st.st_rdev;
+    const Run r =
+        run(HORAVIO_PROGRAM, QStringList{"--worksheet", "read", "-o", QString::fromLatin1(full)});
+    const bool intact = ::lstat(full, &st) == 0 && S_ISCHR(st.st_mode) && st.st_rdev == device;
+    if (!intact) {
+        // Put the machine's device back before saying so.
+        ::unlink(full);
+        ::mknod(full, S_IFCHR | 0666, makedev(1, 7));
+        ::chmod(full, 0666);
+    }
+    QVERIFY2(intact, "/dev/full was replaced");
+    QCOMPARE(r.status, 2);
+    QVERIFY2(r.err.contains(QStringLiteral("Cannot write /dev/full: No space left on device")),
+             qPrintable(r.err));
 }
 
 QTEST_MAIN(tst_worksheetpdf)

@@ -1,10 +1,12 @@
 #include "worksheet/sheetfile.h"
 
+#include "platform/outputfile.h"
+
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace worksheet {
 namespace {
@@ -19,28 +21,30 @@ void paintAll(const SheetPage& pages, QPainter& painter, QPagedPaintDevice& devi
 
 } // namespace
 
-QString writePdf(const SheetPage& pages, const QString& title, const QString& path,
-                 const QPageSize& size) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return SheetPage::tr("Cannot write %1: %2").arg(path, file.errorString());
+QByteArray pdfOf(const SheetPage& pages, const QString& title, const QPageSize& size) {
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&document);
         pdf.setCreator(QStringLiteral("Horavio"));
         pdf.setTitle(title);
         // The page's own margins: the layout leaves its own, and printers add theirs.
         pdf.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
         QPainter painter;
-        if (!painter.begin(&pdf)) {
-            file.cancelWriting();
-            return SheetPage::tr("Cannot write %1: %2").arg(path, file.errorString());
-        }
+        if (!painter.begin(&pdf)) return {};
         const QRectF paper(QPointF(), pdf.pageLayout().fullRectPixels(pdf.resolution()).size());
         paintAll(pages, painter, pdf, paper, size);
-        painter.end();
+        if (!painter.end()) return {};
     }
-    if (!file.commit()) return SheetPage::tr("Cannot write %1: %2").arg(path, file.errorString());
-    return {};
+    return document.data();
+}
+
+QString writePdf(const SheetPage& pages, const QString& title, const QString& path,
+                 const QPageSize& size) {
+    const QByteArray document = pdfOf(pages, title, size);
+    const QString failed = document.isEmpty() ? SheetPage::tr("the PDF document could not be made")
+                                              : platform::writeOutputFile(path, document);
+    return failed.isEmpty() ? QString() : SheetPage::tr("Cannot write %1: %2").arg(path, failed);
 }
 
 bool print(const SheetPage& pages, QPrinter& printer) {

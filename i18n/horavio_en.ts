@@ -1,0 +1,138 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>Feedback</name>
+    <message numerus="yes">
+        <source>%n½ hour(s)</source>
+        <translation>
+            <numerusform>%n½ hours</numerusform>
+            <numerusform>%n½ hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n hour</numerusform>
+            <numerusform>%n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %1. What time will it be in %n minute(s)? Set the clock.</source>
+        <translation>
+            <numerusform>It is %1. What time will it be in one minute? Set the clock.</numerusform>
+            <numerusform>It is %1. What time will it be in %n minutes? Set the clock.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %1. What time will it be in %n hour(s)? Set the clock.</source>
+        <translation>
+            <numerusform>It is %1. What time will it be in one hour? Set the clock.</numerusform>
+            <numerusform>It is %1. What time will it be in %n hours? Set the clock.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The long hand is %n little mark(s) past the 12, not on the %1. Each little mark is one minute: that is %n minute(s).</source>
+        <translation>
+            <numerusform>The long hand is %n little mark past the 12, not on the %1. Each little mark is one minute: that is %n minute.</numerusform>
+            <numerusform>The long hand is %n little marks past the 12, not on the %1. Each little mark is one minute: that is %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The long hand points at the %1. Count in fives from the 12: the %1 means %n minute(s).</source>
+        <translation>
+            <numerusform>The long hand points at the %1. Count in fives from the 12: the %1 means %n minute.</numerusform>
+            <numerusform>The long hand points at the %1. Count in fives from the 12: the %1 means %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Each little mark is one minute: for %n minute(s) the long hand goes %n little mark(s) past the 12, not to the %1. Turn it back.</source>
+        <translation>
+            <numerusform>Each little mark is one minute: for %n minute the long hand goes %n little mark past the 12, not to the %1. Turn it back.</numerusform>
+            <numerusform>Each little mark is one minute: for %n minutes the long hand goes %n little marks past the 12, not to the %1. Turn it back.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Count in fives from the 12: %n minute(s) is at the %1. Turn the long hand back to the %1.</source>
+        <translation>
+            <numerusform>Count in fives from the 12: %n minute is at the %1. Turn the long hand back to the %1.</numerusform>
+            <numerusform>Count in fives from the 12: %n minutes is at the %1. Turn the long hand back to the %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Count in fives from the 12: %n minute(s) is at the %1. Turn the long hand further round, to the %1.</source>
+        <translation>
+            <numerusform>Count in fives from the 12: %n minute is at the %1. Turn the long hand further round, to the %1.</numerusform>
+            <numerusform>Count in fives from the 12: %n minutes is at the %1. Turn the long hand further round, to the %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %n minute(s).</source>
+        <translation>
+            <numerusform>It is %n minute.</numerusform>
+            <numerusform>It is %n minutes.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>commandline</name>
+    <message numerus="yes">
+        <source>%1: %n page(s), seed %2</source>
+        <translation>
+            <numerusform>%1: %n page, seed %2</numerusform>
+            <numerusform>%1: %n pages, seed %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmTeacher</name>
+    <message numerus="yes">
+        <source>Secure: at least %1 of the last %n answer(s) at that exercise and level right. Double-click a child to see their page.</source>
+        <translation>
+            <numerusform>Secure: the last answer (%1 of %n) at that exercise and level right. Double-click a child to see their page.</numerusform>
+            <numerusform>Secure: at least %1 of the last %n answers at that exercise and level right. Double-click a child to see their page.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file ends after %n field(s).</source>
+        <translation>
+            <numerusform>the file ends after %n field.</numerusform>
+            <numerusform>the file ends after %n fields.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>teacher::Names</name>
+    <message numerus="yes">
+        <source>%1 (%n time(s))</source>
+        <translation>
+            <numerusform>%1 (once)</numerusform>
+            <numerusform>%1 (%n times)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s)</source>
+        <translation>
+            <numerusform>%n answer</numerusform>
+            <numerusform>%n answers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them right</source>
+        <translation>
+            <numerusform>%n of them right</numerusform>
+            <numerusform>%n of them right</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
