@@ -1624,6 +1624,13 @@
         <source>Not right</source>
         <translation>Falsch</translation>
     </message>
+    <message numerus="yes">
+        <source>%n children are on the class list; the first %1 are shown.</source>
+        <translation>
+            <numerusform>Auf der Klassenliste steht %n Kind; die ersten %1 werden angezeigt.</numerusform>
+            <numerusform>Auf der Klassenliste stehen %n Kinder; nur die ersten %1 werden angezeigt.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>platform::ChildPicture</name>

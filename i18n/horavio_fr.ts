@@ -1624,6 +1624,13 @@
         <source>Not right</source>
         <translation>Fausses</translation>
     </message>
+    <message numerus="yes">
+        <source>%n children are on the class list; the first %1 are shown.</source>
+        <translation>
+            <numerusform>La liste de la classe compte %n enfant&#xa0;; les %1 premiers sont affichés.</numerusform>
+            <numerusform>La liste de la classe compte %n enfants&#xa0;; seuls les %1 premiers sont affichés.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>platform::ChildPicture</name>

@@ -57,6 +57,7 @@ class SqlStore : public platform::ResultsStore {
     // Counted by the database: one query instead of every answer read.
     platform::StoreStatus recentTallies(int recent,
                                         std::vector<platform::RecentTally>& out) override;
+    platform::StoreStatus childTallies(const QString& child, platform::ChildTallies& out) override;
     int waiting() override;
 
     // The outbox: what waits (up to `limit` answers and rounds each), taking it in on the

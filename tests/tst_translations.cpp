@@ -195,7 +195,8 @@ void tst_translations::everyEntryTranslated() {
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            const QString text = xml.readElementText();
+            // A text with a number has a form for each plural, all of them needed.
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             ++messages;
             if (!type.isEmpty() || text.isEmpty()) untranslated << source;
         }
