@@ -1037,6 +1037,13 @@
         <source>To keep each child&apos;s results, add the children&apos;s names in the teacher&apos;s view.</source>
         <translation>Pour garder les résultats de chaque enfant, ajoutez les prénoms des enfants dans l&apos;espace enseignant.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n children are on the class list; the first %1 are shown.</source>
+        <translation>
+            <numerusform>La liste de la classe compte %n enfant&#xa0;; les %1 premiers sont affichés.</numerusform>
+            <numerusform>La liste de la classe compte %n enfants&#xa0;; seuls les %1 premiers sont affichés.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmWelcome</name>
