@@ -17,12 +17,14 @@ double marginOf(double height) {
     return std::max(4.0, height / 12);
 }
 
-// The name wrapped at `width`: between words where it can be, anywhere in a word too long for a
-// line. The lines hold every character of the name, in order.
-QStringList wrapped(const QString& text, const QFont& font, double width, double* widest) {
+// The name wrapped at `width` between words, or, `anywhere`, inside a word too long for a line.
+// The lines hold every character of the name, in order.
+QStringList wrapped(const QString& text, const QFont& font, double width, double* widest,
+                    bool anywhere = true) {
     QTextLayout layout(text, font);
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(anywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                : QTextOption::WordWrap);
     layout.setTextOption(option);
     QStringList lines;
     *widest = 0;
@@ -62,7 +64,7 @@ ChildButton::NameLayout ChildButton::layoutFor(const QSize& size) const {
     const QRectF inside =
         QRectF(QPointF(0, 0), QSizeF(size)).adjusted(margin, margin, -margin, -margin);
     NameLayout out;
-    out.beside = inside.width() >= 1.6 * inside.height();
+    out.beside = inside.width() >= 2 * inside.height();
     const QRectF textRoom =
         out.beside ? inside.adjusted(inside.height() + margin, 0, 0, 0) : inside;
     const int full = pixelsOf(font());
@@ -72,7 +74,8 @@ ChildButton::NameLayout ChildButton::layoutFor(const QSize& size) const {
     for (int pixels = full; pixels >= 1; --pixels) {
         out.font.setPixelSize(pixels);
         double widest = 0;
-        out.lines = wrapped(text(), out.font, textRoom.width(), &widest);
+        // A word is cut only when even the least size cannot hold it on a line.
+        out.lines = wrapped(text(), out.font, textRoom.width(), &widest, pixels <= least);
         textHeight = out.lines.size() * QFontMetricsF(out.font).lineSpacing();
         if (widest > textRoom.width() + 0.5) continue;
         if (out.beside ? textHeight <= textRoom.height()

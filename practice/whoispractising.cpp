@@ -110,7 +110,7 @@ void WhoIsPractising::placeButtons() {
                                        kButtonArea.height());
     ChildButton* guest = guestButton();
     names->setGeometry(area);
-    if (placeGrid(area.width(), true) <= area.height()) {
+    if (placeGrid(area.width(), true) <= area.height() + 1) { // a pixel for the rounding
         grid->resize(area.size());
         names->verticalScrollBar()->setValue(0);
         guest->move(guest->pos() + area.topLeft()); // placed in the grid's pixels
@@ -143,12 +143,24 @@ int WhoIsPractising::placeGrid(int width, bool guestAmong) {
                                            int(std::lround(cellHeight * scale * kNameShare)))));
     // A row as tall as its longest name needs, so that no name is ever cut.
     const int buttonWidth = int((cellWidth - kGap) * scale);
-    std::vector<double> rowHeight(rows, cellHeight);
+    std::vector<double> needed(rows, 0.0);
     for (int i = 0; i < n; ++i) {
         choices[i]->setFont(font);
-        rowHeight[i / columns] =
-            std::max(rowHeight[i / columns], choices[i]->leastHeight(buttonWidth) / scale + kGap);
+        needed[i / columns] =
+            std::max(needed[i / columns], choices[i]->leastHeight(buttonWidth) / scale + kGap);
     }
+    // The other rows give up some of their height to a taller one, down to the least.
+    for (int round = 0; round < 3; ++round) {
+        double taller = 0;
+        int others = 0;
+        for (const double h : needed)
+            h > cellHeight ? taller += h : ++others;
+        if (others > 0)
+            cellHeight = std::clamp((areaHeight - taller) / others, kLeastHeight, cellHeight);
+    }
+    std::vector<double> rowHeight(rows);
+    for (int r = 0; r < rows; ++r)
+        rowHeight[r] = std::max(cellHeight, needed[r]);
     const double height = std::accumulate(rowHeight.begin(), rowHeight.end(), 0.0);
     double top = std::max(0.0, (areaHeight - height) / 2);
     for (int i = 0; i < n; ++i) {

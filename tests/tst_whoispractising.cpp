@@ -77,8 +77,10 @@ void tst_whoispractising::everyNameWhole_data() {
     QTest::addColumn<int>("leastPixels"); // the smallest name a child reads from their seat
     QTest::addColumn<bool>("inSight");    // every name in sight, nothing to scroll
     const QString longest(64, QLatin1Char('W'));
-    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
-        const QString at = QStringLiteral(" at %1 x %2").arg(screen.width()).arg(screen.height());
+    // The window as the frame shows it maximized, under the frame's menu bar.
+    for (const QSize screen : {QSize(1366, 768 - 40), QSize(1920, 1080 - 40)}) {
+        const QString at =
+            QStringLiteral(" at %1 x %2").arg(screen.width()).arg(screen.height() + 40);
         const int least = screen.height() / 64;
         QTest::addRow("a class of 30%s", qPrintable(at)) << screen << kClass << least << true;
         QTest::addRow("a class of 30 with a long double name%s", qPrintable(at))
