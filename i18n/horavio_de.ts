@@ -1077,6 +1077,13 @@
         <source>To keep each child&apos;s results, add the children&apos;s names in the teacher&apos;s view.</source>
         <translation>Damit die Ergebnisse jedes Kindes gespeichert werden, tragen Sie die Namen der Kinder in der Lehreransicht ein.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n children are on the class list; the first %1 are shown.</source>
+        <translation>
+            <numerusform>Auf der Klassenliste steht %n Kind; die ersten %1 werden angezeigt.</numerusform>
+            <numerusform>Auf der Klassenliste stehen %n Kinder; nur die ersten %1 werden angezeigt.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmWelcome</name>
@@ -1675,6 +1682,13 @@
         <translation>
             <numerusform>Sicher: die letzte Antwort (%1 von %n) in dieser Übung und Stufe richtig. Ein Doppelklick auf ein Kind zeigt seine Seite.</numerusform>
             <numerusform>Sicher: mindestens %1 der letzten %n Antworten in dieser Übung und Stufe richtig. Ein Doppelklick auf ein Kind zeigt seine Seite.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children are on the class list; the first %1 are shown.</source>
+        <translation>
+            <numerusform>Auf der Klassenliste steht %n Kind; die ersten %1 werden angezeigt.</numerusform>
+            <numerusform>Auf der Klassenliste stehen %n Kinder; nur die ersten %1 werden angezeigt.</numerusform>
         </translation>
     </message>
 </context>

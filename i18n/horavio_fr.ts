@@ -1077,6 +1077,13 @@
         <source>To keep each child&apos;s results, add the children&apos;s names in the teacher&apos;s view.</source>
         <translation>Pour garder les résultats de chaque enfant, ajoutez les prénoms des enfants dans l&apos;espace enseignant.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n children are on the class list; the first %1 are shown.</source>
+        <translation>
+            <numerusform>La liste de la classe compte %n enfant&#xa0;; les %1 premiers sont affichés.</numerusform>
+            <numerusform>La liste de la classe compte %n enfants&#xa0;; seuls les %1 premiers sont affichés.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmWelcome</name>
@@ -1675,6 +1682,13 @@
         <translation>
             <numerusform>Acquis&#xa0;: la dernière réponse (%1 sur %n) juste dans cet exercice, à ce niveau. Double-cliquez sur un élève pour voir sa page.</numerusform>
             <numerusform>Acquis&#xa0;: au moins %1 des %n dernières réponses justes dans cet exercice, à ce niveau. Double-cliquez sur un élève pour voir sa page.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children are on the class list; the first %1 are shown.</source>
+        <translation>
+            <numerusform>La liste de la classe compte %n enfant&#xa0;; les %1 premiers sont affichés.</numerusform>
+            <numerusform>La liste de la classe compte %n enfants&#xa0;; seuls les %1 premiers sont affichés.</numerusform>
         </translation>
     </message>
 </context>

@@ -63,6 +63,40 @@ StoreStatus ResultsStore::recentTallies(int recent, std::vector<RecentTally>& ou
     return {};
 }
 
+ChildTallies talliesOf(const std::vector<AnswerEntry>& answers) {
+    ChildTallies out;
+    std::map<QString, MistakeTally> mistakes;
+    std::map<QDate, DayTally> days;
+    for (const AnswerEntry& a : answers) {
+        const bool right = a.mistake == QLatin1String("right");
+        ++out.answered;
+        out.right += right ? 1 : 0;
+        DayTally& d = days[a.when.toLocalTime().date()];
+        ++d.answered;
+        d.right += right ? 1 : 0;
+        if (right || a.mistake.isEmpty()) continue;
+        MistakeTally& m = mistakes[a.mistake];
+        m.code = a.mistake;
+        ++m.count;
+        if (!m.last.isValid() || a.when > m.last) m.last = a.when;
+    }
+    for (const auto& [code, m] : mistakes)
+        out.mistakes.push_back(m);
+    for (const auto& [day, d] : days) {
+        out.days.push_back(d);
+        out.days.back().day = day;
+    }
+    return out;
+}
+
+StoreStatus ResultsStore::childTallies(const QString& child, ChildTallies& out) {
+    out = {};
+    std::vector<AnswerEntry> given;
+    if (StoreStatus s = answers(child, given); !s.ok()) return s;
+    out = talliesOf(given);
+    return {};
+}
+
 ResultsStore& ResultsStore::real() {
     static NoStore none;
     return provided ? *provided : none;

@@ -60,6 +60,28 @@ struct RecentTally {
     int right = 0;
 };
 
+// One child's answers counted for their page in the teacher's view: how many and how many right,
+// each mistake made (how often, and when last), and the answers of each day by the local
+// calendar. Right answers are not mistakes.
+struct MistakeTally {
+    QString code;
+    int count = 0;
+    QDateTime last; // the latest answer with this mistake
+};
+struct DayTally {
+    QDate day;
+    int answered = 0;
+    int right = 0;
+};
+struct ChildTallies {
+    int answered = 0;
+    int right = 0;
+    std::vector<MistakeTally> mistakes; // in no particular order
+    std::vector<DayTally> days;         // oldest first, only days with answers
+};
+// The same counted from the answers themselves.
+ChildTallies talliesOf(const std::vector<AnswerEntry>& answers);
+
 // The school's server as this computer last found it.
 struct ServerState {
     bool set = false;      // a server is named
@@ -72,6 +94,10 @@ struct ServerState {
 class ResultsStore {
   public:
     static constexpr int kPictures = 8;
+    // The most children a class list shows, in Practice and in the teacher's view: a school may
+    // keep several classes in one record, but a list longer than this is no class. The rest are
+    // counted and said, not shown.
+    static constexpr int kMostShown = 500;
 
     virtual ~ResultsStore() = default;
     // Whether results are being kept, and if not, why.
@@ -95,6 +121,8 @@ class ResultsStore {
     // Every child's last `recent` answers at each kind and level they tried, counted; in no
     // particular order. Worked out from answers() unless a store counts them itself.
     virtual StoreStatus recentTallies(int recent, std::vector<RecentTally>& out);
+    // A child's answers counted for their page; from answers() unless a store counts them itself.
+    virtual StoreStatus childTallies(const QString& child, ChildTallies& out);
 
     // The class's own settings, kept with its children (the teacher code's salt and hash), by
     // name: those of the results file only, never sent to the school's server. Setting writes

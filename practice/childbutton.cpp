@@ -4,6 +4,45 @@
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextLayout>
+#include <cmath>
+
+namespace {
+
+// Under the picture the name takes at most this share of the button, on two lines at the
+// button's own size; a longer one may take more lines, up to kMostText, at a smaller size.
+constexpr double kRoomyText = 0.5, kMostText = 0.75;
+
+double marginOf(double height) {
+    return std::max(4.0, height / 12);
+}
+
+// The name wrapped at `width` between words, or, `anywhere`, inside a word too long for a line.
+// The lines hold every character of the name, in order.
+QStringList wrapped(const QString& text, const QFont& font, double width, double* widest,
+                    bool anywhere = true) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(anywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                : QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    *widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        *widest = std::max(*widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+int pixelsOf(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+}
+
+} // namespace
 
 ChildButton::ChildButton(const QString& name, int picture, QWidget* parent)
     : QPushButton(name, parent), drawn(picture) {
@@ -15,6 +54,61 @@ void ChildButton::setChild(const QString& name, int picture) {
     setAccessibleName(name);
     drawn = picture;
     update();
+}
+
+// The largest size from the button's own down at which the name fits: first on at most two
+// lines in a tall button, then on as many as it needs; only a box too small for any size a child
+// can read gets a smaller one still.
+ChildButton::NameLayout ChildButton::layoutFor(const QSize& size) const {
+    const double margin = marginOf(size.height());
+    const QRectF inside =
+        QRectF(QPointF(0, 0), QSizeF(size)).adjusted(margin, margin, -margin, -margin);
+    NameLayout out;
+    out.beside = inside.width() >= 2 * inside.height();
+    const QRectF textRoom =
+        out.beside ? inside.adjusted(inside.height() + margin, 0, 0, 0) : inside;
+    const int full = pixelsOf(font());
+    const int least = std::max(1, int(std::lround(full * kLeastText)));
+    out.font = font();
+    double textHeight = 0;
+    for (int pixels = full; pixels >= 1; --pixels) {
+        out.font.setPixelSize(pixels);
+        double widest = 0;
+        // A word is cut only when even the least size cannot hold it on a line.
+        out.lines = wrapped(text(), out.font, textRoom.width(), &widest, pixels <= least);
+        textHeight = out.lines.size() * QFontMetricsF(out.font).lineSpacing();
+        if (widest > textRoom.width() + 0.5) continue;
+        if (out.beside ? textHeight <= textRoom.height()
+                       : (out.lines.size() <= 2 && textHeight <= kRoomyText * inside.height()) ||
+                             (pixels <= least && textHeight <= kMostText * inside.height()))
+            break;
+    }
+    if (out.beside) {
+        out.pictureBox = QRectF(inside.topLeft(), QSizeF(inside.height(), inside.height()));
+        out.textBox = textRoom;
+    } else {
+        textHeight = std::max(textHeight, QFontMetricsF(out.font).lineSpacing() * 1.2);
+        out.textBox =
+            QRectF(inside.left(), inside.bottom() - textHeight, inside.width(), textHeight);
+        out.pictureBox = inside.adjusted(0, 0, 0, -textHeight);
+    }
+    return out;
+}
+
+int ChildButton::leastHeight(int width) const {
+    QFont least = font();
+    least.setPixelSize(std::max(1, int(std::lround(pixelsOf(font()) * kLeastText))));
+    const double spacing = QFontMetricsF(least).lineSpacing();
+    // The margins grow with the height and take from the width: a second round settles them.
+    double height = 0;
+    for (int round = 0; round < 2; ++round) {
+        double widest = 0;
+        const double margin = marginOf(height);
+        const double needed =
+            wrapped(text(), least, width - 2 * margin, &widest).size() * spacing / kMostText;
+        height = std::max(needed + 8, 1.2 * needed);
+    }
+    return int(std::ceil(height)) + 2;
 }
 
 void ChildButton::paintEvent(QPaintEvent*) {
@@ -37,23 +131,16 @@ void ChildButton::paintEvent(QPaintEvent*) {
         painter.restore();
     }
 
-    const int margin = std::max(4, height() / 12);
-    const QRectF inside = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
-    QRectF pictureBox, textBox;
-    Qt::Alignment align;
-    if (inside.width() >= 1.6 * inside.height()) {
-        pictureBox = QRectF(inside.topLeft(), QSizeF(inside.height(), inside.height()));
-        textBox = inside.adjusted(inside.height() + margin, 0, 0, 0);
-        align = Qt::AlignLeft | Qt::AlignVCenter;
-    } else {
-        const double textHeight = fontMetrics().height() * 1.2;
-        pictureBox = inside.adjusted(0, 0, 0, -textHeight);
-        textBox = QRectF(inside.left(), inside.bottom() - textHeight, inside.width(), textHeight);
-        align = Qt::AlignCenter;
-    }
-    platform::paintChildPicture(painter, pictureBox, drawn);
+    const NameLayout layout = nameLayout();
+    platform::paintChildPicture(painter, layout.pictureBox, drawn);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(textBox, align,
-                     fontMetrics().elidedText(text(), Qt::ElideRight, int(textBox.width())));
+    painter.setFont(layout.font);
+    const double spacing = QFontMetricsF(layout.font).lineSpacing();
+    const double top = layout.textBox.center().y() - layout.lines.size() * spacing / 2;
+    const Qt::Alignment align = layout.beside ? Qt::AlignLeft : Qt::AlignHCenter;
+    for (qsizetype i = 0; i < layout.lines.size(); ++i)
+        painter.drawText(
+            QRectF(layout.textBox.left(), top + i * spacing, layout.textBox.width(), spacing),
+            align | Qt::AlignVCenter, layout.lines[i]);
 }

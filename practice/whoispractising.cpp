@@ -9,8 +9,11 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 using namespace platform;
 
@@ -20,9 +23,14 @@ const FontSpec kWhoFont{kSansFace, 28, true};
 const FontSpec kNameFont{kSansFace, 18, true};
 const FontSpec kHintFont{kSansFace, 11, false};
 
-// Where the buttons go, in twips; each button no bigger than a child needs to hit it from afar.
+// Where the buttons go, in twips; each button no bigger than a child needs to hit it from afar,
+// and no smaller than a picture and a name read from a few steps away: a class of up to 42
+// fits without scrolling.
 const QRectF kButtonArea(480, 1560, 10380, 6300);
 constexpr double kMostWidth = 3300, kMostHeight = 2400, kGap = 180;
+constexpr double kLeastWidth = 1440, kLeastHeight = 1000;
+// A name's size goes with its button: the window's name font in the biggest.
+constexpr double kNameShare = 0.2;
 
 constexpr uint32_t kHintColour = 0x00505050;
 
@@ -39,6 +47,16 @@ WhoIsPractising::WhoIsPractising(QWidget* parent, const QRectF& area)
     lblHint = makeLabel(this, "lblHint", QString(), {480, 7980, 10380, 900}, kHintFont,
                         Qt::AlignHCenter, colour::White);
     setForeColor(lblHint, kHintColour);
+    // Placed by placeButtons(), not by the twips layout: its size follows the names.
+    names = new QScrollArea(this);
+    names->setObjectName(QStringLiteral("scrNames"));
+    names->setFrameShape(QFrame::NoFrame);
+    names->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    names->setFocusPolicy(Qt::NoFocus);
+    grid = new QWidget;
+    setBackColor(grid, colour::White);
+    names->setWidget(grid);
+    setBackColor(names->viewport(), colour::White);
 }
 
 void WhoIsPractising::ask(const std::vector<platform::ChildEntry>& children,
@@ -47,32 +65,29 @@ void WhoIsPractising::ask(const std::vector<platform::ChildEntry>& children,
         delete b;
     choices.clear();
 
-    std::vector<platform::ChildEntry> everyone = children;
+    const int onList = int(children.size());
+    std::vector<platform::ChildEntry> everyone(
+        children.begin(), children.begin() + std::min(onList, ResultsStore::kMostShown));
     everyone.push_back({QString(), tr("Guest"), kGuestPicture, false, {}});
-    // A grid a little wider than tall, as the window is, the last row centred.
-    const int n = int(everyone.size());
-    const int columns = std::min(n, int(std::ceil(std::sqrt(n * 1.5))));
-    const int rows = (n + columns - 1) / columns;
-    const double cellWidth = std::min(kMostWidth, kButtonArea.width() / columns);
-    const double cellHeight = std::min(kMostHeight, kButtonArea.height() / rows);
-    const double top = kButtonArea.top() + (kButtonArea.height() - rows * cellHeight) / 2;
-    for (int i = 0; i < n; ++i) {
-        const int row = i / columns, column = i % columns;
-        const int inRow = row == rows - 1 ? n - row * columns : columns;
-        const double left = kButtonArea.left() + (kButtonArea.width() - inRow * cellWidth) / 2;
-        auto* button = new ChildButton(everyone[i].name, everyone[i].picture, this);
-        button->setObjectName(everyone[i].id.isEmpty() ? QStringLiteral("cmdGuest")
-                                                       : QStringLiteral("cmdChild%1").arg(i));
-        if (everyone[i].id.isEmpty()) button->setToolTip(tr("Practise without keeping results."));
-        place(button, {left + column * cellWidth + kGap / 2, top + row * cellHeight + kGap / 2,
-                       cellWidth - kGap, cellHeight - kGap});
-        button->show();
-        const platform::ChildEntry child = everyone[i];
+    for (size_t i = 0; i < everyone.size(); ++i) {
+        const platform::ChildEntry& child = everyone[i];
+        const bool guest = child.id.isEmpty();
+        // The guest's button stays on the page, in sight when the names scroll.
+        auto* button = new ChildButton(child.name, child.picture, guest ? this : grid);
+        button->setObjectName(guest ? QStringLiteral("cmdGuest")
+                                    : QStringLiteral("cmdChild%1").arg(i));
+        if (guest) button->setToolTip(tr("Practise without keeping results."));
         connect(button, &QPushButton::clicked, this, [this, child] { emit chosen(child); });
         choices.push_back(button);
     }
+    placeButtons();
+    for (ChildButton* b : choices)
+        b->show();
 
     QStringList hint;
+    if (onList > ResultsStore::kMostShown)
+        hint << tr("%n children are on the class list; the first %1 are shown.", nullptr, onList)
+                    .arg(ResultsStore::kMostShown);
     if (!trouble.isEmpty())
         hint << trouble << tr("Practice goes on without keeping results.");
     else if (children.empty())
@@ -81,14 +96,95 @@ void WhoIsPractising::ask(const std::vector<platform::ChildEntry>& children,
     choices.front()->setFocus(Qt::OtherFocusReason);
 }
 
+void WhoIsPractising::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeButtons(); // the twips layout has set the new mapping by now
+}
+
+// All in one grid when they fit, the guest last among them; otherwise the children scroll and
+// the guest waits below them, where a child finds them without scrolling.
+void WhoIsPractising::placeButtons() {
+    if (choices.empty()) return;
+    const TwipsMapping& map = TwipsLayout::of(this)->mapping();
+    const QRect area = map.toPixelRect(kButtonArea.left(), kButtonArea.top(), kButtonArea.width(),
+                                       kButtonArea.height());
+    ChildButton* guest = guestButton();
+    names->setGeometry(area);
+    if (placeGrid(area.width(), true) <= area.height() + 1) { // a pixel for the rounding
+        grid->resize(area.size());
+        names->verticalScrollBar()->setValue(0);
+        guest->move(guest->pos() + area.topLeft()); // placed in the grid's pixels
+    } else {
+        const QRect guestBox = map.toPixelRect(kButtonArea.center().x() - kMostWidth / 2,
+                                               kButtonArea.bottom() - kLeastHeight + kGap / 2,
+                                               kMostWidth, kLeastHeight - kGap);
+        names->setGeometry(area.adjusted(0, 0, 0, guestBox.top() - area.bottom() - 1));
+        const int width = names->width() - names->verticalScrollBar()->sizeHint().width();
+        grid->resize(width, placeGrid(width, false));
+        guest->setGeometry(guestBox);
+        guest->setFont(grid->font());
+    }
+    guest->raise();
+}
+
+int WhoIsPractising::placeGrid(int width, bool guestAmong) {
+    const double scale = TwipsLayout::of(this)->mapping().scale();
+    const int n = int(choices.size()) - (guestAmong ? 0 : 1);
+    if (n == 0) return 0;
+    const double areaWidth = width / scale, areaHeight = kButtonArea.height();
+    // A grid a little wider than tall, as the window is, the last row centred.
+    const int most = std::max(1, int(areaWidth / kLeastWidth));
+    const int columns = std::clamp(int(std::ceil(std::sqrt(n * 1.5))), 1, std::min(n, most));
+    const int rows = (n + columns - 1) / columns;
+    const double cellWidth = std::min(kMostWidth, areaWidth / columns);
+    double cellHeight = std::clamp(areaHeight / rows, kLeastHeight, kMostHeight);
+    QFont font = this->font();
+    font.setPixelSize(std::max(1, std::min(QFontInfo(font).pixelSize(),
+                                           int(std::lround(cellHeight * scale * kNameShare)))));
+    // A row as tall as its longest name needs, so that no name is ever cut.
+    const int buttonWidth = int((cellWidth - kGap) * scale);
+    std::vector<double> needed(rows, 0.0);
+    for (int i = 0; i < n; ++i) {
+        choices[i]->setFont(font);
+        needed[i / columns] =
+            std::max(needed[i / columns], choices[i]->leastHeight(buttonWidth) / scale + kGap);
+    }
+    // The other rows give up some of their height to a taller one, down to the least.
+    for (int round = 0; round < 3; ++round) {
+        double taller = 0;
+        int others = 0;
+        for (const double h : needed)
+            h > cellHeight ? taller += h : ++others;
+        if (others > 0)
+            cellHeight = std::clamp((areaHeight - taller) / others, kLeastHeight, cellHeight);
+    }
+    std::vector<double> rowHeight(rows);
+    for (int r = 0; r < rows; ++r)
+        rowHeight[r] = std::max(cellHeight, needed[r]);
+    const double height = std::accumulate(rowHeight.begin(), rowHeight.end(), 0.0);
+    double top = std::max(0.0, (areaHeight - height) / 2);
+    for (int i = 0; i < n; ++i) {
+        const int row = i / columns, column = i % columns;
+        const int inRow = row == rows - 1 ? n - row * columns : columns;
+        const double left = (areaWidth - inRow * cellWidth) / 2;
+        const QRectF box(left + column * cellWidth + kGap / 2, top + kGap / 2, cellWidth - kGap,
+                         rowHeight[row] - kGap);
+        choices[i]->setGeometry(QRectF(box.topLeft() * scale, box.size() * scale).toAlignedRect());
+        if (column == columns - 1 || i == n - 1) top += rowHeight[row];
+    }
+    grid->setFont(font);
+    return int(std::ceil(height * scale));
+}
+
 // Tab and the arrow keys go round the buttons only: the exercise behind waits for a name.
 bool WhoIsPractising::focusNextPrevChild(bool next) {
     if (choices.empty()) return false;
     const auto at = std::find(choices.begin(), choices.end(), focusWidget());
     const int n = int(choices.size());
     const int from = at == choices.end() ? (next ? n - 1 : 0) : int(at - choices.begin());
-    choices[(from + (next ? 1 : n - 1)) % n]->setFocus(next ? Qt::TabFocusReason
-                                                            : Qt::BacktabFocusReason);
+    ChildButton* to = choices[(from + (next ? 1 : n - 1)) % n];
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (to->parentWidget() == grid) names->ensureWidgetVisible(to);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The question that opens Practice, "Who is practising?": a big button for each child on the
 // class list and one for a guest, whose results are not kept. Laid out in the Practice window's
-// twips, so it scales with the window.
+// twips, so it scales with the window; a class too big for the window scrolls, with the guest
+// kept in sight below it, and a list longer than any class shows its first kMostShown children.
 #pragma once
 
 #include "platform/resultsstore.h"
@@ -10,6 +11,7 @@
 
 class ChildButton;
 class QLabel;
+class QScrollArea;
 
 class WhoIsPractising : public QWidget {
     Q_OBJECT
@@ -21,6 +23,8 @@ class WhoIsPractising : public QWidget {
     // The children's buttons in class-list order, then the guest's.
     const std::vector<ChildButton*>& buttons() const { return choices; }
     ChildButton* guestButton() const { return choices.back(); }
+    // What holds the children's buttons; it scrolls when they do not all fit.
+    QScrollArea* scroller() const { return names; }
 
     QLabel *lblWho, *lblHint;
 
@@ -32,8 +36,16 @@ class WhoIsPractising : public QWidget {
   protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void placeButtons();
+    // Lays the children's buttons (and the guest's, when `guestAmong`) out in a grid `width`
+    // pixels wide; returns its height.
+    int placeGrid(int width, bool guestAmong);
+
     QRectF design;
+    QScrollArea* names;
+    QWidget* grid;
     std::vector<ChildButton*> choices;
 };

@@ -69,6 +69,9 @@ StoreStatus ClassRecord::rounds(const QString& child, std::vector<platform::Roun
 StoreStatus ClassRecord::recentTallies(int recent, std::vector<platform::RecentTally>& out) {
     return store().recentTallies(recent, out);
 }
+StoreStatus ClassRecord::childTallies(const QString& child, platform::ChildTallies& out) {
+    return store().childTallies(child, out);
+}
 StoreStatus ClassRecord::sync() {
     return store().sync();
 }

@@ -3,6 +3,7 @@
 #include "clock/settingkeys.h"
 #include "draw/childpicture.h"
 #include "platform/settings.h"
+#include "teacher/childname.h"
 #include "teacher/classexport.h"
 #include "teacher/progress.h"
 #include "teacher/serveraddress.h"
@@ -185,6 +186,13 @@ void frmTeacher::refresh() {
     children.clear();
     const platform::StoreStatus status = resultsStore().children(children);
     if (!status.ok()) say(status.error);
+    for (ChildEntry& c : children)
+        c.name = teacher::boundedName(c.name);
+    if (const int onList = int(children.size()); onList > platform::ResultsStore::kMostShown) {
+        children.resize(platform::ResultsStore::kMostShown);
+        say(tr("%n children are on the class list; the first %1 are shown.", nullptr, onList)
+                .arg(platform::ResultsStore::kMostShown));
+    }
     fillGrid();
     fillChildren();
     const QString shown = cboChild->currentData().toString();
@@ -263,15 +271,13 @@ void frmTeacher::fillChild() {
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
     const QString id = cboChild->currentData().toString();
-    std::vector<platform::AnswerEntry> answers;
-    if (!id.isEmpty()) resultsStore().answers(id, answers);
-    int right = 0;
-    for (const platform::AnswerEntry& a : answers)
-        right += a.mistake == teacher::kRight ? 1 : 0;
-    lblChildSummary->setText(Names::answers(int(answers.size()), right));
-    for (const teacher::MistakeCount& m : teacher::rankMistakes(answers))
+    // Counted by the store: a child with a million answers is a few hundred rows read.
+    platform::ChildTallies counted;
+    if (!id.isEmpty()) resultsStore().childTallies(id, counted);
+    lblChildSummary->setText(Names::answers(counted.answered, counted.right));
+    for (const teacher::MistakeCount& m : teacher::rankMistakes(counted.mistakes))
         lstMistakes->addItem(Names::mistake(m));
-    const std::vector<teacher::Tally> tallies = teacher::rightOverTime(answers);
+    const std::vector<teacher::Tally> tallies = teacher::rightOverTime(counted.days);
     const bool weeks = tallies.size() > 1 && tallies[0].from.daysTo(tallies[1].from) == 7;
     chart->setTitle(weeks ? tr("Right answers per week") : tr("Right answers per day"));
     // Stacked bars: right at the bottom, the rest above, so a bar's height is the day's work.

@@ -4,6 +4,7 @@
 #include "clock/settingkeys.h"
 #include "draw/childpicture.h"
 #include "platform/settings.h"
+#include "teacher/childname.h"
 #include "teacher/classexport.h"
 #include "teacher/classrecord.h"
 #include "teacher/codekeeper.h"
@@ -44,7 +45,7 @@ QWidget* frmTeacher::makeChildrenTab() {
     auto* form = new QFormLayout;
     txtName = new QLineEdit(page);
     txtName->setObjectName(QStringLiteral("txtName"));
-    txtName->setMaxLength(40);
+    txtName->setMaxLength(teacher::kNameLength);
     form->addRow(tr("Name:"), txtName);
     cboPicture = new QComboBox(page);
     cboPicture->setObjectName(QStringLiteral("cboPicture"));
@@ -197,7 +198,7 @@ QString frmTeacher::selectedChild() const {
 }
 
 void frmTeacher::addChild() {
-    const QString name = txtName->text().simplified();
+    const QString name = teacher::boundedName(txtName->text()).simplified();
     if (name.isEmpty()) {
         say(tr("Type the child's name first."));
         return;
@@ -221,7 +222,7 @@ void frmTeacher::addChild() {
 
 void frmTeacher::renameChild() {
     const QString id = selectedChild();
-    const QString name = txtName->text().simplified();
+    const QString name = teacher::boundedName(txtName->text()).simplified();
     if (id.isEmpty() || name.isEmpty()) return;
     say(resultsStore().renameChild(id, name).error);
     refresh();

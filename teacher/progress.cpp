@@ -45,18 +45,9 @@ Grid gridOf(const std::vector<platform::AnswerEntry>& answers) {
     return grid;
 }
 
-std::vector<MistakeCount> rankMistakes(const std::vector<platform::AnswerEntry>& answers) {
-    std::map<QString, MistakeCount> counts;
-    for (const platform::AnswerEntry& a : answers) {
-        if (a.mistake == kRight || a.mistake.isEmpty()) continue;
-        MistakeCount& c = counts[a.mistake];
-        c.code = a.mistake;
-        ++c.count;
-        if (!c.last.isValid() || a.when > c.last) c.last = a.when;
-    }
-    std::vector<MistakeCount> ranked;
-    for (const auto& entry : counts)
-        ranked.push_back(entry.second);
+std::vector<MistakeCount> rankMistakes(std::vector<MistakeCount> ranked) {
+    std::erase_if(ranked,
+                  [](const MistakeCount& m) { return m.code == kRight || m.code.isEmpty(); });
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const MistakeCount& a, const MistakeCount& b) {
                          if (a.count != b.count) return a.count > b.count;
@@ -66,27 +57,32 @@ std::vector<MistakeCount> rankMistakes(const std::vector<platform::AnswerEntry>&
     return ranked;
 }
 
-std::vector<Tally> rightOverTime(const std::vector<platform::AnswerEntry>& answers) {
-    if (answers.empty()) return {};
-    QDate first, last;
-    for (const platform::AnswerEntry& a : answers) {
-        const QDate d = a.when.toLocalTime().date();
-        if (!first.isValid() || d < first) first = d;
-        if (!last.isValid() || d > last) last = d;
-    }
-    const bool weeks = first.daysTo(last) >= kDaysShown;
+std::vector<MistakeCount> rankMistakes(const std::vector<platform::AnswerEntry>& answers) {
+    return rankMistakes(platform::talliesOf(answers).mistakes);
+}
+
+std::vector<Tally> rightOverTime(const std::vector<platform::DayTally>& days) {
+    if (days.empty()) return {};
+    const auto [first, last] = std::minmax_element(
+        days.begin(), days.end(),
+        [](const platform::DayTally& a, const platform::DayTally& b) { return a.day < b.day; });
+    const bool weeks = first->day.daysTo(last->day) >= kDaysShown;
     const auto startOf = [weeks](QDate d) { return weeks ? d.addDays(1 - d.dayOfWeek()) : d; };
-    const QDate start = startOf(first);
+    const QDate start = startOf(first->day);
     const int step = weeks ? 7 : 1;
-    std::vector<Tally> tallies(start.daysTo(startOf(last)) / step + 1);
+    std::vector<Tally> tallies(start.daysTo(startOf(last->day)) / step + 1);
     for (size_t i = 0; i < tallies.size(); ++i)
         tallies[i].from = start.addDays(qint64(i) * step);
-    for (const platform::AnswerEntry& a : answers) {
-        Tally& t = tallies[start.daysTo(startOf(a.when.toLocalTime().date())) / step];
-        ++t.answered;
-        if (a.mistake == kRight) ++t.right;
+    for (const platform::DayTally& d : days) {
+        Tally& t = tallies[start.daysTo(startOf(d.day)) / step];
+        t.answered += d.answered;
+        t.right += d.right;
     }
     return tallies;
+}
+
+std::vector<Tally> rightOverTime(const std::vector<platform::AnswerEntry>& answers) {
+    return rightOverTime(platform::talliesOf(answers).days);
 }
 
 QString Names::kind(int kind) {

@@ -38,13 +38,10 @@ Grid gridOf(const std::vector<platform::AnswerEntry>& answers);
 // a child who answered nothing has no grid here.
 std::map<QString, Grid> gridsOf(const std::vector<platform::RecentTally>& tallies);
 
-struct MistakeCount {
-    QString code;
-    int count = 0;
-    QDateTime last; // the latest answer with this mistake
-};
-// The mistakes among the answers, most frequent first; a tie goes to the one made most recently,
-// then to the code in alphabetical order. Right answers are not mistakes.
+using MistakeCount = platform::MistakeTally;
+// The mistakes, most frequent first; a tie goes to the one made most recently, then to the code
+// in alphabetical order. Right answers are not mistakes.
+std::vector<MistakeCount> rankMistakes(std::vector<MistakeCount> mistakes);
 std::vector<MistakeCount> rankMistakes(const std::vector<platform::AnswerEntry>& answers);
 
 struct Tally {
@@ -55,6 +52,7 @@ struct Tally {
 // Right answers per day (by the local calendar) when the answers span at most kDaysShown days,
 // and per week (from Monday) otherwise; days or weeks without answers are there with zeros.
 inline constexpr int kDaysShown = 42;
+std::vector<Tally> rightOverTime(const std::vector<platform::DayTally>& days);
 std::vector<Tally> rightOverTime(const std::vector<platform::AnswerEntry>& answers);
 
 // Names as the teacher reads them, in the program's language.

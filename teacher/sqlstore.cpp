@@ -1,5 +1,6 @@
 #include "teacher/sqlstore.h"
 
+#include "teacher/childname.h"
 #include "teacher/resultsfile.h"
 #include "teacher/sqlrows.h"
 
@@ -294,33 +295,39 @@ StoreStatus SqlStore::migrate() {
     return db.commit() ? StoreStatus{} : failure(db.lastError());
 }
 
+// A name kept longer by an earlier version, or fetched so, is read only as far as it is shown.
 StoreStatus SqlStore::children(std::vector<ChildEntry>& out) {
     out.clear();
     QSqlQuery q(db);
     if (StoreStatus s = run(q,
-                            QStringLiteral("SELECT %1 FROM children ORDER BY added, uid")
-                                .arg(rows::childColumns(dialect)),
+                            QStringLiteral("SELECT uid, substr(name, 1, %1), picture, removed, %2 "
+                                           "FROM children ORDER BY added, uid")
+                                .arg(4 * kNameLength)
+                                .arg(rows::timeText(dialect, "added")),
                             {});
         !s.ok())
         return s;
-    while (q.next())
+    while (q.next()) {
         out.push_back(rows::child(q));
+        out.back().name = boundedName(out.back().name);
+    }
     return q.lastError().isValid() ? failure(q.lastError()) : StoreStatus{};
 }
 
 StoreStatus SqlStore::addChild(const QString& name, int picture, QString* id) {
     const QString uid = newId();
-    StoreStatus s = run(QStringLiteral("INSERT INTO children (uid, name, picture, added) "
-                                       "VALUES (?, ?, ?, ?)"),
-                        {uid, name, picture, isoText(QDateTime::currentDateTimeUtc())});
+    StoreStatus s =
+        run(QStringLiteral("INSERT INTO children (uid, name, picture, added) "
+                           "VALUES (?, ?, ?, ?)"),
+            {uid, boundedName(name), picture, isoText(QDateTime::currentDateTimeUtc())});
     if (s.ok() && id) *id = uid;
     return s;
 }
 
 StoreStatus SqlStore::renameChild(const QString& id, const QString& name) {
     QSqlQuery q(db);
-    StoreStatus s =
-        run(q, QStringLiteral("UPDATE children SET name = ?, sent = 0 WHERE uid = ?"), {name, id});
+    StoreStatus s = run(q, QStringLiteral("UPDATE children SET name = ?, sent = 0 WHERE uid = ?"),
+                        {boundedName(name), id});
     if (s.ok() && q.numRowsAffected() != 1)
         return {tr("%1 has no child with the id %2.").arg(subject, id)};
     return s;
@@ -372,30 +379,6 @@ StoreStatus SqlStore::answers(const QString& child, std::vector<AnswerEntry>& ou
         return s;
     while (q.next())
         out.push_back(rows::answer(q));
-    return {};
-}
-
-// Each cell's last answers taken through the index answers_by_cell, a few rows each, instead of
-// numbering every answer of the class (six times slower on a school year in SQLite).
-StoreStatus SqlStore::recentTallies(int recent, std::vector<platform::RecentTally>& out) {
-    out.clear();
-    QSqlQuery q(db);
-    const QString latest = QStringLiteral(
-        "(SELECT mistake FROM answers AS a WHERE a.child = c.child AND a.kind = c.kind AND "
-        "a.level = c.level ORDER BY a.at DESC, a.uid DESC LIMIT ?) AS latest");
-    if (StoreStatus s = run(q,
-                            QStringLiteral("SELECT c.child, c.kind, c.level, "
-                                           "(SELECT count(*) FROM %1), "
-                                           "(SELECT count(*) FROM %1 WHERE mistake = 'right') "
-                                           "FROM (SELECT DISTINCT child, kind, level FROM answers) "
-                                           "AS c")
-                                .arg(latest),
-                            {recent, recent});
-        !s.ok())
-        return s;
-    while (q.next())
-        out.push_back({q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(),
-                       q.value(3).toInt(), q.value(4).toInt()});
     return {};
 }
 

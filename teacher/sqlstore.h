@@ -58,6 +58,7 @@ class SqlStore : public platform::ResultsStore {
     // Counted by the database: one query instead of every answer read.
     platform::StoreStatus recentTallies(int recent,
                                         std::vector<platform::RecentTally>& out) override;
+    platform::StoreStatus childTallies(const QString& child, platform::ChildTallies& out) override;
     int waiting() override;
     platform::StoreStatus classSettings(std::map<QString, QString>& out) override;
     platform::StoreStatus setClassSettings(const std::map<QString, QString>& values) override;

@@ -59,6 +59,9 @@ class SyncedStore : public platform::ResultsStore {
                                         std::vector<platform::RecentTally>& out) override {
         return local->recentTallies(recent, out);
     }
+    platform::StoreStatus childTallies(const QString& child, platform::ChildTallies& out) override {
+        return local->childTallies(child, out);
+    }
     int waiting() override { return local->waiting(); }
     // The results file's own; nothing of them goes to the server.
     platform::StoreStatus classSettings(std::map<QString, QString>& out) override {

@@ -5,6 +5,7 @@
 #include "practice/exercise.h"
 #include "practice/frmpractice.h"
 #include "practice/whoispractising.h"
+#include "teacher/childname.h"
 #include "teacher/classrecord.h"
 #include "teacher/codekeeper.h"
 #include "teacher/codetries.h"
@@ -57,6 +58,10 @@ class tst_frmteacher : public QObject {
     void childrenAddedRenamedRemovedAndBack();
     void lockKeepsPracticesKey();
     void wholeClassFromTheSchoolsServer();
+    void typedNamesBounded();
+    void longNameReadBounded();
+    void classTooBigIsNamed_data();
+    void classTooBigIsNamed();
 
   private:
     std::unique_ptr<FakeWorld> world;
@@ -699,6 +704,74 @@ void tst_frmteacher::wholeClassFromTheSchoolsServer() {
     QCOMPARE(grid->rowCount(), 1 + 2); // what was fetched stays
     window.reset();
     platform::Seam<platform::ResultsStore>::install(store.get());
+}
+
+// A name is bounded where it is typed, whatever the store does with it: the box takes no more
+// than the bound, and a control character pasted in is taken out.
+void tst_frmteacher::typedNamesBounded() {
+    platform::Seam<platform::ResultsStore>::install(&world->results);
+    teacher::TeacherCode::set(world->settings, world->random, "4721");
+    open();
+    enter("4721");
+    QCOMPARE(window->txtName->maxLength(), teacher::kNameLength);
+    window->txtName->setText(QStringLiteral("Ella\u0007Rose\u001b"));
+    window->cmdAdd->click();
+    QCOMPARE(world->results.kids.back().name, QStringLiteral("EllaRose"));
+    window->txtName->setText(QStringLiteral("\tNoah\u0085Lee "));
+    window->cmdRename->click();
+    QCOMPARE(world->results.kids.back().name, QStringLiteral("Noah Lee"));
+}
+
+// A name kept longer before names were bounded (a megabyte fetched from a server) is shown
+// bounded everywhere the view shows names, and the view opens.
+void tst_frmteacher::longNameReadBounded() {
+    platform::Seam<platform::ResultsStore>::install(&world->results);
+    QString id;
+    world->results.addChild(QString(1 << 20, QLatin1Char('M')), 3, &id);
+    teacher::TeacherCode::set(world->settings, world->random, "4721");
+    open();
+    enter("4721");
+    const QString bounded(teacher::kNameLength, QLatin1Char('M'));
+    QCOMPARE(window->grdClass->verticalHeaderItem(1)->text(), bounded);
+    QCOMPARE(window->cboChild->itemText(0), bounded);
+    QCOMPARE(window->lstChildren->item(0)->text(), bounded);
+}
+
+void tst_frmteacher::classTooBigIsNamed_data() {
+    QTest::addColumn<int>("children");
+    QTest::newRow("a list at the bound: all shown, nothing said") << 500;
+    QTest::newRow("one more than the bound: the first shown, the count said") << 501;
+    QTest::newRow("a hundred thousand on a school's server") << 100000;
+}
+
+// A class list longer than a class is counted and said, not painted: the view opens and shows
+// the first children on it.
+void tst_frmteacher::classTooBigIsNamed() {
+    QFETCH(int, children);
+    platform::Seam<platform::ResultsStore>::install(&world->results);
+    world->results.kids.resize(children);
+    for (int i = 0; i < children; ++i)
+        world->results.kids[i] = {
+            QStringLiteral("c%1").arg(i), QStringLiteral("Child %1").arg(i), i % 8, false, {}};
+    teacher::TeacherCode::set(world->settings, world->random, "4721");
+    open();
+    enter("4721");
+    const int shown = std::min(children, platform::ResultsStore::kMostShown);
+    QCOMPARE(window->grdClass->rowCount(), 1 + shown);
+    QCOMPARE(window->cboChild->count(), shown);
+    QCOMPARE(window->lstChildren->count(), shown);
+    QCOMPARE(window->grdClass->verticalHeaderItem(shown)->text(),
+             QStringLiteral("Child %1").arg(shown - 1));
+    if (children > shown)
+        QCOMPARE(window->lblStatus->text(),
+                 QStringLiteral("%1 children are on the class list; the first 500 are shown.")
+                     .arg(children));
+    else
+        QVERIFY(window->lblStatus->text().isEmpty());
+    window->resize(1366, 768);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->repaint();
 }
 
 QTEST_MAIN(tst_frmteacher)

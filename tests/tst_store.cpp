@@ -1,4 +1,5 @@
 #include "fakes.h"
+#include "teacher/childname.h"
 #include "teacher/classrecord.h"
 #include "teacher/resultsfile.h"
 #include "teacher/schema.h"
@@ -19,6 +20,7 @@
 #include <QUuid>
 
 #include <csignal>
+#include <ctime>
 #include <memory>
 #include <pwd.h>
 #include <sys/resource.h>
@@ -113,6 +115,10 @@ class tst_store : public QObject {
     void roundReadBack();
     void classList_data();
     void classList();
+    void namesBounded_data();
+    void namesBounded();
+    void childTallies_data();
+    void childTallies();
     void recentTallies_data();
     void recentTallies();
     void migratesFirstLayout_data();
@@ -321,6 +327,118 @@ void tst_store::classList() {
     const auto unknown = store->renameChild("no-such-child", "X");
     QVERIFY(!unknown.ok());
     QVERIFY2(unknown.error.contains("no-such-child"), qPrintable(unknown.error));
+}
+
+void tst_store::namesBounded_data() {
+    backends();
+}
+
+// However a name comes, it is kept and read back bounded: added or renamed here, or taken in as
+// another machine sent it before names were bounded (a megabyte, say).
+void tst_store::namesBounded() {
+    QFETCH(QString, backend);
+    NEED_BACKEND(backend);
+    auto store = open(backend);
+    QVERIFY2(store->status().ok(), qPrintable(store->status().error));
+    const QString longName = "\tAnna\u0007 " + QString(200, QLatin1Char('B'));
+    const QString bounded = teacher::boundedName(longName);
+    QCOMPARE(bounded.size(), teacher::kNameLength);
+    QString added, renamed;
+    QVERIFY(store->addChild(longName, 1, &added).ok());
+    QVERIFY(store->addChild("Leo", 2, &renamed).ok());
+    QVERIFY(store->renameChild(renamed, "Leo\n" + QString(100, QLatin1Char('L'))).ok());
+    ChildEntry sent{QUuid::createUuid().toString(QUuid::WithoutBraces),
+                    QString(1 << 20, QLatin1Char('M')), 3, false,
+                    QDateTime::currentDateTimeUtc().addSecs(60)};
+    QVERIFY(dynamic_cast<SqlStore&>(*store).receive({{sent}, {}, {}}).ok());
+
+    std::vector<ChildEntry> list;
+    QVERIFY(store->children(list).ok());
+    QCOMPARE(list.size(), size_t(3));
+    std::map<QString, QString> names;
+    for (const ChildEntry& c : list)
+        names[c.id] = c.name;
+    QCOMPARE(names[added], bounded);
+    QCOMPARE(names[renamed], teacher::boundedName("Leo " + QString(100, QLatin1Char('L'))));
+    QCOMPARE(names[sent.id], QString(teacher::kNameLength, QLatin1Char('M')));
+    // Kept bounded, not only read so: what goes on to the server is the bounded name.
+    SqlStore::Outbox waiting;
+    QVERIFY(dynamic_cast<SqlStore&>(*store).outbox(waiting, 10).ok());
+    for (const ChildEntry& c : waiting.children)
+        if (c.id != sent.id) QCOMPARE(c.name, names[c.id]);
+}
+
+void tst_store::childTallies_data() {
+    backends();
+}
+
+// A child's page counted by the database agrees with counting every answer read back: the
+// answers and the right ones, each mistake with how often and when last, each local day.
+void tst_store::childTallies() {
+    QFETCH(QString, backend);
+    NEED_BACKEND(backend);
+    auto store = open(backend);
+    QVERIFY2(store->status().ok(), qPrintable(store->status().error));
+    // A zone half an hour off the hour and far from UTC, so that a day counted in UTC, or by
+    // the hour, is caught.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "America/St_Johns");
+    tzset();
+    const auto restore = qScopeGuard([zone] {
+        zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+        tzset();
+    });
+    QString mia, leo;
+    QVERIFY(store->addChild("Mia", 3, &mia).ok());
+    QVERIFY(store->addChild("Leo", 5, &leo).ok());
+    // Three days, the last two an hour either side of local midnight, with mistakes that tie.
+    const QDateTime midnight(QDate(2024, 3, 6), QTime(0, 0));
+    const QDateTime times[] = {midnight.addDays(-1).addSecs(9 * 3600), midnight.addSecs(-3600),
+                               midnight.addSecs(3600)};
+    const char* mistakes[] = {"right", "offByOne", "handsSwapped", "right", "offByOne", ""};
+    int n = 0;
+    for (const QDateTime& at : times)
+        for (const char* m : mistakes) {
+            AnswerEntry a = answerFor(mia, n);
+            a.when = at.toUTC().addSecs(n++);
+            a.mistake = QString::fromLatin1(m);
+            QVERIFY(store->recordAnswer(a).ok());
+        }
+    AnswerEntry other = answerFor(leo, 1);
+    QVERIFY(store->recordAnswer(other).ok());
+
+    platform::ChildTallies counted, read;
+    QVERIFY(store->childTallies(mia, counted).ok());
+    QVERIFY(store->ResultsStore::childTallies(mia, read).ok());
+    const auto text = [](const platform::ChildTallies& t) {
+        QStringList lines{QStringLiteral("%1 answers, %2 right").arg(t.answered).arg(t.right)};
+        QStringList mistakes;
+        for (const auto& m : t.mistakes)
+            mistakes << QStringLiteral("%1 %2 %3")
+                            .arg(m.code)
+                            .arg(m.count)
+                            .arg(m.last.toString(Qt::ISODateWithMs));
+        mistakes.sort();
+        lines << mistakes;
+        for (const auto& d : t.days)
+            lines << QStringLiteral("%1: %2 of %3")
+                         .arg(d.day.toString(Qt::ISODate))
+                         .arg(d.right)
+                         .arg(d.answered);
+        return lines;
+    };
+    QCOMPARE(text(counted), text(read));
+    QCOMPARE(counted.answered, 18);
+    QCOMPARE(counted.right, 6);
+    QCOMPARE(counted.mistakes.size(), size_t(2)); // an empty code is no mistake
+    QCOMPARE(counted.days.size(), size_t(2));     // the hour before midnight is the day before
+    QCOMPARE(counted.days[1].day, QDate(2024, 3, 6));
+    QCOMPARE(counted.days[1].answered, 6);
+
+    platform::ChildTallies none;
+    QVERIFY(store->childTallies("no-such-child", none).ok());
+    QCOMPARE(none.answered, 0);
+    QVERIFY(none.days.empty());
 }
 
 // The first layout, written out by hand as version 1 made it, with a child and results in it.

@@ -1,0 +1,82 @@
+// What the teacher's view counts, counted by the database: the class grid's last answers and a
+// child's page, so that the view reads a few rows however many answers there are.
+#include "teacher/sqlrows.h"
+#include "teacher/sqlstore.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimeZone>
+#include <map>
+
+using platform::StoreStatus;
+
+namespace teacher {
+
+// Each cell's last answers taken through the index answers_by_cell, a few rows each, instead of
+// numbering every answer of the class (six times slower on a school year in SQLite).
+StoreStatus SqlStore::recentTallies(int recent, std::vector<platform::RecentTally>& out) {
+    out.clear();
+    QSqlQuery q(db);
+    const QString latest = QStringLiteral(
+        "(SELECT mistake FROM answers AS a WHERE a.child = c.child AND a.kind = c.kind AND "
+        "a.level = c.level ORDER BY a.at DESC, a.uid DESC LIMIT ?) AS latest");
+    if (StoreStatus s = run(q,
+                            QStringLiteral("SELECT c.child, c.kind, c.level, "
+                                           "(SELECT count(*) FROM %1), "
+                                           "(SELECT count(*) FROM %1 WHERE mistake = 'right') "
+                                           "FROM (SELECT DISTINCT child, kind, level FROM answers) "
+                                           "AS c")
+                                .arg(latest),
+                            {recent, recent});
+        !s.ok())
+        return s;
+    while (q.next())
+        out.push_back({q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(),
+                       q.value(3).toInt(), q.value(4).toInt()});
+    return {};
+}
+
+// One pass over the child's answers (the index answers_by_child holds every column read), a
+// row for each day and mistake: a few hundred rows for a school year, whatever the number of
+// answers. Days are the local calendar's, as the page shows them.
+StoreStatus SqlStore::childTallies(const QString& child, platform::ChildTallies& out) {
+    out = {};
+    const bool sqlite = dialect == Dialect::SQLite;
+    const QString day = sqlite ? QStringLiteral("date(at, 'localtime')")
+                               : QStringLiteral("to_char(at AT TIME ZONE ?, 'YYYY-MM-DD')");
+    QVariantList values;
+    if (!sqlite) values << QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    values << child;
+    QSqlQuery q(db);
+    if (StoreStatus s = run(q,
+                            QStringLiteral("SELECT %1 AS day, mistake, count(*), %2 FROM answers "
+                                           "WHERE child = ? GROUP BY day, mistake ORDER BY day")
+                                .arg(day, rows::timeText(dialect, "max(at)")),
+                            values);
+        !s.ok())
+        return s;
+    std::map<QString, platform::MistakeTally> mistakes;
+    while (q.next()) {
+        const QDate date = QDate::fromString(q.value(0).toString(), Qt::ISODate);
+        const QString mistake = q.value(1).toString();
+        const int count = q.value(2).toInt();
+        const bool right = mistake == QLatin1String("right");
+        out.answered += count;
+        out.right += right ? count : 0;
+        if (out.days.empty() || out.days.back().day != date) out.days.push_back({date, 0, 0});
+        out.days.back().answered += count;
+        out.days.back().right += right ? count : 0;
+        if (right || mistake.isEmpty()) continue;
+        platform::MistakeTally& m = mistakes[mistake];
+        const QDateTime last = rows::timeOf(q.value(3));
+        m.code = mistake;
+        m.count += count;
+        if (!m.last.isValid() || last > m.last) m.last = last;
+    }
+    if (q.lastError().isValid()) return failure(q.lastError());
+    for (const auto& [code, m] : mistakes)
+        out.mistakes.push_back(m);
+    return {};
+}
+
+} // namespace teacher
