@@ -2,6 +2,7 @@
 // copied in): the teacher's view asked for that child's page, from the request to the page made.
 // Compared with the same page for a child of an ordinary year (about 2,000 answers).
 #include "platform/resultsstore.h"
+#include "teacher/codetries.h"
 #include "teacher/frmteacher.h"
 #include "teacher/sqlstore.h"
 
@@ -51,7 +52,8 @@ void BM_ChildPageOpens(benchmark::State& state) {
         return;
     }
     platform::ScopedSeam<platform::ResultsStore> results(*store);
-    frmTeacher window;
+    teacher::CodeTries tries;
+    frmTeacher window(tries);
     window.resize(1280, 800);
     window.show();
     window.refresh(); // the child's page is made here the first time

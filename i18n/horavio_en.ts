@@ -85,12 +85,36 @@
     </message>
 </context>
 <context>
+    <name>frmPractice</name>
+    <message numerus="yes">
+        <source>%n answers given in Practice were not kept.</source>
+        <translation>
+            <numerusform>%n answer given in Practice was not kept.</numerusform>
+            <numerusform>%n answers given in Practice were not kept.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rounds were not kept.</source>
+        <translation>
+            <numerusform>%n round was not kept.</numerusform>
+            <numerusform>%n rounds were not kept.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmTeacher</name>
     <message numerus="yes">
         <source>Secure: at least %1 of the last %n answer(s) at that exercise and level right. Double-click a child to see their page.</source>
         <translation>
             <numerusform>Secure: the last answer (%1 of %n) at that exercise and level right. Double-click a child to see their page.</numerusform>
             <numerusform>Secure: at least %1 of the last %n answers at that exercise and level right. Double-click a child to see their page.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n children are on the class list; the first %1 are shown.</source>
+        <translation>
+            <numerusform>%n child is on the class list; the first %1 are shown.</numerusform>
+            <numerusform>%n children are on the class list; the first %1 are shown.</numerusform>
         </translation>
     </message>
 </context>
@@ -132,6 +156,16 @@
         <translation>
             <numerusform>%n of them right</numerusform>
             <numerusform>%n of them right</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>WhoIsPractising</name>
+    <message numerus="yes">
+        <source>%n children are on the class list; the first %1 are shown.</source>
+        <translation>
+            <numerusform>%n child is on the class list; the first %1 are shown.</numerusform>
+            <numerusform>%n children are on the class list; the first %1 are shown.</numerusform>
         </translation>
     </message>
 </context>

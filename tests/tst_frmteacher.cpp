@@ -710,7 +710,7 @@ void tst_frmteacher::wholeClassFromTheSchoolsServer() {
 // than the bound, and a control character pasted in is taken out.
 void tst_frmteacher::typedNamesBounded() {
     platform::Seam<platform::ResultsStore>::install(&world->results);
-    teacher::TeacherCode::set(world->settings, world->random, "4721");
+    teacher::TeacherCode::write(world->settings, teacher::TeacherCode::make("4721"));
     open();
     enter("4721");
     QCOMPARE(window->txtName->maxLength(), teacher::kNameLength);
@@ -728,7 +728,7 @@ void tst_frmteacher::longNameReadBounded() {
     platform::Seam<platform::ResultsStore>::install(&world->results);
     QString id;
     world->results.addChild(QString(1 << 20, QLatin1Char('M')), 3, &id);
-    teacher::TeacherCode::set(world->settings, world->random, "4721");
+    teacher::TeacherCode::write(world->settings, teacher::TeacherCode::make("4721"));
     open();
     enter("4721");
     const QString bounded(teacher::kNameLength, QLatin1Char('M'));
@@ -753,7 +753,7 @@ void tst_frmteacher::classTooBigIsNamed() {
     for (int i = 0; i < children; ++i)
         world->results.kids[i] = {
             QStringLiteral("c%1").arg(i), QStringLiteral("Child %1").arg(i), i % 8, false, {}};
-    teacher::TeacherCode::set(world->settings, world->random, "4721");
+    teacher::TeacherCode::write(world->settings, teacher::TeacherCode::make("4721"));
     open();
     enter("4721");
     const int shown = std::min(children, platform::ResultsStore::kMostShown);
