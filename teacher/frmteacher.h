@@ -95,10 +95,12 @@ class frmTeacher : public QWidget {
     void exportClass();
     void say(const QString& text);
     static QString localTime(const QDateTime& when);
+    static QString classFrom(const platform::ServerState& server);
     QString selectedChild() const;
 
     std::vector<platform::ChildEntry> children;
     QTimer* poll;
     quint64 seenChanges = 0;
     std::optional<platform::ServerState> shownState; // as the labels show it
+    std::optional<quint64> sendAsked; // the attempts counted when Send Now was clicked
 };

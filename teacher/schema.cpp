@@ -76,6 +76,16 @@ const std::vector<Migration>& migrations() {
              "CREATE INDEX answers_by_seq ON answers (seq)",
              "CREATE INDEX rounds_by_seq ON rounds (seq)",
          }},
+        // On the server, the class's tables carry an id made with them: tables made again under
+        // the same name number their rows from the start, and a file's marks are kept per id.
+        // Kept apart from the tables it names, so that it is made afresh with them.
+        {5,
+         {},
+         {
+             "CREATE TABLE IF NOT EXISTS class_id (id TEXT NOT NULL)",
+             "DELETE FROM class_id",
+             "INSERT INTO class_id (id) VALUES (md5(random()::text || clock_timestamp()::text))",
+         }},
     };
     return steps;
 }
