@@ -284,8 +284,8 @@ void frmTeacher::pollServer() {
     }
     const auto same = [](const platform::ServerState& a, const platform::ServerState& b) {
         return a.set == b.set && a.lastTry.error == b.lastTry.error &&
-               a.lastReached == b.lastReached && a.changes == b.changes &&
-               a.sending == b.sending && a.unreadable == b.unreadable;
+               a.lastReached == b.lastReached && a.changes == b.changes && a.sending == b.sending &&
+               a.unreadable == b.unreadable;
     };
     if (shownState && same(*shownState, server)) return;
     shownState = server;
@@ -293,8 +293,8 @@ void frmTeacher::pollServer() {
     lblClassFrom->setVisible(server.set);
     QString from = classFrom(server);
     if (server.unreadable > 0)
-        from += QLatin1Char(' ') + tr("%n rows on the school's server could not be read.",
-                                      nullptr, server.unreadable);
+        from += QLatin1Char(' ') +
+                tr("%n rows on the school's server could not be read.", nullptr, server.unreadable);
     lblClassFrom->setText(from);
 }
 

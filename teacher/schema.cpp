@@ -2,6 +2,23 @@
 
 namespace teacher {
 
+namespace {
+
+// On the server, the class's tables carry an id made with them: tables made again under the same
+// name number their rows from the start, and a file's marks are kept per id. The table is kept
+// apart from the tables it names, and its row made afresh whenever they are.
+Migration step5() {
+    return {5,
+            {},
+            {
+                "CREATE TABLE IF NOT EXISTS class_id (id TEXT NOT NULL)",
+                "DELETE FROM class_id",
+                "INSERT INTO class_id (id) VALUES (md5(random()::text || clock_timestamp()::text))",
+            }};
+}
+
+} // namespace
+
 // Never edit a step once released: a database made by it exists somewhere. Add a step.
 // Times are UTC; SQLite keeps them as ISO 8601 text. `sent` marks a row the school's server
 // has committed (on the server itself it stays 0). Children are never deleted, only marked
@@ -76,16 +93,7 @@ const std::vector<Migration>& migrations() {
              "CREATE INDEX answers_by_seq ON answers (seq)",
              "CREATE INDEX rounds_by_seq ON rounds (seq)",
          }},
-        // On the server, the class's tables carry an id made with them: tables made again under
-        // the same name number their rows from the start, and a file's marks are kept per id.
-        // Kept apart from the tables it names, so that it is made afresh with them.
-        {5,
-         {},
-         {
-             "CREATE TABLE IF NOT EXISTS class_id (id TEXT NOT NULL)",
-             "DELETE FROM class_id",
-             "INSERT INTO class_id (id) VALUES (md5(random()::text || clock_timestamp()::text))",
-         }},
+        step5(),
     };
     return steps;
 }

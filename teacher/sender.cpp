@@ -11,8 +11,9 @@ Sender::Sender(ServerAddress address, QString sendFrom)
 
 platform::ServerState Sender::state() {
     std::lock_guard lock(mutex);
-    return {address.set(), lastSync,           lastReached, changes,
-            busy,          unreadableRows + unreadableChildren, attempts};
+    return {address.set(), lastSync, lastReached,
+            changes,       busy,     unreadableRows + unreadableChildren,
+            attempts};
 }
 
 bool Sender::worthTrying() {

@@ -44,8 +44,7 @@ class Sender {
     bool stop();
 
   private:
-    platform::StoreStatus exchange(SqlStore& file, std::unique_ptr<SqlStore>& server,
-                                   bool& whole);
+    platform::StoreStatus exchange(SqlStore& file, std::unique_ptr<SqlStore>& server, bool& whole);
     platform::StoreStatus exchangeOnce(SqlStore& file, std::unique_ptr<SqlStore>& server,
                                        bool& whole);
     platform::StoreStatus send(SqlStore& file, SqlStore& server);

@@ -186,9 +186,9 @@ StoreStatus SqlStore::openServer(const ServerAddress& address) {
                              .arg(address.connectSeconds * 1000));
     if (!db.open()) return {tr("%1 cannot be reached: %2").arg(subject, detailOf(db.lastError()))};
     // A lock someone holds, or a statement the server never finishes, costs seconds too.
-    for (const QString& limit : {QStringLiteral("SET lock_timeout = %1").arg(kLockMilliseconds),
-                                 QStringLiteral("SET statement_timeout = %1")
-                                     .arg(kStatementMilliseconds)})
+    for (const QString& limit :
+         {QStringLiteral("SET lock_timeout = %1").arg(kLockMilliseconds),
+          QStringLiteral("SET statement_timeout = %1").arg(kStatementMilliseconds)})
         if (StoreStatus s = run(limit); !s.ok()) return s;
     int version = 0;
     if (StoreStatus s = checkVersion(version); !s.ok()) return s;

@@ -24,38 +24,6 @@ using teacher::SyncedStore;
 
 namespace {
 
-// A connection of the test's own to the school's server, as anyone with the role's password
-// could open one.
-class Session {
-  public:
-    explicit Session(const ServerAddress& a)
-        : name(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", name);
-        db.setHostName(a.host);
-        db.setPort(a.port);
-        db.setDatabaseName(a.database);
-        db.setUserName(a.user);
-        db.open();
-    }
-    ~Session() { QSqlDatabase::removeDatabase(name); }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-    bool exec(const QString& sql) {
-        QSqlQuery q(QSqlDatabase::database(name));
-        const bool ok = q.exec(sql);
-        if (!ok) qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
-        return ok;
-    }
-    QVariant value(const QString& sql) {
-        QSqlQuery q(QSqlDatabase::database(name));
-        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
-    }
-    int count(const QString& sql) { return value(sql).toInt(); }
-
-  private:
-    QString name;
-};
-
 QString newId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
@@ -79,12 +47,6 @@ int answersOf(ResultsStore& store, const QString& child) {
     std::vector<AnswerEntry> answers;
     store.answers(child, answers);
     return int(answers.size());
-}
-
-// Whether some session waits for an advisory lock: the program's, held by someone else.
-bool waitsForLock(Session& s) {
-    return s.count("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted") >
-           0;
 }
 
 } // namespace
@@ -132,15 +94,13 @@ void tst_serversync::unreadableRowPassedOver_data() {
                            "mistake, tries, seconds) VALUES ('odd', '%1', %2)";
     const QString fine = "0, 0, 0, '12:00', 'right', 1, 2.5";
     const auto with = [&](const QString& values) { return answer.arg("%1", values); };
-    QTest::newRow("seconds not a number")
-        << with("now(), 0, 0, 0, '12:00', 'right', 1, 'NaN'");
+    QTest::newRow("seconds not a number") << with("now(), 0, 0, 0, '12:00', 'right', 1, 'NaN'");
     QTest::newRow("seconds infinite") << with("now(), 0, 0, 0, '12:00', 'right', 1, 'Infinity'");
     QTest::newRow("answered after the year 9999") << with("'294276-12-31', " + fine);
     QTest::newRow("answered before the year 1") << with("'4713-01-01 BC', " + fine);
     QTest::newRow("answered in 2026 before the year 1, a year that reads as this one")
         << with("'2026-10-05 BC', " + fine);
-    QTest::newRow("a kind Practice has not")
-        << with("now(), 7, 0, 0, '12:00', 'right', 1, 2.5");
+    QTest::newRow("a kind Practice has not") << with("now(), 7, 0, 0, '12:00', 'right', 1, 2.5");
     QTest::newRow("the highest level a column holds")
         << with("now(), 0, 2147483647, 0, '12:00', 'right', 1, 2.5");
     QTest::newRow("a negative level") << with("now(), 0, -1, 0, '12:00', 'right', 1, 2.5");
@@ -175,7 +135,7 @@ void tst_serversync::unreadableRowPassedOver() {
     AnswerEntry before = answerFor(mia, 1);
     QVERIFY(other.recordAnswer(before).ok());
     QVERIFY(other.sync().ok());
-    Session admin(server);
+    PgSession admin(server);
     QVERIFY(admin.exec(sql.contains("%1") ? sql.arg(mia) : sql));
     AnswerEntry after = answerFor(mia, 2);
     QVERIFY(other.recordAnswer(after).ok());
@@ -203,7 +163,7 @@ void tst_serversync::fetchedNameBounded() {
     QString mia;
     QVERIFY(other.addChild("Mia", 1, &mia).ok());
     QVERIFY(other.sync().ok());
-    Session admin(server);
+    PgSession admin(server);
     QVERIFY(admin.exec("UPDATE children SET name = E'Mi\\x07a ' || repeat('M', 1048576)"));
 
     SyncedStore here(SqlStore::file(path("here")), server);
@@ -220,8 +180,7 @@ void tst_serversync::tablesMadeAgain_data() {
     const QString tables = "DROP TABLE answers, rounds, children, schema_version";
     QTest::newRow("the class's tables, made again here") << tables << true;
     QTest::newRow("the class's tables, made again by the other machine") << tables << false;
-    QTest::newRow("every table, made again by the other machine")
-        << tables + ", class_id" << false;
+    QTest::newRow("every table, made again by the other machine") << tables + ", class_id" << false;
 }
 
 // The tables dropped and made again in the same database number their rows from 1 again: a
@@ -239,7 +198,7 @@ void tst_serversync::tablesMadeAgain() {
     }
     QVERIFY(a.sync().ok());
     {
-        Session admin(server);
+        PgSession admin(server);
         QVERIFY(admin.exec(drop));
     }
     if (madeHere) QVERIFY(a.sync().ok());
@@ -276,11 +235,12 @@ void tst_serversync::receiversTakeTurns() {
     slow.answers.push_back(answerFor(child, 1));
     fast.answers.push_back(answerFor(child, 2));
     // The slow machine's answer waits half-way into its transaction, its number taken.
-    Session admin(server), holder(server);
-    QVERIFY(admin.exec(QStringLiteral(
-        "CREATE FUNCTION hold() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-        "IF NEW.uid = '%1' THEN PERFORM pg_advisory_xact_lock(4242); END IF; RETURN NEW; END $$")
-                           .arg(slow.answers[0].id)));
+    PgSession admin(server), holder(server);
+    QVERIFY(admin.exec(
+        QStringLiteral("CREATE FUNCTION hold() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                       "IF NEW.uid = '%1' THEN PERFORM pg_advisory_xact_lock(4242); END IF; RETURN "
+                       "NEW; END $$")
+            .arg(slow.answers[0].id)));
     QVERIFY(admin.exec("CREATE TRIGGER hold AFTER INSERT ON answers FOR EACH ROW EXECUTE "
                        "FUNCTION hold()"));
     QVERIFY(holder.exec("SELECT pg_advisory_lock(4242)"));
@@ -296,7 +256,7 @@ void tst_serversync::receiversTakeTurns() {
     };
     std::atomic<bool> slowDone = false, fastDone = false;
     std::thread first = receiver(slow, slowDone);
-    QTRY_VERIFY(waitsForLock(admin));
+    QTRY_VERIFY(admin.waitsForLock());
     std::thread second = receiver(fast, fastDone);
     // The second either waits its turn or, with nothing to hold it, has committed.
     QTRY_VERIFY(fastDone || admin.count("SELECT count(*) FROM pg_locks WHERE locktype = "
@@ -334,14 +294,14 @@ void tst_serversync::closedWhileTheLockIsHeld() {
         SyncedStore first(SqlStore::file(path("here")), server);
         QVERIFY(first.sync().ok()); // the tables made
     }
-    Session holder(server), admin(server);
+    PgSession holder(server), admin(server);
     QVERIFY(holder.exec(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(SqlStore::kReceiveLock)));
 
     auto store = std::make_unique<SyncedStore>(SqlStore::file(path("here")), server, path("here"));
     store->waitForSending(); // the first fetch, which needs no lock
     QString mia;
     QVERIFY(store->addChild("Mia", 1, &mia).ok()); // sent from the thread: returns at once
-    QTRY_VERIFY(waitsForLock(admin));
+    QTRY_VERIFY(admin.waitsForLock());
     QVERIFY(store->serverState().sending);
 
     QElapsedTimer closing;
@@ -350,10 +310,11 @@ void tst_serversync::closedWhileTheLockIsHeld() {
     // Far less than the lock's time limit, which an attempt would have to wait for.
     QVERIFY2(closing.elapsed() < SqlStore::kLockMilliseconds / 4,
              qPrintable(QString::number(closing.elapsed())));
-    QVERIFY(waitsForLock(admin)); // the lock still held, and waited for by the thread left
+    QVERIFY(admin.waitsForLock()); // the lock still held, and waited for by the thread left
     QCOMPARE(SqlStore::file(path("here"))->waiting(), 1);
 
-    QVERIFY(holder.exec(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(SqlStore::kReceiveLock)));
+    QVERIFY(
+        holder.exec(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(SqlStore::kReceiveLock)));
     SyncedStore next(SqlStore::file(path("here")), server);
     QVERIFY(next.sync().ok());
     QCOMPARE(next.waiting(), 0);
