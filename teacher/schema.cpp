@@ -11,6 +11,8 @@ Migration step5() {
     return {5,
             {},
             {
+                // Tables made again find it there: no notice on the program's output for that.
+                "SET LOCAL client_min_messages = warning",
                 "CREATE TABLE IF NOT EXISTS class_id (id TEXT NOT NULL)",
                 "DELETE FROM class_id",
                 "INSERT INTO class_id (id) VALUES (md5(random()::text || clock_timestamp()::text))",
