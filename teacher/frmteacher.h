@@ -102,5 +102,5 @@ class frmTeacher : public QWidget {
     QTimer* poll;
     quint64 seenChanges = 0;
     std::optional<platform::ServerState> shownState; // as the labels show it
-    std::optional<quint64> sendAsked; // the attempts counted when Send Now was clicked
+    std::optional<quint64> sendAsked; // the attempts that end before the one Send Now asked for
 };

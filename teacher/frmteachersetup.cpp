@@ -350,7 +350,9 @@ void frmTeacher::saveServer() {
 // Asked of the sending thread: the window never waits for the server, and the poll says how it
 // went.
 void frmTeacher::syncNow() {
-    sendAsked = resultsStore().serverState().attempts;
+    // An attempt under way started before the click: the one asked for comes after it.
+    const platform::ServerState now = resultsStore().serverState();
+    sendAsked = now.attempts + (now.sending ? 1 : 0);
     resultsStore().syncSoon();
     say(tr("Sending to the school's server..."));
     shownState.reset();
