@@ -1638,6 +1638,21 @@
         <translation>Gesendet, und die Klasse ist auf dem neuesten Stand.</translation>
     </message>
     <message>
+        <source>Sending to the school&apos;s server...</source>
+        <translation>Senden an den Server der Schule …</translation>
+    </message>
+    <message>
+        <source>Sending waits for the school&apos;s server to answer.</source>
+        <translation>Das Senden wartet auf eine Antwort vom Server der Schule.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows on the school&apos;s server could not be read.</source>
+        <translation>
+            <numerusform>%n Eintrag auf dem Server der Schule konnte nicht gelesen werden.</numerusform>
+            <numerusform>%n Einträge auf dem Server der Schule konnten nicht gelesen werden.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Exported to %1.</source>
         <translation>Exportiert nach %1.</translation>
     </message>

@@ -117,6 +117,13 @@
             <numerusform>%n children are on the class list; the first %1 are shown.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n rows on the school&apos;s server could not be read.</source>
+        <translation>
+            <numerusform>%n row on the school&apos;s server could not be read.</numerusform>
+            <numerusform>%n rows on the school&apos;s server could not be read.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

@@ -1638,6 +1638,21 @@
         <translation>Envoyé, et la classe est à jour.</translation>
     </message>
     <message>
+        <source>Sending to the school&apos;s server...</source>
+        <translation>Envoi au serveur de l&apos;école…</translation>
+    </message>
+    <message>
+        <source>Sending waits for the school&apos;s server to answer.</source>
+        <translation>L&apos;envoi attend une réponse du serveur de l&apos;école.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rows on the school&apos;s server could not be read.</source>
+        <translation>
+            <numerusform>%n ligne du serveur de l&apos;école n&apos;a pas pu être lue.</numerusform>
+            <numerusform>%n lignes du serveur de l&apos;école n&apos;ont pas pu être lues.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Exported to %1.</source>
         <translation>Exporté dans %1.</translation>
     </message>

@@ -86,9 +86,12 @@ ChildTallies talliesOf(const std::vector<AnswerEntry>& answers);
 struct ServerState {
     bool set = false;      // a server is named
     StoreStatus lastTry;   // what the last attempt to reach it said
-    QDateTime lastReached; // when the class was last fetched from it
+    QDateTime lastReached; // when the whole class was last fetched from it
     // Grows whenever something fetched from it changed what this computer holds.
     quint64 changes = 0;
+    bool sending = false; // an attempt is under way
+    int unreadable = 0;   // rows on it passed over as not sane
+    quint64 attempts = 0; // grows as each attempt ends
 };
 
 class ResultsStore {
@@ -131,7 +134,8 @@ class ResultsStore {
     virtual StoreStatus setClassSettings(const std::map<QString, QString>& values) = 0;
 
     // Sends what is waiting to the school's server, if one is set, and fetches what the
-    // class's other computers sent; at once, or in the background soon.
+    // class's other computers sent: at once, on the caller's thread; or soon, in the background,
+    // never keeping the caller waiting.
     virtual StoreStatus sync() { return {}; }
     virtual void syncSoon() {}
     virtual int waiting() { return 0; }

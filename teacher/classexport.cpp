@@ -17,6 +17,19 @@ QString ClassExport::field(const QString& text) {
     return f;
 }
 
+namespace {
+
+// Minutes past twelve as the dial shows them; a number no dial shows, as it is.
+QString askedText(int asked) {
+    if (asked < 0 || asked >= 24 * 60) return QString::number(asked);
+    const int hour = asked / 60 % 12;
+    return QStringLiteral("%1:%2")
+        .arg(hour == 0 ? 12 : hour)
+        .arg(asked % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
 QStringList ClassExport::lines(platform::ResultsStore& store, QString* error) {
     const auto row = [](const QStringList& fields) {
         QStringList quoted;
@@ -31,16 +44,11 @@ QStringList ClassExport::lines(platform::ResultsStore& store, QString* error) {
     for (const platform::ChildEntry& child : children) {
         std::vector<platform::AnswerEntry> answers;
         if (const platform::StoreStatus s = store.answers(child.id, answers); !s.ok()) status = s;
-        for (const platform::AnswerEntry& a : answers) {
-            const int hour = a.asked / 60 % 12;
+        for (const platform::AnswerEntry& a : answers)
             out << row({child.name, a.when.toUTC().toString(Qt::ISODate), Names::kind(a.kind),
-                        Names::level(a.level),
-                        QStringLiteral("%1:%2")
-                            .arg(hour == 0 ? 12 : hour)
-                            .arg(a.asked % 60, 2, 10, QLatin1Char('0')),
-                        a.answered, a.mistake == kRight ? tr("right") : Names::mistake(a.mistake),
+                        Names::level(a.level), askedText(a.asked), a.answered,
+                        a.mistake == kRight ? tr("right") : Names::mistake(a.mistake),
                         QString::number(a.tries), QString::number(a.seconds, 'f', 1)});
-        }
     }
     if (error) *error = status.error;
     return out;

@@ -28,7 +28,7 @@ class ClassRecord : public platform::ResultsStore {
     ~ClassRecord() override;
 
     // From now on, with this server (or none): what waits goes there, and the class comes from
-    // there. Waits at most for an attempt under way at the old one.
+    // there. Never waits: an attempt under way at the old one ends by itself.
     void useServer(const ServerAddress& server);
     // Returns once nothing is being sent or fetched in the background.
     void waitForSending();

@@ -104,6 +104,7 @@ class frmTeacher : public QWidget {
     void exportClass();
     void say(const QString& text);
     static QString localTime(const QDateTime& when);
+    static QString classFrom(const platform::ServerState& server);
     QString selectedChild() const;
 
     teacher::CodeTries& tries;
@@ -111,4 +112,5 @@ class frmTeacher : public QWidget {
     QTimer *poll, *waiting;
     quint64 seenChanges = 0;
     std::optional<platform::ServerState> shownState; // as the labels show it
+    std::optional<quint64> sendAsked; // the attempts that end before the one Send Now asked for
 };

@@ -279,27 +279,39 @@ void frmTeacher::pollServer() {
         refresh();
     }
     // Every two seconds: the labels, and the count of what waits, only when the state moved.
+    if (sendAsked && server.attempts > *sendAsked && !server.sending) {
+        sendAsked.reset();
+        say(server.lastTry.ok() ? tr("Sent, and the class brought up to date.")
+                                : server.lastTry.error);
+    }
     const auto same = [](const platform::ServerState& a, const platform::ServerState& b) {
         return a.set == b.set && a.lastTry.error == b.lastTry.error &&
-               a.lastReached == b.lastReached && a.changes == b.changes;
+               a.lastReached == b.lastReached && a.changes == b.changes && a.sending == b.sending &&
+               a.unreadable == b.unreadable;
     };
     if (shownState && same(*shownState, server)) return;
     shownState = server;
     showServerState(server);
     lblClassFrom->setVisible(server.set);
+    QString from = classFrom(server);
+    if (server.unreadable > 0)
+        from += QLatin1Char(' ') +
+                tr("%n rows on the school's server could not be read.", nullptr, server.unreadable);
+    lblClassFrom->setText(from);
+}
+
+QString frmTeacher::classFrom(const platform::ServerState& server) {
     const QString at = localTime(server.lastReached);
     if (!server.lastTry.ok())
-        lblClassFrom->setText(
-            server.lastReached.isValid()
-                ? tr("The school's server cannot be reached: the class as it was at %1, and what "
-                     "was answered on this computer since.")
-                      .arg(at)
-                : tr("The school's server cannot be reached: only what was answered on this "
-                     "computer."));
-    else if (server.lastReached.isValid())
-        lblClassFrom->setText(tr("The whole class, as the school's server had it at %1.").arg(at));
-    else
-        lblClassFrom->setText(tr("Reaching the school's server..."));
+        return server.lastReached.isValid()
+                   ? tr("The school's server cannot be reached: the class as it was at %1, and "
+                        "what was answered on this computer since.")
+                         .arg(at)
+                   : tr("The school's server cannot be reached: only what was answered on this "
+                        "computer.");
+    if (server.lastReached.isValid())
+        return tr("The whole class, as the school's server had it at %1.").arg(at);
+    return tr("Reaching the school's server...");
 }
 
 void frmTeacher::showServerState(const platform::ServerState& server) {
@@ -308,6 +320,7 @@ void frmTeacher::showServerState(const platform::ServerState& server) {
     if (!server.set) {
         text << tr("No server is set: results stay on this computer.");
     } else {
+        if (server.sending) text << tr("Sending waits for the school's server to answer.");
         if (!server.lastTry.ok()) text << server.lastTry.error;
         if (server.lastReached.isValid())
             text << tr("Last in touch with the server at %1.").arg(localTime(server.lastReached));
@@ -336,11 +349,16 @@ void frmTeacher::saveServer() {
                : tr("Saved. The server is used from the next start."));
 }
 
+// Asked of the sending thread: the window never waits for the server, and the poll says how it
+// went.
 void frmTeacher::syncNow() {
-    const platform::StoreStatus status = resultsStore().sync();
-    fillServer();
-    refresh();
-    say(status.ok() ? tr("Sent, and the class brought up to date.") : status.error);
+    // An attempt under way started before the click: the one asked for comes after it.
+    const platform::ServerState now = resultsStore().serverState();
+    sendAsked = now.attempts + (now.sending ? 1 : 0);
+    resultsStore().syncSoon();
+    say(tr("Sending to the school's server..."));
+    shownState.reset();
+    pollServer();
 }
 
 void frmTeacher::exportClass() {

@@ -92,7 +92,8 @@ QString Names::kind(int kind) {
 
 QString Names::level(int level) {
     const bool known = level >= 0 && level < teaching::kLevels;
-    return known ? teaching::levelName(teaching::Level(level)) : tr("Level %1").arg(level + 1);
+    return known ? teaching::levelName(teaching::Level(level))
+                 : tr("Level %1").arg(qint64(level) + 1); // any stored number, INT_MAX too
 }
 
 QString Names::mistake(const QString& code) {

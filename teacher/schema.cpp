@@ -41,6 +41,31 @@ Migration firstLayout() {
             }};
 }
 
+// A results file carries Horavio's mark in its header (ResultsFile::kApplicationId), so that it is
+// told from another program's file by more than a table's name. The class's own settings are kept
+// with its children: the teacher code's salt and hash; the server has nothing of them this far. A
+// child's page counts their answers by day and mistake from the index alone, without reading the
+// rows (half the time for a child with a million answers); the server is never asked for one.
+// On the server, the class's tables carry an id made with them: tables made again under the same
+// name number their rows from the start, and a file's marks are kept per id. The table is kept
+// apart from the tables it names, and its row made afresh whenever they are.
+Migration step5() {
+    return {5,
+            {
+                "PRAGMA application_id = 1215263329",
+                "CREATE TABLE class_settings (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
+                "DROP INDEX answers_by_child",
+                "CREATE INDEX answers_by_child ON answers (child, at, mistake)",
+            },
+            {
+                // Tables made again find it there: no notice on the program's output for that.
+                "SET LOCAL client_min_messages = warning",
+                "CREATE TABLE IF NOT EXISTS class_id (id TEXT NOT NULL)",
+                "DELETE FROM class_id",
+                "INSERT INTO class_id (id) VALUES (md5(random()::text || clock_timestamp()::text))",
+            }};
+}
+
 } // namespace
 
 // Never edit a step once released: a database made by it exists somewhere. Add a step.
@@ -85,21 +110,7 @@ const std::vector<Migration>& migrations() {
              "CREATE INDEX answers_by_seq ON answers (seq)",
              "CREATE INDEX rounds_by_seq ON rounds (seq)",
          }},
-        // A results file carries Horavio's mark in its header (ResultsFile::kApplicationId), so
-        // that it is told from another program's file by more than a table's name. A server's
-        // database has no such header. The class's own settings are kept with its children: the
-        // teacher code's salt and hash; the server has nothing of them this far. A child's page
-        // counts their answers by day and mistake from the index alone, without reading the rows
-        // (half the time for a child with a million answers); the server is never asked for a
-        // child's page.
-        {5,
-         {
-             "PRAGMA application_id = 1215263329",
-             "CREATE TABLE class_settings (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
-             "DROP INDEX answers_by_child",
-             "CREATE INDEX answers_by_child ON answers (child, at, mistake)",
-         },
-         {}},
+        step5(),
     };
     return steps;
 }

@@ -22,13 +22,16 @@ inline QDateTime timeOf(const QVariant& value) {
     return QDateTime::fromString(value.toString(), Qt::ISODateWithMs).toUTC();
 }
 
-// A time column read as ISO text in UTC.
+// A time column read as ISO text in UTC. PostgreSQL writes a year before 1 without its era, so
+// such a time is read as none.
 inline QString timeText(Dialect dialect, const char* column) {
     const QString name = QString::fromLatin1(column);
-    return dialect == Dialect::SQLite ? name
-                                      : QStringLiteral("to_char(%1 AT TIME ZONE 'UTC', "
-                                                       "'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"')")
-                                            .arg(name);
+    return dialect == Dialect::SQLite
+               ? name
+               : QStringLiteral("CASE WHEN %1 >= '0001-01-01 00:00:00+00' THEN "
+                                "to_char(%1 AT TIME ZONE 'UTC', "
+                                "'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"') END")
+                     .arg(name);
 }
 
 // The columns each reader below expects, in its order.

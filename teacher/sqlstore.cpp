@@ -210,20 +210,20 @@ StoreStatus SqlStore::openServer(const ServerAddress& address) {
     if (!address.user.isEmpty()) db.setUserName(address.user);
     // No password: libpq takes it from ~/.pgpass. A server that does not answer, or a network
     // that drops, costs seconds, not minutes.
-    db.setConnectOptions(QStringLiteral("connect_timeout=%1;tcp_user_timeout=%2")
+    // Keepalives find a server gone from the network while a statement waits for it.
+    db.setConnectOptions(QStringLiteral("connect_timeout=%1;tcp_user_timeout=%2;keepalives=1;"
+                                        "keepalives_idle=%1;keepalives_interval=%1;"
+                                        "keepalives_count=3")
                              .arg(address.connectSeconds)
                              .arg(address.connectSeconds * 1000));
     if (!db.open()) return {tr("%1 cannot be reached: %2").arg(subject, detailOf(db.lastError()))};
+    // A lock someone holds, or a statement the server never finishes, costs seconds too.
+    for (const QString& limit :
+         {QStringLiteral("SET lock_timeout = %1").arg(kLockMilliseconds),
+          QStringLiteral("SET statement_timeout = %1").arg(kStatementMilliseconds)})
+        if (StoreStatus s = run(limit); !s.ok()) return s;
     int version = 0;
     if (StoreStatus s = checkVersion(version); !s.ok()) return s;
-    QSqlQuery q(db);
-    if (StoreStatus s = run(q,
-                            QStringLiteral("SELECT oid FROM pg_database WHERE datname = "
-                                           "current_database()"),
-                            {});
-        !s.ok())
-        return s;
-    if (q.next()) made = q.value(0).toString();
     return migrate();
 }
 

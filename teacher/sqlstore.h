@@ -26,6 +26,14 @@ class SqlStore : public platform::ResultsStore {
   public:
     // How long a write waits for another program's before saying the file is in use.
     static constexpr int kBusyMilliseconds = 2000;
+    // On the server: how long a statement waits for a lock, and runs at most (a fetch of a
+    // batch, with every child, takes well under a second).
+    static constexpr int kLockMilliseconds = 10 * 1000;
+    static constexpr int kStatementMilliseconds = 60 * 1000;
+    // Taking rows in on the server one machine at a time, so that the numbers it gives them grow
+    // in the order they are committed: a machine that fetched up to a number has seen every row
+    // below.
+    static constexpr qint64 kReceiveLock = 0x486f726176696f + 1;
 
     // Rows not yet on the school's server.
     struct Outbox {
@@ -77,13 +85,18 @@ class SqlStore : public platform::ResultsStore {
     struct Fetched {
         Outbox rows;
         Marks upTo;
+        bool more = false; // a batch was full: more may follow the marks
+        // Rows on the server that are not sane (see rowcheck.h), passed over: answers and rounds
+        // once, as the marks move past them; children at every fetch.
+        int unreadableRows = 0, unreadableChildren = 0;
     };
     // On the server: every child, and up to `limit` answers and rounds each after the marks, in
     // the order the server committed them. Every child an answer names is among the children.
     platform::StoreStatus fetch(const Marks& after, int limit, Fetched& out);
-    // On the server: tells this database from one made afresh under the same name, whose rows
-    // are numbered from the start again.
-    QString identity() const { return made; }
+    // On the server: the id the class's tables were made with, telling them from tables made
+    // afresh under the same name, whose rows are numbered from the start again.
+    // Read at each fetch: another machine may have made the tables again meanwhile.
+    platform::StoreStatus identity(QString& out);
     // On the file: the marks for a server (named by its address), and taking fetched rows in,
     // as sent, with the new marks, in one transaction. A child renamed here and not yet sent
     // keeps the name given here. `changed` counts the rows that were new or different.
@@ -101,6 +114,7 @@ class SqlStore : public platform::ResultsStore {
     platform::StoreStatus run(QSqlQuery& query, const QString& sql, const QVariantList& values);
     platform::StoreStatus run(const QString& sql, const QVariantList& values = {});
     platform::StoreStatus setRemoved(const QString& id, bool removed);
+    static void passOverOrphans(Fetched& out);
     platform::StoreStatus inTransaction(const std::function<platform::StoreStatus()>& work);
     // Runs one statement per row; `affected` adds up the rows it changed.
     template <typename Row>
@@ -114,7 +128,6 @@ class SqlStore : public platform::ResultsStore {
     QString connection;
     QSqlDatabase db;
     platform::StoreStatus state;
-    QString made;
 };
 
 } // namespace teacher

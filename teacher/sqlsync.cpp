@@ -1,8 +1,11 @@
 // The class record's travel between a results file and a school's server: the file's outbox
 // sent up, and what the other machines sent fetched down.
+#include "teacher/childname.h"
+#include "teacher/rowcheck.h"
 #include "teacher/sqlrows.h"
 #include "teacher/sqlstore.h"
 
+#include <QSet>
 #include <QSqlError>
 
 using platform::AnswerEntry;
@@ -13,10 +16,6 @@ using platform::StoreStatus;
 namespace teacher {
 
 namespace {
-
-// Taking rows in on the server one machine at a time, so that the numbers it gives them grow in
-// the order they are committed: a machine that fetched up to a number has seen every row below.
-constexpr qint64 kReceiveLock = 0x486f726176696f + 1;
 
 const QString kAnswersRows = QStringLiteral("answers");
 const QString kRoundsRows = QStringLiteral("rounds");
@@ -129,7 +128,8 @@ StoreStatus SqlStore::markSent(const Outbox& sent) {
 }
 
 // The answers and rounds are read before the children: a child is always committed with or
-// before their first answer, so every child a fetched answer names is in the list.
+// before their first answer, so every child a fetched answer names is in the list. A row that is
+// not sane is passed over, and counted, and the marks move past it all the same.
 StoreStatus SqlStore::fetch(const Marks& after, int limit, Fetched& out) {
     out = {{}, after};
     QSqlQuery q(db);
@@ -138,23 +138,60 @@ StoreStatus SqlStore::fetch(const Marks& after, int limit, Fetched& out) {
                                        "LIMIT ?")
                             .arg(rows::answerColumns(dialect)),
                         {after.answers, limit});
-    while (s.ok() && q.next()) {
-        out.rows.answers.push_back(rows::answer(q));
+    int read = 0;
+    for (; s.ok() && q.next(); ++read) {
         out.upTo.answers = q.value(10).toLongLong();
+        if (AnswerEntry a = rows::answer(q); rowcheck::saneAnswer(a))
+            out.rows.answers.push_back(std::move(a));
+        else
+            ++out.unreadableRows;
     }
+    out.more = read == limit;
     if (s.ok())
         s = run(q,
                 QStringLiteral("SELECT %1, seq FROM rounds WHERE seq > ? ORDER BY seq LIMIT ?")
                     .arg(rows::roundColumns(dialect)),
                 {after.rounds, limit});
-    while (s.ok() && q.next()) {
-        out.rows.rounds.push_back(rows::round(q));
+    for (read = 0; s.ok() && q.next(); ++read) {
         out.upTo.rounds = q.value(6).toLongLong();
+        if (RoundEntry r = rows::round(q); rowcheck::saneRound(r))
+            out.rows.rounds.push_back(std::move(r));
+        else
+            ++out.unreadableRows;
     }
+    out.more = out.more || read == limit;
     if (s.ok())
         s = run(q, QStringLiteral("SELECT %1 FROM children").arg(rows::childColumns(dialect)), {});
-    while (s.ok() && q.next())
-        out.rows.children.push_back(rows::child(q));
+    while (s.ok() && q.next()) {
+        if (ChildEntry c = rows::child(q); rowcheck::saneChild(c))
+            out.rows.children.push_back(std::move(c));
+        else
+            ++out.unreadableChildren;
+    }
+    if (s.ok()) passOverOrphans(out);
+    return s;
+}
+
+// An answer or round whose child was passed over goes with them: the file keeps no row without
+// its child.
+void SqlStore::passOverOrphans(Fetched& out) {
+    QSet<QString> known;
+    for (const ChildEntry& c : out.rows.children)
+        known.insert(c.id);
+    const auto orphan = [&](const auto& row) {
+        if (known.contains(row.child)) return false;
+        ++out.unreadableRows;
+        return true;
+    };
+    std::erase_if(out.rows.answers, orphan);
+    std::erase_if(out.rows.rounds, orphan);
+}
+
+StoreStatus SqlStore::identity(QString& out) {
+    out.clear();
+    QSqlQuery q(db);
+    StoreStatus s = run(q, QStringLiteral("SELECT id FROM class_id"), {});
+    if (s.ok() && q.next()) out = q.value(0).toString();
     return s;
 }
 
@@ -184,7 +221,13 @@ StoreStatus SqlStore::takeIn(const QString& server, const Fetched& in, int& chan
                            "removed = excluded.removed WHERE children.sent = 1 AND "
                            "(children.name <> excluded.name OR children.picture <> "
                            "excluded.picture OR children.removed <> excluded.removed)"),
-            in.rows.children, rows::values, &affected);
+            in.rows.children,
+            [](const ChildEntry& c) {
+                ChildEntry bounded = c;
+                bounded.name = boundedName(c.name);
+                return rows::values(bounded);
+            },
+            &affected);
         if (s.ok())
             s = each<AnswerEntry>(q,
                                   QStringLiteral("INSERT INTO answers (uid, child, at, kind, "

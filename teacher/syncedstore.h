@@ -7,30 +7,26 @@
 // from the file, which never keeps a child waiting for the network.
 #pragma once
 
+#include "teacher/sender.h"
 #include "teacher/serveraddress.h"
 #include "teacher/sqlstore.h"
 
-#include <QElapsedTimer>
-#include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 namespace teacher {
 
 class SyncedStore : public platform::ResultsStore {
   public:
-    // After a failed attempt, the server is tried again this long after (recording does not try
-    // before); sync() always tries.
-    static constexpr int kRetryMilliseconds = 60 * 1000;
-    // While the server answers, what the others sent is fetched this often, and at start.
-    static constexpr int kFetchMilliseconds = 30 * 1000;
-    static constexpr int kBatch = 500;
+    static constexpr int kRetryMilliseconds = Sender::kRetryMilliseconds;
+    static constexpr int kFetchMilliseconds = Sender::kFetchMilliseconds;
+    static constexpr int kBatch = Sender::kBatch;
 
-    // Given the results file's path, recording sends from a thread of its own, so that a server
-    // that is slow or down never holds up a child's answer; sync() always sends at once.
+    // Given the results file's path, recording and syncSoon() send from a thread of their own,
+    // so that a server that is slow or down never holds up a child's answer or the window; sync()
+    // always sends at once, on the caller's thread.
     SyncedStore(std::unique_ptr<SqlStore> local, ServerAddress server, QString sendFrom = {});
+    // Never waits for the server: a sending thread caught in an attempt is left to end by itself.
     ~SyncedStore() override;
     SyncedStore(const SyncedStore&) = delete;
     SyncedStore& operator=(const SyncedStore&) = delete;
@@ -70,33 +66,19 @@ class SyncedStore : public platform::ResultsStore {
     platform::StoreStatus setClassSettings(const std::map<QString, QString>& values) override {
         return local->setClassSettings(values);
     }
-    platform::ServerState serverState() override;
+    platform::ServerState serverState() override { return sender->state(); }
 
     // Returns once the sending thread, if any, has nothing left to do.
     void waitForSending();
 
   private:
     platform::StoreStatus thenSend(platform::StoreStatus recorded);
-    platform::StoreStatus exchange(SqlStore& file, std::unique_ptr<SqlStore>& server);
-    platform::StoreStatus exchangeOnce(SqlStore& file, std::unique_ptr<SqlStore>& server);
-    platform::StoreStatus send(SqlStore& file, SqlStore& server);
-    platform::StoreStatus fetch(SqlStore& file, SqlStore& server);
-    void noteAttempt(const platform::StoreStatus& s);
-    void sendLoop();
 
     std::unique_ptr<SqlStore> local;
     ServerAddress address;
     std::unique_ptr<SqlStore> remote;
-    QString sendFrom;
-    mutable std::mutex mutex; // guards what follows
-    platform::StoreStatus lastSync;
-    QDateTime lastReached;
-    quint64 changes = 0;
-    QElapsedTimer sinceFailure;
-    bool wanted = false, busy = false;
-    std::atomic<bool> stopping = false;
-    std::condition_variable wake, idle;
-    std::thread sender;
+    std::shared_ptr<Sender> sender;
+    std::thread thread;
 };
 
 } // namespace teacher

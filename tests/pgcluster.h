@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -120,4 +122,41 @@ class PgCluster {
     bool made = false;
     bool running = false;
     int databases = 0;
+};
+
+// A connection of the test's own to the school's server, as anyone with the role's password
+// could open one.
+class PgSession {
+  public:
+    explicit PgSession(const teacher::ServerAddress& a)
+        : name(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", name);
+        db.setHostName(a.host);
+        db.setPort(a.port);
+        db.setDatabaseName(a.database);
+        db.setUserName(a.user);
+        db.open();
+    }
+    ~PgSession() { QSqlDatabase::removeDatabase(name); }
+    PgSession(const PgSession&) = delete;
+    PgSession& operator=(const PgSession&) = delete;
+    bool exec(const QString& sql) {
+        QSqlQuery q(QSqlDatabase::database(name));
+        const bool ok = q.exec(sql);
+        if (!ok) qWarning("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+        return ok;
+    }
+    QVariant value(const QString& sql) {
+        QSqlQuery q(QSqlDatabase::database(name));
+        return q.exec(sql) && q.next() ? q.value(0) : QVariant();
+    }
+    int count(const QString& sql) { return value(sql).toInt(); }
+    // Whether some session waits for an advisory lock: the program's, held by someone else.
+    bool waitsForLock() {
+        return count("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted") >
+               0;
+    }
+
+  private:
+    QString name;
 };

@@ -24,9 +24,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 using platform::AnswerEntry;
@@ -62,6 +65,8 @@ class tst_frmteacher : public QObject {
     void longNameReadBounded();
     void classTooBigIsNamed_data();
     void classTooBigIsNamed();
+    void sendNowAndSaveWhileTheServerWaitsOnALock();
+    void sendNowToAServerThatNeverAnswers();
 
   private:
     std::unique_ptr<FakeWorld> world;
@@ -79,6 +84,17 @@ class tst_frmteacher : public QObject {
     // As an install from before the class record kept the code: in horavio.conf only.
     void keepCode(const QString& code) {
         teacher::TeacherCode::write(world->settings, teacher::TeacherCode::make(code));
+    }
+    // The view opened with the code, on the Settings tab, set to use `server`.
+    void openWithServer(const teacher::ServerAddress& server) {
+        keepCode("4721");
+        open();
+        window->show();
+        enter("4721");
+        window->txtHost->setText(server.host);
+        window->txtPort->setText(QString::number(server.port));
+        window->txtDatabase->setText(server.database);
+        window->txtUser->setText(server.user);
     }
     void enter(const QString& code, const QString& again = QString()) {
         window->txtCode->setText(code);
@@ -772,6 +788,87 @@ void tst_frmteacher::classTooBigIsNamed() {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->repaint();
+}
+
+// Someone holds the program's lock on the school's server: Send Now and Save (of another server)
+// return at once, the view says that sending waits, and the old server's attempt is left to wait
+// on its own.
+void tst_frmteacher::sendNowAndSaveWhileTheServerWaitsOnALock() {
+    PgCluster pg;
+    if (!pg.start()) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    const teacher::ServerAddress server = pg.fresh();
+    {
+        teacher::SyncedStore first(SqlStore::file(tmp->path() + "/other.sqlite"), server);
+        QVERIFY(first.sync().ok()); // the tables made
+    }
+    PgSession holder(server), admin(server);
+    QVERIFY(holder.exec(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(SqlStore::kReceiveLock)));
+    auto mine = std::make_unique<teacher::ClassRecord>(tmp->path() + "/here.sqlite", server);
+    platform::Seam<platform::ResultsStore>::install(mine.get());
+    auto back = qScopeGuard([&] {
+        window.reset();
+        platform::Seam<platform::ResultsStore>::install(store.get());
+    });
+    openWithServer(server);
+    mine->waitForSending(); // the class fetched, which needs no lock
+    QVERIFY(mine->addChild("Mia", 1, nullptr).ok());
+    QTRY_VERIFY(admin.waitsForLock());
+
+    const quint64 attempts = mine->serverState().attempts;
+    window->cmdSync->click();
+    QCOMPARE(window->lblStatus->text(), "Sending to the school's server...");
+    QCOMPARE(mine->serverState().attempts, attempts); // none has come to an end meanwhile
+    window->pollServer();
+    QVERIFY2(window->lblServer->text().contains("Sending waits for the school's server to answer."),
+             qPrintable(window->lblServer->text()));
+
+    // Another server saved: the attempt at this one is not waited for.
+    const teacher::ServerAddress other = pg.fresh();
+    window->txtDatabase->setText(other.database);
+    window->cmdSaveServer->click();
+    QCOMPARE(window->lblStatus->text(), "Saved, and used from now on.");
+    QVERIFY(admin.waitsForLock()); // still waiting, after Save returned
+    mine->waitForSending();
+    QVERIFY(mine->serverState().lastTry.ok());
+    // The program's Exit: the record closed while the first server's attempt still waits.
+    back.dismiss();
+    window.reset();
+    platform::Seam<platform::ResultsStore>::install(store.get());
+    mine.reset();
+    QVERIFY(admin.waitsForLock());
+}
+
+// A listener that takes the connection and never says a word: Send Now returns before any
+// attempt has come to an end.
+void tst_frmteacher::sendNowToAServerThatNeverAnswers() {
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    teacher::ServerAddress server;
+    server.host = QStringLiteral("127.0.0.1");
+    server.port = silent.serverPort();
+    server.database = QStringLiteral("horavio");
+    server.user = QStringLiteral("class2b");
+    auto mine = std::make_unique<teacher::ClassRecord>(tmp->path() + "/here.sqlite", server);
+    platform::Seam<platform::ResultsStore>::install(mine.get());
+    openWithServer(server);
+    QVERIFY(mine->addChild("Mia", 1, nullptr).ok());
+    window->cmdSync->click();
+    QCOMPARE(window->lblStatus->text(), "Sending to the school's server...");
+    QCOMPARE(mine->serverState().attempts, quint64(0)); // every attempt still waits for an answer
+
+    // The listener goes: the attempts end, and say why.
+    QTRY_VERIFY(silent.hasPendingConnections());
+    while (QTcpSocket* s = silent.nextPendingConnection())
+        s->abort();
+    silent.close();
+    QTRY_VERIFY(mine->serverState().attempts > 0);
+    mine->waitForSending();
+    window->pollServer();
+    QVERIFY2(window->lblStatus->text().contains("cannot be reached"),
+             qPrintable(window->lblStatus->text()));
+    window.reset();
+    platform::Seam<platform::ResultsStore>::install(store.get());
+    mine.reset();
 }
 
 QTEST_MAIN(tst_frmteacher)

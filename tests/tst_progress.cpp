@@ -1,7 +1,10 @@
+#include "clock/level.h"
+#include "fakes.h"
 #include "teacher/classexport.h"
 #include "teacher/progress.h"
 
 #include <QTest>
+#include <climits>
 
 using platform::AnswerEntry;
 using teacher::Sureness;
@@ -47,6 +50,9 @@ class tst_progress : public QObject {
     void rightOverTime();
     void csvField_data();
     void csvField();
+    void levelOfAnyNumber_data();
+    void levelOfAnyNumber();
+    void csvOfAnyNumbers();
 };
 
 void tst_progress::sureness_data() {
@@ -219,6 +225,39 @@ void tst_progress::csvField() {
     QFETCH(QString, text);
     QFETCH(QString, field);
     QCOMPARE(teacher::ClassExport::field(text), field);
+}
+
+void tst_progress::levelOfAnyNumber_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a level the program has")
+        << 4 << teaching::levelName(teaching::Level::AnyMinute);
+    QTest::newRow("one past the last, counted from 1") << teaching::kLevels << "Level 6";
+    QTest::newRow("the highest number a column holds") << INT_MAX << "Level 2147483648";
+    QTest::newRow("the lowest") << INT_MIN << "Level -2147483647";
+}
+
+void tst_progress::levelOfAnyNumber() {
+    QFETCH(int, level);
+    QFETCH(QString, name);
+    QCOMPARE(teacher::Names::level(level), name);
+}
+
+// Numbers no answer of Practice's holds, from an older or a damaged record: written as they are.
+void tst_progress::csvOfAnyNumbers() {
+    FakeResultsStore store;
+    QString child;
+    QVERIFY(store.addChild(QStringLiteral("Mia"), 1, &child).ok());
+    AnswerEntry a = answer(QStringLiteral("right"), 0, INT_MAX, INT_MAX);
+    a.child = child;
+    a.asked = INT_MIN;
+    QVERIFY(store.recordAnswer(a).ok());
+    const QStringList lines = teacher::ClassExport::lines(store);
+    QCOMPARE(lines.size(), 2);
+    const QStringList fields = lines[1].split(QLatin1Char(','));
+    QCOMPARE(fields.value(2), "Exercise 2147483647");
+    QCOMPARE(fields.value(3), "Level 2147483648");
+    QCOMPARE(fields.value(4), "'-2147483648"); // a minus sign first: guarded as a formula
 }
 
 QTEST_GUILESS_MAIN(tst_progress)

@@ -1,0 +1,53 @@
+#include "teacher/rowcheck.h"
+
+#include "clock/level.h"
+#include "teacher/childname.h"
+
+#include <cmath>
+
+namespace teacher::rowcheck {
+
+namespace {
+
+bool saneId(const QString& id) {
+    return !id.isEmpty() && id.size() <= kIdLength;
+}
+
+bool saneKindAndLevel(int kind, int level) {
+    return !teaching::exerciseName(kind).isEmpty() && level >= 0 && level < teaching::kLevels;
+}
+
+// A code as Practice stores them: "right", "hands-swapped".
+bool saneMistake(const QString& code) {
+    if (code.isEmpty() || code.size() > kMistakeLength) return false;
+    for (const QChar c : code)
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != u'-' && c != u'_') return false;
+    return true;
+}
+
+} // namespace
+
+// A clock reset to 1970 still counts; a time past 3000 is no classroom's.
+bool saneTime(const QDateTime& when) {
+    return when.isValid() && when.date().year() >= 1970 && when.date().year() < 3000;
+}
+
+bool saneChild(const platform::ChildEntry& child) {
+    return saneId(child.id) && !boundedName(child.name).isEmpty() && child.picture >= 0 &&
+           child.picture < platform::ResultsStore::kPictures && saneTime(child.added);
+}
+
+bool saneAnswer(const platform::AnswerEntry& a) {
+    constexpr double kDay = 24 * 60 * 60;
+    return saneId(a.id) && saneId(a.child) && saneTime(a.when) &&
+           saneKindAndLevel(a.kind, a.level) && a.asked >= 0 && a.asked < 24 * 60 &&
+           a.answered.size() <= kAnsweredLength && saneMistake(a.mistake) && a.tries >= 1 &&
+           a.tries <= 1000 && std::isfinite(a.seconds) && a.seconds >= 0 && a.seconds <= kDay;
+}
+
+bool saneRound(const platform::RoundEntry& r) {
+    return saneId(r.id) && saneId(r.child) && saneTime(r.when) &&
+           saneKindAndLevel(r.kind, r.level) && r.stars >= 0 && r.stars <= 3;
+}
+
+} // namespace teacher::rowcheck

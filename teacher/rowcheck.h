@@ -1,0 +1,20 @@
+// What a row fetched from the school's server must hold before it is taken into a results file.
+// The server is outside input: anyone with the role's password can write any value there, and a
+// value the file cannot hold would otherwise stop every later fetch.
+#pragma once
+
+#include "platform/resultsstore.h"
+
+namespace teacher::rowcheck {
+
+// The longest texts taken: ids are UUIDs, an answer is what the child saw.
+inline constexpr int kIdLength = 64;
+inline constexpr int kAnsweredLength = 200;
+inline constexpr int kMistakeLength = 40;
+
+bool saneTime(const QDateTime& when);
+bool saneChild(const platform::ChildEntry& child);
+bool saneAnswer(const platform::AnswerEntry& answer);
+bool saneRound(const platform::RoundEntry& round);
+
+} // namespace teacher::rowcheck

@@ -1,0 +1,151 @@
+#include "teacher/sender.h"
+
+#include <chrono>
+
+using platform::StoreStatus;
+
+namespace teacher {
+
+Sender::Sender(ServerAddress address, QString sendFrom)
+    : address(std::move(address)), sendFrom(std::move(sendFrom)) {}
+
+platform::ServerState Sender::state() {
+    std::lock_guard lock(mutex);
+    return {address.set(), lastSync, lastReached,
+            changes,       busy,     unreadableRows + unreadableChildren,
+            attempts};
+}
+
+bool Sender::worthTrying() {
+    std::lock_guard lock(mutex);
+    return lastSync.ok() || !sinceFailure.isValid() || sinceFailure.hasExpired(kRetryMilliseconds);
+}
+
+void Sender::ask() {
+    std::lock_guard lock(mutex);
+    wanted = true;
+    wake.notify_one();
+}
+
+void Sender::waitUntilIdle() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return stopping || (!wanted && !busy); });
+}
+
+bool Sender::stop() {
+    std::lock_guard lock(mutex);
+    stopping = true;
+    wake.notify_one();
+    idle.notify_all();
+    return !busy;
+}
+
+StoreStatus Sender::attempt(SqlStore& file, std::unique_ptr<SqlStore>& server) {
+    bool whole = false;
+    StoreStatus s = file.status();
+    if (s.ok()) s = exchange(file, server, whole);
+    std::lock_guard lock(mutex);
+    // The class is whole only once every row the server had is fetched.
+    if (s.ok() && whole)
+        lastReached = QDateTime::currentDateTimeUtc();
+    else if (!s.ok())
+        sinceFailure.start();
+    lastSync = s;
+    ++attempts;
+    return s;
+}
+
+// The file and the server are opened in this thread, and closed in it: Qt SQL's connections
+// belong to the thread that made them. The sender checks for rows at most once more after a
+// burst of answers, and otherwise fetches now and then.
+void Sender::loop() {
+    std::unique_ptr<SqlStore> file, server;
+    std::unique_lock lock(mutex);
+    const auto asked = [this] { return wanted || stopping; };
+    for (;;) {
+        // After a failure, what waits is tried again a minute later, whether or not more comes.
+        wake.wait_for(
+            lock,
+            std::chrono::milliseconds(lastSync.ok() ? kFetchMilliseconds : kRetryMilliseconds),
+            asked);
+        if (stopping) break;
+        wanted = false;
+        busy = true;
+        lock.unlock();
+        if (!file) file = SqlStore::file(sendFrom);
+        attempt(*file, server);
+        lock.lock();
+        busy = false;
+        idle.notify_all();
+    }
+}
+
+// Both the thread and a caller of sync() may send the same rows at once: the server takes an id
+// only once, and marking a row sent twice does no harm.
+StoreStatus Sender::exchange(SqlStore& file, std::unique_ptr<SqlStore>& server, bool& whole) {
+    const bool kept = server != nullptr;
+    StoreStatus s = exchangeOnce(file, server, whole);
+    // A connection kept from before is cut when the server restarts: one more try, on a fresh
+    // one, tells whether the server is really away.
+    if (!s.ok() && kept && file.status().ok() && !stopping) s = exchangeOnce(file, server, whole);
+    return s;
+}
+
+StoreStatus Sender::exchangeOnce(SqlStore& file, std::unique_ptr<SqlStore>& server, bool& whole) {
+    StoreStatus s;
+    if (!server) {
+        server = SqlStore::server(address);
+        s = server->status();
+    }
+    if (s.ok()) s = send(file, *server);
+    if (s.ok()) s = fetch(file, *server, whole);
+    // A connection that failed once is made afresh next time: the server may have restarted.
+    if (!s.ok()) server.reset();
+    return s;
+}
+
+StoreStatus Sender::send(SqlStore& file, SqlStore& server) {
+    StoreStatus s;
+    SqlStore::Outbox rows;
+    // Bounded, in case rows were somehow never marked: the rest waits for the next call.
+    for (int batch = 0; s.ok() && batch < 1000 && !stopping; ++batch) {
+        s = file.outbox(rows, kBatch);
+        if (!s.ok() || rows.empty()) break;
+        s = server.receive(rows);
+        if (s.ok()) s = file.markSent(rows);
+    }
+    return s;
+}
+
+// The marks are kept per server and per the id its tables were made with: tables made again
+// are fetched from the start.
+StoreStatus Sender::fetch(SqlStore& file, SqlStore& server, bool& whole) {
+    whole = false;
+    QString made;
+    StoreStatus s = server.identity(made);
+    const QString key = address.key() + QLatin1Char('#') + made;
+    SqlStore::Marks marks;
+    if (s.ok()) s = file.marks(key, marks);
+    SqlStore::Fetched in;
+    int changed = 0, passedOver = 0;
+    for (int batch = 0; s.ok() && batch < 1000 && !stopping; ++batch) {
+        s = server.fetch(marks, kBatch, in);
+        int n = 0;
+        if (s.ok()) s = file.takeIn(key, in, n);
+        if (!s.ok()) break;
+        changed += n;
+        passedOver += in.unreadableRows;
+        if (!in.more) {
+            whole = true;
+            break;
+        }
+        marks = in.upTo;
+    }
+    std::lock_guard lock(mutex);
+    if (changed > 0) ++changes;
+    unreadableRows += passedOver;
+    if (s.ok()) unreadableChildren = in.unreadableChildren;
+    return s;
+}
+
+} // namespace teacher

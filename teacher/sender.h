@@ -1,0 +1,66 @@
+// What goes between a results file and the school's server, and the state of it: the exchange
+// itself (what waits sent up, what the others sent fetched down), and the sending thread's loop.
+// The store and its thread share one Sender, and the thread keeps it alive for as long as it
+// runs: a store that is closed (the program's Exit, a new server saved) never waits for a server
+// that does not answer. It leaves the thread to end by itself, after its statement's time limit
+// at most, with what it could not send still waiting in the file for the next start.
+#pragma once
+
+#include "teacher/serveraddress.h"
+#include "teacher/sqlstore.h"
+
+#include <QElapsedTimer>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+namespace teacher {
+
+class Sender {
+  public:
+    // After a failed attempt, the server is tried again this long after (recording does not try
+    // before); an asked attempt always tries.
+    static constexpr int kRetryMilliseconds = 60 * 1000;
+    // While the server answers, what the others sent is fetched this often, and at start.
+    static constexpr int kFetchMilliseconds = 30 * 1000;
+    static constexpr int kBatch = 500;
+
+    Sender(ServerAddress address, QString sendFrom);
+
+    // Sends what waits in `file` and fetches what is new, on `server` (opened if null; closed
+    // when it fails), and notes how it went.
+    platform::StoreStatus attempt(SqlStore& file, std::unique_ptr<SqlStore>& server);
+    platform::ServerState state();
+    // Whether recording should ask for an attempt: not within a minute of a failed one.
+    bool worthTrying();
+
+    // The thread's side: attempts whenever asked, and now and then, until stopped.
+    void loop();
+    void ask();
+    // Returns once the thread, if any, has nothing left to do.
+    void waitUntilIdle();
+    // Tells the thread to end; true when it is idle, so that it ends at once.
+    bool stop();
+
+  private:
+    platform::StoreStatus exchange(SqlStore& file, std::unique_ptr<SqlStore>& server, bool& whole);
+    platform::StoreStatus exchangeOnce(SqlStore& file, std::unique_ptr<SqlStore>& server,
+                                       bool& whole);
+    platform::StoreStatus send(SqlStore& file, SqlStore& server);
+    platform::StoreStatus fetch(SqlStore& file, SqlStore& server, bool& whole);
+
+    const ServerAddress address;
+    const QString sendFrom;
+    std::mutex mutex; // guards what follows
+    platform::StoreStatus lastSync;
+    QDateTime lastReached;
+    quint64 changes = 0, attempts = 0;
+    int unreadableRows = 0, unreadableChildren = 0;
+    QElapsedTimer sinceFailure;
+    bool wanted = false, busy = false;
+    std::atomic<bool> stopping = false;
+    std::condition_variable wake, idle;
+};
+
+} // namespace teacher

@@ -1,0 +1,331 @@
+#include "teacher/childname.h"
+#include "teacher/sqlstore.h"
+#include "teacher/syncedstore.h"
+#include "tests/pgcluster.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include <climits>
+#include <memory>
+#include <thread>
+
+using platform::AnswerEntry;
+using platform::ChildEntry;
+using platform::ResultsStore;
+using teacher::ServerAddress;
+using teacher::SqlStore;
+using teacher::SyncedStore;
+
+namespace {
+
+QString newId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+AnswerEntry answerFor(const QString& child, int asked) {
+    AnswerEntry a;
+    a.id = newId();
+    a.child = child;
+    a.when = QDateTime(QDate(2026, 10, 5), QTime(9, 30), Qt::UTC).addSecs(asked);
+    a.kind = 1;
+    a.level = 2;
+    a.asked = asked;
+    a.answered = QStringLiteral("3:15");
+    a.mistake = QStringLiteral("right");
+    a.tries = 1;
+    a.seconds = 4.5;
+    return a;
+}
+
+int answersOf(ResultsStore& store, const QString& child) {
+    std::vector<AnswerEntry> answers;
+    store.answers(child, answers);
+    return int(answers.size());
+}
+
+} // namespace
+
+// The school's server is outside input and may stall: rows it holds that a results file cannot
+// take, tables made again under the same name, a lock held by someone else.
+class tst_serversync : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void unreadableRowPassedOver_data();
+    void unreadableRowPassedOver();
+    void fetchedNameBounded();
+    void tablesMadeAgain_data();
+    void tablesMadeAgain();
+    void receiversTakeTurns();
+    void closedWhileTheLockIsHeld();
+
+  private:
+    PgCluster pg;
+    bool pgUp = false;
+    std::unique_ptr<QTemporaryDir> tmp;
+    QString path(const QString& name) const { return tmp->path() + "/" + name + ".sqlite"; }
+};
+
+void tst_serversync::initTestCase() {
+    pgUp = pg.start();
+    if (!pgUp) qWarning("skipped: %s", qPrintable(pg.why));
+}
+
+void tst_serversync::init() {
+    if (!pgUp) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    tmp = std::make_unique<QTemporaryDir>();
+}
+
+void tst_serversync::cleanup() {
+    tmp.reset();
+}
+
+void tst_serversync::unreadableRowPassedOver_data() {
+    QTest::addColumn<QString>("sql"); // %1 is the child's uid
+    const QString answer = "INSERT INTO answers (uid, child, at, kind, level, asked, answered, "
+                           "mistake, tries, seconds) VALUES ('odd', '%1', %2)";
+    const QString fine = "0, 0, 0, '12:00', 'right', 1, 2.5";
+    const auto with = [&](const QString& values) { return answer.arg("%1", values); };
+    QTest::newRow("seconds not a number") << with("now(), 0, 0, 0, '12:00', 'right', 1, 'NaN'");
+    QTest::newRow("seconds infinite") << with("now(), 0, 0, 0, '12:00', 'right', 1, 'Infinity'");
+    QTest::newRow("answered after the year 9999") << with("'294276-12-31', " + fine);
+    QTest::newRow("answered before the year 1") << with("'4713-01-01 BC', " + fine);
+    QTest::newRow("answered in 2026 before the year 1, a year that reads as this one")
+        << with("'2026-10-05 BC', " + fine);
+    QTest::newRow("a kind Practice has not") << with("now(), 7, 0, 0, '12:00', 'right', 1, 2.5");
+    QTest::newRow("the highest level a column holds")
+        << with("now(), 0, 2147483647, 0, '12:00', 'right', 1, 2.5");
+    QTest::newRow("a negative level") << with("now(), 0, -1, 0, '12:00', 'right', 1, 2.5");
+    QTest::newRow("no tries") << with("now(), 0, 0, 0, '12:00', 'right', 0, 2.5");
+    QTest::newRow("a mistake code of 100 KB")
+        << with("now(), 0, 0, 0, '12:00', repeat('x', 100000), 1, 2.5");
+    QTest::newRow("a mistake code that is a sentence")
+        << with("now(), 0, 0, 0, '12:00', 'DROP TABLE x;', 1, 2.5");
+    QTest::newRow("an answer of 1 MB")
+        << with("now(), 0, 0, 0, repeat('1', 1048576), 'right', 1, 2.5");
+    QTest::newRow("a round with 2^31-1 stars")
+        << "INSERT INTO rounds (uid, child, at, kind, level, stars) "
+           "VALUES ('odd', '%1', now(), 0, 0, 2147483647)";
+    QTest::newRow("a child added after the year 9999")
+        << "INSERT INTO children (uid, name, picture, added) "
+           "VALUES ('odd', 'Zoe', 1, '294276-12-31')";
+    QTest::newRow("a child with a picture the program has not")
+        << "INSERT INTO children (uid, name, picture, added) "
+           "VALUES ('odd', 'Zoe', 2147483647, now())";
+    QTest::newRow("a child whose name is only control characters")
+        << "INSERT INTO children (uid, name, picture, added) "
+           "VALUES ('odd', E'\\x01\\x02\\t', 1, now())";
+}
+
+// The row is passed over and counted once; what comes after it still arrives, now and later.
+void tst_serversync::unreadableRowPassedOver() {
+    QFETCH(QString, sql);
+    const ServerAddress server = pg.fresh();
+    SyncedStore other(SqlStore::file(path("other")), server);
+    QString mia;
+    QVERIFY(other.addChild("Mia", 1, &mia).ok());
+    AnswerEntry before = answerFor(mia, 1);
+    QVERIFY(other.recordAnswer(before).ok());
+    QVERIFY(other.sync().ok());
+    PgSession admin(server);
+    QVERIFY(admin.exec(sql.contains("%1") ? sql.arg(mia) : sql));
+    AnswerEntry after = answerFor(mia, 2);
+    QVERIFY(other.recordAnswer(after).ok());
+    QVERIFY(other.sync().ok());
+
+    SyncedStore here(SqlStore::file(path("here")), server);
+    const auto fetched = here.sync();
+    QVERIFY2(fetched.ok(), qPrintable(fetched.error));
+    QCOMPARE(answersOf(here, mia), 2);
+    QCOMPARE(here.serverState().unreadable, 1);
+    QVERIFY(here.serverState().lastReached.isValid());
+
+    AnswerEntry later = answerFor(mia, 3);
+    QVERIFY(other.recordAnswer(later).ok());
+    QVERIFY(other.sync().ok());
+    QVERIFY(here.sync().ok());
+    QCOMPARE(answersOf(here, mia), 3);
+    QCOMPARE(here.serverState().unreadable, 1); // named once, not at every fetch
+}
+
+// A name of 1 MB with control characters in it arrives as the program keeps names.
+void tst_serversync::fetchedNameBounded() {
+    const ServerAddress server = pg.fresh();
+    SyncedStore other(SqlStore::file(path("other")), server);
+    QString mia;
+    QVERIFY(other.addChild("Mia", 1, &mia).ok());
+    QVERIFY(other.sync().ok());
+    PgSession admin(server);
+    QVERIFY(admin.exec("UPDATE children SET name = E'Mi\\x07a ' || repeat('M', 1048576)"));
+
+    SyncedStore here(SqlStore::file(path("here")), server);
+    QVERIFY(here.sync().ok());
+    std::vector<ChildEntry> children;
+    QVERIFY(here.children(children).ok());
+    QCOMPARE(children.size(), size_t(1));
+    QCOMPARE(children[0].name, "Mia " + QString(teacher::kNameLength - 4, 'M'));
+}
+
+void tst_serversync::tablesMadeAgain_data() {
+    QTest::addColumn<QString>("drop");
+    QTest::addColumn<bool>("madeHere"); // or by the other machine, this one keeping its connection
+    const QString tables = "DROP TABLE answers, rounds, children, schema_version";
+    QTest::newRow("the class's tables, made again here") << tables << true;
+    QTest::newRow("the class's tables, made again by the other machine") << tables << false;
+    QTest::newRow("every table, made again by the other machine") << tables + ", class_id" << false;
+}
+
+// The tables dropped and made again in the same database number their rows from 1 again: a
+// machine that had fetched far along the old ones still sees every new answer.
+void tst_serversync::tablesMadeAgain() {
+    QFETCH(QString, drop);
+    QFETCH(bool, madeHere);
+    const ServerAddress server = pg.fresh();
+    SyncedStore a(SqlStore::file(path("a")), server);
+    QString mia;
+    QVERIFY(a.addChild("Mia", 1, &mia).ok());
+    for (int i = 0; i < 8; ++i) {
+        AnswerEntry answer = answerFor(mia, i);
+        QVERIFY(a.recordAnswer(answer).ok());
+    }
+    QVERIFY(a.sync().ok());
+    {
+        PgSession admin(server);
+        QVERIFY(admin.exec(drop));
+    }
+    if (madeHere) QVERIFY(a.sync().ok());
+    SyncedStore b(SqlStore::file(path("b")), server);
+    QString ben;
+    QVERIFY(b.addChild("Ben", 2, &ben).ok());
+    for (int i = 0; i < 4; ++i) {
+        AnswerEntry answer = answerFor(ben, i);
+        QVERIFY(b.recordAnswer(answer).ok());
+    }
+    QVERIFY(b.sync().ok());
+
+    QVERIFY(a.sync().ok());
+    QCOMPARE(answersOf(a, ben), 4);
+    QCOMPARE(answersOf(a, mia), 8);
+}
+
+// Two machines sending at once: the one that started first holds its rows' numbers while it
+// commits, so a third that fetches between the two commits must not move its marks past rows
+// still to come.
+void tst_serversync::receiversTakeTurns() {
+    const ServerAddress server = pg.fresh();
+    const QString child = newId();
+    SqlStore::Outbox slow, fast;
+    slow.children.push_back({child, "Mia", 1, false, QDateTime::currentDateTimeUtc()});
+    fast.children = slow.children;
+    {
+        auto remote = SqlStore::server(server);
+        QVERIFY(remote->receive(slow).ok());
+    }
+    // Only answers from now on: a child sent by both would have them wait for each other's row.
+    slow.children.clear();
+    fast.children.clear();
+    slow.answers.push_back(answerFor(child, 1));
+    fast.answers.push_back(answerFor(child, 2));
+    // The slow machine's answer waits half-way into its transaction, its number taken.
+    PgSession admin(server), holder(server);
+    QVERIFY(admin.exec(
+        QStringLiteral("CREATE FUNCTION hold() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                       "IF NEW.uid = '%1' THEN PERFORM pg_advisory_xact_lock(4242); END IF; RETURN "
+                       "NEW; END $$")
+            .arg(slow.answers[0].id)));
+    QVERIFY(admin.exec("CREATE TRIGGER hold AFTER INSERT ON answers FOR EACH ROW EXECUTE "
+                       "FUNCTION hold()"));
+    QVERIFY(holder.exec("SELECT pg_advisory_lock(4242)"));
+
+    // Qt SQL's connections belong to the thread that opens them.
+    const auto receiver = [&](const SqlStore::Outbox& rows, std::atomic<bool>& done) {
+        return std::thread([&] {
+            auto remote = SqlStore::server(server);
+            const auto s = remote->receive(rows);
+            if (!s.ok()) qWarning("%s", qPrintable(s.error));
+            done = true;
+        });
+    };
+    std::atomic<bool> slowDone = false, fastDone = false;
+    std::thread first = receiver(slow, slowDone);
+    QTRY_VERIFY(admin.waitsForLock());
+    std::thread second = receiver(fast, fastDone);
+    // The second either waits its turn or, with nothing to hold it, has committed.
+    QTRY_VERIFY(fastDone || admin.count("SELECT count(*) FROM pg_locks WHERE locktype = "
+                                        "'advisory' AND NOT granted") == 2);
+
+    SqlStore::Fetched middle;
+    {
+        auto remote = SqlStore::server(server);
+        QVERIFY(remote->fetch({}, SyncedStore::kBatch, middle).ok());
+    }
+    QVERIFY(holder.exec("SELECT pg_advisory_unlock(4242)"));
+    first.join();
+    second.join();
+    QVERIFY(slowDone && fastDone);
+
+    SqlStore::Fetched rest;
+    auto remote = SqlStore::server(server);
+    QVERIFY(remote->fetch(middle.upTo, SyncedStore::kBatch, rest).ok());
+    QStringList seen;
+    for (const auto* part : {&middle, &rest})
+        for (const AnswerEntry& a : part->rows.answers)
+            seen << a.id;
+    seen.sort();
+    QStringList sent{slow.answers[0].id, fast.answers[0].id};
+    sent.sort();
+    QCOMPARE(seen, sent);
+}
+
+// Someone holds the program's lock on the server: sending waits for it, and says so, but
+// closing the store (the program's Exit, or a new server saved) does not, and what was not sent
+// waits in the file for the next start.
+void tst_serversync::closedWhileTheLockIsHeld() {
+    const ServerAddress server = pg.fresh();
+    {
+        SyncedStore first(SqlStore::file(path("here")), server);
+        QVERIFY(first.sync().ok()); // the tables made
+    }
+    PgSession holder(server), admin(server);
+    QVERIFY(holder.exec(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(SqlStore::kReceiveLock)));
+
+    auto store = std::make_unique<SyncedStore>(SqlStore::file(path("here")), server, path("here"));
+    store->waitForSending(); // the first fetch, which needs no lock
+    QString mia;
+    QVERIFY(store->addChild("Mia", 1, &mia).ok()); // sent from the thread: returns at once
+    QTRY_VERIFY(admin.waitsForLock());
+    QVERIFY(store->serverState().sending);
+
+    QElapsedTimer closing;
+    closing.start();
+    store.reset();
+    // Far less than the lock's time limit, which an attempt would have to wait for.
+    QVERIFY2(closing.elapsed() < SqlStore::kLockMilliseconds / 4,
+             qPrintable(QString::number(closing.elapsed())));
+    QVERIFY(admin.waitsForLock()); // the lock still held, and waited for by the thread left
+    QCOMPARE(SqlStore::file(path("here"))->waiting(), 1);
+
+    QVERIFY(
+        holder.exec(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(SqlStore::kReceiveLock)));
+    SyncedStore next(SqlStore::file(path("here")), server);
+    QVERIFY(next.sync().ok());
+    QCOMPARE(next.waiting(), 0);
+    QCOMPARE(admin.count("SELECT count(*) FROM children WHERE name = 'Mia'"), 1);
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    tst_serversync test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_serversync.moc"
