@@ -210,7 +210,8 @@ void frmDial::updateFace() {
         show(MinuteNumber[m], options.minuteNumbers && face::minuteNumberShown(m, everyMark));
     for (int n = 1; n <= 12; ++n)
         show(DayHour[n], options.twentyFourHour);
-    show(Words, options.timeInWords);
+    // The words are part of the readout: hidden with it, so the class reads the hands.
+    show(Words, options.timeInWords && (dialOnly ? readoutBeforeDialOnly : readoutShown()));
     const platform::FontSpec wordsFont = face::wordsFont(options.classroomFace);
     if (Words.Font.points != wordsFont.points) {
         changed |= Words.Visible;
@@ -254,6 +255,7 @@ void frmDial::setDialOnly(bool on) {
                                            Frame3,  Text4,      Text1,   Text2};
     const std::array<LabelItem*, 6> labels{&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
     if (on) {
+        readoutBeforeDialOnly = readoutShown();
         shownBefore.clear();
         for (QWidget* w : widgets)
             shownBefore.push_back(!w->isHidden());

@@ -130,6 +130,7 @@ class frmDial : public QWidget, public DialView {
     bool closeWanted = false;
     bool dialOnly = false;
     std::vector<bool> shownBefore; // what Dial Only hid, to show it again
+    bool readoutBeforeDialOnly = true;
     realtime::RunningClock clockRun{*this};
     face::Options options;
     HandInput* hands;

@@ -108,6 +108,7 @@ class tst_dialoptions : public QObject {
     void timeNow_data();
     void timeNow();
     void wordsAndSpeech();
+    void wordsHideWithTheReadout();
     void noSpeechEngine();
     void noVoiceForTheLanguage();
     void accessibility();
@@ -606,6 +607,33 @@ void tst_dialoptions::wordsAndSpeech() {
     dial.mnuSayTime->trigger();
     QCOMPARE(f->world->speech.said, QStringList{"quarter to four"});
     QCOMPARE(f->world->speech.languages, QStringList{"en"});
+}
+
+// Hide/Show Time hides the words with the digits, so the class reads the hands; Say the Time
+// still says the time. Dial Only, which hides the readout's boxes itself, leaves them as they were.
+void tst_dialoptions::wordsHideWithTheReadout() {
+    frmDial& dial = *f->dial;
+    dial.mnuTimeInWords->trigger();
+    f->readout(QStringLiteral("8"), QStringLiteral("45"));
+    dial.SetTime->click();
+    QVERIFY(dial.Words.Visible);
+    QCOMPARE(dial.Words.Caption, QStringLiteral("quarter to nine"));
+
+    dial.HShow->click();
+    QVERIFY(dial.Text1->isHidden());
+    QVERIFY(!dial.Words.Visible);
+    dial.mnuSayTime->trigger();
+    QCOMPARE(f->world->speech.said, QStringList{"quarter to nine"});
+    // Dial Only and back leave them hidden; shown again, they come back together.
+    dial.mnuDialOnly->trigger();
+    QVERIFY(!dial.Words.Visible);
+    dial.mnuDialOnly->trigger();
+    QVERIFY(!dial.Words.Visible);
+    dial.HShow->click();
+    QVERIFY(!dial.Text1->isHidden());
+    QVERIFY(dial.Words.Visible);
+    dial.mnuDialOnly->trigger();
+    QVERIFY(dial.Words.Visible);
 }
 
 void tst_dialoptions::noSpeechEngine() {
