@@ -8,6 +8,7 @@
 #include "draw/twipslayout.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -563,6 +564,10 @@ void tst_dialoptions::handsFollowTheReadout() {
     QVERIFY(sameAngle(angleOf(dial.Line5), 36));
     dial.Ihour->click();
     QVERIFY(sameAngle(angleOf(dial.Line2), 33));
+    dial.show();
+    QApplication::setActiveWindow(&dial);
+    QVERIFY(QTest::qWaitForWindowActive(&dial));
+    dial.Text1->setFocus(); // the cursor where typing goes on: after the box's text
     QTest::keyClicks(dial.Text1, QStringLiteral("5")); // typing "065"
     QVERIFY(sameAngle(angleOf(dial.Line5), 6 * 65 % 360));
     f->world->random.values = {0.5, 0.25};
