@@ -313,9 +313,12 @@ void tst_frmdial::paintedDial() {
 void tst_frmdial::boxShowsTheStartOfItsText_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
-    QTest::newRow("hours, centred: a half hour") << "Text4" << "10.5";
-    QTest::newRow("minutes, centred") << "Text1" << "1234.5";
-    QTest::newRow("seconds, left-aligned") << "Text2" << "1234.5";
+    QTest::newRow("hours, centred: a half hour") << "Text4"
+                                                 << "10.5";
+    QTest::newRow("minutes, centred") << "Text1"
+                                      << "1234.5";
+    QTest::newRow("seconds, left-aligned") << "Text2"
+                                           << "1234.5";
 }
 
 // A number wider than its box reads from its start while the box does not have the focus; typing
@@ -331,8 +334,9 @@ void tst_frmdial::boxShowsTheStartOfItsText() {
     auto* edit = dial->findChild<QLineEdit*>(box);
     QVERIFY(edit);
     const auto showsItsStart = [edit] {
-        return edit->cursorPosition() == 0 && edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() <
-                                                  edit->width() / 4;
+        return edit->cursorPosition() == 0 &&
+               edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() <
+                   edit->width() / 4;
     };
     dial->SetTime->setFocus();
     edit->setText(text);
