@@ -104,6 +104,8 @@ class tst_dialoptions : public QObject {
     void dragWithAFinger();
     void keyboardMovesTheHands_data();
     void keyboardMovesTheHands();
+    void clickGivesTheDialTheKeyboardOnlyOnIt_data();
+    void clickGivesTheDialTheKeyboardOnlyOnIt();
     void twentyFourHourClock();
     void handsFollowTheReadout();
     void timeNow_data();
@@ -530,6 +532,44 @@ void tst_dialoptions::keyboardMovesTheHands() {
                       std::fmod(30 * to.section(':', 0, 0).toInt() + minute / 2.0, 360)));
 }
 
+void tst_dialoptions::clickGivesTheDialTheKeyboardOnlyOnIt_data() {
+    QTest::addColumn<double>("degrees"); // where the click is, from the dial's centre
+    QTest::addColumn<double>("radius");  // twips
+    QTest::addColumn<bool>("takes");     // whether the dial gets the keyboard
+    QTest::newRow("the face, between the hands") << 200.0 << 1000.0 << true;
+    QTest::newRow("on the minute hand") << 240.0 << 1500.0 << true;
+    QTest::newRow("the rim") << 45.0 << 2830.0 << true;
+    QTest::newRow("just beside the rim") << 45.0 << 3050.0 << false;
+    QTest::newRow("the window's background, bottom left") << 225.0 << 4500.0 << false;
+    QTest::newRow("the background below the dial") << 180.0 << 3100.0 << false;
+}
+
+// A click beside the dial leaves the keyboard in the readout box the teacher is typing in: Home
+// there moves the box's cursor, not the clock to twelve. A click on the dial gives it the keys.
+void tst_dialoptions::clickGivesTheDialTheKeyboardOnlyOnIt() {
+    QFETCH(double, degrees);
+    QFETCH(double, radius);
+    QFETCH(bool, takes);
+    frmDial& dial = *f->dial;
+    dial.resize(756, 601);
+    dial.show();
+    QApplication::setActiveWindow(&dial);
+    QVERIFY(QTest::qWaitForWindowActive(&dial));
+    f->readout(QStringLiteral("3"), QStringLiteral("40"), QStringLiteral("17"));
+    dial.SetTime->click();
+    QTest::mouseClick(dial.Text1, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), dial.Text1);
+
+    QWidget* canvas = dial.dialWidget();
+    const QPoint at = dialPoint(dial, degrees, radius);
+    QCOMPARE(dial.childAt(at), canvas); // no control stands there
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(QApplication::focusWidget(), takes ? canvas : static_cast<QWidget*>(dial.Text1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QCOMPARE(f->time(), takes ? QStringLiteral("12:00:17") : QStringLiteral("3:40:17"));
+    QCOMPARE(sameAngle(angleOf(dial.Line5), 240), !takes);
+}
+
 void tst_dialoptions::twentyFourHourClock() {
     frmDial& dial = *f->dial;
     dial.mnu24Hour->trigger();
@@ -689,7 +729,8 @@ void tst_dialoptions::accessibility() {
     for (int i = 1; i < order.size(); ++i)
         QCOMPARE(nextTabStop(order[i - 1]), order[i]);
     QCOMPARE(nextTabStop(dial.cmdStop), dial.SetTime);
-    QCOMPARE(canvas->focusPolicy(), Qt::StrongFocus);
+    // Tab reaches the dial; a click only on it (clickGivesTheDialTheKeyboardOnlyOnIt).
+    QCOMPARE(canvas->focusPolicy(), Qt::TabFocus);
 }
 
 QTEST_MAIN(tst_dialoptions)
