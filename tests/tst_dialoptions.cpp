@@ -200,6 +200,8 @@ void tst_dialoptions::optionsAreRemembered_data() {
                                   << "View/FollowReadout" << false;
     QTest::newRow("snap to five") << "mnuSnapFive"
                                   << "View/SnapFive" << false;
+    QTest::newRow("projector") << "mnuProjector"
+                               << "View/Projector" << false;
 }
 
 void tst_dialoptions::optionsAreRemembered() {
