@@ -7,11 +7,12 @@ namespace platform {
 TextBox::TextBox(const QString& initial, QWidget* parent)
     : QLineEdit(initial, parent), typingAt(static_cast<int>(initial.size())) {
     setCursorPosition(0);
-    // Set from outside (a command, the running clock), the text shows from its start; typed,
+    // Set from outside (a command, the running clock), even to the text it held, the cursor
+    // goes to the end and the text would scroll there: it shows from its start instead. Typed,
     // the cursor stays where the typing is.
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (hasFocus()) return;
-        typingAt = static_cast<int>(text().size());
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this](int, int now) {
+        if (hasFocus() || now == 0) return;
+        typingAt = now;
         setCursorPosition(0);
     });
 }

@@ -343,6 +343,8 @@ void tst_frmdial::boxShowsTheStartOfItsText() {
     QVERIFY2(edit->fontMetrics().horizontalAdvance(text) > edit->contentsRect().width(),
              "the text is wider than its box");
     QVERIFY(showsItsStart());
+    edit->setText(text); // written again, unchanged
+    QVERIFY(showsItsStart());
 
     edit->setFocus(Qt::MouseFocusReason);
     QVERIFY(edit->hasFocus());
