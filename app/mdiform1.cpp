@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QSignalBlocker>
 
 using namespace platform;
 
@@ -77,10 +76,7 @@ void MDIForm1::setFullScreen(bool on) {
         if (const QScreen* s = screen()) setGeometry(s->availableGeometry());
         showMaximized();
     }
-    if (auto* dial = openWindow<frmDial>()) {
-        const QSignalBlocker quiet(dial->mnuFullScreen);
-        dial->mnuFullScreen->setChecked(on);
-    }
+    if (auto* dial = openWindow<frmDial>()) dial->frameFullScreen(on);
 }
 
 MDIForm1::~MDIForm1() {
@@ -198,7 +194,7 @@ void MDIForm1::openDial() {
     connect(dial, &frmDial::helpRequested, this, &MDIForm1::openClockHelp);
     connect(dial, &frmDial::guideRequested, this, &MDIForm1::openGuide);
     connect(dial, &frmDial::fullScreenWanted, this, &MDIForm1::setFullScreen);
-    dial->mnuFullScreen->setChecked(presenting);
+    dial->joinFullScreen(presenting);
     showChild(dial, Placement::Maximized);
 }
 

@@ -10,8 +10,9 @@ using namespace platform;
 namespace {
 
 const FontSpec kNumeralFont{kSansFace, 12, true};
-// Just outside the tick ring.
-const QRectF kFocusArea(3060, 1060, 5880, 5880);
+// Just outside the tick ring, round all of the dial that takes a press.
+const QRectF kFocusArea(dial::CenterX - dial::FaceReach, dial::CenterY - dial::FaceReach,
+                        2 * dial::FaceReach, 2 * dial::FaceReach);
 // The light pair shows the other answer, easy to tell from the hands.
 constexpr uint32_t kLightHourColour = 0x00F0C88C, kLightMinuteColour = 0x0000C8FF;
 constexpr uint32_t kSweepColour = 0x00D77800;

@@ -26,8 +26,9 @@ constexpr double kClassroomPull = 0.92;
 constexpr double kClassroomDigitWidth = 285;
 constexpr double kClassroomNumeralMargin = 90;
 constexpr double kClassroomNumeralHeight = 540;
-// Clear of the large numerals' boxes, the tip of the hour hand still short of the digits.
-constexpr double kClassroomDayHourRadius = 1580;
+// Clear of the large numerals' boxes and of the shorter hands' tips: inside the minute hand's,
+// beyond the hour hand's.
+constexpr double kClassroomDayHourRadius = 1400;
 // The longest time in words, at twice the size, on one line in every language: German and French
 // timetable times ("zweiundzwanzig Uhr siebenundzwanzig") need as much of the window's width as
 // the dial's centre leaves on both sides.
@@ -56,6 +57,16 @@ LabelItem around(double radius, double degrees, double width, double height) {
 
 // The 24 numbers lie within this much; notes after them may run on, unread.
 constexpr qint64 kNumeralsMaxBytes = 64 * 1024;
+
+// The plain face's hands are left exactly as placed; the classroom face draws them in.
+void drawIn(platform::LineItem& hand, double length, bool classroom) {
+    if (!classroom) return;
+    const double dx = hand.X2 - hand.X1, dy = hand.Y2 - hand.Y1;
+    const double placed = std::hypot(dx, dy);
+    if (!(placed > 0) || !std::isfinite(placed)) return;
+    hand.X2 = static_cast<float>(hand.X1 + dx * length / placed);
+    hand.Y2 = static_cast<float>(hand.Y1 + dy * length / placed);
+}
 
 } // namespace
 
@@ -148,12 +159,16 @@ bool roomForEveryMark(double zoom, bool readoutOverDial) {
            platform::pointsToPixels(kMinuteFont.points, zoom) >= kEveryMarkPixels;
 }
 
+bool classroomFaceShown(const Options& options) {
+    return options.classroomFace || options.projector;
+}
+
 bool secondHandShown(const Options& options) {
-    return options.secondHand && !options.classroomFace;
+    return options.secondHand && !classroomFaceShown(options);
 }
 
 bool clearHandsShown(const Options& options) {
-    return options.clearHands || options.classroomFace;
+    return options.clearHands || classroomFaceShown(options);
 }
 
 void styleHourHand(platform::LineItem& hand, bool clear) {
@@ -164,6 +179,16 @@ void styleHourHand(platform::LineItem& hand, bool clear) {
 void styleMinuteHand(platform::LineItem& hand, bool clear) {
     hand.BorderColor = clear ? kClearMinuteColour : platform::colour::Red;
     hand.BorderWidth = clear ? kClearMinuteWidth : 5;
+}
+
+void shapeHourHand(platform::LineItem& hand, const Options& options) {
+    styleHourHand(hand, clearHandsShown(options));
+    drawIn(hand, kClassroomHourLength, classroomFaceShown(options));
+}
+
+void shapeMinuteHand(platform::LineItem& hand, const Options& options) {
+    styleMinuteHand(hand, clearHandsShown(options));
+    drawIn(hand, kClassroomMinuteLength, classroomFaceShown(options));
 }
 
 QRectF dialOnlyArea(bool minuteNumbers, bool words, bool classroom) {

@@ -23,9 +23,14 @@ struct Options {
     // Large numerals and words, clear hands and no second hand, whatever the two say, for a
     // projector; the user's own choices of those two are kept for when it is turned off.
     bool classroomFace = false;
+    // The classroom face, the dial alone and the full screen at once, whatever those say; the
+    // user's own choices of them are kept for when it is turned off.
+    bool projector = false;
 };
 
-// What the face shows, with the classroom face's say over the user's choices.
+// What the face shows, with the classroom face's (and the projector's) say over the user's
+// choices.
+bool classroomFaceShown(const Options& options);
 bool secondHandShown(const Options& options);
 bool clearHandsShown(const Options& options);
 
@@ -61,6 +66,16 @@ bool roomForEveryMark(double zoom, bool readoutOverDial);
 // The hands' look: the plain face's colours and widths, or the clear ones.
 void styleHourHand(platform::LineItem& hand, bool clear);
 void styleMinuteHand(platform::LineItem& hand, bool clear);
+
+// The classroom face's hands, shorter than the plain face's so that no tip reaches a numeral:
+// the minute hand's stops short of the large numerals' boxes, the hour hand's short of the 13 to
+// 24 ring moved in, whose boxes the minute hand's tip passes. Twips.
+inline constexpr double kClassroomHourLength = 1050;
+inline constexpr double kClassroomMinuteLength = 1700;
+// A hand placed from the centre as the options draw it: their look, and under the classroom
+// face its shorter length at the same angle.
+void shapeHourHand(platform::LineItem& hand, const Options& options);
+void shapeMinuteHand(platform::LineItem& hand, const Options& options);
 
 // Dial Only shows this much of the window: the dial, with room for the minute numbers and the
 // words when they show (wider than the dial for the classroom face's large words).

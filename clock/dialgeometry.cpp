@@ -20,6 +20,10 @@ Point HandPoint(double L, double a) {
     return {CenterX + L * std::sin(a), CenterY + L * std::cos(a)};
 }
 
+bool onDial(Point p) {
+    return std::hypot(p.X - CenterX, p.Y - CenterY) <= FaceReach;
+}
+
 double wrapDegrees(double d) {
     d = std::fmod(d, 360);
     if (d < 0) d += 360;

@@ -17,6 +17,8 @@ inline constexpr double MinuteLength = 2100;
 inline constexpr double SecondLength = 2400;
 inline constexpr double TickLength = 2800;
 inline constexpr double TickCoverLength = 2600;
+// The dial reaches this far from the centre: the rim with a little room, where the focus ring runs.
+inline constexpr double FaceReach = 2940;
 
 struct Point {
     double X, Y;
@@ -39,6 +41,9 @@ Point HandPoint(double L, double a);
 // The last whole degree the minute sweep for m minutes reaches: the largest whole degree not
 // above 6*m, compared exactly; none when m is negative.
 std::optional<double> lastSweepDegree(double m);
+
+// Whether a point lies on the dial (a press there is meant for it) rather than beside it.
+bool onDial(Point p);
 
 // An angle brought into 0 to 360 degrees.
 double wrapDegrees(double degrees);

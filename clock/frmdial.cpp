@@ -74,6 +74,8 @@ frmDial::frmDial(QWidget* parent)
     Line2 = line(6000, 4000, 6000, 2500, colour::Green, 5);
     Line5 = line(6000, 4000, 6000, 1900, colour::Red, 5);
     Line6 = line(6000, 4000, 6000, 1800, colour::Magenta, 3);
+    placedHour = Line2;
+    placedMinute = Line5;
     Words = face::wordsLine();
     // The readout's labels stand among the dial's items, as they always have.
     dialFace.stack(Dial::Layer::BeneathRim, Label2);
@@ -92,6 +94,8 @@ frmDial::frmDial(QWidget* parent)
     Line6.Visible = face::secondHandShown(options);
     hands->setSnapToFive(options.snapToFive);
     showHandChoices();
+    showDialOnly(options.projector);
+    showProjectorChoices();
     updateFace();
 }
 
@@ -159,12 +163,16 @@ void frmDial::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    // The projector's full screen goes with its window; the choice stays for the next time.
+    leavingFrame = true;
+    if (fullScreenShown() && !fullScreenChosen) emit fullScreenWanted(false);
 }
 
 frmDial::~frmDial() = default;
 
 QRectF frmDial::dialOnlyArea() const {
-    return face::dialOnlyArea(options.minuteNumbers, options.timeInWords, options.classroomFace);
+    return face::dialOnlyArea(options.minuteNumbers, options.timeInWords,
+                              face::classroomFaceShown(options));
 }
 
 // Off, an afternoon hour goes back to the 12-hour dial's count: 13 is 1, 0 is 12.
@@ -210,13 +218,15 @@ void frmDial::updateFace() {
         show(MinuteNumber[m], options.minuteNumbers && face::minuteNumberShown(m, everyMark));
     for (int n = 1; n <= 12; ++n)
         show(DayHour[n], options.twentyFourHour);
-    show(Words, options.timeInWords);
-    const platform::FontSpec wordsFont = face::wordsFont(options.classroomFace);
+    // The words are part of the readout: hidden with it, so the class reads the hands.
+    show(Words, options.timeInWords && (dialOnly ? readoutBeforeDialOnly : readoutShown()));
+    const bool classroom = face::classroomFaceShown(options);
+    const platform::FontSpec wordsFont = face::wordsFont(classroom);
     if (Words.Font.points != wordsFont.points) {
         changed |= Words.Visible;
         Words.Font = wordsFont;
     }
-    const QRectF box = face::wordsBox(dialOnly, options.minuteNumbers, options.classroomFace);
+    const QRectF box = face::wordsBox(dialOnly, options.minuteNumbers, classroom);
     if (box != QRectF(Words.Left, Words.Top, Words.Width, Words.Height)) {
         changed |= Words.Visible;
         Words.Left = box.left();
@@ -243,17 +253,23 @@ void frmDial::restyleHands() {
     canvas->updateLine(minuteBefore, Line5);
 }
 
+void frmDial::setDialOnly(bool on) {
+    dialOnlyChosen = on;
+    showDialOnly(on || options.projector);
+    showProjectorChoices();
+}
+
 // The dial alone, scaled to fill the window: everything else is hidden, and shown again as it
 // was when the view is left.
-void frmDial::setDialOnly(bool on) {
+void frmDial::showDialOnly(bool on) {
     if (on == dialOnly) return;
     dialOnly = on;
-    mnuDialOnly->setChecked(on);
     const std::array<QWidget*, 14> widgets{Ihour,   cmdInc2,    Isecond, RealClock, cmdStop,
                                            SetTime, RandomTime, HShow,   Frame1,    Frame2,
                                            Frame3,  Text4,      Text1,   Text2};
     const std::array<LabelItem*, 6> labels{&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
     if (on) {
+        readoutBeforeDialOnly = readoutShown();
         shownBefore.clear();
         for (QWidget* w : widgets)
             shownBefore.push_back(!w->isHidden());
@@ -321,10 +337,17 @@ void frmDial::showReadout(bool shown) {
     updateFace(); // the top of the dial may have room for every minute's number now
 }
 
-// Every placement gives a hand the plain face's look; the clear hands are put back on it here.
+// Every placement gives a hand the plain face's look and length; the clear hands and the
+// classroom face's lengths are put back on it here.
 void frmDial::handMoved(const LineItem& before, const LineItem& now) {
-    if (&now == &Line2) face::styleHourHand(Line2, face::clearHandsShown(options));
-    if (&now == &Line5) face::styleMinuteHand(Line5, face::clearHandsShown(options));
+    if (&now == &Line2) {
+        placedHour = Line2;
+        face::shapeHourHand(Line2, options);
+    }
+    if (&now == &Line5) {
+        placedMinute = Line5;
+        face::shapeMinuteHand(Line5, options);
+    }
     canvas->updateLine(before, now);
     // Every placement moves the minute hand first and the hour hand last: describe once, after.
     if (&now == &Line2) describeTime();

@@ -46,7 +46,7 @@ class frmDial : public QWidget, public DialView {
     QAction *mnuHelp, *mnuView, *mnuExit;
     QAction* mnuGuide;
     // On the View menu.
-    QAction *mnuFullScreen, *mnuDialOnly, *mnuTimeInWords, *mnuSayTime, *mnuTimeNow;
+    QAction *mnuProjector, *mnuFullScreen, *mnuDialOnly, *mnuTimeInWords, *mnuSayTime, *mnuTimeNow;
     QAction *mnuClassroomFace, *mnuSecondHand, *mnuMinuteNumbers, *mnuClearHands, *mnu24Hour,
         *mnuFollowReadout, *mnuSnapFive;
     QMenu* viewMenu;
@@ -82,9 +82,19 @@ class frmDial : public QWidget, public DialView {
     bool twentyFourHour() const override { return options.twentyFourHour; }
     void readoutChanged() override;
 
-    // Dial Only: the dial alone fills the window; off, everything shows again as it was.
+    // Dial Only: the dial alone fills the window; off, everything shows again as it was. The
+    // projector shows the dial alone whatever this says.
     void setDialOnly(bool on);
     bool isDialOnly() const { return dialOnly; }
+
+    // Whether this window wants the frame to fill the screen: Full Screen, or the projector.
+    bool fullScreenShown() const { return fullScreenChosen || options.projector; }
+    // The window joins a frame whose full screen is on or off: that is the window's own Full
+    // Screen, and the projector asks for the full screen if it is on.
+    void joinFullScreen(bool on);
+    // The frame's full screen came or went. Left by the frame itself (Esc), the projector goes
+    // off too, and the rest of its view goes back as it was.
+    void frameFullScreen(bool on);
 
     const face::Options& faceOptions() const { return options; }
     // The dial: the widget that paints the face, takes focus and moves the hands.
@@ -117,6 +127,12 @@ class frmDial : public QWidget, public DialView {
     void applyClassroomFace();
     // While the classroom face is on, the options it decides show its choice, greyed.
     void showHandChoices();
+    // The classroom face, the dial alone and the full screen, or each as the user set it.
+    void applyProjector();
+    // While the projector is on, the three it decides show its choice, greyed.
+    void showProjectorChoices();
+    void setFullScreenChoice(bool on);
+    void showDialOnly(bool on);
     QRectF dialOnlyArea() const;
     void refreshSayTime();
     void sayTime();
@@ -128,10 +144,15 @@ class frmDial : public QWidget, public DialView {
     void restyleHands();
 
     bool closeWanted = false;
-    bool dialOnly = false;
+    bool dialOnly = false;                                 // as shown
+    bool dialOnlyChosen = false, fullScreenChosen = false; // the user's own choices
+    bool leavingFrame = false;
     std::vector<bool> shownBefore; // what Dial Only hid, to show it again
+    bool readoutBeforeDialOnly = true;
     realtime::RunningClock clockRun{*this};
     face::Options options;
+    // The hands as last placed, before the classroom face drew them in.
+    platform::LineItem placedHour, placedMinute;
     HandInput* hands;
     platform::Canvas* canvas;
 };

@@ -34,6 +34,9 @@ void frmDial::buildViewMenu() {
     viewMenu = new QMenu(tr("View"), this);
     mnuView = viewMenu->menuAction();
     addMenuItem(this, mnuView, "mnuView");
+    mnuProjector = addOption("mnuProjector", settingkeys::kProjector, tr("Projector"),
+                             &face::Options::projector);
+    mnuProjector->setShortcut(Qt::Key_F10);
     mnuFullScreen = viewMenu->addAction(tr("Full Screen"));
     mnuFullScreen->setObjectName(QStringLiteral("mnuFullScreen"));
     mnuFullScreen->setShortcut(Qt::Key_F11);
@@ -42,7 +45,7 @@ void frmDial::buildViewMenu() {
     mnuDialOnly->setObjectName(QStringLiteral("mnuDialOnly"));
     mnuDialOnly->setShortcut(Qt::CTRL | Qt::Key_D);
     mnuDialOnly->setCheckable(true);
-    connect(mnuFullScreen, &QAction::toggled, this, &frmDial::fullScreenWanted);
+    connect(mnuFullScreen, &QAction::toggled, this, &frmDial::setFullScreenChoice);
     connect(mnuDialOnly, &QAction::toggled, this, &frmDial::setDialOnly);
     viewMenu->addSeparator();
 
@@ -109,6 +112,8 @@ void frmDial::setOption(bool face::Options::*option, bool on) {
         hands->setSnapToFive(on);
     } else if (option == &face::Options::classroomFace) {
         applyClassroomFace();
+    } else if (option == &face::Options::projector) {
+        applyProjector();
     } else if (option == &face::Options::minuteNumbers || option == &face::Options::timeInWords) {
         if (dialOnly) TwipsLayout::of(this)->setDesign(dialOnlyArea());
         updateFace();
@@ -117,30 +122,72 @@ void frmDial::setOption(bool face::Options::*option, bool on) {
 }
 
 void frmDial::applyClassroomFace() {
-    dialFace.setClassroom(options.classroomFace);
+    dialFace.setClassroom(face::classroomFaceShown(options));
     Line6.Visible = face::secondHandShown(options);
-    restyleHands();
+    // From the hands as placed: the plain face gets them back exactly.
+    Line2 = placedHour;
+    Line5 = placedMinute;
+    face::shapeHourHand(Line2, options);
+    face::shapeMinuteHand(Line5, options);
     showHandChoices();
     if (dialOnly) TwipsLayout::of(this)->setDesign(dialOnlyArea());
     updateFace();
     canvas->update();
 }
 
+namespace {
+
+// An option decided by another shows what that one shows, greyed, saying why; nothing is stored.
+void showDecided(QAction* action, bool shown, bool decided, const QString& why) {
+    const QSignalBlocker quiet(action);
+    action->setChecked(shown);
+    action->setEnabled(!decided);
+    action->setToolTip(decided ? why : QString());
+    action->setStatusTip(decided ? why : QString());
+}
+
+} // namespace
+
 void frmDial::showHandChoices() {
-    const bool on = options.classroomFace;
-    const QString why = on ? tr("Set by Classroom Face") : QString();
-    const std::array<std::pair<QAction*, bool>, 2> choices{
-        {{mnuSecondHand, face::secondHandShown(options)},
-         {mnuClearHands, face::clearHandsShown(options)}}};
-    for (const auto& [action, shown] : choices) {
-        // What the face shows, not a new choice: nothing is stored.
-        const QSignalBlocker quiet(action);
-        action->setChecked(shown);
-        action->setEnabled(!on);
-        action->setToolTip(why);
-        action->setStatusTip(why);
-    }
+    const bool on = face::classroomFaceShown(options);
+    const QString why = tr("Set by Classroom Face");
+    showDecided(mnuSecondHand, face::secondHandShown(options), on, why);
+    showDecided(mnuClearHands, face::clearHandsShown(options), on, why);
     if (on) viewMenu->setToolTipsVisible(true);
+}
+
+void frmDial::applyProjector() {
+    applyClassroomFace();
+    showDialOnly(dialOnlyChosen || options.projector);
+    showProjectorChoices();
+    emit fullScreenWanted(fullScreenShown());
+}
+
+void frmDial::showProjectorChoices() {
+    const bool on = options.projector;
+    const QString why = tr("Set by Projector");
+    showDecided(mnuClassroomFace, options.classroomFace || on, on, why);
+    showDecided(mnuDialOnly, dialOnlyChosen || on, on, why);
+    showDecided(mnuFullScreen, fullScreenShown(), on, why);
+    if (on) viewMenu->setToolTipsVisible(true);
+}
+
+void frmDial::setFullScreenChoice(bool on) {
+    fullScreenChosen = on;
+    emit fullScreenWanted(fullScreenShown());
+}
+
+void frmDial::joinFullScreen(bool on) {
+    fullScreenChosen = on;
+    showProjectorChoices();
+    if (fullScreenShown() != on) emit fullScreenWanted(true);
+}
+
+void frmDial::frameFullScreen(bool on) {
+    if (leavingFrame || on == fullScreenShown()) return; // as this window asked
+    fullScreenChosen = on;
+    if (!on && options.projector) mnuProjector->setChecked(false);
+    showProjectorChoices();
 }
 
 // Greyed out, saying why, when no speech engine has a voice for the program's language.

@@ -49,7 +49,9 @@ HandInput::HandInput(Dial& on, std::function<bool()> canTurn)
 HandInput::HandInput(Dial& on, DialView* readout, std::function<bool()> canTurn)
     : QObject(&on.canvas()), onDial(on), canvas(on.canvas()), view(readout),
       allowed(std::move(canTurn)), geared(readout != nullptr) {
-    canvas.setFocusPolicy(Qt::StrongFocus);
+    // Tab reaches the dial; a click gives it the keyboard only on the dial itself (below), so a
+    // click beside it leaves the keyboard where it was: in the readout, say.
+    canvas.setFocusPolicy(Qt::TabFocus);
     canvas.setAttribute(Qt::WA_AcceptTouchEvents);
     canvas.installEventFilter(this);
 }
@@ -144,9 +146,11 @@ bool HandInput::eventFilter(QObject* watched, QEvent* event) {
     using platform::Pointer;
     const Pointer pointer = platform::pointerOf(*event);
     switch (pointer.phase) {
-    case Pointer::Phase::Press:
-        canvas.setFocus(Qt::MouseFocusReason);
-        return platform::pointerHandled(*event, pointer, press(pointer.position));
+    case Pointer::Phase::Press: {
+        const bool onDial = dial::onDial(twipsAt(pointer.position));
+        if (onDial) canvas.setFocus(Qt::MouseFocusReason);
+        return platform::pointerHandled(*event, pointer, onDial && press(pointer.position));
+    }
     case Pointer::Phase::Move:
         if (hand == drag::Hand::None) return false;
         moveTo(pointer.position, pointer.shift);

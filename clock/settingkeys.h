@@ -9,6 +9,7 @@ namespace settingkeys {
 // The clock window's View menu.
 inline constexpr QLatin1String kTimeInWords{"View/TimeInWords"};
 inline constexpr QLatin1String kClassroomFace{"View/ClassroomFace"};
+inline constexpr QLatin1String kProjector{"View/Projector"};
 inline constexpr QLatin1String kSecondHand{"View/SecondHand"};
 inline constexpr QLatin1String kMinuteNumbers{"View/MinuteNumbers"};
 inline constexpr QLatin1String kClearHands{"View/ClearHands"};

@@ -1,6 +1,7 @@
 #include "draw/windows.h"
 
 #include "draw/colours.h"
+#include "draw/textbox.h"
 #include "draw/twips.h"
 #include "draw/twipslayout.h"
 
@@ -65,7 +66,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, const Twips& box,
                        const FontSpec& font, Qt::Alignment alignment) {
-    auto* edit = new QLineEdit(text, parent);
+    auto* edit = new TextBox(text, parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setAlignment(alignment | Qt::AlignVCenter);
     edit->setTextMargins(0, 0, 0, 0);

@@ -662,6 +662,10 @@
         <translation>Ansicht</translation>
     </message>
     <message>
+        <source>Projector</source>
+        <translation>Beamer</translation>
+    </message>
+    <message>
         <source>Full Screen</source>
         <translation>Vollbild</translation>
     </message>
@@ -722,6 +726,10 @@
         <translation>Vom „Zifferblatt für die Klasse“ festgelegt</translation>
     </message>
     <message>
+        <source>Set by Projector</source>
+        <translation>Vom „Beamer“ festgelegt</translation>
+    </message>
+    <message>
         <source>The hands show %1.</source>
         <translation>Die Zeiger zeigen %1.</translation>
     </message>
@@ -776,9 +784,9 @@
         <translation>Das Menü %1 im Uhrfenster bestimmt, was das Zifferblatt zeigt. Gesetzte Häkchen bleiben für das nächste Mal erhalten.</translation>
     </message>
     <message>
-        <source>%1 writes the time in words under the dial, such as &quot;quarter past three&quot;.</source>
-        <extracomment>%1 is the View menu&apos;s Time in Words.</extracomment>
-        <translation>%1: schreibt die Uhrzeit in Worten unter das Zifferblatt, zum Beispiel „Viertel nach drei“.</translation>
+        <source>%1 writes the time in words under the dial, such as &quot;quarter past three&quot;; %2 hides and shows the words with the digits.</source>
+        <extracomment>%1 is the View menu&apos;s Time in Words, %2 the clock window&apos;s Hide/Show Time button.</extracomment>
+        <translation>%1: schreibt die Uhrzeit in Worten unter das Zifferblatt, zum Beispiel „Viertel nach drei“; %2 verbirgt und zeigt die Worte zusammen mit den Ziffern.</translation>
     </message>
     <message>
         <source>%1 (%2) says the time aloud. It is greyed out when the computer has no speech engine.</source>
@@ -824,6 +832,11 @@
         <source>%1 (%2) leaves only the dial, as large as it will go, for a projector or a whiteboard; %2 again brings everything back.</source>
         <extracomment>%1 is the View menu&apos;s Dial Only, %2 its shortcut key.</extracomment>
         <translation>%1 (%2): Nur das Zifferblatt bleibt, so groß wie möglich, für Beamer oder interaktive Tafel; noch einmal %2 holt alles zurück.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) turns on %3, %4 and %5 together, for the whole class to see; %2 again brings each back as it was, and Esc leaves it.</source>
+        <extracomment>%1 is the View menu&apos;s Projector, %2 its shortcut key, %3 Classroom Face, %4 Dial Only, %5 Full Screen.</extracomment>
+        <translation>%1 (%2) schaltet %3, %4 und %5 auf einmal ein, damit die ganze Klasse gut sieht; noch einmal %2 stellt alles wieder so ein, wie es vorher war, und Esc beendet es.</translation>
     </message>
     <message>
         <source>%1 on the main menu lets a child practise alone, in rounds of ten. There are three exercises:</source>

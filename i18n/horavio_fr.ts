@@ -662,6 +662,10 @@
         <translation>Affichage</translation>
     </message>
     <message>
+        <source>Projector</source>
+        <translation>Vidéoprojecteur</translation>
+    </message>
+    <message>
         <source>Full Screen</source>
         <translation>Plein écran</translation>
     </message>
@@ -722,6 +726,10 @@
         <translation>Fixé par «&#xa0;Cadran pour la classe&#xa0;»</translation>
     </message>
     <message>
+        <source>Set by Projector</source>
+        <translation>Fixé par «&#xa0;Vidéoprojecteur&#xa0;»</translation>
+    </message>
+    <message>
         <source>The hands show %1.</source>
         <translation>Les aiguilles indiquent %1.</translation>
     </message>
@@ -776,9 +784,9 @@
         <translation>Le menu %1 de la fenêtre de l&apos;horloge change ce que montre le cadran. Ce que vous y cochez est gardé pour la prochaine fois.</translation>
     </message>
     <message>
-        <source>%1 writes the time in words under the dial, such as &quot;quarter past three&quot;.</source>
-        <extracomment>%1 is the View menu&apos;s Time in Words.</extracomment>
-        <translation>%1&#xa0;: écrit l&apos;heure en toutes lettres sous le cadran, par exemple «&#xa0;trois heures et quart&#xa0;».</translation>
+        <source>%1 writes the time in words under the dial, such as &quot;quarter past three&quot;; %2 hides and shows the words with the digits.</source>
+        <extracomment>%1 is the View menu&apos;s Time in Words, %2 the clock window&apos;s Hide/Show Time button.</extracomment>
+        <translation>%1&#xa0;: écrit l&apos;heure en toutes lettres sous le cadran, par exemple «&#xa0;trois heures et quart&#xa0;»&#xa0;; %2 cache et montre les mots en même temps que les chiffres.</translation>
     </message>
     <message>
         <source>%1 (%2) says the time aloud. It is greyed out when the computer has no speech engine.</source>
@@ -824,6 +832,11 @@
         <source>%1 (%2) leaves only the dial, as large as it will go, for a projector or a whiteboard; %2 again brings everything back.</source>
         <extracomment>%1 is the View menu&apos;s Dial Only, %2 its shortcut key.</extracomment>
         <translation>%1 (%2)&#xa0;: seul le cadran reste, aussi grand que possible, pour un vidéoprojecteur ou un tableau interactif&#xa0;; %2 à nouveau pour tout retrouver.</translation>
+    </message>
+    <message>
+        <source>%1 (%2) turns on %3, %4 and %5 together, for the whole class to see; %2 again brings each back as it was, and Esc leaves it.</source>
+        <extracomment>%1 is the View menu&apos;s Projector, %2 its shortcut key, %3 Classroom Face, %4 Dial Only, %5 Full Screen.</extracomment>
+        <translation>%1 (%2)&#xa0;: active d&apos;un coup %3, %4 et %5, pour que toute la classe voie bien&#xa0;; %2 à nouveau remet chaque réglage comme avant, et Échap en sort.</translation>
     </message>
     <message>
         <source>%1 on the main menu lets a child practise alone, in rounds of ten. There are three exercises:</source>

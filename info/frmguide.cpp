@@ -165,11 +165,13 @@ QString frmGuide::viewMenuPart() {
     const QString follow = shown("frmDial", "Hands Follow the Readout");
     const QString full = shown("frmDial", "Full Screen");
     const QString dialOnly = shown("frmDial", "Dial Only");
+    const QString projector = shown("frmDial", "Projector");
     html += list({
-        //: %1 is the View menu's Time in Words.
-        tr("%1 writes the time in words under the dial, such as \"quarter past three\".")
+        //: %1 is the View menu's Time in Words, %2 the clock window's Hide/Show Time button.
+        tr("%1 writes the time in words under the dial, such as \"quarter past three\"; %2 "
+           "hides and shows the words with the digits.")
             .toHtmlEscaped()
-            .arg(words),
+            .arg(words, shown("frmDial", "Hide/Show Time")),
         //: %1 is the View menu's Say the Time, %2 its shortcut key.
         tr("%1 (%2) says the time aloud. It is greyed out when the computer has no speech "
            "engine.")
@@ -215,6 +217,12 @@ QString frmGuide::viewMenuPart() {
            "whiteboard; %2 again brings everything back.")
             .toHtmlEscaped()
             .arg(dialOnly, keys(Qt::CTRL | Qt::Key_D)),
+        //: %1 is the View menu's Projector, %2 its shortcut key, %3 Classroom Face, %4 Dial Only,
+        //: %5 Full Screen.
+        tr("%1 (%2) turns on %3, %4 and %5 together, for the whole class to see; %2 again "
+           "brings each back as it was, and Esc leaves it.")
+            .toHtmlEscaped()
+            .arg(projector, keys(Qt::Key_F10), classroom, dialOnly, full),
     });
     return html;
 }

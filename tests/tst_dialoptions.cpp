@@ -8,6 +8,7 @@
 #include "draw/twipslayout.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -103,11 +104,14 @@ class tst_dialoptions : public QObject {
     void dragWithAFinger();
     void keyboardMovesTheHands_data();
     void keyboardMovesTheHands();
+    void clickGivesTheDialTheKeyboardOnlyOnIt_data();
+    void clickGivesTheDialTheKeyboardOnlyOnIt();
     void twentyFourHourClock();
     void handsFollowTheReadout();
     void timeNow_data();
     void timeNow();
     void wordsAndSpeech();
+    void wordsHideWithTheReadout();
     void noSpeechEngine();
     void noVoiceForTheLanguage();
     void accessibility();
@@ -196,6 +200,8 @@ void tst_dialoptions::optionsAreRemembered_data() {
                                   << "View/FollowReadout" << false;
     QTest::newRow("snap to five") << "mnuSnapFive"
                                   << "View/SnapFive" << false;
+    QTest::newRow("projector") << "mnuProjector"
+                               << "View/Projector" << false;
 }
 
 void tst_dialoptions::optionsAreRemembered() {
@@ -528,6 +534,44 @@ void tst_dialoptions::keyboardMovesTheHands() {
                       std::fmod(30 * to.section(':', 0, 0).toInt() + minute / 2.0, 360)));
 }
 
+void tst_dialoptions::clickGivesTheDialTheKeyboardOnlyOnIt_data() {
+    QTest::addColumn<double>("degrees"); // where the click is, from the dial's centre
+    QTest::addColumn<double>("radius");  // twips
+    QTest::addColumn<bool>("takes");     // whether the dial gets the keyboard
+    QTest::newRow("the face, between the hands") << 200.0 << 1000.0 << true;
+    QTest::newRow("on the minute hand") << 240.0 << 1500.0 << true;
+    QTest::newRow("the rim") << 45.0 << 2830.0 << true;
+    QTest::newRow("just beside the rim") << 45.0 << 3050.0 << false;
+    QTest::newRow("the window's background, bottom left") << 225.0 << 4500.0 << false;
+    QTest::newRow("the background below the dial") << 180.0 << 3100.0 << false;
+}
+
+// A click beside the dial leaves the keyboard in the readout box the teacher is typing in: Home
+// there moves the box's cursor, not the clock to twelve. A click on the dial gives it the keys.
+void tst_dialoptions::clickGivesTheDialTheKeyboardOnlyOnIt() {
+    QFETCH(double, degrees);
+    QFETCH(double, radius);
+    QFETCH(bool, takes);
+    frmDial& dial = *f->dial;
+    dial.resize(756, 601);
+    dial.show();
+    QApplication::setActiveWindow(&dial);
+    QVERIFY(QTest::qWaitForWindowActive(&dial));
+    f->readout(QStringLiteral("3"), QStringLiteral("40"), QStringLiteral("17"));
+    dial.SetTime->click();
+    QTest::mouseClick(dial.Text1, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), dial.Text1);
+
+    QWidget* canvas = dial.dialWidget();
+    const QPoint at = dialPoint(dial, degrees, radius);
+    QCOMPARE(dial.childAt(at), canvas); // no control stands there
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(QApplication::focusWidget(), takes ? canvas : static_cast<QWidget*>(dial.Text1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    QCOMPARE(f->time(), takes ? QStringLiteral("12:00:17") : QStringLiteral("3:40:17"));
+    QCOMPARE(sameAngle(angleOf(dial.Line5), 240), !takes);
+}
+
 void tst_dialoptions::twentyFourHourClock() {
     frmDial& dial = *f->dial;
     dial.mnu24Hour->trigger();
@@ -562,6 +606,10 @@ void tst_dialoptions::handsFollowTheReadout() {
     QVERIFY(sameAngle(angleOf(dial.Line5), 36));
     dial.Ihour->click();
     QVERIFY(sameAngle(angleOf(dial.Line2), 33));
+    dial.show();
+    QApplication::setActiveWindow(&dial);
+    QVERIFY(QTest::qWaitForWindowActive(&dial));
+    dial.Text1->setFocus(); // the cursor where typing goes on: after the box's text
     QTest::keyClicks(dial.Text1, QStringLiteral("5")); // typing "065"
     QVERIFY(sameAngle(angleOf(dial.Line5), 6 * 65 % 360));
     f->world->random.values = {0.5, 0.25};
@@ -606,6 +654,33 @@ void tst_dialoptions::wordsAndSpeech() {
     dial.mnuSayTime->trigger();
     QCOMPARE(f->world->speech.said, QStringList{"quarter to four"});
     QCOMPARE(f->world->speech.languages, QStringList{"en"});
+}
+
+// Hide/Show Time hides the words with the digits, so the class reads the hands; Say the Time
+// still says the time. Dial Only, which hides the readout's boxes itself, leaves them as they were.
+void tst_dialoptions::wordsHideWithTheReadout() {
+    frmDial& dial = *f->dial;
+    dial.mnuTimeInWords->trigger();
+    f->readout(QStringLiteral("8"), QStringLiteral("45"));
+    dial.SetTime->click();
+    QVERIFY(dial.Words.Visible);
+    QCOMPARE(dial.Words.Caption, QStringLiteral("quarter to nine"));
+
+    dial.HShow->click();
+    QVERIFY(dial.Text1->isHidden());
+    QVERIFY(!dial.Words.Visible);
+    dial.mnuSayTime->trigger();
+    QCOMPARE(f->world->speech.said, QStringList{"quarter to nine"});
+    // Dial Only and back leave them hidden; shown again, they come back together.
+    dial.mnuDialOnly->trigger();
+    QVERIFY(!dial.Words.Visible);
+    dial.mnuDialOnly->trigger();
+    QVERIFY(!dial.Words.Visible);
+    dial.HShow->click();
+    QVERIFY(!dial.Text1->isHidden());
+    QVERIFY(dial.Words.Visible);
+    dial.mnuDialOnly->trigger();
+    QVERIFY(dial.Words.Visible);
 }
 
 void tst_dialoptions::noSpeechEngine() {
@@ -656,7 +731,8 @@ void tst_dialoptions::accessibility() {
     for (int i = 1; i < order.size(); ++i)
         QCOMPARE(nextTabStop(order[i - 1]), order[i]);
     QCOMPARE(nextTabStop(dial.cmdStop), dial.SetTime);
-    QCOMPARE(canvas->focusPolicy(), Qt::StrongFocus);
+    // Tab reaches the dial; a click only on it (clickGivesTheDialTheKeyboardOnlyOnIt).
+    QCOMPARE(canvas->focusPolicy(), Qt::TabFocus);
 }
 
 QTEST_MAIN(tst_dialoptions)

@@ -4,6 +4,7 @@
 #include "fakes.h"
 #include "platform/filechannel.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,6 +46,8 @@ class tst_frmdial : public QObject {
     void readoutValues_data();
     void readoutValues();
     void paintedDial();
+    void boxShowsTheStartOfItsText_data();
+    void boxShowsTheStartOfItsText();
 
   private:
     std::unique_ptr<FakeWorld> world;
@@ -305,6 +308,58 @@ void tst_frmdial::paintedDial() {
     QCOMPARE(apart.pixelColor(int(7000 / 15), int(4000 / 15)), QColor(Qt::green));
     QCOMPARE(apart.pixelColor(int(6000 / 15), int(2200 / 15)), QColor(Qt::red));
     QCOMPARE(apart.pixelColor(int(6000 / 15), int(5800 / 15)), QColor(Qt::magenta));
+}
+
+void tst_frmdial::boxShowsTheStartOfItsText_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("hours, centred: a half hour") << "Text4"
+                                                 << "10.5";
+    QTest::newRow("minutes, centred") << "Text1"
+                                      << "1234.5";
+    QTest::newRow("seconds, left-aligned") << "Text2"
+                                           << "1234.5";
+}
+
+// A number wider than its box reads from its start while the box does not have the focus; typing
+// in it still goes where the cursor is.
+void tst_frmdial::boxShowsTheStartOfItsText() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    dial->setUp();
+    dial->resize(756, 601);
+    dial->show();
+    QApplication::setActiveWindow(dial.get());
+    QVERIFY(QTest::qWaitForWindowActive(dial.get()));
+    auto* edit = dial->findChild<QLineEdit*>(box);
+    QVERIFY(edit);
+    const auto showsItsStart = [edit] {
+        return edit->cursorPosition() == 0 &&
+               edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() <
+                   edit->width() / 4;
+    };
+    dial->SetTime->setFocus();
+    edit->setText(text);
+    QVERIFY2(edit->fontMetrics().horizontalAdvance(text) > edit->contentsRect().width(),
+             "the text is wider than its box");
+    QVERIFY(showsItsStart());
+    edit->setText(text); // written again, unchanged
+    QVERIFY(showsItsStart());
+
+    edit->setFocus(Qt::MouseFocusReason);
+    QVERIFY(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClicks(edit, QStringLiteral("7"));
+    QCOMPARE(edit->text(), text + "7");
+    QCOMPARE(edit->cursorPosition(), text.size() + 1);
+    QTest::keyClick(edit, Qt::Key_Tab); // the focus leaves
+    QVERIFY(!edit->hasFocus());
+    QVERIFY(showsItsStart());
+    // Given back other than by a click or Tab (the window active again), typing goes on where
+    // it stopped.
+    edit->setFocus(Qt::ActiveWindowFocusReason);
+    QTest::keyClicks(edit, QStringLiteral("8"));
+    QCOMPARE(edit->text(), text + "78");
 }
 
 QTEST_MAIN(tst_frmdial)

@@ -427,9 +427,10 @@ void tst_info::guideNamesWhatTheUserSees() {
     frmDial dial;
     named << dial.mnuView->text() << dial.SetTime->text();
     for (QAction* item :
-         {dial.mnuFullScreen, dial.mnuDialOnly, dial.mnuTimeInWords, dial.mnuSayTime,
-          dial.mnuTimeNow, dial.mnuClassroomFace, dial.mnuSecondHand, dial.mnuMinuteNumbers,
-          dial.mnuClearHands, dial.mnu24Hour, dial.mnuFollowReadout, dial.mnuSnapFive}) {
+         {dial.mnuProjector, dial.mnuFullScreen, dial.mnuDialOnly, dial.mnuTimeInWords,
+          dial.mnuSayTime, dial.mnuTimeNow, dial.mnuClassroomFace, dial.mnuSecondHand,
+          dial.mnuMinuteNumbers, dial.mnuClearHands, dial.mnu24Hour, dial.mnuFollowReadout,
+          dial.mnuSnapFive}) {
         named << item->text();
         if (!item->shortcut().isEmpty())
             named << item->text() + " (" + item->shortcut().toString(QKeySequence::NativeText) +

@@ -107,7 +107,7 @@ for lang in en de fr; do
     xdotool key ctrl+d
     sleep 1
     click "$viewX" 27
-    xdotool mousemove 170 211 # on Clear Hands
+    xdotool mousemove 170 231 # on Clear Hands
     sleep 0.5
     shot
     cropped 560x493+0+19 "$out/view$suffix.png"
