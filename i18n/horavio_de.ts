@@ -1598,9 +1598,12 @@
         <source>This class record holds children but no teacher code, and horavio.conf holds none either, so the teacher&apos;s view stays closed. To open it, put back the horavio.conf that held the teacher code. Or move the results file %1 somewhere else: Horavio then starts a new, empty class, and the view asks for a new code.</source>
         <translation>Diese Klassendaten enthalten Kinder, aber keinen Code der Lehrkraft, und auch horavio.conf enthält keinen. Deshalb bleibt die Lehreransicht geschlossen. Um sie zu öffnen, legen Sie die horavio.conf mit dem Code der Lehrkraft wieder an ihren Platz. Oder verschieben Sie die Ergebnisdatei %1 an einen anderen Ort: Horavio beginnt dann eine neue, leere Klasse, und die Lehreransicht fragt nach einem neuen Code.</translation>
     </message>
-    <message>
-        <source>That is not the teacher code. Seconds to wait before the next try: %1</source>
-        <translation>Das ist nicht der Code der Lehrkraft. Sekunden bis zum nächsten Versuch: %1</translation>
+    <message numerus="yes">
+        <source>That is not the teacher code. Wait %n second(s) before the next try.</source>
+        <translation>
+            <numerusform>Das ist nicht der Code der Lehrkraft. Bitte warten Sie %n Sekunde bis zum nächsten Versuch.</numerusform>
+            <numerusform>Das ist nicht der Code der Lehrkraft. Bitte warten Sie %n Sekunden bis zum nächsten Versuch.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Right</source>

@@ -124,6 +124,13 @@
             <numerusform>%n rows on the school&apos;s server could not be read.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>That is not the teacher code. Wait %n second(s) before the next try.</source>
+        <translation>
+            <numerusform>That is not the teacher code. Wait %n second before the next try.</numerusform>
+            <numerusform>That is not the teacher code. Wait %n seconds before the next try.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

@@ -1598,9 +1598,12 @@
         <source>This class record holds children but no teacher code, and horavio.conf holds none either, so the teacher&apos;s view stays closed. To open it, put back the horavio.conf that held the teacher code. Or move the results file %1 somewhere else: Horavio then starts a new, empty class, and the view asks for a new code.</source>
         <translation>Ces données de classe contiennent des enfants mais aucun code enseignant, et horavio.conf n&apos;en contient pas non plus&#xa0;: l&apos;espace enseignant reste donc fermé. Pour l&apos;ouvrir, remettez en place le fichier horavio.conf qui contenait le code enseignant. Ou déplacez ailleurs le fichier des résultats %1&#xa0;: Horavio commence alors une nouvelle classe, vide, et l&apos;espace enseignant demande un nouveau code.</translation>
     </message>
-    <message>
-        <source>That is not the teacher code. Seconds to wait before the next try: %1</source>
-        <translation>Ce n&apos;est pas le code enseignant. Secondes à attendre avant le prochain essai&#xa0;: %1</translation>
+    <message numerus="yes">
+        <source>That is not the teacher code. Wait %n second(s) before the next try.</source>
+        <translation>
+            <numerusform>Ce n&apos;est pas le code enseignant. Attendez %n seconde avant le prochain essai.</numerusform>
+            <numerusform>Ce n&apos;est pas le code enseignant. Attendez %n secondes avant le prochain essai.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Right</source>

@@ -113,11 +113,9 @@ void frmTeacher::showWait() {
     txtCodeAgain->setReadOnly(wait);
     cmdOpen->setEnabled(!wait);
     if (wait) {
-        // A count beside its name, not in a sentence: it reads right for one second and for
-        // many, in every language, without plural forms.
         lblCodeTrouble->setText(
-            tr("That is not the teacher code. Seconds to wait before the next try: %1")
-                .arg(int(std::ceil(left))));
+            tr("That is not the teacher code. Wait %n second(s) before the next try.", nullptr,
+               int(std::ceil(left))));
         if (!waiting->isActive()) waiting->start();
     } else if (waiting->isActive()) {
         waiting->stop();

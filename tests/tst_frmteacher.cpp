@@ -351,19 +351,21 @@ void tst_frmteacher::waitsAfterWrongCodes() {
     }
     QVERIFY(!window->cmdOpen->isEnabled());
     QCOMPARE(window->lblCodeTrouble->text(),
-             QString("That is not the teacher code. Seconds to wait before the next try: %1")
-                 .arg(seconds));
+             seconds == 1
+                 ? QString("That is not the teacher code. Wait 1 second before the next try.")
+                 : QString("That is not the teacher code. Wait %1 seconds before the next try.")
+                       .arg(seconds));
     window->txtCode->setText("4721");
     QTest::keyClick(window->txtCode, Qt::Key_Return);
     QVERIFY(!window->unlocked());
     world->clock.now += seconds - 1.5;
     window->showWait();
     QCOMPARE(window->lblCodeTrouble->text(),
-             "That is not the teacher code. Seconds to wait before the next try: 2");
+             "That is not the teacher code. Wait 2 seconds before the next try.");
     world->clock.now += 0.75;
     window->showWait();
     QCOMPARE(window->lblCodeTrouble->text(),
-             "That is not the teacher code. Seconds to wait before the next try: 1");
+             "That is not the teacher code. Wait 1 second before the next try.");
     world->clock.now += 0.75;
     window->showWait();
     QVERIFY(window->cmdOpen->isEnabled());
@@ -385,13 +387,13 @@ void tst_frmteacher::waitOutlivesTheView() {
     window.reset();
     open();
     QVERIFY(!window->cmdOpen->isEnabled());
-    QVERIFY(window->lblCodeTrouble->text().endsWith("next try: 2"));
+    QVERIFY(window->lblCodeTrouble->text().endsWith("Wait 2 seconds before the next try."));
     window->lock();
     QVERIFY(!window->cmdOpen->isEnabled());
     world->clock.now += 2;
     window->showWait();
     enter("1111"); // the sixth wrong code in a row
-    QVERIFY(window->lblCodeTrouble->text().endsWith("next try: 4"));
+    QVERIFY(window->lblCodeTrouble->text().endsWith("Wait 4 seconds before the next try."));
 }
 
 // horavio.conf emptied (or another one pointed at): the class record's own code is asked for,

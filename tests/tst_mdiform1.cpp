@@ -375,7 +375,7 @@ void tst_mdiform1::wrongCodesCountedAcrossViews() {
     view = frame->openWindow<frmTeacher>();
     QVERIFY(view);
     QVERIFY(!view->cmdOpen->isEnabled());
-    QVERIFY(view->lblCodeTrouble->text().endsWith("next try: 2"));
+    QVERIFY(view->lblCodeTrouble->text().endsWith("Wait 2 seconds before the next try."));
 }
 
 void tst_mdiform1::styleIconsAreTheDesktopStyles_data() {
