@@ -17,6 +17,23 @@
 
 using namespace platform;
 
+namespace {
+
+// An option decided by another shows what that one shows, greyed, saying why; nothing is stored.
+// One whose key the school's IT fixed (the key is the action's data) is greyed the same, saying
+// who set it.
+void showDecided(QAction* action, bool shown, bool decided, const QString& why) {
+    const QSignalBlocker quiet(action);
+    action->setChecked(shown);
+    const bool fixed = settings().fixed(action->data().toString());
+    const QString tip = decided ? why : fixed ? Settings::fixedNote() : QString();
+    action->setEnabled(!decided && !fixed);
+    action->setToolTip(tip);
+    action->setStatusTip(tip);
+}
+
+} // namespace
+
 void frmDial::buildMenus() {
     mnuHelp = new QAction(tr("Help"), this);
     mnuExit = new QAction(tr("Exit"), this);
@@ -87,8 +104,10 @@ QAction* frmDial::addOption(const char* name, const QString& key, const QString&
     QAction* action = viewMenu->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
     action->setCheckable(true);
+    action->setData(key);
     options.*option = platform::settings().flag(key, options.*option);
-    action->setChecked(options.*option);
+    showDecided(action, options.*option, false, QString());
+    if (settings().fixed(key)) viewMenu->setToolTipsVisible(true);
     connect(action, &QAction::toggled, this, [this, option, key](bool on) {
         if (options.*option == on) return;
         platform::settings().setFlag(key, on);
@@ -134,19 +153,6 @@ void frmDial::applyClassroomFace() {
     updateFace();
     canvas->update();
 }
-
-namespace {
-
-// An option decided by another shows what that one shows, greyed, saying why; nothing is stored.
-void showDecided(QAction* action, bool shown, bool decided, const QString& why) {
-    const QSignalBlocker quiet(action);
-    action->setChecked(shown);
-    action->setEnabled(!decided);
-    action->setToolTip(decided ? why : QString());
-    action->setStatusTip(decided ? why : QString());
-}
-
-} // namespace
 
 void frmDial::showHandChoices() {
     const bool on = face::classroomFaceShown(options);

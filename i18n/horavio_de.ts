@@ -1361,6 +1361,10 @@
         <source>Your choices cannot be remembered: %1</source>
         <translation>Ihre Einstellungen können nicht gespeichert werden: %1</translation>
     </message>
+    <message>
+        <source>Set by the school&apos;s IT for everyone on this computer.</source>
+        <translation>Von der IT der Schule für alle an diesem Computer festgelegt.</translation>
+    </message>
 </context>
 <context>
     <name>platform::SpeechQueue</name>

@@ -1361,6 +1361,10 @@
         <source>Your choices cannot be remembered: %1</source>
         <translation>Vos choix ne peuvent pas être enregistrés&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Set by the school&apos;s IT for everyone on this computer.</source>
+        <translation>Fixé par le service informatique de l&apos;école pour tous les utilisateurs de cet ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>platform::SpeechQueue</name>

@@ -1,4 +1,5 @@
-// The user's remembered choices (view options), kept in the user's configuration folder.
+// The user's remembered choices (view options), kept in the user's configuration folder, over
+// what the school's IT set for every user of the computer.
 #pragma once
 
 #include "platform/seam.h"
@@ -17,6 +18,13 @@ class Settings {
     // A text: the school's server, the teacher code's salt and hash.
     virtual QString text(const QString& key, const QString& otherwise) = 0;
     virtual void setText(const QString& key, const QString& value) = 0;
+    // Whether the school's IT fixed the key for every user: a change to it is not kept.
+    virtual bool fixed(const QString& key) {
+        (void)key;
+        return false;
+    }
+    // What a control that would change a fixed key says, greyed.
+    static QString fixedNote();
     static Settings& real();
 };
 

@@ -91,7 +91,8 @@ QString fromBytesForm(QStringView inside) {
 
 } // namespace
 
-SettingsFile::SettingsFile(QString path) : path(std::move(path)) {}
+SettingsFile::SettingsFile(QString path, Access access)
+    : path(std::move(path)), readOnly(access == Access::ReadOnly), writable(!readOnly) {}
 
 void SettingsFile::load() {
     if (loaded) return;
@@ -154,6 +155,7 @@ const QString* SettingsFile::find(const QString& key) {
 }
 
 void SettingsFile::set(const QString& key, const QString& value) {
+    if (readOnly) return;
     load();
     // Named copies: clang 14 lets no lambda capture a structured binding.
     const auto parts = split(key);
@@ -245,7 +247,7 @@ void SettingsFile::save() {
 }
 
 void SettingsFile::tell(const QString& problem) {
-    if (told) return;
+    if (told || readOnly) return;
     told = true;
     QString line = problem;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));

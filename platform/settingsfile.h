@@ -4,7 +4,8 @@
 // file that is there but cannot be read is left as it is: the choices then hold until the
 // program ends, and the status line says so once. Any text written reads back the same: in the
 // plain form where that carries it (as a person types it: a backslash is a backslash), else as
-// QSettings writes a byte array, so that QSettings reads it the same too.
+// QSettings writes a byte array, so that QSettings reads it the same too. A file opened read-only
+// (the system-wide one) is never written, and one that cannot be read says nothing.
 #pragma once
 
 #include "platform/settings.h"
@@ -19,7 +20,9 @@ class SettingsFile : public Settings {
     // A handful of choices take a few hundred bytes.
     static constexpr qint64 kMaxBytes = 64 * 1024;
 
-    explicit SettingsFile(QString path);
+    enum class Access { ReadWrite, ReadOnly };
+
+    explicit SettingsFile(QString path, Access access = Access::ReadWrite);
 
     bool flag(const QString& key, bool otherwise) override;
     void setFlag(const QString& key, bool on) override;
@@ -48,8 +51,9 @@ class SettingsFile : public Settings {
     void tell(const QString& problem);
 
     QString path;
+    bool readOnly;
     bool loaded = false;
-    bool writable = true;
+    bool writable;
     bool told = false;
     std::vector<Section> sections;
 };

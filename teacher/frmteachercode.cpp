@@ -181,6 +181,9 @@ void frmTeacher::opened() {
         cboLockLevel->setCurrentIndex(
             std::clamp(settings().number(settingkeys::kPracticeLevel, 0), 0, teacher::kLevels - 1));
     }
+    teacher::widgets::holdWhenFixed(chkLock, settingkeys::kPracticeLocked);
+    teacher::widgets::holdWhenFixed(cboLockKind, settingkeys::kPracticeKind);
+    teacher::widgets::holdWhenFixed(cboLockLevel, settingkeys::kPracticeLevel);
     fillServer();
     refresh();
     resultsStore().syncSoon();

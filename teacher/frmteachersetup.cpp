@@ -33,6 +33,7 @@ using teacher::Names;
 using teacher::TeacherCode;
 using teacher::widgets::button;
 using teacher::widgets::codeBox;
+using teacher::widgets::holdWhenFixed;
 
 QWidget* frmTeacher::makeChildrenTab() {
     auto* page = new QWidget(this);
@@ -265,6 +266,12 @@ void frmTeacher::fillServer() {
     txtPort->setText(QString::number(address.port));
     txtDatabase->setText(address.database);
     txtUser->setText(address.user);
+    holdWhenFixed(txtHost, settingkeys::kResultsHost);
+    holdWhenFixed(txtPort, settingkeys::kResultsPort);
+    holdWhenFixed(txtDatabase, settingkeys::kResultsDatabase);
+    holdWhenFixed(txtUser, settingkeys::kResultsUser);
+    cmdSaveServer->setEnabled(txtHost->isEnabled() || txtPort->isEnabled() ||
+                              txtDatabase->isEnabled() || txtUser->isEnabled());
     showServerState(resultsStore().serverState());
 }
 

@@ -1,6 +1,7 @@
 // Small makers of the teacher's view's widgets, named so that tests find them.
 #pragma once
 
+#include "platform/settings.h"
 #include "teacher/teachercode.h"
 
 #include <QLineEdit>
@@ -26,6 +27,13 @@ inline QLineEdit* codeBox(QWidget* parent, const char* name) {
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), box));
     box->setMaximumWidth(120);
     return box;
+}
+
+// A control for a key the school's IT fixed: greyed, saying who set it.
+inline void holdWhenFixed(QWidget* control, const QString& key) {
+    const bool fixed = platform::settings().fixed(key);
+    control->setEnabled(!fixed);
+    control->setToolTip(fixed ? platform::Settings::fixedNote() : QString());
 }
 
 } // namespace teacher::widgets

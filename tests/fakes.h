@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 // Virtual time: a wait of any length completes at once, and scripted actions fire when the
@@ -108,19 +109,28 @@ class FakeSettings : public platform::Settings {
         const auto it = flags.find(key);
         return it == flags.end() ? otherwise : it->second;
     }
-    void setFlag(const QString& key, bool on) override { flags[key] = on; }
+    void setFlag(const QString& key, bool on) override {
+        if (!fixedKeys.count(key)) flags[key] = on;
+    }
     std::map<QString, int> numbers;
     int number(const QString& key, int otherwise) override {
         const auto it = numbers.find(key);
         return it == numbers.end() ? otherwise : it->second;
     }
-    void setNumber(const QString& key, int value) override { numbers[key] = value; }
+    void setNumber(const QString& key, int value) override {
+        if (!fixedKeys.count(key)) numbers[key] = value;
+    }
     std::map<QString, QString> texts;
     QString text(const QString& key, const QString& otherwise) override {
         const auto it = texts.find(key);
         return it == texts.end() ? otherwise : it->second;
     }
-    void setText(const QString& key, const QString& value) override { texts[key] = value; }
+    void setText(const QString& key, const QString& value) override {
+        if (!fixedKeys.count(key)) texts[key] = value;
+    }
+    // Keys the school's IT fixed: read, never changed.
+    std::set<QString> fixedKeys;
+    bool fixed(const QString& key) override { return fixedKeys.count(key) > 0; }
 };
 
 // A speech engine that writes down what it was asked to say.

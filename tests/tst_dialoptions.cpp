@@ -89,6 +89,7 @@ class tst_dialoptions : public QObject {
     void optionsChangeOnlyWhatTheyShow();
     void optionsAreRemembered_data();
     void optionsAreRemembered();
+    void optionsFixedBySchoolsIT();
     void everyMinuteNumberWhenThereIsRoom();
     void everyMinuteNumberWhenDrawnLargeEnough();
     void classroomFaceOverridesTheHandChoices_data();
@@ -219,6 +220,21 @@ void tst_dialoptions::optionsAreRemembered() {
     again.setUp();
     QCOMPARE(action(again, option)->isChecked(), !byDefault);
     QCOMPARE(picture(again.displayList()), changedFace);
+}
+
+// An option the school's IT fixed shows IT's choice (or the program's own), greyed, saying so.
+void tst_dialoptions::optionsFixedBySchoolsIT() {
+    f->world->settings.flags["View/TimeInWords"] = true;
+    f->world->settings.fixedKeys = {"View/TimeInWords", "View/SecondHand"};
+    frmDial dial;
+    dial.setUp();
+    for (const char* name : {"mnuTimeInWords", "mnuSecondHand"}) {
+        QVERIFY2(!action(dial, name)->isEnabled(), name);
+        QVERIFY2(action(dial, name)->isChecked(), name);
+        QCOMPARE(action(dial, name)->toolTip(), platform::Settings::fixedNote());
+    }
+    QVERIFY(action(dial, "mnuClearHands")->isEnabled());
+    QVERIFY(action(dial, "mnuClearHands")->toolTip() != platform::Settings::fixedNote());
 }
 
 void tst_dialoptions::everyMinuteNumberWhenThereIsRoom() {

@@ -60,6 +60,8 @@ class tst_frmteacher : public QObject {
     void roundInPracticeShownToTheTeacher();
     void childrenAddedRenamedRemovedAndBack();
     void lockKeepsPracticesKey();
+    void fieldsFixedBySchoolsIT_data();
+    void fieldsFixedBySchoolsIT();
     void wholeClassFromTheSchoolsServer();
     void typedNamesBounded();
     void longNameReadBounded();
@@ -655,6 +657,45 @@ void tst_frmteacher::lockKeepsPracticesKey() {
     QCOMPARE(world->settings.number(QString(settingkeys::kPracticeLevel), -1), 3);
     window->chkLock->setChecked(false);
     QCOMPARE(world->settings.flag(QString(settingkeys::kPracticeLocked), true), false);
+}
+
+void tst_frmteacher::fieldsFixedBySchoolsIT_data() {
+    QTest::addColumn<QStringList>("fixed");
+    using namespace settingkeys;
+    QTest::newRow("nothing") << QStringList{};
+    QTest::newRow("the server's name and port") << QStringList{kResultsHost, kResultsPort};
+    QTest::newRow("the whole server")
+        << QStringList{kResultsHost, kResultsPort, kResultsDatabase, kResultsUser};
+    QTest::newRow("Practice's lock") << QStringList{kPracticeLocked, kPracticeKind};
+}
+
+// A field whose key the school's IT fixed shows IT's value, greyed, saying so; the others can be
+// changed as ever, and Save only while one of the server's can.
+void tst_frmteacher::fieldsFixedBySchoolsIT() {
+    QFETCH(QStringList, fixed);
+    using namespace settingkeys;
+    world->settings.texts[kResultsHost] = "server.school";
+    world->settings.numbers[kPracticeKind] = 2;
+    for (const QString& key : fixed)
+        world->settings.fixedKeys.insert(key);
+    keepCode("4721");
+    open();
+    enter("4721");
+    const std::vector<std::pair<QWidget*, QString>> fields{
+        {window->txtHost, kResultsHost},         {window->txtPort, kResultsPort},
+        {window->txtDatabase, kResultsDatabase}, {window->txtUser, kResultsUser},
+        {window->chkLock, kPracticeLocked},      {window->cboLockKind, kPracticeKind},
+        {window->cboLockLevel, kPracticeLevel}};
+    bool serverFree = false;
+    for (const auto& [field, key] : fields) {
+        const bool isFixed = fixed.contains(key);
+        QVERIFY2(field->isEnabled() == !isFixed, qPrintable(key));
+        QCOMPARE(field->toolTip(), isFixed ? platform::Settings::fixedNote() : QString());
+        if (!isFixed && key.startsWith("Results/")) serverFree = true;
+    }
+    QCOMPARE(window->cmdSaveServer->isEnabled(), serverFree);
+    QCOMPARE(window->txtHost->text(), QString("server.school"));
+    QCOMPARE(window->cboLockKind->currentIndex(), 2);
 }
 
 // Two machines of one class: the teacher's view on the second shows the child added and the

@@ -1,3 +1,4 @@
+#include "platform/layeredsettings.h"
 #include "platform/programdir.h"
 #include "platform/settingsfile.h"
 #include "platform/statusline.h"
@@ -47,6 +48,19 @@ void makeStaleLock(const QString& kind, const QString& lock) {
     }
 }
 
+void write(const QString& path, const QByteArray& text) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(text);
+}
+
+// A system-wide file as IT writes one: a server for everyone, a few keys fixed.
+const QByteArray kSystemWide = "[General]\n"
+                               "locked=Results/host,Results/port,View/SecondHand\n"
+                               "[Results]\nhost=server.school\nport=5434\ndatabase=clock\n"
+                               "user=class2b\n"
+                               "[View]\nClearHands=true\nTimeInWords=false\n";
+
 } // namespace
 
 // The user's choices in horavio.conf: read as QSettings wrote them, saved without losing
@@ -67,12 +81,27 @@ class tst_settings : public QObject {
     void choiceHoldsWhenNotSaved_data();
     void choiceHoldsWhenNotSaved();
     void theProgramsSettingsPassAStaleLock();
+    void systemFolders_data();
+    void systemFolders();
+    void systemWideUnderTheUsers();
+    void firstFolderHoldingTheFileWins();
+    void fixedKeys_data();
+    void fixedKeys();
+    void fixedKeysAreNotWritten();
+    void systemWideFileThatCannotBeRead_data();
+    void systemWideFileThatCannotBeRead();
 
   private:
     std::unique_ptr<QTemporaryDir> dir;
     FakeStatusLine line;
     std::unique_ptr<platform::ScopedSeam<platform::StatusLine>> seam;
     QString conf() const { return dir->filePath("horavio.conf"); }
+    // The two system folders $XDG_CONFIG_DIRS would name, and the file in each.
+    QStringList folders() const { return {dir->filePath("first"), dir->filePath("second")}; }
+    QString systemConf(int folder) const {
+        return folders().at(folder) + "/" + platform::kAppId + "/horavio.conf";
+    }
+    platform::LayeredSettings layered() const { return {conf(), folders()}; }
 };
 
 void tst_settings::init() {
@@ -262,6 +291,10 @@ void tst_settings::choiceHoldsWhenNotSaved() {
 void tst_settings::theProgramsSettingsPassAStaleLock() {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QTemporaryDir system;
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(system.path()));
+    write(system.filePath(platform::kAppId + "/horavio.conf"),
+          "[General]\nlocked=Results/port\n[Results]\nport=5434\n[View]\nClearHands=true\n");
     const QString folder = config.filePath(platform::kAppId);
     QVERIFY(QDir().mkpath(folder));
     QVERIFY(QFile::copy(kFixture, folder + "/horavio.conf"));
@@ -275,6 +308,176 @@ void tst_settings::theProgramsSettingsPassAStaleLock() {
     QCOMPARE(now.at("Practice/Kind").toInt(), 0);
     QCOMPARE(now.at("View/SecondHand").toBool(), true);
     QCOMPARE(now.at("Practice/Level").toInt(), 3);
+    QCOMPARE(line.shown, QStringList());
+    // And under them, the system-wide file of the folder $XDG_CONFIG_DIRS named at the start.
+    QCOMPARE(settings.flag("View/ClearHands", false), true);
+    QCOMPARE(settings.number("Results/port", 0), 5434);
+    QVERIFY(settings.fixed("Results/port"));
+}
+
+void tst_settings::systemFolders_data() {
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QStringList>("folders");
+    QTest::newRow("unset") << "" << QStringList{"/etc/xdg"};
+    QTest::newRow("two folders, in order")
+        << "/school/xdg:/etc/xdg" << QStringList{"/school/xdg", "/etc/xdg"};
+    QTest::newRow("empty and relative entries passed over")
+        << "::xdg:/opt/xdg:./etc:" << QStringList{"/opt/xdg"};
+    QTest::newRow("only relative entries") << "etc/xdg" << QStringList{"/etc/xdg"};
+}
+
+void tst_settings::systemFolders() {
+    QFETCH(QString, variable);
+    QFETCH(QStringList, folders);
+    QCOMPARE(platform::LayeredSettings::systemFolders(variable), folders);
+}
+
+// What IT set reads where the user has set nothing; what the user set wins where it is not fixed.
+void tst_settings::systemWideUnderTheUsers() {
+    write(systemConf(1), kSystemWide);
+    platform::LayeredSettings s = layered();
+    QCOMPARE(s.text("Results/user", QString()), QString("class2b")); // IT's alone
+    QCOMPARE(s.flag("View/ClearHands", false), true);
+    QCOMPARE(s.text("Results/database", QString()), QString("horavio")); // the user's, over IT's
+    QCOMPARE(s.flag("View/TimeInWords", false), true);
+    QCOMPARE(s.number("Practice/Kind", 0), 2);          // the user's alone
+    QCOMPARE(s.flag("View/MinuteNumbers", true), true); // neither: the default
+    QCOMPARE(s.text("Worksheets/Kind", "none"), QString("none"));
+    write(systemConf(1), kSystemWide + "[Practice]\nKind=1\nLevel=1\nSound=false\n");
+    platform::LayeredSettings again = layered();
+    QCOMPARE(again.number("Practice/Kind", 0), 2); // the user's file wins
+    QCOMPARE(again.flag("Practice/Sound", true), false);
+    QVERIFY(!again.fixed("Practice/Kind"));
+    again.setText("Results/user", "mine");
+    QCOMPARE(again.text("Results/user", QString()), QString("mine"));
+    QCOMPARE(entries(conf()).at("Results/user").toString(), QString("mine"));
+    QCOMPARE(line.shown, QStringList());
+}
+
+// The first folder that holds the file gives it whole: no key of a later folder's file counts.
+void tst_settings::firstFolderHoldingTheFileWins() {
+    write(systemConf(0), "[Results]\nport=6000\n");
+    write(systemConf(1), kSystemWide);
+    platform::LayeredSettings s = layered();
+    QCOMPARE(s.number("Results/port", 0), 5433); // the user's
+    QCOMPARE(s.text("Results/database", "none"), QString("horavio"));
+    QCOMPARE(s.flag("View/TimeInWords", false), true); // the user's
+    QVERIFY(!s.fixed("Results/host"));
+    QFile::remove(conf());
+    platform::LayeredSettings withoutUser = layered();
+    QCOMPARE(withoutUser.number("Results/port", 0), 6000);
+    QCOMPARE(withoutUser.text("Results/database", "none"), QString("none"));
+}
+
+void tst_settings::fixedKeys_data() {
+    QTest::addColumn<QByteArray>("locked");
+    QTest::addColumn<QStringList>("fixed");
+    QTest::addColumn<QStringList>("free");
+    const QStringList server{"Results/host", "Results/port"};
+    QTest::newRow("keys named") << QByteArray("Results/host,Results/port") << server
+                                << QStringList{"Results/database", "Practice/Kind"};
+    QTest::newRow("blanks around the names")
+        << QByteArray(" Results/host , Results/port ,") << server << QStringList{"Results/user"};
+    QTest::newRow("quoted as QSettings writes a list")
+        << QByteArray("\"Results/host,Results/port\"") << server << QStringList{"View/24Hour"};
+    QTest::newRow("a whole group")
+        << QByteArray("Results/*") << (server + QStringList{"Results/database"})
+        << QStringList{"Practice/Kind", "ResultsOld/host", "Results"};
+    QTest::newRow("a name only differing in case fixes nothing")
+        << QByteArray("results/host,RESULTS/*") << QStringList{} << server;
+}
+
+// A fixed key reads what IT set, whatever the user's file says; the others read as before.
+void tst_settings::fixedKeys() {
+    QFETCH(QByteArray, locked);
+    QFETCH(QStringList, fixed);
+    QFETCH(QStringList, free);
+    write(systemConf(0), "[General]\nlocked=" + locked + "\n[Results]\nhost=server.school\n" +
+                             "port=5434\ndatabase=clock\n");
+    platform::LayeredSettings s = layered();
+    for (const QString& key : fixed)
+        QVERIFY2(s.fixed(key), qPrintable(key));
+    for (const QString& key : free)
+        QVERIFY2(!s.fixed(key), qPrintable(key));
+    const bool serverFixed = fixed.contains("Results/host");
+    QCOMPARE(s.text("Results/host", QString()),
+             QString(serverFixed ? "server.school" : "school.example"));
+    QCOMPARE(s.number("Results/port", 0), serverFixed ? 5434 : 5433);
+    QCOMPARE(s.text("Results/database", QString()),
+             QString(fixed.contains("Results/database") ? "clock" : "horavio"));
+}
+
+// A change to a fixed key is not kept, and never reaches the user's file; the system-wide file
+// is never written; other keys are saved as ever.
+void tst_settings::fixedKeysAreNotWritten() {
+    write(systemConf(0), kSystemWide);
+    const QByteArray system = head(systemConf(0));
+    const QDateTime modified = QFileInfo(systemConf(0)).lastModified();
+    QFile(systemConf(0)).setPermissions(QFile::ReadOwner | QFile::WriteOwner); // writable to us
+    {
+        platform::LayeredSettings s = layered();
+        s.setText("Results/host", "typed.example");
+        s.setNumber("Results/port", 1);
+        s.setFlag("View/SecondHand", true);
+        QCOMPARE(s.text("Results/host", QString()), QString("server.school"));
+        QCOMPARE(s.number("Results/port", 0), 5434);
+        QCOMPARE(s.flag("View/SecondHand", true), true);   // fixed, set nowhere: the default...
+        QCOMPARE(s.flag("View/SecondHand", false), false); // ...or the user's, which stays unread
+        s.setText("Results/user", "teacher");
+        s.setFlag("View/TimeInWords", true);
+    }
+    const auto user = entries(conf());
+    QCOMPARE(user.at("Results/host").toString(), QString("school.example")); // as it was
+    QCOMPARE(user.at("Results/port").toInt(), 5433);
+    QCOMPARE(user.at("View/SecondHand").toBool(), false);
+    QCOMPARE(user.at("Results/user").toString(), QString("teacher"));
+    QCOMPARE(user.at("View/TimeInWords").toBool(), true);
+    QCOMPARE(head(systemConf(0)), system);
+    QCOMPARE(QFileInfo(systemConf(0)).lastModified(), modified);
+    QCOMPARE(
+        QDir(QFileInfo(systemConf(0)).path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        QStringList{"horavio.conf"});
+    platform::LayeredSettings again = layered();
+    QCOMPARE(again.text("Results/user", QString()), QString("teacher")); // the user's over IT's
+    QCOMPARE(again.flag("View/TimeInWords", false), true);
+    QCOMPARE(line.shown, QStringList());
+}
+
+void tst_settings::systemWideFileThatCannotBeRead_data() {
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("none anywhere") << "none";
+    QTest::newRow("a folder in its place") << "folder";
+    QTest::newRow("over the bound") << "too large";
+    QTest::newRow("not readable by the user") << "no permission";
+}
+
+// Sets nothing and fixes nothing, says nothing, and leaves the user's choices as they are. A
+// later folder's file does not stand in for it: which file counts never hangs on a permission.
+void tst_settings::systemWideFileThatCannotBeRead() {
+    QFETCH(QString, problem);
+    write(systemConf(1), kSystemWide);
+    if (problem == "folder") {
+        QVERIFY(QDir().mkpath(systemConf(0) + "/inside"));
+    } else if (problem == "too large") {
+        write(systemConf(0), kSystemWide);
+        QFile f(systemConf(0));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(50 << 20));
+    } else if (problem == "no permission") {
+        write(systemConf(0), kSystemWide);
+        QFile(systemConf(0)).setPermissions(QFileDevice::Permissions());
+        if (QFile f(systemConf(0)); f.open(QIODevice::ReadOnly))
+            QSKIP("This user reads every file (root).");
+    } else {
+        QFile::remove(systemConf(1));
+    }
+    platform::LayeredSettings s = layered();
+    QCOMPARE(s.text("Results/host", QString()), QString("school.example"));
+    QCOMPARE(s.text("Results/database", QString()), QString("horavio"));
+    QCOMPARE(s.flag("View/SecondHand", true), false);
+    QVERIFY(!s.fixed("Results/port"));
+    s.setNumber("Results/port", 5440);
+    QCOMPARE(entries(conf()).at("Results/port").toInt(), 5440);
     QCOMPARE(line.shown, QStringList());
 }
 
