@@ -38,9 +38,9 @@ QHBoxLayout* frmTeacher::makeExportRow(QWidget* page) {
     cboSeparator->setCurrentIndex(int(keptSeparator()));
     auto* label = new QLabel(tr("Separator:"), page);
     label->setBuddy(cboSeparator);
-    row->addWidget(cmdExport);
     row->addWidget(label);
     row->addWidget(cboSeparator);
+    row->addWidget(cmdExport);
     row->addStretch();
     connect(cmdExport, &QPushButton::clicked, this, &frmTeacher::exportClass);
     // Kept only once chosen: untouched, it follows the program's language.
