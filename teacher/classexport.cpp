@@ -43,8 +43,8 @@ QString askedText(int asked) {
         .arg(asked % 60, 2, 10, QLatin1Char('0'));
 }
 
-// The one date-time form every language's Excel and LibreOffice take for a date and time; with
-// the offset written into it, both keep it as text.
+// The form LibreOffice reads as a date and time in every language, as Excel does; with the
+// offset written into it, it stays text.
 QString timeText(const QDateTime& local) {
     return local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
@@ -52,6 +52,7 @@ QString timeText(const QDateTime& local) {
 // "UTC+01:00": a bare "+01:00" would be read as a formula or as one o'clock. An hour of local
 // time that comes twice in autumn is told apart by it.
 QString offsetText(const QDateTime& local) {
+    if (!local.isValid()) return {};
     const int offset = local.offsetFromUtc();
     const int minutes = std::abs(offset) / 60;
     return QStringLiteral("UTC%1%2:%3")

@@ -11,8 +11,8 @@
 #include <vector>
 
 class QCheckBox;
-class QHBoxLayout;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
