@@ -40,6 +40,8 @@ inline constexpr QLatin1String kSheetAnswers{"Worksheets/Answers"};
 // digits themselves.
 inline constexpr QLatin1String kTeacherCodeSalt{"Teacher/CodeSalt"};
 inline constexpr QLatin1String kTeacherCodeHash{"Teacher/CodeHash"};
+// The export's separator, "comma" or "semicolon"; until the teacher chooses, the language's.
+inline constexpr QLatin1String kExportSeparator{"Teacher/ExportSeparator"};
 
 // The school's server (teacher/serveraddress.h reads them).
 inline constexpr QLatin1String kResultsHost{"Results/host"};

@@ -1575,6 +1575,18 @@
         <translation>Antworten exportieren (CSV)...</translation>
     </message>
     <message>
+        <source>Comma (numbers like 2.5)</source>
+        <translation>Komma (Zahlen wie 2.5)</translation>
+    </message>
+    <message>
+        <source>Semicolon (numbers like 2,5)</source>
+        <translation>Semikolon (Zahlen wie 2,5)</translation>
+    </message>
+    <message>
+        <source>Separator:</source>
+        <translation>Trennzeichen:</translation>
+    </message>
+    <message>
         <source>Choose a four-digit teacher code, and type it twice. The class should not know it.</source>
         <translation>Wählen Sie einen vierstelligen Code für die Lehrkraft und geben Sie ihn zweimal ein. Die Klasse sollte ihn nicht kennen.</translation>
     </message>
@@ -1769,8 +1781,12 @@
         <translation>Kind</translation>
     </message>
     <message>
-        <source>Time (UTC)</source>
-        <translation>Zeit (UTC)</translation>
+        <source>Time</source>
+        <translation>Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>UTC offset</source>
+        <translation>Abstand zu UTC</translation>
     </message>
     <message>
         <source>Exercise</source>
@@ -1803,6 +1819,10 @@
     <message>
         <source>right</source>
         <translation>richtig</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

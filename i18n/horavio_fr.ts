@@ -1575,6 +1575,18 @@
         <translation>Exporter les réponses (CSV)...</translation>
     </message>
     <message>
+        <source>Comma (numbers like 2.5)</source>
+        <translation>Virgule (nombres comme 2.5)</translation>
+    </message>
+    <message>
+        <source>Semicolon (numbers like 2,5)</source>
+        <translation>Point-virgule (nombres comme 2,5)</translation>
+    </message>
+    <message>
+        <source>Separator:</source>
+        <translation>Séparateur&#xa0;:</translation>
+    </message>
+    <message>
         <source>Choose a four-digit teacher code, and type it twice. The class should not know it.</source>
         <translation>Choisissez un code enseignant à quatre chiffres et saisissez-le deux fois. La classe ne doit pas le connaître.</translation>
     </message>
@@ -1769,8 +1781,12 @@
         <translation>Élève</translation>
     </message>
     <message>
-        <source>Time (UTC)</source>
-        <translation>Heure (UTC)</translation>
+        <source>Time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>UTC offset</source>
+        <translation>Décalage UTC</translation>
     </message>
     <message>
         <source>Exercise</source>
@@ -1803,6 +1819,10 @@
     <message>
         <source>right</source>
         <translation>juste</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -61,6 +62,7 @@ class frmTeacher : public QWidget {
     QPushButton* cmdChangeCode;
     QLineEdit *txtHost, *txtPort, *txtDatabase, *txtUser;
     QPushButton *cmdSaveServer, *cmdSync, *cmdExport;
+    QComboBox* cboSeparator; // the export's: comma, or semicolon with decimal commas
     QLabel *lblServer, *lblStatus;
 
     bool unlocked() const;
@@ -87,6 +89,7 @@ class frmTeacher : public QWidget {
     QWidget* makeLockBox(QWidget* page);
     QWidget* makeCodeBox(QWidget* page);
     QWidget* makeServerBox(QWidget* page);
+    QHBoxLayout* makeExportRow(QWidget* page);
     void enterCode();
     void opened();
     void showServerState(const platform::ServerState& server);

@@ -5,7 +5,6 @@
 #include "draw/childpicture.h"
 #include "platform/settings.h"
 #include "teacher/childname.h"
-#include "teacher/classexport.h"
 #include "teacher/classrecord.h"
 #include "teacher/codekeeper.h"
 #include "teacher/frmteacher.h"
@@ -91,10 +90,8 @@ QWidget* frmTeacher::makeSettingsTab() {
     layout->addWidget(makeLockBox(page));
     layout->addWidget(makeCodeBox(page));
     layout->addWidget(makeServerBox(page));
-    cmdExport = button(page, "cmdExport", tr("Export Answers (CSV)..."));
-    layout->addWidget(cmdExport, 0, Qt::AlignLeft);
+    layout->addLayout(makeExportRow(page));
     layout->addStretch();
-    connect(cmdExport, &QPushButton::clicked, this, &frmTeacher::exportClass);
     return page;
 }
 
@@ -366,11 +363,4 @@ void frmTeacher::syncNow() {
     say(tr("Sending to the school's server..."));
     shownState.reset();
     pollServer();
-}
-
-void frmTeacher::exportClass() {
-    const QString path = chooseExportPath(this);
-    if (path.isEmpty()) return;
-    const platform::StoreStatus status = teacher::ClassExport::write(resultsStore(), path);
-    say(status.ok() ? tr("Exported to %1.").arg(path) : status.error);
 }

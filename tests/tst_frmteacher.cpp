@@ -1,11 +1,13 @@
 #include "clock/settingkeys.h"
 #include "fakes.h"
 #include "platform/settingsfile.h"
+#include "platform/translations.h"
 #include "practice/childbutton.h"
 #include "practice/exercise.h"
 #include "practice/frmpractice.h"
 #include "practice/whoispractising.h"
 #include "teacher/childname.h"
+#include "teacher/classexport.h"
 #include "teacher/classrecord.h"
 #include "teacher/codekeeper.h"
 #include "teacher/codetries.h"
@@ -58,6 +60,7 @@ class tst_frmteacher : public QObject {
     void closedWhileTheRecordCannotBeRead();
     void classGridChildPageAndExport();
     void roundInPracticeShownToTheTeacher();
+    void exportSeparatorByLanguageAndChoice();
     void childrenAddedRenamedRemovedAndBack();
     void lockKeepsPracticesKey();
     void fieldsFixedBySchoolsIT_data();
@@ -542,11 +545,17 @@ void tst_frmteacher::classGridChildPageAndExport() {
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF")); // UTF-8, said so for spreadsheets
     const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 14 + 1);
-    QVERIFY(lines[0].startsWith("Child,Time (UTC),Exercise"));
+    QVERIFY(lines[0].startsWith("Child,Time,UTC offset,Exercise"));
     QVERIFY(lines[1].startsWith("Mia,2026-09-"));
+    // In this computer's local time, its offset beside it.
+    const QDateTime local(QDate(2026, 9, 10), QTime(10, 0));
+    const int offset = local.offsetFromUtc() / 60;
     QVERIFY(lines.contains(
-        QStringLiteral("Mia,%1,Set the clock,Half past,3:05,3:05,swaps the hands,1,0.0")
-            .arg(QDateTime(QDate(2026, 9, 10), QTime(10, 0)).toUTC().toString(Qt::ISODate))));
+        QStringLiteral("Mia,2026-09-10 10:00:00,UTC%1%2:%3,Set the clock,Half past,3:05,3:05,"
+                       "swaps the hands,1,0.0")
+            .arg(offset < 0 ? '-' : '+')
+            .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
+            .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'))));
     QVERIFY(lines.last().startsWith("\"'=cmd, \"\"Sam\"\"\",")); // a name, never a formula
 }
 
@@ -601,6 +610,40 @@ void tst_frmteacher::roundInPracticeShownToTheTeacher() {
         QString::fromUtf8(f.readAll().mid(3)).split("\r\n", Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 14 + 11);
     QCOMPARE(lines.filter(",Set the clock,O'clock,").size(), 11);
+}
+
+// A German teacher's export opens in her spreadsheet as it comes; an English one chooses
+// semicolons once, and they are kept.
+void tst_frmteacher::exportSeparatorByLanguageAndChoice() {
+    keepCode("4721");
+    const QString csv = tmp->path() + "/answers.csv";
+    const auto firstAnswer = [this, csv] {
+        window->chooseExportPath = [csv](QWidget*) { return csv; };
+        window->cmdExport->click();
+        QFile f(csv);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).section("\r\n", 1, 1)
+                                           : QString();
+    };
+    const auto openIn = [this](const char* language) {
+        platform::installTranslations({QString::fromLatin1(language)});
+        open();
+        enter("4721");
+        QVERIFY(window->unlocked());
+    };
+    auto english = qScopeGuard([] { platform::installTranslations({QStringLiteral("en")}); });
+    openIn("de");
+    QCOMPARE(window->cboSeparator->currentText(), "Semikolon (Zahlen wie 2,5)");
+    QVERIFY2(firstAnswer().endsWith(";1;0,0"), qPrintable(firstAnswer()));
+    // Nothing kept until chosen: another language's teacher on this computer gets her own.
+    QCOMPARE(world->settings.text(settingkeys::kExportSeparator, "none"), "none");
+
+    openIn("en");
+    QCOMPARE(window->cboSeparator->currentIndex(), int(teacher::CsvSeparator::Comma));
+    QVERIFY2(firstAnswer().endsWith(",1,0.0"), qPrintable(firstAnswer()));
+    QTest::keyClick(window->cboSeparator, Qt::Key_Down);
+    QVERIFY2(firstAnswer().endsWith(";1;0,0"), qPrintable(firstAnswer()));
+    openIn("en");
+    QCOMPARE(window->cboSeparator->currentIndex(), int(teacher::CsvSeparator::Semicolon));
 }
 
 void tst_frmteacher::childrenAddedRenamedRemovedAndBack() {

@@ -255,9 +255,9 @@ void tst_progress::csvOfAnyNumbers() {
     const QStringList lines = teacher::ClassExport::lines(store);
     QCOMPARE(lines.size(), 2);
     const QStringList fields = lines[1].split(QLatin1Char(','));
-    QCOMPARE(fields.value(2), "Exercise 2147483647");
-    QCOMPARE(fields.value(3), "Level 2147483648");
-    QCOMPARE(fields.value(4), "'-2147483648"); // a minus sign first: guarded as a formula
+    QCOMPARE(fields.value(3), "Exercise 2147483647");
+    QCOMPARE(fields.value(4), "Level 2147483648");
+    QCOMPARE(fields.value(5), "'-2147483648"); // a minus sign first: guarded as a formula
 }
 
 QTEST_GUILESS_MAIN(tst_progress)
