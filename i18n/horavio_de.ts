@@ -663,7 +663,7 @@
     </message>
     <message>
         <source>Projector</source>
-        <translation>Beamer</translation>
+        <translation>Beameransicht</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>Set by Projector</source>
-        <translation>Vom „Beamer“ festgelegt</translation>
+        <translation>Von der „Beameransicht“ festgelegt</translation>
     </message>
     <message>
         <source>The hands show %1.</source>
@@ -1043,7 +1043,7 @@
     </message>
     <message>
         <source>Practice goes on, and its results will be kept as soon as the file takes them again.</source>
-        <translation>Es kann weiter geübt werden; die Ergebnisse werden gespeichert, sobald die Datei sie wieder annimmt.</translation>
+        <translation>Es kann weiter geübt werden; die Ergebnisse werden gespeichert, sobald das Speichern wieder klappt.</translation>
     </message>
     <message>
         <source>Results are kept later.</source>
@@ -1051,7 +1051,7 @@
     </message>
     <message>
         <source>The results that waited are kept now.</source>
-        <translation>Die Ergebnisse, die warten mussten, sind jetzt gespeichert.</translation>
+        <translation>Die zurückgehaltenen Ergebnisse sind jetzt gespeichert.</translation>
     </message>
     <message numerus="yes">
         <source>%n answers given in Practice were not kept.</source>
@@ -1608,7 +1608,7 @@
     </message>
     <message>
         <source>The teacher&apos;s view stays closed until the class record can be read, in case it holds children: %1</source>
-        <translation>Die Lehreransicht bleibt geschlossen, bis die Klassendaten gelesen werden können, denn sie könnten Kinder enthalten: %1</translation>
+        <translation>Die Lehreransicht bleibt geschlossen, bis die Klassendaten gelesen werden können, da darin schon Kinder eingetragen sein könnten: %1</translation>
     </message>
     <message>
         <source>This class record holds children but no teacher code, and horavio.conf holds none either, so the teacher&apos;s view stays closed. To open it, put back the horavio.conf that held the teacher code. Or move the results file %1 somewhere else: Horavio then starts a new, empty class, and the view asks for a new code.</source>
@@ -1647,7 +1647,7 @@
     </message>
     <message>
         <source>The teacher code is not changed: %1</source>
-        <translation>Der Code der Lehrkraft ist nicht geändert: %1</translation>
+        <translation>Der Code der Lehrkraft wurde nicht geändert: %1</translation>
     </message>
     <message>
         <source>Results are kept.</source>

@@ -663,7 +663,7 @@
     </message>
     <message>
         <source>Projector</source>
-        <translation>Vidéoprojecteur</translation>
+        <translation>Mode vidéoprojecteur</translation>
     </message>
     <message>
         <source>Full Screen</source>
@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>Set by Projector</source>
-        <translation>Fixé par «&#xa0;Vidéoprojecteur&#xa0;»</translation>
+        <translation>Imposé par le mode vidéoprojecteur</translation>
     </message>
     <message>
         <source>The hands show %1.</source>
@@ -1043,7 +1043,7 @@
     </message>
     <message>
         <source>Practice goes on, and its results will be kept as soon as the file takes them again.</source>
-        <translation>On peut continuer à s&apos;entraîner&#xa0;; les résultats seront enregistrés dès que le fichier les acceptera de nouveau.</translation>
+        <translation>On peut continuer à s&apos;entraîner&#xa0;; les résultats seront enregistrés dès que l&apos;enregistrement sera de nouveau possible.</translation>
     </message>
     <message>
         <source>Results are kept later.</source>
@@ -1093,8 +1093,8 @@
     <message numerus="yes">
         <source>%n children are on the class list; the first %1 are shown.</source>
         <translation>
-            <numerusform>La liste de la classe compte %n enfant&#xa0;; les %1 premiers sont affichés.</numerusform>
-            <numerusform>La liste de la classe compte %n enfants&#xa0;; seuls les %1 premiers sont affichés.</numerusform>
+            <numerusform>La liste de la classe compte %n élève&#xa0;; les %1 premiers sont affichés.</numerusform>
+            <numerusform>La liste de la classe compte %n élèves&#xa0;; seuls les %1 premiers sont affichés.</numerusform>
         </translation>
     </message>
 </context>
@@ -1608,7 +1608,7 @@
     </message>
     <message>
         <source>The teacher&apos;s view stays closed until the class record can be read, in case it holds children: %1</source>
-        <translation>L&apos;espace enseignant reste fermé tant que les données de la classe ne peuvent pas être lues, car elles contiennent peut-être des enfants&#xa0;: %1</translation>
+        <translation>L&apos;espace enseignant reste fermé tant que les données de la classe ne peuvent pas être lues, car des élèves y sont peut-être déjà inscrits&#xa0;: %1</translation>
     </message>
     <message>
         <source>This class record holds children but no teacher code, and horavio.conf holds none either, so the teacher&apos;s view stays closed. To open it, put back the horavio.conf that held the teacher code. Or move the results file %1 somewhere else: Horavio then starts a new, empty class, and the view asks for a new code.</source>
@@ -1680,8 +1680,8 @@
     <message numerus="yes">
         <source>%n rows on the school&apos;s server could not be read.</source>
         <translation>
-            <numerusform>%n ligne du serveur de l&apos;école n&apos;a pas pu être lue.</numerusform>
-            <numerusform>%n lignes du serveur de l&apos;école n&apos;ont pas pu être lues.</numerusform>
+            <numerusform>%n résultat enregistré sur le serveur de l&apos;école n&apos;a pas pu être lu.</numerusform>
+            <numerusform>%n résultats enregistrés sur le serveur de l&apos;école n&apos;ont pas pu être lus.</numerusform>
         </translation>
     </message>
     <message>
@@ -1734,8 +1734,8 @@
     <message numerus="yes">
         <source>%n children are on the class list; the first %1 are shown.</source>
         <translation>
-            <numerusform>La liste de la classe compte %n enfant&#xa0;; les %1 premiers sont affichés.</numerusform>
-            <numerusform>La liste de la classe compte %n enfants&#xa0;; seuls les %1 premiers sont affichés.</numerusform>
+            <numerusform>La liste de la classe compte %n élève&#xa0;; les %1 premiers sont affichés.</numerusform>
+            <numerusform>La liste de la classe compte %n élèves&#xa0;; seuls les %1 premiers sont affichés.</numerusform>
         </translation>
     </message>
 </context>
