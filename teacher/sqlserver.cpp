@@ -37,8 +37,10 @@ StoreStatus SqlStore::openServer(const ServerAddress& address) {
     if (!db.open()) {
         const QString detail = detailOf(db.lastError());
         const QString words = ServerWords::connection(detail, address.host, address.port);
-        if (!words.isEmpty()) return {words};
-        return {tr("%1 cannot be reached: %2").arg(subject, detail)};
+        // A server that asks for a password, or turns the role away, was reached.
+        if (ServerWords::refusedLogin(detail))
+            return {tr("%1 cannot be used: %2").arg(subject, words.isEmpty() ? detail : words)};
+        return {tr("%1 cannot be reached: %2").arg(subject, words.isEmpty() ? detail : words)};
     }
     // A lock someone holds, or a statement the server never finishes, costs seconds too.
     for (const QString& limit :
@@ -66,7 +68,8 @@ QString SqlStore::inWords(const QString& text) const {
 // A classroom role that may only read and add: the layout comes from IT's setup SQL.
 StoreStatus SqlStore::cannotMigrate(const StoreStatus& failed, int version) {
     if (lastCode != kInsufficientPrivilege || version >= currentSchemaVersion()) return failed;
-    return {ServerWords::cannotMigrate(version, db.databaseName(), roleName())};
+    return {tr("%1 cannot be used: %2")
+                .arg(subject, ServerWords::cannotMigrate(version, db.databaseName(), roleName()))};
 }
 
 } // namespace teacher

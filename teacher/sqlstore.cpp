@@ -105,7 +105,7 @@ StoreStatus SqlStore::failure(const QSqlError& error) const {
             return said(tr("%1 is damaged or is not a results file. Nothing in it was changed."));
         }
     } else if (const QString words = inWords(text); !words.isEmpty()) {
-        return {words};
+        return {tr("%1 cannot be used: %2").arg(subject, words)};
     } else if (error.type() == QSqlError::ConnectionError || !db.isOpen()) {
         return {tr("%1 cannot be reached: %2").arg(subject, text)};
     }

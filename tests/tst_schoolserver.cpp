@@ -382,9 +382,11 @@ void tst_schoolserver::missingRightNamed() {
     RoundEntry round{{}, mia, {}, 1, 3, 2};
     QVERIFY(a.recordRound(round).ok());
     const QString error = a.sync().error;
-    QCOMPARE(error, "The role class2b may not add rows to the table rounds on the school's "
-                    "server. IT gives it the rights it needs with: horavio --server-setup-sql "
-                    "--database " +
+    QCOMPARE(error, "The school's results server \"" + admin.database + "\" on " + admin.host +
+                        ":5432 cannot be used: The role class2b may not add rows to the table "
+                        "rounds on the school's "
+                        "server. IT gives it the rights it needs with: horavio --server-setup-sql "
+                        "--database " +
                         admin.database + " --role class2b | psql -d " + admin.database);
     // The round waits in the file for the right.
     QVERIFY(a.waiting() > 0);
