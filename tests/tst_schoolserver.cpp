@@ -8,6 +8,7 @@
 #include "tests/pgcluster.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -129,6 +130,7 @@ class tst_schoolserver : public QObject {
     void programSaysWhoUpgrades();
     void missingRightNamed();
     void checkServer();
+    void passwordFromTheFileLibpqReads();
     void hostileNames_data();
     void hostileNames();
     void namesRefused_data();
@@ -436,6 +438,54 @@ void tst_schoolserver::checkServer() {
     QVERIFY2(out.contains("ok       reachable"), qPrintable(out));
     QVERIFY2(out.contains("missing  authenticated: The school's server has no role nobody_here"),
              qPrintable(out));
+}
+
+// As the guide says: a role with a password finds it in the file PGPASSFILE names (or
+// ~/.pgpass), only if no one else may read that file; without it, the view says what to do.
+void tst_schoolserver::passwordFromTheFileLibpqReads() {
+    NEED_PG;
+    const ServerAddress admin = pg.fresh();
+    {
+        PgSession s(admin);
+        QVERIFY(s.exec("CREATE ROLE pupils LOGIN PASSWORD 'clock-2b'"));
+    }
+    QCOMPARE(runSetup(admin, {admin.database, "pupils", {}}), 0);
+    QFile hba(admin.host + "/data/pg_hba.conf");
+    QVERIFY(hba.open(QIODevice::ReadOnly));
+    const QByteArray trusted = hba.readAll();
+    hba.close();
+    QVERIFY(hba.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    hba.write("local all pupils scram-sha-256\n" + trusted);
+    hba.close();
+    {
+        PgSession s(admin);
+        QVERIFY(s.exec("SELECT pg_reload_conf()"));
+    }
+    const auto restore = qScopeGuard([&] {
+        qunsetenv("PGPASSFILE");
+        if (hba.open(QIODevice::WriteOnly | QIODevice::Truncate)) hba.write(trusted);
+        hba.close();
+        PgSession(admin).exec("SELECT pg_reload_conf()");
+    });
+    const ServerAddress pupils = as(admin, "pupils");
+    const QString file = tmp->path() + "/pgpass";
+    qputenv("PGPASSFILE", file.toLocal8Bit());
+    QString error = SqlStore::server(pupils)->status().error;
+    QVERIFY2(error.endsWith("cannot be used: The school's server asks for a password: put it in "
+                            "~/.pgpass"),
+             qPrintable(error));
+
+    QFile pass(file);
+    QVERIFY(pass.open(QIODevice::WriteOnly));
+    pass.write((admin.host + ":5432:" + admin.database + ":pupils:clock-2b\n").toLocal8Bit());
+    pass.close();
+    // Readable by a group: libpq passes over it.
+    QVERIFY(pass.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    error = SqlStore::server(pupils)->status().error;
+    QVERIFY2(error.contains("asks for a password"), qPrintable(error));
+    QVERIFY(pass.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    error = SqlStore::server(pupils)->status().error;
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void tst_schoolserver::hostileNames_data() {
