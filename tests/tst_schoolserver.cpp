@@ -124,6 +124,8 @@ class tst_schoolserver : public QObject {
     void classroomRoleRefused_data();
     void classroomRoleRefused();
     void runAgainChangesNothing();
+    void refusedWhereItDoesNotFit_data();
+    void refusedWhereItDoesNotFit();
     void upgradesTheRoleOwnedLayout();
     void everyTableAndSequenceHasItsRights();
     void programSaysWhoUpgrades_data();
@@ -131,6 +133,7 @@ class tst_schoolserver : public QObject {
     void missingRightNamed();
     void checkServer();
     void passwordFromTheFileLibpqReads();
+    void backupRestored();
     void hostileNames_data();
     void hostileNames();
     void namesRefused_data();
@@ -267,6 +270,42 @@ void tst_schoolserver::runAgainChangesNothing() {
     QVERIFY(before.contains("answers horavio"));
     QCOMPARE(runSetup(admin, {admin.database, kRole, {}}), 0);
     QCOMPARE(snapshot(admin), before);
+}
+
+void tst_schoolserver::refusedWhereItDoesNotFit_data() {
+    QTest::addColumn<QString>("database"); // printed for; empty: the one it runs in
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("another database") << "horavio" << kRole << ""
+                                      << "printed for horavio";
+    QTest::newRow("no such role") << ""
+                                  << "class9z"
+                                  << ""
+                                  << "There is no role class9z yet";
+    QTest::newRow("the classroom role running it")
+        << ""
+        << "horavio"
+        << ""
+        << "The classroom role horavio must not own the tables";
+}
+
+// Run where it was not meant for, the SQL stops before it makes or grants anything.
+void tst_schoolserver::refusedWhereItDoesNotFit() {
+    QFETCH(QString, database);
+    QFETCH(QString, role);
+    QFETCH(QString, owner);
+    QFETCH(QString, says);
+    NEED_PG;
+    const ServerAddress admin = pg.fresh();
+    QString said;
+    QVERIFY(runSetup(admin, {database.isEmpty() ? admin.database : database, role, owner}, &said) !=
+            0);
+    QVERIFY2(said.contains(says), qPrintable(said));
+    PgSession s(admin);
+    QCOMPARE(s.count("SELECT count(*) FROM pg_class c JOIN pg_namespace n ON n.oid = "
+                     "c.relnamespace WHERE n.nspname = 'public'"),
+             0);
 }
 
 // A server set up as before: the classroom role made the tables itself, at an earlier layout.
@@ -486,6 +525,48 @@ void tst_schoolserver::passwordFromTheFileLibpqReads() {
     QVERIFY(pass.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
     error = SqlStore::server(pupils)->status().error;
     QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+// The guide's backup: pg_dump of the database, restored into a new one with its owners and
+// rights, and a classroom computer going on there from where it was.
+void tst_schoolserver::backupRestored() {
+    NEED_PG;
+    const ServerAddress admin = setUp();
+    QVERIFY(admin.set());
+    const QString path = tmp->path() + "/a.sqlite";
+    QString mia;
+    {
+        SyncedStore a(SqlStore::file(path), as(admin, kRole));
+        QVERIFY(a.addChild("Mia", 1, &mia).ok());
+        AnswerEntry answer = answerFor(mia, 0);
+        QVERIFY(a.recordAnswer(answer).ok());
+        QVERIFY(a.sync().ok());
+    }
+    const QString dump = tmp->path() + "/horavio.dump";
+    const auto run = [](const QString& program, const QStringList& args) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedChannels);
+        p.start(kPgBin + "/" + program, args);
+        return p.waitForFinished(60000) && p.exitCode() == 0;
+    };
+    QVERIFY(run("pg_dump",
+                {"-h", admin.host, "-U", admin.user, "-Fc", "-d", admin.database, "-f", dump}));
+    {
+        PgSession s(pg.address("postgres"));
+        QVERIFY(s.exec("CREATE DATABASE restored"));
+    }
+    const ServerAddress restored = pg.address("restored");
+    QVERIFY(run("pg_restore", {"-h", admin.host, "-U", admin.user, "-d", "restored", dump}));
+    QString out;
+    QCOMPARE(horavio(checkArgs(as(restored, kRole)), &out), 0);
+    // The database has another name, so the computer fetches it from the start: nothing twice.
+    SyncedStore a(SqlStore::file(path), as(restored, kRole));
+    AnswerEntry answer = answerFor(mia, 1);
+    QVERIFY(a.recordAnswer(answer).ok());
+    QVERIFY(a.sync().ok());
+    QCOMPARE(answersOf(a, mia), 2);
+    PgSession s(restored);
+    QCOMPARE(s.count("SELECT count(*) FROM answers"), 2);
 }
 
 void tst_schoolserver::hostileNames_data() {
