@@ -15,7 +15,6 @@
 using platform::AnswerEntry;
 using platform::ChildEntry;
 using platform::RoundEntry;
-using teacher::quotedIdentifier;
 using teacher::ServerAddress;
 using teacher::SqlStore;
 using teacher::SyncedStore;
@@ -23,6 +22,11 @@ using teacher::SyncedStore;
 namespace {
 
 const QString kRole = QStringLiteral("class2b");
+
+// The test's own quoting of a name, apart from the program's.
+QString quoted(QString name) {
+    return '"' + name.replace('"', "\"\"") + '"';
+}
 
 // The superuser's address for a database; the classroom role's is the same with its name.
 ServerAddress as(ServerAddress a, const QString& role) {
@@ -591,8 +595,8 @@ void tst_schoolserver::hostileNames() {
     NEED_PG;
     {
         PgSession s(pg.address("postgres"));
-        QVERIFY(s.exec("CREATE ROLE " + quotedIdentifier(role) + " LOGIN"));
-        QVERIFY(s.exec("CREATE DATABASE " + quotedIdentifier(database)));
+        QVERIFY(s.exec("CREATE ROLE " + quoted(role) + " LOGIN"));
+        QVERIFY(s.exec("CREATE DATABASE " + quoted(database)));
     }
     const ServerAddress admin = pg.address(database);
     QString said;
