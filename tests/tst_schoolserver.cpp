@@ -128,6 +128,7 @@ class tst_schoolserver : public QObject {
     void classroomRoleRefused_data();
     void classroomRoleRefused();
     void runAgainChangesNothing();
+    void setUpByTheDatabasesOwner();
     void refusedWhereItDoesNotFit_data();
     void refusedWhereItDoesNotFit();
     void upgradesTheRoleOwnedLayout();
@@ -274,6 +275,26 @@ void tst_schoolserver::runAgainChangesNothing() {
     QVERIFY(before.contains("answers horavio"));
     QCOMPARE(runSetup(admin, {admin.database, kRole, {}}), 0);
     QCOMPARE(snapshot(admin), before);
+}
+
+// IT without a superuser: the database's owner runs it, and owns the tables.
+void tst_schoolserver::setUpByTheDatabasesOwner() {
+    NEED_PG;
+    {
+        PgSession s(pg.address("postgres"));
+        QVERIFY(s.exec("CREATE ROLE it_admin LOGIN"));
+        QVERIFY(s.exec("CREATE DATABASE owned OWNER it_admin"));
+    }
+    const ServerAddress owner = as(pg.address("owned"), "it_admin");
+    QString said;
+    QCOMPARE(runSetup(owner, {"owned", kRole, {}}, &said), 0);
+    QVERIFY2(!said.contains("ERROR") && !said.contains("WARNING"), qPrintable(said));
+    PgSession s(owner);
+    QCOMPARE(s.count("SELECT count(*) FROM pg_tables WHERE schemaname = 'public' AND "
+                     "tableowner = 'it_admin'"),
+             int(teacher::serverTables().size()));
+    QCOMPARE(horavio(checkArgs(as(owner, kRole))), 0);
+    QCOMPARE(runSetup(owner, {"owned", kRole, {}}), 0);
 }
 
 void tst_schoolserver::refusedWhereItDoesNotFit_data() {
