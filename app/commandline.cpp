@@ -40,7 +40,7 @@ QString usage(const QString& name) {
                "  --paper SIZE       a4 or letter (default: the locale's)\n"
                "  --language LANG    en, de or fr (default: the user's)\n"
                "\n"
-               "The school's server, for IT (see share/doc/horavio/school-server.md):\n"
+               "The school's server, for IT (see /usr/share/doc/horavio/school-server.md):\n"
                "  --server-setup-sql --database NAME --role ROLE [--owner ROLE]\n"
                "                     print the SQL that sets the database up, or upgrades it,\n"
                "                     for psql -d NAME: the tables owned by --owner (default:\n"

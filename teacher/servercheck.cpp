@@ -42,6 +42,11 @@ bool holds(QSqlDatabase& db, const ServerRight& right) {
 }
 
 QString phrase(const ServerRight& right) {
+    // The children's name, picture and removed mark may change, and those columns only.
+    if (right.on == On::Table && right.object == QLatin1String("children") &&
+        right.privilege == QLatin1String("UPDATE"))
+        return QStringLiteral("change every column of the table children (beyond name, picture "
+                              "and removed)");
     const QString kind = right.on == On::Schema     ? QStringLiteral("schema")
                          : right.on == On::Column   ? QStringLiteral("column")
                          : right.on == On::Sequence ? QStringLiteral("sequence")
@@ -123,7 +128,7 @@ void connectedLines(QSqlDatabase& db, const ServerAddress& address, std::vector<
         {Verdict::Ok, QStringLiteral("authenticated: logged in as %1 to the database %2")
                           .arg(role, address.database)});
     const QString command = serverSetupCommand(address.database, role);
-    if (layoutLine(db, command, lines) > 0) rightLines(db, command, lines);
+    if (layoutLine(db, command, lines) != 0) rightLines(db, command, lines);
 }
 
 } // namespace
