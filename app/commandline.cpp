@@ -40,6 +40,15 @@ QString usage(const QString& name) {
                "  --paper SIZE       a4 or letter (default: the locale's)\n"
                "  --language LANG    en, de or fr (default: the user's)\n"
                "\n"
+               "The school's server, for IT (see /usr/share/doc/horavio/school-server.md):\n"
+               "  --server-setup-sql --database NAME --role ROLE [--owner ROLE]\n"
+               "                     print the SQL that sets the database up, or upgrades it,\n"
+               "                     for psql -d NAME: the tables owned by --owner (default:\n"
+               "                     the role running psql), ROLE only reading and adding\n"
+               "  --check-server [--host H] [--port P] [--database NAME] [--user ROLE]\n"
+               "                     say what works and what is missing (default: the server\n"
+               "                     in the settings); status 0 when everything is there\n"
+               "\n"
                "Qt's own options work as well, for instance -platform offscreen,\n"
                "-geometry 1280x800 or -reverse.\n")
         .arg(name);

@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/servercommand.h"
 #include "app/startup.h"
 #include "app/worksheetrun.h"
 #include "draw/fonts.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    if (isServerCommand(args)) return runServerCommand(argc, argv, args);
     const auto a = commandline::read(args);
     if (a.done) return answer(args, a);
     if (a.worksheet) return writeWorksheet(argc, argv, args, *a.worksheet);

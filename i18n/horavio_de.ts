@@ -1441,6 +1441,101 @@
     </message>
 </context>
 <context>
+    <name>teacher::ServerWords</name>
+    <message>
+        <source>The school&apos;s server asks for a password: put it in ~/.pgpass</source>
+        <translation>Der Server der Schule verlangt ein Passwort: Tragen Sie es in ~/.pgpass ein</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server refused the password of the role %1: correct it in ~/.pgpass.</source>
+        <translation>Der Server der Schule hat das Passwort der Rolle %1 abgelehnt: Korrigieren Sie es in ~/.pgpass.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server does not let this computer in: IT adds a line for it to the server&apos;s pg_hba.conf.</source>
+        <translation>Der Server der Schule lässt diesen Computer nicht herein: Die IT trägt ihn in die pg_hba.conf des Servers ein.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has no role %1: check the user in Settings, or ask IT to make it.</source>
+        <translation>Der Server der Schule hat keine Rolle %1: Prüfen Sie den Benutzer in den Einstellungen, oder bitten Sie die IT, sie anzulegen.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has no database %1: check the database in Settings, or ask IT to make it.</source>
+        <translation>Der Server der Schule hat keine Datenbank %1: Prüfen Sie die Datenbank in den Einstellungen, oder bitten Sie die IT, sie anzulegen.</translation>
+    </message>
+    <message>
+        <source>The name %1 of the school&apos;s server is not known on this network.</source>
+        <translation>Der Name %1 des Schulservers ist in diesem Netz unbekannt.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1, port %2: the server is off, or the server&apos;s address in Settings is wrong.</source>
+        <translation>Unter %1, Port %2 antwortet niemand: Der Server ist aus, oder seine Adresse in den Einstellungen stimmt nicht.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server at %1 did not answer in time.</source>
+        <translation>Der Server der Schule unter %1 hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>make tables in the schema %1</source>
+        <translation>Tabellen im Schema %1 anlegen</translation>
+    </message>
+    <message>
+        <source>use the schema %1</source>
+        <translation>das Schema %1 benutzen</translation>
+    </message>
+    <message>
+        <source>number rows with the sequence %1</source>
+        <translation>Zeilen mit der Sequenz %1 nummerieren</translation>
+    </message>
+    <message>
+        <source>connect to the database %1</source>
+        <translation>sich mit der Datenbank %1 verbinden</translation>
+    </message>
+    <message>
+        <source>change the column %1</source>
+        <translation>die Spalte %1 ändern</translation>
+    </message>
+    <message>
+        <source>read the table %1</source>
+        <translation>die Tabelle %1 lesen</translation>
+    </message>
+    <message>
+        <source>add rows to the table %1</source>
+        <translation>Zeilen in die Tabelle %1 einfügen</translation>
+    </message>
+    <message>
+        <source>add or change rows of the table %1</source>
+        <translation>Zeilen in der Tabelle %1 einfügen oder ändern</translation>
+    </message>
+    <message>
+        <source>delete rows of the table %1</source>
+        <translation>Zeilen aus der Tabelle %1 löschen</translation>
+    </message>
+    <message>
+        <source>empty the table %1</source>
+        <translation>die Tabelle %1 leeren</translation>
+    </message>
+    <message>
+        <source>change rows of the table %1</source>
+        <translation>Zeilen in der Tabelle %1 ändern</translation>
+    </message>
+    <message>
+        <source>The role may not %1 on the school&apos;s server.</source>
+        <translation>Die Rolle darf auf dem Server der Schule nicht %1.</translation>
+    </message>
+    <message>
+        <source>The role %1 may not %2 on the school&apos;s server. IT gives it the rights it needs with: %3</source>
+        <translation>Die Rolle %1 darf auf dem Server der Schule nicht %2. Die IT gibt ihr die nötigen Rechte mit: %3</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has no tables for Horavio yet in the database %1, and the role %2 may not make them. IT sets them up with: %3</source>
+        <translation>Der Server der Schule hat in der Datenbank %1 noch keine Tabellen für Horavio, und die Rolle %2 darf sie nicht anlegen. Die IT richtet sie ein mit: %3</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has the tables of an earlier version of Horavio in the database %1 (layout %2; this version needs %3), and the role %4 may not change them. IT upgrades them with: %5</source>
+        <translation>Der Server der Schule hat in der Datenbank %1 die Tabellen einer früheren Version von Horavio (Aufbau %2; diese Version braucht %3), und die Rolle %4 darf sie nicht ändern. Die IT bringt sie auf den neuen Stand mit: %5</translation>
+    </message>
+</context>
+<context>
     <name>frmTeacher</name>
     <message>
         <source>Teacher</source>

@@ -1441,6 +1441,101 @@
     </message>
 </context>
 <context>
+    <name>teacher::ServerWords</name>
+    <message>
+        <source>The school&apos;s server asks for a password: put it in ~/.pgpass</source>
+        <translation>Le serveur de l&apos;école demande un mot de passe&#xa0;: inscrivez-le dans ~/.pgpass</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server refused the password of the role %1: correct it in ~/.pgpass.</source>
+        <translation>Le serveur de l&apos;école a refusé le mot de passe du rôle %1&#xa0;: corrigez-le dans ~/.pgpass.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server does not let this computer in: IT adds a line for it to the server&apos;s pg_hba.conf.</source>
+        <translation>Le serveur de l&apos;école n&apos;accepte pas cet ordinateur&#xa0;: le service informatique doit l&apos;ajouter au fichier pg_hba.conf du serveur.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has no role %1: check the user in Settings, or ask IT to make it.</source>
+        <translation>Le serveur de l&apos;école n&apos;a pas de rôle %1&#xa0;: vérifiez l&apos;utilisateur dans les Réglages, ou demandez au service informatique de le créer.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has no database %1: check the database in Settings, or ask IT to make it.</source>
+        <translation>Le serveur de l&apos;école n&apos;a pas de base de données %1&#xa0;: vérifiez la base dans les Réglages, ou demandez au service informatique de la créer.</translation>
+    </message>
+    <message>
+        <source>The name %1 of the school&apos;s server is not known on this network.</source>
+        <translation>Le nom %1 du serveur de l&apos;école est inconnu sur ce réseau.</translation>
+    </message>
+    <message>
+        <source>Nothing answers at %1, port %2: the server is off, or the server&apos;s address in Settings is wrong.</source>
+        <translation>Personne ne répond à %1, port %2&#xa0;: le serveur est éteint, ou son adresse dans les Réglages est fausse.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server at %1 did not answer in time.</source>
+        <translation>Le serveur de l&apos;école à %1 n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>make tables in the schema %1</source>
+        <translation>créer des tables dans le schéma %1</translation>
+    </message>
+    <message>
+        <source>use the schema %1</source>
+        <translation>utiliser le schéma %1</translation>
+    </message>
+    <message>
+        <source>number rows with the sequence %1</source>
+        <translation>numéroter des lignes avec la séquence %1</translation>
+    </message>
+    <message>
+        <source>connect to the database %1</source>
+        <translation>se connecter à la base de données %1</translation>
+    </message>
+    <message>
+        <source>change the column %1</source>
+        <translation>modifier la colonne %1</translation>
+    </message>
+    <message>
+        <source>read the table %1</source>
+        <translation>lire la table %1</translation>
+    </message>
+    <message>
+        <source>add rows to the table %1</source>
+        <translation>ajouter des lignes à la table %1</translation>
+    </message>
+    <message>
+        <source>add or change rows of the table %1</source>
+        <translation>ajouter ou modifier des lignes de la table %1</translation>
+    </message>
+    <message>
+        <source>delete rows of the table %1</source>
+        <translation>supprimer des lignes de la table %1</translation>
+    </message>
+    <message>
+        <source>empty the table %1</source>
+        <translation>vider la table %1</translation>
+    </message>
+    <message>
+        <source>change rows of the table %1</source>
+        <translation>modifier des lignes de la table %1</translation>
+    </message>
+    <message>
+        <source>The role may not %1 on the school&apos;s server.</source>
+        <translation>Le rôle n&apos;a pas le droit de %1 sur le serveur de l&apos;école.</translation>
+    </message>
+    <message>
+        <source>The role %1 may not %2 on the school&apos;s server. IT gives it the rights it needs with: %3</source>
+        <translation>Le rôle %1 n&apos;a pas le droit de %2 sur le serveur de l&apos;école. Le service informatique lui donne les droits nécessaires avec&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has no tables for Horavio yet in the database %1, and the role %2 may not make them. IT sets them up with: %3</source>
+        <translation>Le serveur de l&apos;école n&apos;a pas encore de tables pour Horavio dans la base de données %1, et le rôle %2 n&apos;a pas le droit de les créer. Le service informatique les installe avec&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has the tables of an earlier version of Horavio in the database %1 (layout %2; this version needs %3), and the role %4 may not change them. IT upgrades them with: %5</source>
+        <translation>Le serveur de l&apos;école a dans la base de données %1 les tables d&apos;une version antérieure de Horavio (structure %2&#xa0;; cette version a besoin de la %3), et le rôle %4 n&apos;a pas le droit de les modifier. Le service informatique les met à jour avec&#xa0;: %5</translation>
+    </message>
+</context>
+<context>
     <name>frmTeacher</name>
     <message>
         <source>Teacher</source>

@@ -33,9 +33,6 @@ enum : int {
     kNotADatabase = 26,
 };
 
-// Two machines opening a fresh server at once: one makes the tables, the other waits for it.
-constexpr qint64 kMigrationLock = 0x486f726176696f; // "Horavio"
-
 } // namespace
 
 // The context spelled out: lupdate takes a tr() in this constructor for one of a class named
@@ -73,11 +70,9 @@ StoreStatus SqlStore::said(const QString& what) const {
     return {what.arg(subject)};
 }
 
-namespace {
-
 // The server's words as sentences on one line: libpq's run over several, its hint after a tab,
 // and Qt leaves an empty "()" where it has no code to show.
-QString detailOf(const QSqlError& error) {
+QString SqlStore::detailOf(const QSqlError& error) {
     QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     text.replace(QStringLiteral("()"), QString());
     QStringList sentences;
@@ -90,10 +85,9 @@ QString detailOf(const QSqlError& error) {
     return sentences.join(QLatin1Char(' '));
 }
 
-} // namespace
-
 StoreStatus SqlStore::failure(const QSqlError& error) const {
     const QString text = detailOf(error);
+    lastCode = error.nativeErrorCode();
     if (dialect == Dialect::SQLite) {
         switch (error.nativeErrorCode().toInt() & 0xff) {
         case kBusy:
@@ -110,6 +104,8 @@ StoreStatus SqlStore::failure(const QSqlError& error) const {
         case kNotADatabase:
             return said(tr("%1 is damaged or is not a results file. Nothing in it was changed."));
         }
+    } else if (const QString words = inWords(text); !words.isEmpty()) {
+        return {tr("%1 cannot be used: %2").arg(subject, words)};
     } else if (error.type() == QSqlError::ConnectionError || !db.isOpen()) {
         return {tr("%1 cannot be reached: %2").arg(subject, text)};
     }
@@ -118,6 +114,7 @@ StoreStatus SqlStore::failure(const QSqlError& error) const {
 
 StoreStatus SqlStore::run(QSqlQuery& query, const QString& sql, const QVariantList& values) {
     if (!state.ok()) return state;
+    statement = sql;
     query.setForwardOnly(true);
     // PostgreSQL prepares only queries, not SET or CREATE: a statement without values runs as it
     // is.
@@ -199,34 +196,6 @@ StoreStatus SqlStore::newer(int version) const {
                 .arg(currentSchemaVersion())};
 }
 
-StoreStatus SqlStore::openServer(const ServerAddress& address) {
-    db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
-    if (!db.isValid())
-        return {tr("%1 cannot be used: Qt's %2 driver is not installed.")
-                    .arg(subject, QStringLiteral("QPSQL"))};
-    db.setHostName(address.host);
-    db.setPort(address.port);
-    db.setDatabaseName(address.database);
-    if (!address.user.isEmpty()) db.setUserName(address.user);
-    // No password: libpq takes it from ~/.pgpass. A server that does not answer, or a network
-    // that drops, costs seconds, not minutes.
-    // Keepalives find a server gone from the network while a statement waits for it.
-    db.setConnectOptions(QStringLiteral("connect_timeout=%1;tcp_user_timeout=%2;keepalives=1;"
-                                        "keepalives_idle=%1;keepalives_interval=%1;"
-                                        "keepalives_count=3")
-                             .arg(address.connectSeconds)
-                             .arg(address.connectSeconds * 1000));
-    if (!db.open()) return {tr("%1 cannot be reached: %2").arg(subject, detailOf(db.lastError()))};
-    // A lock someone holds, or a statement the server never finishes, costs seconds too.
-    for (const QString& limit :
-         {QStringLiteral("SET lock_timeout = %1").arg(kLockMilliseconds),
-          QStringLiteral("SET statement_timeout = %1").arg(kStatementMilliseconds)})
-        if (StoreStatus s = run(limit); !s.ok()) return s;
-    int version = 0;
-    if (StoreStatus s = checkVersion(version); !s.ok()) return s;
-    return migrate();
-}
-
 // The layout the database has: 0 for an empty one.
 StoreStatus SqlStore::checkVersion(int& version) {
     version = 0;
@@ -289,7 +258,7 @@ StoreStatus SqlStore::migrate() {
             QSqlQuery(QStringLiteral("ROLLBACK"), db);
         else
             db.rollback();
-        return s;
+        return sqlite ? s : cannotMigrate(s, version);
     }
     if (sqlite) return run(QStringLiteral("COMMIT"));
     return db.commit() ? StoreStatus{} : failure(db.lastError());

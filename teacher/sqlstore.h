@@ -30,6 +30,9 @@ class SqlStore : public platform::ResultsStore {
     // batch, with every child, takes well under a second).
     static constexpr int kLockMilliseconds = 10 * 1000;
     static constexpr int kStatementMilliseconds = 60 * 1000;
+    // Two machines opening a fresh server at once: one makes the tables, the other waits for it.
+    // The setup SQL for IT takes it too.
+    static constexpr qint64 kMigrationLock = 0x486f726176696f; // "Horavio"
     // Taking rows in on the server one machine at a time, so that the numbers it gives them grow
     // in the order they are committed: a machine that fetched up to a number has seen every row
     // below.
@@ -121,6 +124,10 @@ class SqlStore : public platform::ResultsStore {
     platform::StoreStatus each(QSqlQuery& q, const QString& sql, const std::vector<Row>& rows,
                                QVariantList (*values)(const Row&), int* affected = nullptr);
     platform::StoreStatus failure(const QSqlError& error) const;
+    static QString detailOf(const QSqlError& error);
+    QString inWords(const QString& text) const;
+    QString roleName();
+    platform::StoreStatus cannotMigrate(const platform::StoreStatus& failed, int version);
     platform::StoreStatus said(const QString& what) const;
 
     Dialect dialect;
@@ -128,6 +135,8 @@ class SqlStore : public platform::ResultsStore {
     QString connection;
     QSqlDatabase db;
     platform::StoreStatus state;
+    QString statement;        // the last one run, for what a refusal names
+    mutable QString lastCode; // the last failure's SQLSTATE or SQLite code
 };
 
 } // namespace teacher

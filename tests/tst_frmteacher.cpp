@@ -72,6 +72,8 @@ class tst_frmteacher : public QObject {
     void classTooBigIsNamed();
     void sendNowAndSaveWhileTheServerWaitsOnALock();
     void sendNowToAServerThatNeverAnswers();
+    void serverTheRoleMayNotSetUp_data();
+    void serverTheRoleMayNotSetUp();
 
   private:
     std::unique_ptr<FakeWorld> world;
@@ -955,6 +957,47 @@ void tst_frmteacher::sendNowToAServerThatNeverAnswers() {
     window.reset();
     platform::Seam<platform::ResultsStore>::install(store.get());
     mine.reset();
+}
+
+void tst_frmteacher::serverTheRoleMayNotSetUp_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("English") << "en"
+                             << "has no tables for Horavio yet";
+    QTest::newRow("German") << "de"
+                            << "noch keine Tabellen für Horavio";
+    QTest::newRow("French") << "fr"
+                            << "pas encore de tables pour Horavio";
+}
+
+// A classroom role on a database IT has not set up yet: the Settings tab says so in the
+// teacher's language, with the command that sets it up, and nothing is made on the server.
+void tst_frmteacher::serverTheRoleMayNotSetUp() {
+    QFETCH(QString, language);
+    QFETCH(QString, says);
+    PgCluster pg;
+    if (!pg.start()) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    teacher::ServerAddress server = pg.fresh();
+    PgSession(server).exec("CREATE ROLE class2b LOGIN");
+    server.user = "class2b";
+    platform::installTranslations({language});
+    const auto english = qScopeGuard([] { platform::installTranslations({"en"}); });
+    teacher::ClassRecord mine(tmp->path() + "/here.sqlite", {});
+    platform::Seam<platform::ResultsStore>::install(&mine);
+    openWithServer(server);
+    window->cmdSaveServer->click();
+    mine.waitForSending();
+    window->pollServer();
+    const QString shown = window->lblServer->text();
+    QVERIFY2(shown.contains(says), qPrintable(shown));
+    QVERIFY2(shown.contains("horavio --server-setup-sql --database " + server.database +
+                            " --role class2b | psql -d " + server.database),
+             qPrintable(shown));
+    server.user = "horavio";
+    QCOMPARE(PgSession(server).count("SELECT count(*) FROM pg_tables WHERE schemaname = 'public'"),
+             0);
+    window.reset();
+    platform::Seam<platform::ResultsStore>::install(store.get());
 }
 
 QTEST_MAIN(tst_frmteacher)

@@ -1,0 +1,120 @@
+#include "app/servercommand.h"
+
+#include "platform/console.h"
+#include "platform/settings.h"
+#include "teacher/servercheck.h"
+#include "teacher/serversetup.h"
+
+#include <QCoreApplication>
+#include <map>
+
+namespace {
+
+const QString kSetup = QStringLiteral("--server-setup-sql");
+const QString kCheck = QStringLiteral("--check-server");
+const QStringList kSetupValues = {QStringLiteral("--database"), QStringLiteral("--role"),
+                                  QStringLiteral("--owner")};
+const QStringList kCheckValues = {QStringLiteral("--host"), QStringLiteral("--port"),
+                                  QStringLiteral("--database"), QStringLiteral("--user")};
+
+QString program(const QStringList& args) {
+    return args.isEmpty() ? QStringLiteral("horavio") : args.first().section('/', -1);
+}
+
+int say(platform::Stream stream, const QString& text) {
+    return platform::writeTo(stream, text.toLocal8Bit()).isEmpty() ? 0 : 1;
+}
+
+int usageError(const QStringList& args, const QString& what) {
+    say(platform::Stream::Err,
+        QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(program(args), what));
+    return 2;
+}
+
+struct Given {
+    QString command;
+    std::map<QString, QString> values;
+};
+
+// The command and its options, each once; the reason when they are not.
+QString readOptions(const QStringList& args, Given& given) {
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == kSetup || a == kCheck) {
+            if (!given.command.isEmpty())
+                return QStringLiteral("give either %1 or %2, once").arg(kSetup, kCheck);
+            given.command = a;
+            continue;
+        }
+        if (!kSetupValues.contains(a) && !kCheckValues.contains(a))
+            return QStringLiteral("unknown option '%1' with %2 or %3").arg(a, kSetup, kCheck);
+        if (given.values.count(a)) return QStringLiteral("option '%1' given twice").arg(a);
+        if (++i == args.size()) return QStringLiteral("option '%1' needs a value").arg(a);
+        given.values[a] = args[i];
+    }
+    const QStringList& allowed = given.command == kSetup ? kSetupValues : kCheckValues;
+    for (const auto& [option, value] : given.values)
+        if (!allowed.contains(option))
+            return QStringLiteral("option '%1' does not go with %2").arg(option, given.command);
+    return {};
+}
+
+int printSetup(const QStringList& args, const Given& given) {
+    teacher::ServerSetup setup;
+    for (const auto& [option, value] : given.values) {
+        if (const QString wrong = teacher::identifierProblem(value); !wrong.isEmpty())
+            return usageError(args, QStringLiteral("%1: %2").arg(option, wrong));
+    }
+    const auto value = [&](const QString& option) {
+        const auto v = given.values.find(option);
+        return v == given.values.end() ? QString() : v->second;
+    };
+    setup.database = value(QStringLiteral("--database"));
+    setup.role = value(QStringLiteral("--role"));
+    setup.owner = value(QStringLiteral("--owner"));
+    if (setup.database.isEmpty() || setup.role.isEmpty())
+        return usageError(args,
+                          QStringLiteral("%1 needs --database NAME and --role ROLE").arg(kSetup));
+    if (setup.owner == setup.role)
+        return usageError(args, QStringLiteral("the classroom role must not own the tables: "
+                                               "--owner names another role"));
+    return say(platform::Stream::Out, teacher::serverSetupSql(setup));
+}
+
+int check(int& argc, char** argv, const QStringList& args, const Given& given) {
+    QCoreApplication app(argc, argv);
+    teacher::ServerAddress address = teacher::ServerAddress::fromSettings(platform::settings());
+    for (const auto& [option, value] : given.values) {
+        if (option == QLatin1String("--host")) address.host = value;
+        if (option == QLatin1String("--database")) address.database = value;
+        if (option == QLatin1String("--user")) address.user = value;
+        if (option == QLatin1String("--port")) {
+            bool number = false;
+            address.port = value.toInt(&number);
+            if (!number || address.port < 1 || address.port > 65535)
+                return usageError(args, QStringLiteral("port '%1' is not 1 to 65535").arg(value));
+        }
+    }
+    if (!address.set())
+        return usageError(args, QStringLiteral("no school's server is set: give --host and "
+                                               "--database, or set them in Settings"));
+    const teacher::ServerCheck result = teacher::checkServer(address);
+    if (say(platform::Stream::Out, result.report()) != 0) return 1;
+    return result.ok() ? 0 : 1;
+}
+
+} // namespace
+
+bool isServerCommand(const QStringList& args) {
+    for (qsizetype i = 1; i < args.size() && args[i] != QLatin1String("--"); ++i)
+        if (args[i] == kSetup || args[i] == kCheck) return true;
+    return false;
+}
+
+int runServerCommand(int& argc, char** argv, const QStringList& args) {
+    Given given;
+    if (const QString wrong = readOptions(args, given); !wrong.isEmpty())
+        return usageError(args, wrong);
+    if (given.command == kSetup) return printSetup(args, given);
+    return check(argc, argv, args, given);
+}
