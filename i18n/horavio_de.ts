@@ -1428,8 +1428,8 @@
         <translation>%1 enthält etwas anderes als Ergebnisse von Horavio. Darin wurde nichts verändert.</translation>
     </message>
     <message>
-        <source>%1 is a link to a file that is not a results file. Nothing in it was changed.</source>
-        <translation>%1 ist eine Verknüpfung zu einer Datei, die keine Ergebnisdatei ist. Darin wurde nichts verändert.</translation>
+        <source>%1 is a link to something other than a results file, or to nothing. Nothing was changed.</source>
+        <translation>%1 ist eine Verknüpfung, aber nicht zu einer Ergebnisdatei (oder sie führt ins Leere). Es wurde nichts verändert.</translation>
     </message>
     <message>
         <source>%1 was written by a newer version of Horavio (layout %2; this version knows up to %3). Nothing in it was changed.</source>

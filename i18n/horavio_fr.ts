@@ -1428,8 +1428,8 @@
         <translation>%1 contient autre chose que des résultats de Horavio. Rien n&apos;y a été modifié.</translation>
     </message>
     <message>
-        <source>%1 is a link to a file that is not a results file. Nothing in it was changed.</source>
-        <translation>%1 est un lien vers un fichier qui n&apos;est pas un fichier de résultats. Rien n&apos;y a été modifié.</translation>
+        <source>%1 is a link to something other than a results file, or to nothing. Nothing was changed.</source>
+        <translation>%1 est un lien qui ne mène pas à un fichier de résultats (ou ne mène nulle part). Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>%1 was written by a newer version of Horavio (layout %2; this version knows up to %3). Nothing in it was changed.</source>

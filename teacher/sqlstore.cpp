@@ -180,8 +180,8 @@ StoreStatus SqlStore::refusal(const ResultsFile::Verdict& verdict) const {
     case Kind::Damaged:
         return said(tr("%1 is damaged or is not a results file. Nothing in it was changed."));
     case Kind::Link:
-        return said(tr("%1 is a link to a file that is not a results file. Nothing in it was "
-                       "changed."));
+        return said(tr("%1 is a link to something other than a results file, or to nothing. "
+                       "Nothing was changed."));
     case Kind::Unusable:
         break;
     }
