@@ -15,6 +15,7 @@ QString usage(const QString& name) {
     return QStringLiteral(
                "Usage: %1 [Qt options]\n"
                "       %1 --worksheet KIND [worksheet options] -o FILE.pdf\n"
+               "       %1 --import-class FILE\n"
                "Teaches a child to read an analog clock.\n"
                "\n"
                "  --help       show this help and exit\n"
@@ -39,6 +40,10 @@ QString usage(const QString& name) {
                "  --no-name          no \"Name: ____ Date: ____\" line\n"
                "  --paper SIZE       a4 or letter (default: the locale's)\n"
                "  --language LANG    en, de or fr (default: the user's)\n"
+               "\n"
+               "A class list, its children added to the class record without opening a window:\n"
+               "  --import-class FILE  a CSV file (a column headed Name, or First name and\n"
+               "                       Last name) or a text file with one name a line\n"
                "\n"
                "Qt's own options work as well, for instance -platform offscreen,\n"
                "-geometry 1280x800 or -reverse.\n")
@@ -97,6 +102,7 @@ Answer usageError(const QStringList& args, const QString& what) {
             2,
             {},
             QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(program(args), what),
+            {},
             {}};
 }
 
@@ -218,6 +224,7 @@ void setSheetSwitch(WorksheetJob& job, const QString& name) {
 
 Answer read(const QStringList& args) {
     WorksheetJob job;
+    std::optional<QString> importClass;
     bool sheet = false;
     QString sheetOnly; // a worksheet option given without --worksheet
     QStringList given; // the worksheet options so far, -o as --output
@@ -231,9 +238,18 @@ Answer read(const QStringList& args) {
             continue;
         }
         if (a == QLatin1String("--help") || a == QLatin1String("-h"))
-            return {true, 0, usage(program(args)), {}, {}};
+            return {true, 0, usage(program(args)), {}, {}, {}};
         if (a == QLatin1String("--version"))
-            return {true, 0, QStringLiteral("Horavio %1\n").arg(platform::versionNumber()), {}, {}};
+            return {true, 0, QStringLiteral("Horavio %1\n").arg(platform::versionNumber()), {}, {},
+                    {}};
+        if (a == QLatin1String("--import-class")) {
+            if (importClass)
+                return usageError(args, QStringLiteral("option '%1' given twice").arg(a));
+            if (++i == args.size() || args[i].isEmpty())
+                return usageError(args, QStringLiteral("option '%1' needs a file").arg(a));
+            importClass = args[i];
+            continue;
+        }
         if (const SheetOption* option = sheetOption(a)) {
             const QString name = QLatin1String(option->name);
             // A second value would silently win over the first: say so instead.
@@ -267,7 +283,10 @@ Answer read(const QStringList& args) {
         return usageError(args, QStringLiteral("option '%1' needs --worksheet").arg(sheetOnly));
     if (sheet && job.output.isEmpty())
         return usageError(args, QStringLiteral("--worksheet needs an output file: -o FILE.pdf"));
-    if (sheet) return {false, 0, {}, {}, job};
+    if (importClass && (sheet || !sheetOnly.isEmpty()))
+        return usageError(args, QStringLiteral("--import-class and --worksheet are two runs"));
+    if (importClass) return {false, 0, {}, {}, {}, importClass};
+    if (sheet) return {false, 0, {}, {}, job, {}};
     return {};
 }
 
