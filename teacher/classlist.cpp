@@ -24,8 +24,8 @@ QString windows1252(const QByteArray& bytes) {
     return text;
 }
 
-// A NUL, or more than one character in twenty a control that no text file holds: a picture, a
-// spreadsheet's own format, a program.
+// A NUL, or more than one character in twenty a control that no text file holds (a few are
+// only stray bytes): a picture, a spreadsheet's own format, a program.
 bool binary(const QString& text) {
     qsizetype controls = 0;
     for (const QChar c : text) {
@@ -34,7 +34,7 @@ bool binary(const QString& text) {
             c != QLatin1Char('\n') && c != QLatin1Char('\r'))
             ++controls;
     }
-    return controls * 20 > text.size();
+    return controls > 4 && controls * 20 > text.size();
 }
 
 struct Record {
@@ -122,12 +122,12 @@ std::optional<std::vector<Record>> recordsOf(const QString& text, QChar separato
 
 enum class Column { None, Whole, First, Last };
 
-// Headings as English, German and French lists name them, compared by their letters only:
-// "First name", "first_name" and "FIRSTNAME" are one.
+// Headings as English, German and French lists name them, compared without case, blanks and
+// punctuation: "First name", "first_name" and "FIRSTNAME" are one; "Child 1" is a name.
 Column columnOf(const QString& heading) {
     QString letters;
     for (const QChar c : heading.toCaseFolded())
-        if (c.isLetter()) letters += c;
+        if (!c.isSpace() && !c.isPunct()) letters += c;
     static const QStringList whole = {
         "name",      "fullname",    "childsname",  "nameofchild", "child",   "pupil",
         "pupilname", "pupilsname",  "student",     "studentname", "kind",    "schüler",

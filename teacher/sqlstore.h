@@ -128,6 +128,9 @@ class SqlStore : public platform::ResultsStore {
     QString connection;
     QSqlDatabase db;
     platform::StoreStatus state;
+    // The class list keeps the order children were added in, a whole class list imported within
+    // one millisecond too.
+    QDateTime lastAdded;
 };
 
 } // namespace teacher
