@@ -49,7 +49,7 @@ QGroupBox* frmTeacher::makeImportBox(QWidget* page) {
     lstImport->setIconSize(QSize(24, 24));
     layout->addWidget(lstImport);
     auto* buttons = new QHBoxLayout;
-    cmdImportAdd = button(grpImport, "cmdImportAdd", tr("Add Them"));
+    cmdImportAdd = button(grpImport, "cmdImportAdd", QString()); // says how many
     cmdImportCancel = button(grpImport, "cmdImportCancel", tr("Cancel"));
     buttons->addWidget(cmdImportAdd);
     buttons->addWidget(cmdImportCancel);
