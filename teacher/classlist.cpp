@@ -194,8 +194,7 @@ QString ClassList::decode(const QByteArray& bytes) {
 }
 
 ClassList ClassList::read(const QByteArray& bytes) {
-    QString text = decode(bytes);
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    const QString text = decode(bytes); // a BOM is taken out by the decoder
     if (binary(text)) {
         ClassList list;
         list.trouble = tr("This is not a text file: a class list is saved as CSV or as text.");
