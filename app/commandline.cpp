@@ -102,7 +102,6 @@ Answer usageError(const QStringList& args, const QString& what) {
             2,
             {},
             QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(program(args), what),
-            {},
             {}};
 }
 
@@ -238,10 +237,9 @@ Answer read(const QStringList& args) {
             continue;
         }
         if (a == QLatin1String("--help") || a == QLatin1String("-h"))
-            return {true, 0, usage(program(args)), {}, {}, {}};
+            return {true, 0, usage(program(args)), {}, {}};
         if (a == QLatin1String("--version"))
-            return {true, 0, QStringLiteral("Horavio %1\n").arg(platform::versionNumber()), {}, {},
-                    {}};
+            return {true, 0, QStringLiteral("Horavio %1\n").arg(platform::versionNumber()), {}, {}};
         if (a == QLatin1String("--import-class")) {
             if (importClass)
                 return usageError(args, QStringLiteral("option '%1' given twice").arg(a));
@@ -286,7 +284,7 @@ Answer read(const QStringList& args) {
     if (importClass && (sheet || !sheetOnly.isEmpty()))
         return usageError(args, QStringLiteral("--import-class and --worksheet are two runs"));
     if (importClass) return {false, 0, {}, {}, {}, importClass};
-    if (sheet) return {false, 0, {}, {}, job, {}};
+    if (sheet) return {false, 0, {}, {}, job};
     return {};
 }
 

@@ -25,8 +25,7 @@ QString sameKey(const QString& name) {
 
 } // namespace
 
-ClassImport::ClassImport(const ClassList& list,
-                         const std::vector<platform::ChildEntry>& children)
+ClassImport::ClassImport(const ClassList& list, const std::vector<platform::ChildEntry>& children)
     : list(list), trouble(list.trouble) {
     QHash<QString, bool> inClass; // removed or not
     for (const platform::ChildEntry& c : children) {
@@ -75,8 +74,7 @@ ClassImport ClassImport::ofFile(const QString& path,
         return ClassImport(unread, children);
     }
     ClassList list = ClassList::read(bytes);
-    if (!list.trouble.isEmpty())
-        list.trouble = QStringLiteral("%1: %2").arg(path, list.trouble);
+    if (!list.trouble.isEmpty()) list.trouble = QStringLiteral("%1: %2").arg(path, list.trouble);
     return ClassImport(list, children);
 }
 

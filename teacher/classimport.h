@@ -29,7 +29,7 @@ class ClassImport {
     static ClassImport ofFile(const QString& path,
                               const std::vector<platform::ChildEntry>& children);
 
-    ClassList list; // as read, to judge again against the class as it is when added
+    ClassList list;  // as read, to judge again against the class as it is when added
     QString trouble; // nothing is added while there is one
     std::vector<Row> rows;
     int adding() const;

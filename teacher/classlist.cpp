@@ -50,8 +50,7 @@ struct Record {
 // The separator the first line with anything on it uses most, outside quotes; none for a plain
 // list.
 QChar separatorOf(const QString& text) {
-    const std::array<QChar, 3> candidates = {QLatin1Char(';'), QLatin1Char(','),
-                                             QLatin1Char('\t')};
+    const std::array<QChar, 3> candidates = {QLatin1Char(';'), QLatin1Char(','), QLatin1Char('\t')};
     std::array<int, 3> counts{};
     bool quoted = false, any = false;
     for (const QChar c : text) {
@@ -129,14 +128,14 @@ Column columnOf(const QString& heading) {
     for (const QChar c : heading.toCaseFolded())
         if (!c.isSpace() && !c.isPunct()) letters += c;
     static const QStringList whole = {
-        "name",      "fullname",    "childsname",  "nameofchild", "child",   "pupil",
-        "pupilname", "pupilsname",  "student",     "studentname", "kind",    "schüler",
-        "schülerin", "schülername", "nameschüler", "nomcomplet",  "élève",   "eleve",
+        "name",      "fullname",    "childsname",  "nameofchild", "child",    "pupil",
+        "pupilname", "pupilsname",  "student",     "studentname", "kind",     "schüler",
+        "schülerin", "schülername", "nameschüler", "nomcomplet",  "élève",    "eleve",
         "enfant",    "nomprénom",   "nomprenom",   "prénomnom",   "prenomnom"};
     static const QStringList first = {"firstname", "forename", "givenname", "vorname",
                                       "rufname",   "prénom",   "prenom"};
-    static const QStringList last = {"lastname", "surname",     "familyname", "nachname",
-                                     "familienname", "nom", "nomdefamille"};
+    static const QStringList last = {"lastname",     "surname", "familyname",  "nachname",
+                                     "familienname", "nom",     "nomdefamille"};
     if (first.contains(letters)) return Column::First;
     if (last.contains(letters)) return Column::Last;
     if (whole.contains(letters)) return Column::Whole;

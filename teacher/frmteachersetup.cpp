@@ -208,7 +208,8 @@ QString frmTeacher::selectedChild() const {
 }
 
 void frmTeacher::addChild() {
-    if (txtName->text().contains(QLatin1Char('\n')) || txtName->text().contains(QLatin1Char('\r'))) {
+    if (txtName->text().contains(QLatin1Char('\n')) ||
+        txtName->text().contains(QLatin1Char('\r'))) {
         previewImport(teacher::ClassList::ofText(txtName->text()));
         return;
     }

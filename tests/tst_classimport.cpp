@@ -100,13 +100,12 @@ void tst_classimport::lists_data() {
         << utf16WithBom("First name\tLast name\r\nLéa\tDubois\r\n") << none
         << QStringList{"Léa Dubois"} << none;
     QTest::newRow("First name and Surname, joined in that order")
-        << QByteArray("Surname,First name\nSmith,Amelia\n") << none
-        << QStringList{"Amelia Smith"} << none;
+        << QByteArray("Surname,First name\nSmith,Amelia\n") << none << QStringList{"Amelia Smith"}
+        << none;
     QTest::newRow("Name and Vorname: the name beside a first name is the family's")
         << QByteArray("Name;Vorname\nMüller;Anna\n") << none << QStringList{"Anna Müller"} << none;
     QTest::newRow("Nom alone is the column of names")
-        << QByteArray("Nom;Classe\nLéa Dubois;CE1\n") << none << QStringList{"Léa Dubois"}
-        << none;
+        << QByteArray("Nom;Classe\nLéa Dubois;CE1\n") << none << QStringList{"Léa Dubois"} << none;
     QTest::newRow("headings spelled otherwise: first_name, LAST-NAME, quoted")
         << QByteArray("id,\"first_name\",LAST-NAME\n7,Ben,Jones\n") << none
         << QStringList{"Ben Jones"} << none;
@@ -116,8 +115,8 @@ void tst_classimport::lists_data() {
     QTest::newRow("only a first name on a row with first and last columns")
         << QByteArray("Vorname;Nachname\nAnna;\n") << none << QStringList{"Anna"} << none;
     QTest::newRow("a plain list of one name a line: the first line a name too")
-        << QByteArray("Amelia\r\nBen\r\nChloe\r\n") << none
-        << QStringList{"Amelia", "Ben", "Chloe"} << none;
+        << QByteArray("Amelia\r\nBen\r\nChloe\r\n") << none << QStringList{"Amelia", "Ben", "Chloe"}
+        << none;
     QTest::newRow("blank lines between names said, those at the end not")
         << QByteArray("Amelia\n\n  \nBen\n\n\n") << none << QStringList{"Amelia", "Ben"}
         << QStringList{"2: blank", "3: blank"};

@@ -18,9 +18,9 @@
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QGroupBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -748,7 +748,7 @@ void tst_frmteacher::typedNamesBounded() {
 }
 
 void tst_frmteacher::importPreviewedBeforeAdded_data() {
-    QTest::addColumn<QString>("file");       // in tests/data
+    QTest::addColumn<QString>("file");        // in tests/data
     QTest::addColumn<QStringList>("preview"); // the names to add, then the lines skipped
     QTest::addColumn<QString>("said");        // after Add
     QTest::newRow("semicolons, a BOM and a blank row")
@@ -814,7 +814,8 @@ void tst_frmteacher::importCancelledAddsNothing() {
     QCOMPARE(window->lblStatus->text(), "Nothing was added.");
     path = QStringLiteral(HORAVIO_SOURCE_DIR "/tests/data/classlist_no_name.csv");
     window->cmdImport->click();
-    QVERIFY2(window->lblStatus->text().startsWith("Nothing was added. " + path), qPrintable(window->lblStatus->text()));
+    QVERIFY2(window->lblStatus->text().startsWith("Nothing was added. " + path),
+             qPrintable(window->lblStatus->text()));
     QVERIFY(!window->cmdImportAdd->isEnabled());
     QCOMPARE(window->lstImport->count(), 0);
     path.clear();
