@@ -144,6 +144,7 @@ Column columnOf(const QString& heading) {
 
 struct Columns {
     int whole = -1, first = -1, last = -1;
+    bool joined = false; // every cell of a row, in order
     bool any() const { return whole >= 0 || first >= 0 || last >= 0; }
 };
 
@@ -176,6 +177,13 @@ QString nameIn(const Record& record, const Columns& columns) {
     const auto at = [&record](int k) {
         return k >= 0 && k < int(record.fields.size()) ? record.fields[k].trimmed() : QString();
     };
+    if (columns.joined) {
+        QStringList cells;
+        for (int k = 0; k < int(record.fields.size()); ++k)
+            cells << at(k);
+        cells.removeAll(QString());
+        return cells.join(QLatin1Char(' '));
+    }
     if (columns.whole >= 0) return at(columns.whole);
     return QStringList{at(columns.first), at(columns.last)}.join(QLatin1Char(' ')).trimmed();
 }
@@ -202,7 +210,7 @@ ClassList ClassList::read(const QByteArray& bytes) {
     return ofText(text);
 }
 
-ClassList ClassList::ofText(const QString& text) {
+ClassList ClassList::ofText(const QString& text, From from) {
     ClassList list;
     const QChar separator = separatorOf(text);
     int open = 0;
@@ -223,6 +231,8 @@ ClassList ClassList::ofText(const QString& text) {
         ++first;
     } else if (first->fields.size() == 1) {
         columns.whole = 0; // a plain list: every line a name, the first too
+    } else if (from == From::Paste && separator == QLatin1Char('\t')) {
+        columns.joined = true;
     } else {
         list.trouble = tr("Its first line names no column of names: it needs a column headed "
                           "Name, or First name and Last name.");

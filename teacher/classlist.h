@@ -22,8 +22,10 @@ class ClassList {
   public:
     // A file's bytes.
     static ClassList read(const QByteArray& bytes);
-    // Text pasted or typed: the same rules, already decoded.
-    static ClassList ofText(const QString& text);
+    // Text pasted or typed: the same rules, already decoded. Cells copied from a spreadsheet
+    // without their headings (tab-separated) are taken as one name a row, its cells joined.
+    enum class From { File, Paste };
+    static ClassList ofText(const QString& text, From from = From::File);
 
     // Why no name can be taken from it (not text, empty, no name column), in a sentence;
     // empty when it was read.

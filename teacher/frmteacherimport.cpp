@@ -23,6 +23,7 @@
 using platform::resultsStore;
 using teacher::ClassImport;
 using teacher::widgets::button;
+constexpr auto kPasted = teacher::ClassList::From::Paste;
 
 namespace {
 
@@ -69,7 +70,8 @@ QGroupBox* frmTeacher::makeImportBox(QWidget* page) {
                 severalLines(QGuiApplication::clipboard()->text())) {
                 disconnect(action, nullptr, nullptr, nullptr);
                 connect(action, &QAction::triggered, this, [this] {
-                    previewImport(teacher::ClassList::ofText(QGuiApplication::clipboard()->text()));
+                    previewImport(
+                        teacher::ClassList::ofText(QGuiApplication::clipboard()->text(), kPasted));
                 });
             }
         menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -83,7 +85,7 @@ bool frmTeacher::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
         const QString pasted = QGuiApplication::clipboard()->text();
         if (severalLines(pasted)) {
-            previewImport(teacher::ClassList::ofText(pasted));
+            previewImport(teacher::ClassList::ofText(pasted, kPasted));
             return true;
         }
     }

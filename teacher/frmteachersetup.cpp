@@ -210,7 +210,7 @@ QString frmTeacher::selectedChild() const {
 void frmTeacher::addChild() {
     if (txtName->text().contains(QLatin1Char('\n')) ||
         txtName->text().contains(QLatin1Char('\r'))) {
-        previewImport(teacher::ClassList::ofText(txtName->text()));
+        previewImport(teacher::ClassList::ofText(txtName->text(), teacher::ClassList::From::Paste));
         return;
     }
     const QString name = teacher::boundedName(txtName->text()).simplified();

@@ -73,6 +73,8 @@ class tst_classimport : public QObject {
   private slots:
     void lists_data();
     void lists();
+    void pasted_data();
+    void pasted();
     void unreadable_data();
     void unreadable();
     void newChildrenGetPicturesNoOneHas();
@@ -161,6 +163,37 @@ void tst_classimport::lists() {
     // Every name added is one the store keeps as it is.
     for (const QString& n : adding)
         QCOMPARE(teacher::boundedName(n), n);
+}
+
+void tst_classimport::pasted_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fromPaste"); // pasted into the name box; otherwise read as a file
+    QTest::addColumn<QStringList>("added");
+    QTest::newRow("a column pasted, CR LF, blank lines at the end")
+        << "Amelia\r\nBen\r\n\r\n"
+        << true << QStringList{"Amelia", "Ben"};
+    QTest::newRow("two columns copied from a spreadsheet: their cells joined")
+        << "Amelia\tSmith\nBen\tJones\n"
+        << true << QStringList{"Amelia Smith", "Ben Jones"};
+    QTest::newRow("copied with their headings: the name columns only")
+        << "Nr\tNachname\tVorname\n1\tMüller\tAnna\n"
+        << true << QStringList{"Anna Müller"};
+    QTest::newRow("the same two columns in a file: no column of names")
+        << "Amelia\tSmith\nBen\tJones\n"
+        << false << QStringList{};
+}
+
+void tst_classimport::pasted() {
+    QFETCH(QString, text);
+    QFETCH(bool, fromPaste);
+    QFETCH(QStringList, added);
+    const ClassList list =
+        ClassList::ofText(text, fromPaste ? ClassList::From::Paste : ClassList::From::File);
+    QCOMPARE(list.trouble.isEmpty(), !added.isEmpty());
+    QStringList names;
+    for (const teacher::ListedName& n : list.names)
+        names << n.text;
+    QCOMPARE(names, added);
 }
 
 void tst_classimport::unreadable_data() {
