@@ -3,6 +3,7 @@
 #include "teacher/classimport.h"
 #include "teacher/classlist.h"
 #include "teacher/sqlstore.h"
+#include "tests/pgcluster.h"
 
 #include <QFile>
 #include <QSet>
@@ -13,8 +14,6 @@ using platform::ChildEntry;
 using teacher::ClassImport;
 using teacher::ClassList;
 using Skip = teacher::ClassImport::Skip;
-
-Q_DECLARE_METATYPE(Skip)
 
 namespace {
 
@@ -71,6 +70,8 @@ QByteArray fixture(const char* name) {
 class tst_classimport : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void lists_data();
     void lists();
     void pasted_data();
@@ -79,9 +80,23 @@ class tst_classimport : public QObject {
     void unreadable();
     void newChildrenGetPicturesNoOneHas();
     void classListBoundSaid();
+    void addedToTheStoreWithTheirPictures_data();
     void addedToTheStoreWithTheirPictures();
     void fileThatIsNotThere();
+
+  private:
+    PgCluster pg;
+    bool pgUp = false;
 };
+
+void tst_classimport::initTestCase() {
+    pgUp = pg.start();
+    if (!pgUp) qWarning("PostgreSQL rows are skipped: %s", qPrintable(pg.why));
+}
+
+void tst_classimport::cleanupTestCase() {
+    pg.stop();
+}
 
 void tst_classimport::lists_data() {
     QTest::addColumn<QByteArray>("bytes");
@@ -252,10 +267,20 @@ void tst_classimport::classListBoundSaid() {
     QVERIFY(ClassImport::skippedLine(judged.rows[2]).contains("500"));
 }
 
-// Into a real results file: each child with the name and picture the preview showed.
+void tst_classimport::addedToTheStoreWithTheirPictures_data() {
+    QTest::addColumn<QString>("backend");
+    QTest::newRow("sqlite") << "sqlite";
+    QTest::newRow("postgresql") << "postgresql";
+}
+
+// Into a real results file and a school's server: each child with the name and picture the
+// preview showed, in the list's order.
 void tst_classimport::addedToTheStoreWithTheirPictures() {
+    QFETCH(QString, backend);
+    if (backend == "postgresql" && !pgUp) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
     QTemporaryDir tmp;
-    const auto store = teacher::SqlStore::file(tmp.path() + "/results.sqlite");
+    const auto store = backend == "sqlite" ? teacher::SqlStore::file(tmp.path() + "/results.sqlite")
+                                           : teacher::SqlStore::server(pg.fresh());
     QVERIFY(store->status().ok());
     QVERIFY(store->addChild("Mia", 0, nullptr).ok());
     std::vector<ChildEntry> before;
