@@ -183,6 +183,7 @@ void frmTeacher::opened() {
     }
     fillServer();
     refresh();
+    nextPicture();
     resultsStore().syncSoon();
     poll->start();
 }

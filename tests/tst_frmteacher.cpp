@@ -64,6 +64,7 @@ class tst_frmteacher : public QObject {
     void lockKeepsPracticesKey();
     void wholeClassFromTheSchoolsServer();
     void typedNamesBounded();
+    void openedOfferingAPictureNoOneHas();
     void importPreviewedBeforeAdded_data();
     void importPreviewedBeforeAdded();
     void importCancelledAddsNothing();
@@ -745,6 +746,17 @@ void tst_frmteacher::typedNamesBounded() {
     window->txtName->setText(QStringLiteral("\tNoah\u0085Lee "));
     window->cmdRename->click();
     QCOMPARE(world->results.kids.back().name, QStringLiteral("Noah Lee"));
+}
+
+// The first child added after the view opens gets a picture no one has, as the next ones do.
+void tst_frmteacher::openedOfferingAPictureNoOneHas() {
+    QVERIFY(store->addChild("Leo", 0, nullptr).ok()); // Mia has 2
+    QVERIFY(store->addChild("Ava", 1, nullptr).ok());
+    keepCode("4721");
+    open();
+    enter("4721");
+    QCOMPARE(window->cboPicture->currentIndex(), 3);
+    QCOMPARE(window->cboPicture->count(), platform::ResultsStore::kPictures);
 }
 
 void tst_frmteacher::importPreviewedBeforeAdded_data() {
