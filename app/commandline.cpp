@@ -15,6 +15,7 @@ QString usage(const QString& name) {
     return QStringLiteral(
                "Usage: %1 [Qt options]\n"
                "       %1 --worksheet KIND [worksheet options] -o FILE.pdf\n"
+               "       %1 --import-class FILE\n"
                "Teaches a child to read an analog clock.\n"
                "\n"
                "  --help       show this help and exit\n"
@@ -40,6 +41,9 @@ QString usage(const QString& name) {
                "  --paper SIZE       a4 or letter (default: the locale's)\n"
                "  --language LANG    en, de or fr (default: the user's)\n"
                "\n"
+               "A class list, its children added to the class record without opening a window:\n"
+               "  --import-class FILE  a CSV file (a column headed Name, or First name and\n"
+               "                       Last name) or a text file with one name a line\n"
                "The school's server, for IT (see /usr/share/doc/horavio/school-server.md):\n"
                "  --server-setup-sql --database NAME --role ROLE [--owner ROLE]\n"
                "                     print the SQL that sets the database up, or upgrades it,\n"
@@ -227,6 +231,7 @@ void setSheetSwitch(WorksheetJob& job, const QString& name) {
 
 Answer read(const QStringList& args) {
     WorksheetJob job;
+    std::optional<QString> importClass;
     bool sheet = false;
     QString sheetOnly; // a worksheet option given without --worksheet
     QStringList given; // the worksheet options so far, -o as --output
@@ -243,6 +248,14 @@ Answer read(const QStringList& args) {
             return {true, 0, usage(program(args)), {}, {}};
         if (a == QLatin1String("--version"))
             return {true, 0, QStringLiteral("Horavio %1\n").arg(platform::versionNumber()), {}, {}};
+        if (a == QLatin1String("--import-class")) {
+            if (importClass)
+                return usageError(args, QStringLiteral("option '%1' given twice").arg(a));
+            if (++i == args.size() || args[i].isEmpty())
+                return usageError(args, QStringLiteral("option '%1' needs a file").arg(a));
+            importClass = args[i];
+            continue;
+        }
         if (const SheetOption* option = sheetOption(a)) {
             const QString name = QLatin1String(option->name);
             // A second value would silently win over the first: say so instead.
@@ -276,6 +289,9 @@ Answer read(const QStringList& args) {
         return usageError(args, QStringLiteral("option '%1' needs --worksheet").arg(sheetOnly));
     if (sheet && job.output.isEmpty())
         return usageError(args, QStringLiteral("--worksheet needs an output file: -o FILE.pdf"));
+    if (importClass && (sheet || !sheetOnly.isEmpty()))
+        return usageError(args, QStringLiteral("--import-class and --worksheet are two runs"));
+    if (importClass) return {false, 0, {}, {}, {}, importClass};
     if (sheet) return {false, 0, {}, {}, job};
     return {};
 }

@@ -1,3 +1,4 @@
+#include "app/classimportrun.h"
 #include "app/commandline.h"
 #include "app/servercommand.h"
 #include "app/startup.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
     const auto a = commandline::read(args);
     if (a.done) return answer(args, a);
     if (a.worksheet) return writeWorksheet(argc, argv, args, *a.worksheet);
+    if (a.importClass) return importClassList(argc, argv, args, *a.importClass);
 
     platform::shareOneHeap();
     // The menus stay in the frame on every desktop; exporting them would also make the menu

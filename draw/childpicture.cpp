@@ -85,6 +85,95 @@ void house(QPainter& p) {
     p.drawRect(QRectF(-18, 30, 36, 55));
 }
 
+// The pictures after the first eight: eight more shapes, each in two colours, so that a class of
+// 24 needs no picture twice and the shape alone still tells most of them apart.
+void balloon(QPainter& p, const QColor& colour) {
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 4));
+    p.drawLine(QPointF(0, 40), QPointF(6, 92));
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QPointF(0, -20), 55, 65);
+    p.drawPolygon(QPolygonF{QPointF(0, 40), QPointF(-12, 54), QPointF(12, 54)});
+}
+
+void apple(QPainter& p, const QColor& colour) {
+    p.setBrush(colour);
+    p.drawEllipse(QPointF(-28, 15), 52, 65);
+    p.drawEllipse(QPointF(28, 15), 52, 65);
+    p.setBrush(QColor(0x6A, 0x40, 0x1A));
+    p.drawRect(QRectF(-5, -85, 10, 45));
+    p.setBrush(QColor(0x2E, 0x9E, 0x40));
+    p.drawEllipse(QPointF(26, -70), 24, 12);
+}
+
+void boat(QPainter& p, const QColor& colour) {
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF{QPointF(-90, 30), QPointF(90, 30), QPointF(60, 80), QPointF(-60, 80)});
+    p.setBrush(QColor(0x60, 0x60, 0x60));
+    p.drawRect(QRectF(-4, -90, 8, 120));
+    p.setBrush(colour.lighter(150));
+    p.drawPolygon(QPolygonF{QPointF(8, -85), QPointF(75, 20), QPointF(8, 20)});
+}
+
+void kite(QPainter& p, const QColor& colour) {
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 4));
+    p.drawPolyline(QPolygonF{QPointF(0, 60), QPointF(-20, 75), QPointF(10, 85), QPointF(-5, 95)});
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF{QPointF(0, -90), QPointF(60, -20), QPointF(0, 60), QPointF(-60, -20)});
+}
+
+void drop(QPainter& p, const QColor& colour) {
+    QPainterPath path(QPointF(0, -90));
+    path.cubicTo(30, -40, 70, 0, 65, 30);
+    path.arcTo(QRectF(-65, -35, 130, 125), 0, -180);
+    path.cubicTo(-70, 0, -30, -40, 0, -90);
+    p.setBrush(colour);
+    p.drawPath(path);
+}
+
+void cloud(QPainter& p, const QColor& colour) {
+    p.setBrush(colour);
+    p.drawEllipse(QPointF(-45, 15), 45, 40);
+    p.drawEllipse(QPointF(5, -15), 55, 52);
+    p.drawEllipse(QPointF(55, 20), 38, 35);
+    p.drawRoundedRect(QRectF(-88, 15, 178, 45), 20, 20);
+}
+
+void leaf(QPainter& p, const QColor& colour) {
+    QPainterPath path(QPointF(-70, 70));
+    path.cubicTo(-90, -20, -20, -90, 80, -80);
+    path.cubicTo(90, 20, 20, 90, -70, 70);
+    p.setBrush(colour);
+    p.drawPath(path);
+    p.setPen(QPen(colour.darker(160), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-85, 85), QPointF(55, -55));
+    p.setPen(Qt::NoPen);
+}
+
+void mushroom(QPainter& p, const QColor& colour) {
+    p.setBrush(QColor(0xF0, 0xE6, 0xD0));
+    p.drawRoundedRect(QRectF(-25, -5, 50, 85), 12, 12);
+    QPainterPath cap(QPointF(-90, 5));
+    cap.arcTo(QRectF(-90, -85, 180, 180), 180, -180);
+    cap.closeSubpath();
+    p.setBrush(colour);
+    p.drawPath(cap);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(-40, -25), 12, 12);
+    p.drawEllipse(QPointF(25, -50), 10, 10);
+    p.drawEllipse(QPointF(45, -15), 9, 9);
+}
+
+using Shape = void (*)(QPainter&, const QColor&);
+constexpr Shape kShapes[] = {balloon, apple, boat, kite, drop, cloud, leaf, mushroom};
+// Each shape's two colours, as 0xRRGGBB: the first set of eight comes before the second.
+constexpr unsigned kColours[2][std::size(kShapes)] = {
+    {0xD8283C, 0x4CAF2A, 0x1F5FC0, 0x8E3CC8, 0x2A8FE0, 0x7FB8F0, 0x2E9E40, 0xD02A20},
+    {0x2A9E58, 0xF2C200, 0xF07C10, 0x2AA6A0, 0x9050D0, 0xF29AC0, 0xE88A10, 0x9A6A3A},
+};
+constexpr int kFirstShapes = 8; // the eight drawn on their own above
+
 // A plain smiling face in grey: anyone at all.
 void guest(QPainter& p) {
     const QColor grey(0x70, 0x70, 0x70);
@@ -110,11 +199,17 @@ void paintChildPicture(QPainter& painter, const QRectF& box, int picture) {
     painter.setPen(Qt::NoPen);
     using Draw = void (*)(QPainter&);
     static constexpr Draw kinds[] = {sun, star, heart, tree, fish, flower, moon, house};
-    static_assert(std::size(kinds) == ResultsStore::kPictures);
-    if (picture < 0)
+    static_assert(std::size(kinds) == kFirstShapes);
+    static_assert(kFirstShapes + 2 * std::size(kShapes) == ResultsStore::kPictures);
+    if (picture < 0) {
         guest(painter);
-    else
-        kinds[picture % ResultsStore::kPictures](painter);
+    } else if (const int p = picture % ResultsStore::kPictures; p < kFirstShapes) {
+        kinds[p](painter);
+    } else {
+        const int shape = (p - kFirstShapes) % int(std::size(kShapes));
+        const int set = (p - kFirstShapes) / int(std::size(kShapes));
+        kShapes[shape](painter, QColor::fromRgb(kColours[set][shape]));
+    }
     painter.restore();
 }
 
@@ -142,6 +237,22 @@ QString childPictureName(int picture) {
         QT_TRANSLATE_NOOP("platform::ChildPicture", "Flower"),
         QT_TRANSLATE_NOOP("platform::ChildPicture", "Moon"),
         QT_TRANSLATE_NOOP("platform::ChildPicture", "House"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Red Balloon"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Green Apple"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Blue Boat"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Purple Kite"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Blue Drop"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Light Blue Cloud"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Green Leaf"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Red Mushroom"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Green Balloon"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Yellow Apple"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Orange Boat"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Turquoise Kite"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Purple Drop"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Pink Cloud"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Orange Leaf"),
+        QT_TRANSLATE_NOOP("platform::ChildPicture", "Brown Mushroom"),
     };
     static_assert(std::size(kNames) == ResultsStore::kPictures);
     if (picture < 0) return {};

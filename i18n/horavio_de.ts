@@ -1833,6 +1833,59 @@
             <numerusform>Auf der Klassenliste stehen %n Kinder; nur die ersten %1 werden angezeigt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Adds the children of a class list: a CSV file from a spreadsheet, or a text file with one name a line.</source>
+        <translation>Fügt die Kinder einer Klassenliste hinzu: eine CSV-Datei aus einer Tabellenkalkulation oder eine Textdatei mit einem Namen pro Zeile.</translation>
+    </message>
+    <message>
+        <source>Import a class list</source>
+        <translation>Eine Klassenliste importieren</translation>
+    </message>
+    <message>
+        <source>Class lists (*.csv *.txt);;All files (*)</source>
+        <translation>Klassenlisten (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Before the children are added</source>
+        <translation>Bevor die Kinder hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Nothing was added. %1</source>
+        <translation>Es wurde nichts hinzugefügt. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n Child(ren)</source>
+        <translation>
+            <numerusform>%n Kind hinzufügen</numerusform>
+            <numerusform>%n Kinder hinzufügen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n child(ren) added.</source>
+        <translation>
+            <numerusform>%n Kind hinzugefügt.</numerusform>
+            <numerusform>%n Kinder hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped.</source>
+        <translation>
+            <numerusform>%n Zeile übersprungen.</numerusform>
+            <numerusform>%n Zeilen übersprungen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>platform::ChildPicture</name>
@@ -1867,6 +1920,70 @@
     <message>
         <source>House</source>
         <translation>Haus</translation>
+    </message>
+    <message>
+        <source>Red Balloon</source>
+        <translation>Roter Ballon</translation>
+    </message>
+    <message>
+        <source>Green Apple</source>
+        <translation>Grüner Apfel</translation>
+    </message>
+    <message>
+        <source>Blue Boat</source>
+        <translation>Blaues Boot</translation>
+    </message>
+    <message>
+        <source>Purple Kite</source>
+        <translation>Lila Drachen</translation>
+    </message>
+    <message>
+        <source>Blue Drop</source>
+        <translation>Blauer Tropfen</translation>
+    </message>
+    <message>
+        <source>Light Blue Cloud</source>
+        <translation>Hellblaue Wolke</translation>
+    </message>
+    <message>
+        <source>Green Leaf</source>
+        <translation>Grünes Blatt</translation>
+    </message>
+    <message>
+        <source>Red Mushroom</source>
+        <translation>Roter Pilz</translation>
+    </message>
+    <message>
+        <source>Green Balloon</source>
+        <translation>Grüner Ballon</translation>
+    </message>
+    <message>
+        <source>Yellow Apple</source>
+        <translation>Gelber Apfel</translation>
+    </message>
+    <message>
+        <source>Orange Boat</source>
+        <translation>Oranges Boot</translation>
+    </message>
+    <message>
+        <source>Turquoise Kite</source>
+        <translation>Türkiser Drachen</translation>
+    </message>
+    <message>
+        <source>Purple Drop</source>
+        <translation>Lila Tropfen</translation>
+    </message>
+    <message>
+        <source>Pink Cloud</source>
+        <translation>Rosa Wolke</translation>
+    </message>
+    <message>
+        <source>Orange Leaf</source>
+        <translation>Oranges Blatt</translation>
+    </message>
+    <message>
+        <source>Brown Mushroom</source>
+        <translation>Brauner Pilz</translation>
     </message>
 </context>
 <context>
@@ -2080,6 +2197,96 @@
     <message>
         <source>Cannot write to standard output: %1</source>
         <translation>Die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n child(ren) added to the class.</source>
+        <translation>
+            <numerusform>%n Kind zur Klasse hinzugefügt.</numerusform>
+            <numerusform>%n Kinder zur Klasse hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped:</source>
+        <translation>
+            <numerusform>%n Zeile übersprungen:</numerusform>
+            <numerusform>%n Zeilen übersprungen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The children are kept on this computer and go to the school&apos;s server once it can be reached: %1</source>
+        <translation>Die Kinder sind auf diesem Computer gespeichert und gehen an den Server der Schule, sobald er erreichbar ist: %1</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::ClassList</name>
+    <message>
+        <source>This is not a text file: a class list is saved as CSV or as text.</source>
+        <translation>Das ist keine Textdatei: Eine Klassenliste wird als CSV oder als Text gespeichert.</translation>
+    </message>
+    <message>
+        <source>Line %1 opens a quotation mark that is never closed.</source>
+        <translation>In Zeile %1 beginnt ein Anführungszeichen, das nie geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>There is no name in it.</source>
+        <translation>Es steht kein Name darin.</translation>
+    </message>
+    <message>
+        <source>Its first line names no column of names: it needs a column headed Name, or First name and Last name.</source>
+        <translation>Die erste Zeile nennt keine Spalte mit Namen: Nötig ist eine Spalte „Name“ oder die Spalten „Vorname“ und „Nachname“.</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::ClassImport</name>
+    <message>
+        <source>no name on this line</source>
+        <translation>kein Name in dieser Zeile</translation>
+    </message>
+    <message>
+        <source>already in the class</source>
+        <translation>schon in der Klasse</translation>
+    </message>
+    <message>
+        <source>already in the class, removed: Bring Back brings them back</source>
+        <translation>schon in der Klasse, aber entfernt: „Zurückholen“ holt das Kind zurück</translation>
+    </message>
+    <message>
+        <source>already higher up in the list</source>
+        <translation>steht schon weiter oben in der Liste</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters: shorten it and add it by hand</source>
+        <translation>länger als %1 Zeichen: bitte kürzen und von Hand hinzufügen</translation>
+    </message>
+    <message>
+        <source>the class list would have more than %1 children</source>
+        <translation>die Klassenliste hätte mehr als %1 Kinder</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <translation>Zeile %1: %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n child(ren) will be added.</source>
+        <translation>
+            <numerusform>%n Kind wird hinzugefügt.</numerusform>
+            <numerusform>%n Kinder werden hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) will be skipped.</source>
+        <translation>
+            <numerusform>%n Zeile wird übersprungen.</numerusform>
+            <numerusform>%n Zeilen werden übersprungen.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

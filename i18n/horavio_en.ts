@@ -83,6 +83,20 @@
             <numerusform>%1: %n pages, seed %2</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n child(ren) added to the class.</source>
+        <translation>
+            <numerusform>%n child added to the class.</numerusform>
+            <numerusform>%n children added to the class.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped:</source>
+        <translation>
+            <numerusform>%n line skipped:</numerusform>
+            <numerusform>%n lines skipped:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmPractice</name>
@@ -129,6 +143,27 @@
         <translation>
             <numerusform>That is not the teacher code. Wait %n second before the next try.</numerusform>
             <numerusform>That is not the teacher code. Wait %n seconds before the next try.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n Child(ren)</source>
+        <translation>
+            <numerusform>Add %n Child</numerusform>
+            <numerusform>Add %n Children</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n child(ren) added.</source>
+        <translation>
+            <numerusform>%n child added.</numerusform>
+            <numerusform>%n children added.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped.</source>
+        <translation>
+            <numerusform>%n line skipped.</numerusform>
+            <numerusform>%n lines skipped.</numerusform>
         </translation>
     </message>
 </context>
@@ -180,6 +215,23 @@
         <translation>
             <numerusform>%n child is on the class list; the first %1 are shown.</numerusform>
             <numerusform>%n children are on the class list; the first %1 are shown.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>teacher::ClassImport</name>
+    <message numerus="yes">
+        <source>%n child(ren) will be added.</source>
+        <translation>
+            <numerusform>%n child will be added.</numerusform>
+            <numerusform>%n children will be added.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) will be skipped.</source>
+        <translation>
+            <numerusform>%n line will be skipped.</numerusform>
+            <numerusform>%n lines will be skipped.</numerusform>
         </translation>
     </message>
 </context>

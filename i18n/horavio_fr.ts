@@ -1833,6 +1833,59 @@
             <numerusform>La liste de la classe compte %n élèves&#xa0;; seuls les %1 premiers sont affichés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importer...</translation>
+    </message>
+    <message>
+        <source>Adds the children of a class list: a CSV file from a spreadsheet, or a text file with one name a line.</source>
+        <translation>Ajoute les élèves d&apos;une liste de classe&#xa0;: un fichier CSV issu d&apos;un tableur, ou un fichier texte avec un nom par ligne.</translation>
+    </message>
+    <message>
+        <source>Import a class list</source>
+        <translation>Importer une liste de classe</translation>
+    </message>
+    <message>
+        <source>Class lists (*.csv *.txt);;All files (*)</source>
+        <translation>Listes de classe (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Before the children are added</source>
+        <translation>Avant d&apos;ajouter les élèves</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>Rien n&apos;a été ajouté.</translation>
+    </message>
+    <message>
+        <source>Nothing was added. %1</source>
+        <translation>Rien n&apos;a été ajouté. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Add %n Child(ren)</source>
+        <translation>
+            <numerusform>Ajouter %n élève</numerusform>
+            <numerusform>Ajouter %n élèves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n child(ren) added.</source>
+        <translation>
+            <numerusform>%n élève ajouté.</numerusform>
+            <numerusform>%n élèves ajoutés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped.</source>
+        <translation>
+            <numerusform>%n ligne ignorée.</numerusform>
+            <numerusform>%n lignes ignorées.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>platform::ChildPicture</name>
@@ -1867,6 +1920,70 @@
     <message>
         <source>House</source>
         <translation>Maison</translation>
+    </message>
+    <message>
+        <source>Red Balloon</source>
+        <translation>Ballon rouge</translation>
+    </message>
+    <message>
+        <source>Green Apple</source>
+        <translation>Pomme verte</translation>
+    </message>
+    <message>
+        <source>Blue Boat</source>
+        <translation>Bateau bleu</translation>
+    </message>
+    <message>
+        <source>Purple Kite</source>
+        <translation>Cerf-volant violet</translation>
+    </message>
+    <message>
+        <source>Blue Drop</source>
+        <translation>Goutte bleue</translation>
+    </message>
+    <message>
+        <source>Light Blue Cloud</source>
+        <translation>Nuage bleu clair</translation>
+    </message>
+    <message>
+        <source>Green Leaf</source>
+        <translation>Feuille verte</translation>
+    </message>
+    <message>
+        <source>Red Mushroom</source>
+        <translation>Champignon rouge</translation>
+    </message>
+    <message>
+        <source>Green Balloon</source>
+        <translation>Ballon vert</translation>
+    </message>
+    <message>
+        <source>Yellow Apple</source>
+        <translation>Pomme jaune</translation>
+    </message>
+    <message>
+        <source>Orange Boat</source>
+        <translation>Bateau orange</translation>
+    </message>
+    <message>
+        <source>Turquoise Kite</source>
+        <translation>Cerf-volant turquoise</translation>
+    </message>
+    <message>
+        <source>Purple Drop</source>
+        <translation>Goutte violette</translation>
+    </message>
+    <message>
+        <source>Pink Cloud</source>
+        <translation>Nuage rose</translation>
+    </message>
+    <message>
+        <source>Orange Leaf</source>
+        <translation>Feuille orange</translation>
+    </message>
+    <message>
+        <source>Brown Mushroom</source>
+        <translation>Champignon marron</translation>
     </message>
 </context>
 <context>
@@ -2080,6 +2197,96 @@
     <message>
         <source>Cannot write to standard output: %1</source>
         <translation>Impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>Rien n&apos;a été ajouté.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n child(ren) added to the class.</source>
+        <translation>
+            <numerusform>%n élève ajouté à la classe.</numerusform>
+            <numerusform>%n élèves ajoutés à la classe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) skipped:</source>
+        <translation>
+            <numerusform>%n ligne ignorée&#xa0;:</numerusform>
+            <numerusform>%n lignes ignorées&#xa0;:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The children are kept on this computer and go to the school&apos;s server once it can be reached: %1</source>
+        <translation>Les élèves sont enregistrés sur cet ordinateur et partiront vers le serveur de l&apos;école dès qu&apos;il sera joignable&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::ClassList</name>
+    <message>
+        <source>This is not a text file: a class list is saved as CSV or as text.</source>
+        <translation>Ce n&apos;est pas un fichier texte&#xa0;: une liste de classe s&apos;enregistre en CSV ou en texte.</translation>
+    </message>
+    <message>
+        <source>Line %1 opens a quotation mark that is never closed.</source>
+        <translation>La ligne %1 ouvre des guillemets qui ne sont jamais fermés.</translation>
+    </message>
+    <message>
+        <source>There is no name in it.</source>
+        <translation>Il n&apos;y a aucun nom dedans.</translation>
+    </message>
+    <message>
+        <source>Its first line names no column of names: it needs a column headed Name, or First name and Last name.</source>
+        <translation>Sa première ligne ne nomme aucune colonne de noms&#xa0;: il faut une colonne «&#xa0;Nom&#xa0;», ou les colonnes «&#xa0;Prénom&#xa0;» et «&#xa0;Nom&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::ClassImport</name>
+    <message>
+        <source>no name on this line</source>
+        <translation>aucun nom sur cette ligne</translation>
+    </message>
+    <message>
+        <source>already in the class</source>
+        <translation>déjà dans la classe</translation>
+    </message>
+    <message>
+        <source>already in the class, removed: Bring Back brings them back</source>
+        <translation>déjà dans la classe, mais retiré de la liste&#xa0;: «&#xa0;Rétablir&#xa0;» le fait revenir</translation>
+    </message>
+    <message>
+        <source>already higher up in the list</source>
+        <translation>figure déjà plus haut dans la liste</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters: shorten it and add it by hand</source>
+        <translation>plus de %1 caractères&#xa0;: raccourcissez-le et ajoutez-le à la main</translation>
+    </message>
+    <message>
+        <source>the class list would have more than %1 children</source>
+        <translation>la liste de classe compterait plus de %1 élèves</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2: %3</source>
+        <translation>ligne %1&#xa0;: %2&#xa0;: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n child(ren) will be added.</source>
+        <translation>
+            <numerusform>%n élève sera ajouté.</numerusform>
+            <numerusform>%n élèves seront ajoutés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) will be skipped.</source>
+        <translation>
+            <numerusform>%n ligne sera ignorée.</numerusform>
+            <numerusform>%n lignes seront ignorées.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -268,6 +268,15 @@ QString FileChannel::readLine() {
     return line;
 }
 
+QByteArray FileChannel::readRest() {
+    if (!opened || mode != Mode::Input)
+        fail(QCoreApplication::translate("platform", "the file is not open for reading."));
+    if (cut) failTooLarge();
+    const QByteArray rest = data.mid(pos);
+    pos = data.size();
+    return rest;
+}
+
 void FileChannel::writeLine(const QString& text) {
     if (!opened || out < 0)
         fail(QCoreApplication::translate("platform", "the file is not open for writing."));

@@ -49,6 +49,8 @@ class FileChannel {
     // Line rule: up to CR or CRLF, which is dropped; a lone LF stays in the line. Reading past
     // the end throws.
     QString readLine();
+    // The bytes not read yet, as they are, for a reader with rules of its own (a class list).
+    QByteArray readRest();
     // Writes the text followed by CR LF.
     void writeLine(const QString& text);
 

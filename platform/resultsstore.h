@@ -96,7 +96,8 @@ struct ServerState {
 
 class ResultsStore {
   public:
-    static constexpr int kPictures = 8;
+    // The first eight are those of the earliest classes: a child keeps the picture they had.
+    static constexpr int kPictures = 24;
     // The most children a class list shows, in Practice and in the teacher's view: a school may
     // keep several classes in one record, but a list longer than this is no class. The rest are
     // counted and said, not shown.

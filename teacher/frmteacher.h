@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/resultsstore.h"
+#include "teacher/classlist.h"
 
 #include <QWidget>
 #include <functional>
@@ -13,6 +14,7 @@
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -38,6 +40,8 @@ class frmTeacher : public QWidget {
 
     // Where the export goes; a file dialog unless a test answers. Empty: not exported.
     std::function<QString(QWidget* parent)> chooseExportPath;
+    // The class list to import; a file dialog unless a test answers. Empty: none.
+    std::function<QString(QWidget* parent)> chooseImportPath;
 
     // The code page.
     QStackedWidget* pages;
@@ -55,7 +59,12 @@ class frmTeacher : public QWidget {
     QListWidget* lstChildren;
     QLineEdit* txtName;
     QComboBox* cboPicture;
-    QPushButton *cmdAdd, *cmdRename, *cmdRemove, *cmdRestore;
+    QPushButton *cmdAdd, *cmdRename, *cmdRemove, *cmdRestore, *cmdImport;
+    // The preview of an import or of a pasted column of names, before anything is added.
+    QGroupBox* grpImport;
+    QLabel* lblImport;
+    QListWidget* lstImport;
+    QPushButton *cmdImportAdd, *cmdImportCancel;
     QCheckBox* chkLock;
     QComboBox *cboLockKind, *cboLockLevel;
     QLineEdit *txtNewCode, *txtNewCodeAgain;
@@ -80,6 +89,9 @@ class frmTeacher : public QWidget {
     void pollServer();
     static constexpr int kPollMilliseconds = 2000;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     QWidget* makeCodePage();
     QWidget* makeClassTab();
@@ -98,6 +110,12 @@ class frmTeacher : public QWidget {
     void fillChildren();
     void fillServer();
     void addChild();
+    void nextPicture();
+    QGroupBox* makeImportBox(QWidget* page);
+    void importFile();
+    void previewImport(const teacher::ClassList& list);
+    void addImported();
+    void endImport();
     void renameChild();
     void removeOrRestore(bool remove);
     void lockChanged();
@@ -112,6 +130,7 @@ class frmTeacher : public QWidget {
 
     teacher::CodeTries& tries;
     std::vector<platform::ChildEntry> children;
+    std::optional<teacher::ClassList> importing; // judged again against the class when added
     QTimer *poll, *waiting;
     quint64 seenChanges = 0;
     std::optional<platform::ServerState> shownState; // as the labels show it

@@ -186,6 +186,7 @@ void frmTeacher::opened() {
     teacher::widgets::holdWhenFixed(cboLockLevel, settingkeys::kPracticeLevel);
     fillServer();
     refresh();
+    nextPicture();
     resultsStore().syncSoon();
     poll->start();
 }

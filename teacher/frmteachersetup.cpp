@@ -8,6 +8,7 @@
 #include "teacher/classrecord.h"
 #include "teacher/codekeeper.h"
 #include "teacher/frmteacher.h"
+#include "teacher/picturechooser.h"
 #include "teacher/progress.h"
 #include "teacher/serveraddress.h"
 #include "teacher/teachercode.h"
@@ -23,7 +24,6 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 
 using platform::ChildEntry;
 using platform::resultsStore;
@@ -36,7 +36,9 @@ using teacher::widgets::holdWhenFixed;
 
 QWidget* frmTeacher::makeChildrenTab() {
     auto* page = new QWidget(this);
-    auto* layout = new QHBoxLayout(page);
+    auto* whole = new QVBoxLayout(page);
+    auto* layout = new QHBoxLayout;
+    whole->addLayout(layout, 1);
     lstChildren = new QListWidget(page);
     lstChildren->setObjectName(QStringLiteral("lstChildren"));
     lstChildren->setIconSize(QSize(32, 32));
@@ -46,6 +48,9 @@ QWidget* frmTeacher::makeChildrenTab() {
     txtName = new QLineEdit(page);
     txtName->setObjectName(QStringLiteral("txtName"));
     txtName->setMaxLength(teacher::kNameLength);
+    // A column of names pasted here is a class list: it would not fit in the box.
+    txtName->installEventFilter(this);
+    txtName->setContextMenuPolicy(Qt::CustomContextMenu);
     form->addRow(tr("Name:"), txtName);
     cboPicture = new QComboBox(page);
     cboPicture->setObjectName(QStringLiteral("cboPicture"));
@@ -58,7 +63,10 @@ QWidget* frmTeacher::makeChildrenTab() {
     cmdRename = button(page, "cmdRename", tr("Rename"));
     cmdRemove = button(page, "cmdRemove", tr("Remove"));
     cmdRestore = button(page, "cmdRestore", tr("Bring Back"));
-    for (QPushButton* b : {cmdAdd, cmdRename, cmdRemove, cmdRestore})
+    cmdImport = button(page, "cmdImport", tr("Import..."));
+    cmdImport->setToolTip(tr("Adds the children of a class list: a CSV file from a spreadsheet, "
+                             "or a text file with one name a line."));
+    for (QPushButton* b : {cmdAdd, cmdRename, cmdRemove, cmdRestore, cmdImport})
         side->addWidget(b);
     auto* note = new QLabel(tr("A child who is removed keeps their results and can be brought "
                                "back."),
@@ -67,7 +75,9 @@ QWidget* frmTeacher::makeChildrenTab() {
     side->addWidget(note);
     side->addStretch();
     layout->addLayout(side, 1);
+    whole->addWidget(makeImportBox(page));
     connect(cmdAdd, &QPushButton::clicked, this, &frmTeacher::addChild);
+    connect(cmdImport, &QPushButton::clicked, this, &frmTeacher::importFile);
     connect(cmdRename, &QPushButton::clicked, this, &frmTeacher::renameChild);
     connect(cmdRemove, &QPushButton::clicked, this, [this] { removeOrRestore(true); });
     connect(cmdRestore, &QPushButton::clicked, this, [this] { removeOrRestore(false); });
@@ -196,6 +206,11 @@ QString frmTeacher::selectedChild() const {
 }
 
 void frmTeacher::addChild() {
+    if (txtName->text().contains(QLatin1Char('\n')) ||
+        txtName->text().contains(QLatin1Char('\r'))) {
+        previewImport(teacher::ClassList::ofText(txtName->text(), teacher::ClassList::From::Paste));
+        return;
+    }
     const QString name = teacher::boundedName(txtName->text()).simplified();
     if (name.isEmpty()) {
         say(tr("Type the child's name first."));
@@ -207,15 +222,16 @@ void frmTeacher::addChild() {
     for (int i = 0; i < lstChildren->count(); ++i)
         if (lstChildren->item(i)->data(Qt::UserRole).toString() == id)
             lstChildren->setCurrentRow(i);
-    // The next name typed replaces this one, for a teacher adding the class one after another,
-    // and the next child gets a picture fewest have: children who cannot read yet find their
-    // button by it.
+    // The next name typed replaces this one, for a teacher adding the class one after another.
     txtName->selectAll();
     txtName->setFocus();
-    std::array<int, platform::ResultsStore::kPictures> used{};
-    for (const ChildEntry& c : children)
-        if (!c.removed && c.picture >= 0 && c.picture < int(used.size())) ++used[c.picture];
-    cboPicture->setCurrentIndex(int(std::min_element(used.begin(), used.end()) - used.begin()));
+    nextPicture();
+}
+
+// The next child gets a picture fewest have: children who cannot read yet find their button by
+// it.
+void frmTeacher::nextPicture() {
+    cboPicture->setCurrentIndex(teacher::PictureChooser(children).peek());
 }
 
 void frmTeacher::renameChild() {

@@ -285,10 +285,12 @@ StoreStatus SqlStore::children(std::vector<ChildEntry>& out) {
 
 StoreStatus SqlStore::addChild(const QString& name, int picture, QString* id) {
     const QString uid = newId();
-    StoreStatus s =
-        run(QStringLiteral("INSERT INTO children (uid, name, picture, added) "
-                           "VALUES (?, ?, ?, ?)"),
-            {uid, boundedName(name), picture, isoText(QDateTime::currentDateTimeUtc())});
+    QDateTime added = QDateTime::currentDateTimeUtc();
+    if (lastAdded.isValid() && added <= lastAdded) added = lastAdded.addMSecs(1);
+    StoreStatus s = run(QStringLiteral("INSERT INTO children (uid, name, picture, added) "
+                                       "VALUES (?, ?, ?, ?)"),
+                        {uid, boundedName(name), picture, isoText(added)});
+    if (s.ok()) lastAdded = added;
     if (s.ok() && id) *id = uid;
     return s;
 }

@@ -137,6 +137,9 @@ class SqlStore : public platform::ResultsStore {
     platform::StoreStatus state;
     QString statement;        // the last one run, for what a refusal names
     mutable QString lastCode; // the last failure's SQLSTATE or SQLite code
+    // The class list keeps the order children were added in, a whole class list imported within
+    // one millisecond too.
+    QDateTime lastAdded;
 };
 
 } // namespace teacher

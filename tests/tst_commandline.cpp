@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 class tst_commandline : public QObject {
@@ -11,6 +12,8 @@ class tst_commandline : public QObject {
     void worksheetJob();
     void program_data();
     void program();
+    void importClass_data();
+    void importClass();
 };
 
 void tst_commandline::answers_data() {
@@ -44,6 +47,17 @@ void tst_commandline::answers_data() {
     QTest::newRow("-- ends the options: a Qt option after it is an argument")
         << QStringList{"horavio", "-reverse", "--", "-platform", "xcb"} << 2
         << "horavio: unexpected argument '-platform'";
+    QTest::newRow("--import-class without its file")
+        << QStringList{"horavio", "--import-class"} << 2
+        << "horavio: option '--import-class' needs a file";
+    QTest::newRow("--import-class twice")
+        << QStringList{"horavio", "--import-class", "a.csv", "--import-class", "b.csv"} << 2
+        << "horavio: option '--import-class' given twice";
+    QTest::newRow("--import-class with a worksheet")
+        << QStringList{"horavio", "--import-class", "a.csv", "--worksheet", "read", "-o", "a.pdf"}
+        << 2 << "horavio: --import-class and --worksheet are two runs";
+    QTest::newRow("--import-class with Qt's options: imports")
+        << QStringList{"horavio", "-platform", "offscreen", "--import-class", "a.csv"} << -1 << "";
 }
 
 void tst_commandline::answers() {
@@ -137,6 +151,72 @@ void tst_commandline::program() {
     QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), qPrintable(printed));
     QVERIFY2(err.isEmpty() ? complained.isEmpty() : complained.startsWith(err),
              qPrintable(complained));
+}
+
+void tst_commandline::importClass_data() {
+    QTest::addColumn<QStringList>("files"); // imported one after the other into one class
+    QTest::addColumn<int>("status");        // of the last
+    QTest::addColumn<QString>("out");       // all the last printed
+    QTest::addColumn<QString>("err");       // the start of what the last complained
+    const QString data = QStringLiteral(HORAVIO_SOURCE_DIR "/tests/data/");
+    const QString semicolons = data + "classlist_semicolon_bom.csv";
+    QTest::newRow("semicolons with a BOM and a blank row")
+        << QStringList{semicolons} << 0
+        << "3 children added to the class.\n1 line skipped:\n  line 3: no name on this line\n"
+        << "";
+    QTest::newRow("the same list again: nobody added twice")
+        << QStringList{semicolons, semicolons} << 0
+        << "0 children added to the class.\n4 lines skipped:\n"
+           "  line 2: Amelia Schmidt: already in the class\n  line 3: no name on this line\n"
+           "  line 4: Jörg Müller: already in the class\n"
+           "  line 5: Zoë Lefèvre: already in the class\n"
+        << "";
+    QTest::newRow("a missing file: status 2, nothing added")
+        << QStringList{data + "no-such-list.csv"} << 2 << ""
+        << "horavio: no-such-list.csv: the file was not found.";
+    QTest::newRow("no column of names: status 2, nothing added")
+        << QStringList{data + "classlist_no_name.csv"} << 2 << ""
+        << "horavio: " + data + "classlist_no_name.csv: Its first line names no column of names";
+    QTest::newRow("a file refused adds nothing: the next adds all")
+        << QStringList{data + "classlist_no_name.csv", data + "classlist_latin1.csv"} << 0
+        << "3 children added to the class.\n"
+        << "";
+    QTest::newRow("a folder: status 2") << QStringList{data.chopped(1)} << 2 << ""
+                                        << "horavio: data: this is a folder, not a file.";
+}
+
+// The built program, with no display, as a school's script runs it: each run against the same
+// results file, in a home of its own.
+void tst_commandline::importClass() {
+    QFETCH(QStringList, files);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
+        env.remove(QString::fromLatin1(name));
+    env.insert("XDG_DATA_HOME", home.path() + "/data");
+    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    env.insert("LANG", "C.UTF-8");
+    env.insert("LC_ALL", "C.UTF-8");
+    QString printed, complained;
+    int last = -1;
+    for (const QString& file : files) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(HORAVIO_PROGRAM), {"--import-class", file});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        last = process.exitCode();
+        printed = QString::fromUtf8(process.readAllStandardOutput());
+        complained = QString::fromUtf8(process.readAllStandardError());
+    }
+    QVERIFY2(last == status, qPrintable(complained));
+    QCOMPARE(printed, out);
+    QVERIFY2(err.isEmpty() ? complained.isEmpty() : complained.startsWith(err),
+             qPrintable(complained));
+    if (status == 2) QVERIFY2(complained.endsWith("Nothing was added.\n"), qPrintable(complained));
 }
 
 QTEST_GUILESS_MAIN(tst_commandline)

@@ -19,8 +19,10 @@
 #include "tests/pgcluster.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,6 +69,12 @@ class tst_frmteacher : public QObject {
     void fieldsFixedBySchoolsIT();
     void wholeClassFromTheSchoolsServer();
     void typedNamesBounded();
+    void openedOfferingAPictureNoOneHas();
+    void importPreviewedBeforeAdded_data();
+    void importPreviewedBeforeAdded();
+    void importCancelledAddsNothing();
+    void pastedColumnAddsOneChildALine_data();
+    void pastedColumnAddsOneChildALine();
     void longNameReadBounded();
     void classTooBigIsNamed_data();
     void classTooBigIsNamed();
@@ -824,6 +832,131 @@ void tst_frmteacher::typedNamesBounded() {
     window->txtName->setText(QStringLiteral("\tNoah\u0085Lee "));
     window->cmdRename->click();
     QCOMPARE(world->results.kids.back().name, QStringLiteral("Noah Lee"));
+}
+
+// The first child added after the view opens gets a picture no one has, as the next ones do.
+void tst_frmteacher::openedOfferingAPictureNoOneHas() {
+    QVERIFY(store->addChild("Leo", 0, nullptr).ok()); // Mia has 2
+    QVERIFY(store->addChild("Ava", 1, nullptr).ok());
+    keepCode("4721");
+    open();
+    enter("4721");
+    QCOMPARE(window->cboPicture->currentIndex(), 3);
+    QCOMPARE(window->cboPicture->count(), platform::ResultsStore::kPictures);
+}
+
+void tst_frmteacher::importPreviewedBeforeAdded_data() {
+    QTest::addColumn<QString>("file");        // in tests/data
+    QTest::addColumn<QStringList>("preview"); // the names to add, then the lines skipped
+    QTest::addColumn<QString>("said");        // after Add
+    QTest::newRow("semicolons, a BOM and a blank row")
+        << "classlist_semicolon_bom.csv"
+        << QStringList{"Amelia Schmidt", "Jörg Müller", "Zoë Lefèvre",
+                       "line 3: no name on this line"}
+        << "3 children added. 1 line skipped.";
+    QTest::newRow("Latin-1, Prénom and Nom")
+        << "classlist_latin1.csv" << QStringList{"Zoë Brontë", "Chloé Œuvray", "Jörg Müller"}
+        << "3 children added.";
+}
+
+// Import... shows who will be added, with their pictures, and what is skipped and why; nothing
+// is added until the teacher says so, and then each new child has a picture no one else has.
+void tst_frmteacher::importPreviewedBeforeAdded() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, preview);
+    QFETCH(QString, said);
+    keepCode("4721");
+    open();
+    window->show();
+    enter("4721");
+    window->tabs->setCurrentIndex(2);
+    const QString path = QStringLiteral(HORAVIO_SOURCE_DIR "/tests/data/") + file;
+    window->chooseImportPath = [path](QWidget*) { return path; };
+    QVERIFY(!window->grpImport->isVisible());
+    window->cmdImport->click();
+    QVERIFY(window->grpImport->isVisible());
+    QStringList shown;
+    for (int i = 0; i < window->lstImport->count(); ++i)
+        shown << window->lstImport->item(i)->text();
+    QCOMPARE(shown, preview);
+    std::vector<platform::ChildEntry> children;
+    QVERIFY(store->children(children).ok());
+    QCOMPARE(children.size(), std::size_t(1)); // Mia only, until Add
+    QCOMPARE(window->cmdImportAdd->text(), "Add 3 Children");
+    window->cmdImportAdd->click();
+    QVERIFY(!window->grpImport->isVisible());
+    QCOMPARE(window->lblStatus->text(), said);
+    QVERIFY(store->children(children).ok());
+    QCOMPARE(children.size(), std::size_t(4));
+    QSet<int> pictures;
+    for (const platform::ChildEntry& c : children)
+        pictures.insert(c.picture);
+    QCOMPARE(pictures.size(), 4);
+    QCOMPARE(window->lstChildren->count(), 4);
+    QCOMPARE(window->lstChildren->item(1)->text(), preview[0]);
+    // The next child typed in gets a picture no one has either.
+    QVERIFY(!pictures.contains(window->cboPicture->currentIndex()));
+}
+
+// Cancel, a file that cannot be read, and a dialog closed without a file: nothing is added.
+void tst_frmteacher::importCancelledAddsNothing() {
+    keepCode("4721");
+    open();
+    window->show();
+    enter("4721");
+    QString path = QStringLiteral(HORAVIO_SOURCE_DIR "/tests/data/classlist_latin1.csv");
+    window->chooseImportPath = [&path](QWidget*) { return path; };
+    window->cmdImport->click();
+    window->cmdImportCancel->click();
+    QVERIFY(!window->grpImport->isVisible());
+    QCOMPARE(window->lblStatus->text(), "Nothing was added.");
+    path = QStringLiteral(HORAVIO_SOURCE_DIR "/tests/data/classlist_no_name.csv");
+    window->cmdImport->click();
+    QVERIFY2(window->lblStatus->text().startsWith("Nothing was added. " + path),
+             qPrintable(window->lblStatus->text()));
+    QVERIFY(!window->cmdImportAdd->isEnabled());
+    QCOMPARE(window->lstImport->count(), 0);
+    path.clear();
+    window->cmdImport->click();
+    std::vector<platform::ChildEntry> children;
+    QVERIFY(store->children(children).ok());
+    QCOMPARE(children.size(), std::size_t(1));
+}
+
+void tst_frmteacher::pastedColumnAddsOneChildALine_data() {
+    QTest::addColumn<bool>("keys"); // pasted with the keyboard; otherwise put in the box and Add
+    QTest::newRow("Ctrl+V in the name box") << true;
+    QTest::newRow("a column already in the box, then Add") << false;
+}
+
+// A column of names copied from a spreadsheet is a class list: previewed, then one child a line,
+// never one child with every name run together.
+void tst_frmteacher::pastedColumnAddsOneChildALine() {
+    QFETCH(bool, keys);
+    keepCode("4721");
+    open();
+    window->show();
+    enter("4721");
+    window->tabs->setCurrentIndex(2);
+    const QString column = QStringLiteral("Amelia\r\nBen\r\nmia\r\nChloe\r\n");
+    if (keys) {
+        QGuiApplication::clipboard()->setText(column);
+        window->txtName->setFocus();
+        QTest::keySequence(window->txtName, QKeySequence::Paste);
+        QCOMPARE(window->txtName->text(), QString());
+    } else {
+        window->txtName->setText(column);
+        window->cmdAdd->click();
+    }
+    QVERIFY(window->grpImport->isVisible());
+    QCOMPARE(window->lstImport->count(), 4);
+    QCOMPARE(window->lstImport->item(3)->text(), "line 3: mia: already in the class");
+    window->cmdImportAdd->click();
+    QStringList names;
+    for (int i = 0; i < window->lstChildren->count(); ++i)
+        names << window->lstChildren->item(i)->text();
+    QCOMPARE(names, (QStringList{"Mia", "Amelia", "Ben", "Chloe"}));
+    QCOMPARE(window->lblStatus->text(), "3 children added. 1 line skipped.");
 }
 
 // A name kept longer before names were bounded (a megabyte fetched from a server) is shown

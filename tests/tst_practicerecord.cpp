@@ -121,6 +121,8 @@ class tst_practicerecord : public QObject {
     void changingWhoIsPractising();
     void killedMidRound();
     void picturesTellChildrenApart();
+    void firstPicturesKeptAsTheyWere_data();
+    void firstPicturesKeptAsTheyWere();
     void everyMistakeNamedForTheTeacher();
 
   private:
@@ -612,6 +614,46 @@ void tst_practicerecord::picturesTellChildrenApart() {
             QVERIFY(other != image);
         drawn.push_back(image);
     }
+}
+
+void tst_practicerecord::firstPicturesKeptAsTheyWere_data() {
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour"); // the colour most of it is drawn in
+    QTest::newRow("0, the sun") << 0 << "Sun" << QColor(0xF5, 0xB0, 0x00);
+    QTest::newRow("1, the star") << 1 << "Star" << QColor(0xE8, 0x6A, 0x10);
+    QTest::newRow("2, the heart") << 2 << "Heart" << QColor(0xD0, 0x20, 0x30);
+    QTest::newRow("3, the tree") << 3 << "Tree" << QColor(0x1E, 0x8C, 0x3A);
+    QTest::newRow("4, the fish") << 4 << "Fish" << QColor(0x1F, 0x6F, 0xD0);
+    QTest::newRow("5, the flower") << 5 << "Flower" << QColor(0xC0, 0x30, 0xB0);
+    QTest::newRow("6, the moon") << 6 << "Moon" << QColor(0x3A, 0x3A, 0x9A);
+    QTest::newRow("7, the house") << 7 << "House" << QColor(0x8C, 0x5A, 0x2B);
+}
+
+// A child keeps the picture they were given before there were more: the first eight are still
+// the same shapes in the same colours, under the same numbers; the others have names of their own.
+void tst_practicerecord::firstPicturesKeptAsTheyWere() {
+    QFETCH(int, picture);
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    QCOMPARE(platform::childPictureName(picture), name);
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    platform::paintChildPicture(painter, QRectF(0, 0, 64, 64), picture);
+    painter.end();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) ++counts[image.pixel(x, y)];
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](auto& a, auto& b) { return a.second < b.second; });
+    QCOMPARE(QColor(most->first), colour);
+    QStringList names;
+    for (int p = 0; p < platform::ResultsStore::kPictures; ++p)
+        names << platform::childPictureName(p);
+    names.removeDuplicates();
+    QCOMPARE(names.size(), platform::ResultsStore::kPictures);
 }
 
 int main(int argc, char** argv) {

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(number_from_text number_to_text field_reader cnumbers agree geometry practice settings)
+[ ${#targets[@]} -gt 0 ] || targets=(number_from_text number_to_text field_reader cnumbers agree geometry practice settings classlist)
 
 cmake -S . -B build-fuzz -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHORAVIO_FUZZ=ON -DHORAVIO_TESTS=OFF \
