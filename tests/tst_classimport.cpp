@@ -219,7 +219,7 @@ void tst_classimport::unreadable_data() {
     QTest::newRow("broken: a quote never closed")
         << QByteArray("Name\nAmelia\n\"Ben\nChloe\n") << "Line 3";
     QTest::newRow("binary: a picture")
-        << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24) << "not a text file";
+        << QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000010") << "not a text file";
     QTest::newRow("several columns and none of names")
         << fixture("classlist_no_name.csv") << "no column of names";
 }
