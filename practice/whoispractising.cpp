@@ -139,8 +139,11 @@ int WhoIsPractising::placeGrid(int width, bool guestAmong) {
     const double cellWidth = std::min(kMostWidth, areaWidth / columns);
     double cellHeight = std::clamp(areaHeight / rows, kLeastHeight, kMostHeight);
     QFont font = this->font();
-    font.setPixelSize(std::max(1, std::min(QFontInfo(font).pixelSize(),
-                                           int(std::lround(cellHeight * scale * kNameShare)))));
+    // The window's fonts are given in pixels: asking the font database would load the face at a
+    // size no button may use.
+    const int full = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    font.setPixelSize(
+        std::max(1, std::min(full, int(std::lround(cellHeight * scale * kNameShare)))));
     // A row as tall as its longest name needs, so that no name is ever cut.
     const int buttonWidth = int((cellWidth - kGap) * scale);
     std::vector<double> needed(rows, 0.0);
