@@ -64,6 +64,7 @@ void WhoIsPractising::ask(const std::vector<platform::ChildEntry>& children,
     for (ChildButton* b : choices)
         delete b;
     choices.clear();
+    placed = {};
 
     const int onList = int(children.size());
     std::vector<platform::ChildEntry> everyone(
@@ -98,12 +99,17 @@ void WhoIsPractising::ask(const std::vector<platform::ChildEntry>& children,
 
 void WhoIsPractising::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    placeButtons(); // the twips layout has set the new mapping by now
+    // The twips layout has set the new mapping by now. A window is resized to the size it had
+    // more than once on its way to the screen: the same buttons at the same size and font stand
+    // where they were.
+    if (event->size() == placed.size && font() == placed.font) return;
+    placeButtons();
 }
 
 // All in one grid when they fit, the guest last among them; otherwise the children scroll and
 // the guest waits below them, where a child finds them without scrolling.
 void WhoIsPractising::placeButtons() {
+    placed = {size(), font()};
     if (choices.empty()) return;
     const TwipsMapping& map = TwipsLayout::of(this)->mapping();
     const QRect area = map.toPixelRect(kButtonArea.left(), kButtonArea.top(), kButtonArea.width(),
