@@ -2,8 +2,7 @@
 // in use, SQLite's own memory and the window's objects, counted after a warm-up and again after
 // every answer of the run. What grows with each answer shows as bytes per answer; a run four
 // times as long that costs no more in all has levelled off.
-#include "platform/settings.h"
-#include "platform/speech.h"
+#include "benchseams.h"
 #include "practice/childbutton.h"
 #include "practice/diagnosis.h"
 #include "practice/frmpractice.h"
@@ -14,36 +13,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <malloc.h>
-#include <map>
 #include <sqlite3.h>
 
 namespace {
-
-// Choices kept in memory, so that the user's own file is never touched.
-class MemorySettings : public platform::Settings {
-  public:
-    std::map<QString, QString> values;
-    bool flag(const QString& key, bool otherwise) override {
-        return values.count(key) ? values[key] == QLatin1String("1") : otherwise;
-    }
-    void setFlag(const QString& key, bool on) override { values[key] = on ? "1" : "0"; }
-    int number(const QString& key, int otherwise) override {
-        return values.count(key) ? values[key].toInt() : otherwise;
-    }
-    void setNumber(const QString& key, int value) override { values[key] = QString::number(value); }
-    QString text(const QString& key, const QString& otherwise) override {
-        return values.count(key) ? values[key] : otherwise;
-    }
-    void setText(const QString& key, const QString& value) override { values[key] = value; }
-};
-
-// No speech engine is started: Practice's speech is not what is measured.
-class QuietSpeech : public platform::Speech {
-  public:
-    bool available(const QString&) override { return false; }
-    QString unavailableReason(const QString&) override { return QStringLiteral("none"); }
-    void say(const QString&, const QString&) override {}
-};
 
 struct Footprint {
     double heap = 0;   // bytes the C library has handed out and not had back

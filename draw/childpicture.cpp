@@ -68,12 +68,21 @@ void flower(QPainter& p) {
     p.drawEllipse(QPointF(0, 0), 30, 30);
 }
 
+// The crescent is a circle less another; working that out costs more than drawing it, so it is
+// worked out once, in the picture's own units.
+const QPainterPath& crescent() {
+    static const QPainterPath shape = [] {
+        QPainterPath full, bite;
+        full.addEllipse(QPointF(0, 0), 80, 80);
+        bite.addEllipse(QPointF(40, -25), 70, 70);
+        return full.subtracted(bite);
+    }();
+    return shape;
+}
+
 void moon(QPainter& p) {
-    QPainterPath full, bite;
-    full.addEllipse(QPointF(0, 0), 80, 80);
-    bite.addEllipse(QPointF(40, -25), 70, 70);
     p.setBrush(QColor(0x3A, 0x3A, 0x9A));
-    p.drawPath(full.subtracted(bite));
+    p.drawPath(crescent());
 }
 
 void house(QPainter& p) {

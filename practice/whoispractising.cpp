@@ -64,6 +64,7 @@ void WhoIsPractising::ask(const std::vector<platform::ChildEntry>& children,
     for (ChildButton* b : choices)
         delete b;
     choices.clear();
+    placed = {};
 
     const int onList = int(children.size());
     std::vector<platform::ChildEntry> everyone(
@@ -98,12 +99,17 @@ void WhoIsPractising::ask(const std::vector<platform::ChildEntry>& children,
 
 void WhoIsPractising::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    placeButtons(); // the twips layout has set the new mapping by now
+    // The twips layout has set the new mapping by now. A window is resized to the size it had
+    // more than once on its way to the screen: the same buttons at the same size and font stand
+    // where they were.
+    if (event->size() == placed.size && font() == placed.font) return;
+    placeButtons();
 }
 
 // All in one grid when they fit, the guest last among them; otherwise the children scroll and
 // the guest waits below them, where a child finds them without scrolling.
 void WhoIsPractising::placeButtons() {
+    placed = {size(), font()};
     if (choices.empty()) return;
     const TwipsMapping& map = TwipsLayout::of(this)->mapping();
     const QRect area = map.toPixelRect(kButtonArea.left(), kButtonArea.top(), kButtonArea.width(),
@@ -139,8 +145,11 @@ int WhoIsPractising::placeGrid(int width, bool guestAmong) {
     const double cellWidth = std::min(kMostWidth, areaWidth / columns);
     double cellHeight = std::clamp(areaHeight / rows, kLeastHeight, kMostHeight);
     QFont font = this->font();
-    font.setPixelSize(std::max(1, std::min(QFontInfo(font).pixelSize(),
-                                           int(std::lround(cellHeight * scale * kNameShare)))));
+    // The window's fonts are given in pixels: asking the font database would load the face at a
+    // size no button may use.
+    const int full = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    font.setPixelSize(
+        std::max(1, std::min(full, int(std::lround(cellHeight * scale * kNameShare)))));
     // A row as tall as its longest name needs, so that no name is ever cut.
     const int buttonWidth = int((cellWidth - kGap) * scale);
     std::vector<double> needed(rows, 0.0);

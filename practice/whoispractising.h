@@ -48,4 +48,8 @@ class WhoIsPractising : public QWidget {
     QScrollArea* names;
     QWidget* grid;
     std::vector<ChildButton*> choices;
+    struct Placed {
+        QSize size;
+        QFont font;
+    } placed; // what the buttons were last placed for
 };

@@ -53,10 +53,36 @@ Verdict ResultsFile::examine(const QString& path, int busyMilliseconds) {
     withConnection(
         path, QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyMilliseconds),
         [&](QSqlDatabase& db) {
-            verdict =
-                db.open() ? examineOpen(db, link) : Verdict{Kind::Unusable, 0, db.lastError()};
+            if (!db.open())
+                verdict = Verdict{Kind::Unusable, 0, db.lastError()};
+            else if (!leftAsItIs(db, path))
+                verdict = examineOpen(db, link);
+            else
+                verdict = {Kind::Ours, currentSchemaVersion()};
         });
     return verdict;
+}
+
+// A results file of this layout, in WAL mode and closed cleanly, is not written by opening it;
+// SQLite checks every page it reads against the header (a file cut short is malformed at once),
+// and a statement that meets a damaged page fails whole, leaving the file as it was. Only such a
+// file goes without being read page by page: any other is written at once (its journal
+// switched, its layout brought up to date), or is not Horavio's, or was left by a program that
+// ended without closing it.
+bool ResultsFile::leftAsItIs(QSqlDatabase& db, const QString& path) {
+    // A log beside it: the last program to use it ended without closing it, or is still on.
+    if (QFileInfo(path + QStringLiteral("-wal")).size() > 0) return false;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode")) || !q.next() ||
+        q.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+        return false;
+    // The header and the schema only; an error is for the whole examination to name.
+    if (!q.exec(QStringLiteral("SELECT (SELECT application_id FROM pragma_application_id), "
+                               "(SELECT max(version) FROM schema_version)")) ||
+        !q.next())
+        return false;
+    return q.value(0).toInt() == kApplicationId && q.value(1).toInt() == currentSchemaVersion();
 }
 
 Verdict ResultsFile::examineOpen(QSqlDatabase& db, bool throughLink) {

@@ -2,7 +2,8 @@
 // connection that cannot write. A results file carries Horavio's mark in its header (SQLite's
 // application_id); one made before the mark must have exactly the tables and columns of the
 // layout it says it has. A new one is made only where nothing is: no file, or an empty one in its
-// own place, never at the end of a link.
+// own place, never at the end of a link. A file that opening would write to, or that was left by a
+// program that ended without closing it, is first read page by page (SQLite's quick_check).
 #pragma once
 
 #include <QSqlError>
@@ -46,6 +47,7 @@ class ResultsFile {
     static QStringList expectedLayout(int version);
 
   private:
+    static bool leftAsItIs(QSqlDatabase& db, const QString& path);
     static Verdict examineOpen(QSqlDatabase& db, bool throughLink);
 };
 

@@ -613,6 +613,35 @@ void makeBookmarks(const QString& path, int version) {
                   "INSERT INTO bookmarks VALUES ('https://example.org', 'Example')"});
 }
 
+// Writes over the start of a table's first page, as a failing disk or another program might.
+void damageTable(const QString& path, const char* table) {
+    const qint64 page =
+        readFrom(path, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'")
+                           .arg(QLatin1String(table)))
+            .toLongLong();
+    const qint64 size = readFrom(path, "PRAGMA page_size").toLongLong();
+    QFile f(path);
+    if (page > 1 && f.open(QIODevice::ReadWrite) && f.seek((page - 1) * size))
+        f.write(QByteArray(64, '\xA5'));
+}
+
+// The log a program leaves beside the file when it ends without closing it: a change to the
+// class's settings, committed to the log and not yet to the file.
+void leaveLog(const QString& path) {
+    const QString log = path + "-wal";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "crashed");
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery(QStringLiteral("PRAGMA wal_autocheckpoint = 0"), db);
+        QSqlQuery(QStringLiteral("INSERT INTO class_settings VALUES ('x', 'y')"), db);
+        QFile::copy(log, log + ".kept");
+    }
+    QSqlDatabase::removeDatabase("crashed");
+    QFile::remove(log);
+    QFile::rename(log + ".kept", log);
+}
+
 } // namespace
 
 void tst_store::leavesBadFileAlone_data() {
@@ -687,6 +716,21 @@ void tst_store::leavesBadFileAlone_data() {
             f.write(QByteArray(64, '\xA5'));
         return nullptr;
     }) << "damaged";
+    // A file opening would not write is read whole only when something about it looks wrong.
+    QTest::newRow("a results file in WAL mode cut short") << Setup([](const QString& path) {
+        makeStore(path);
+        const qint64 size = readFrom(path, "PRAGMA page_size").toLongLong();
+        QFile::resize(path, QFileInfo(path).size() - size);
+        return nullptr;
+    }) << "damaged";
+    QTest::newRow("a results file in WAL mode with a damaged page, its log left by a crash")
+        << Setup([](const QString& path) {
+               makeStore(path);
+               damageTable(path, "answers");
+               leaveLog(path);
+               return nullptr;
+           })
+        << "damaged";
     QTest::newRow("read-only") << Setup([](const QString& path) {
         makeStore(path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
