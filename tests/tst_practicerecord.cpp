@@ -119,6 +119,7 @@ class tst_practicerecord : public QObject {
     void closedWhileRefused_data();
     void closedWhileRefused();
     void changingWhoIsPractising();
+    void renamedWhilePractising();
     void killedMidRound();
     void picturesTellChildrenApart();
     void everyMistakeNamedForTheTeacher();
@@ -544,6 +545,35 @@ void tst_practicerecord::changingWhoIsPractising() {
     QCOMPARE(world->results.recordedAnswers.size(), size_t(2));
     QCOMPARE(world->results.recordedAnswers[0].child, ada);
     QCOMPARE(world->results.recordedAnswers[1].child, ben);
+}
+
+// A fetch renames the child practising, and brings a newcomer: the exercise goes on untouched,
+// the corner shows the new name, and the answers stay theirs.
+void tst_practicerecord::renamedWhilePractising() {
+    open();
+    frmPractice& w = *window;
+    buttonFor(w, QStringLiteral("Ada"))->click();
+    answerSetClock(w, world->clock, false);
+    w.cmdNext->click();
+    const int asked = w.round()[1].time;
+    w.txtAnswer->setText(QStringLiteral("3:"));
+    for (ChildEntry& c : world->results.kids)
+        if (c.id == ada) c.name = QStringLiteral("Ada Lovelace");
+    world->results.addChild(QStringLiteral("Dora"), 6, nullptr);
+    ++world->results.server.changes;
+    w.followClass();
+    QCOMPARE(w.cmdWho->text(), QStringLiteral("Ada Lovelace"));
+    QCOMPARE(w.practising().name, QStringLiteral("Ada Lovelace"));
+    QVERIFY(w.who()->isHidden());
+    QCOMPARE(w.current(), 1);
+    QCOMPARE(w.round()[1].time, asked);
+    QCOMPARE(w.txtAnswer->text(), QStringLiteral("3:"));
+    answerSetClock(w, world->clock, false);
+    QCOMPARE(world->results.recordedAnswers.size(), size_t(2));
+    QCOMPARE(world->results.recordedAnswers[1].child, ada);
+    world->messages.yes = true;
+    w.cmdWho->click();
+    QCOMPARE(namesOn(w), (QStringList{"Ada Lovelace", "Ben", "Dora", "Guest"}));
 }
 
 // Practice killed half-way through a round has kept every answer checked before, in the file.
