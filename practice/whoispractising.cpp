@@ -85,9 +85,7 @@ bool WhoIsPractising::follow(const std::vector<platform::ChildEntry>& children,
     const bool focused = at != choices.end();
     const QString focusedId = focused ? listed[at - choices.begin()].id : QString();
     const int focusedIndex = focused ? int(at - choices.begin()) : 0;
-    const int scrolled = names->verticalScrollBar()->value();
-    showList(children, trouble);
-    names->verticalScrollBar()->setValue(scrolled);
+    showList(children, trouble); // the names stay scrolled where they were
     if (!focused) return true;
     // The same child, or the one now in a removed child's place.
     auto same = std::find_if(listed.begin(), listed.end(),

@@ -4,6 +4,7 @@
 #include "practice/whoispractising.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -195,8 +196,8 @@ void tst_whoispractising::followsTheClassAsItArrives() {
     QVERIFY(window->classTimer()->isActive());
     QCOMPARE(window->classTimer()->interval(), 2000);
     QTest::keyClick(who, Qt::Key_Right);
-    ChildButton* daniel = who->buttons()[1];
-    QCOMPARE(who->focusWidget(), daniel);
+    const QPointer<ChildButton> daniel = who->buttons()[1]; // the same button, not a new one
+    QVERIFY(who->focusWidget() == daniel);
     world->results.kids[2].name = QStringLiteral("Poppy Rose");
     world->results.kids.push_back({QStringLiteral("c9"), QStringLiteral("Zoë"), 5, false, {}});
     ++world->results.server.changes;
@@ -207,8 +208,9 @@ void tst_whoispractising::followsTheClassAsItArrives() {
     QCOMPARE(names, (QStringList{"Amelia", "Daniel", "Poppy Rose", "Zoë", "Guest"}));
     QCOMPARE(who->buttons()[3]->picture(), 5);
     QVERIFY(who->buttons()[3]->isVisible());
-    QCOMPARE(who->focusWidget(), daniel);
-    QCOMPARE(who->buttons()[1], daniel);
+    QVERIFY(daniel);
+    QVERIFY(who->focusWidget() == daniel);
+    QVERIFY(who->buttons()[1] == daniel);
     QTest::keyClick(who, Qt::Key_Right);
     QTest::keyClick(who, Qt::Key_Right);
     QCOMPARE(who->focusWidget(), who->buttons()[3]); // the newcomer is in the keyboard's round
@@ -244,7 +246,7 @@ void tst_whoispractising::scrolledNamesStayScrolled() {
     WhoIsPractising* who = window->who();
     QScrollBar* bar = who->scroller()->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
-    ChildButton* fifth = who->buttons()[4];
+    const QPointer<ChildButton> fifth = who->buttons()[4];
     fifth->setFocus();
     bar->setValue(bar->maximum() / 2);
     const int scrolled = bar->value();
@@ -253,7 +255,8 @@ void tst_whoispractising::scrolledNamesStayScrolled() {
     window->followClass();
     QCOMPARE(who->buttons().size(), size_t(2 * kClass.size() + 2));
     QCOMPARE(bar->value(), scrolled);
-    QCOMPARE(who->focusWidget(), fifth);
+    QVERIFY(fifth);
+    QVERIFY(who->focusWidget() == fifth);
 }
 
 // The poll costs nothing while nothing is fetched, and a fetch that changed nothing shown
