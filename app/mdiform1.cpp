@@ -154,8 +154,11 @@ void MDIForm1::childActivated(QMdiSubWindow* sub) {
         lowerWelcome();
     }
     // Practice in front locks the teacher's view: a child who closes Practice never lands in it.
-    if (sub && qobject_cast<frmPractice*>(sub->widget()))
+    // and takes up what the teacher's view changed in the class meanwhile.
+    if (auto* practice = sub ? qobject_cast<frmPractice*>(sub->widget()) : nullptr) {
         if (auto* view = openWindow<frmTeacher>()) view->lock();
+        practice->catchUp();
+    }
     // Children may have practised while the teacher's view stood behind.
     if (auto* view = sub ? qobject_cast<frmTeacher*>(sub->widget()) : nullptr) view->catchUp();
     refreshMenus();
