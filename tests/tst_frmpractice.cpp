@@ -338,7 +338,8 @@ void tst_frmpractice::lockSetMeanwhileStays() {
     world->settings.setFlag(QString(settingkeys::kPracticeLocked), true);
     window->optReadClock->setChecked(true);
     QCOMPARE(world->settings.number(QString(settingkeys::kPracticeKind), -1), int(Kind::HowLong));
-    QCOMPARE(world->settings.number(QString(settingkeys::kPracticeLevel), -1), int(Level::HalfPast));
+    QCOMPARE(world->settings.number(QString(settingkeys::kPracticeLevel), -1),
+             int(Level::HalfPast));
     QCOMPARE(window->round().front().kind, Kind::HowLong);
     QVERIFY(window->optHowLong->isChecked());
     QCOMPARE(window->cboLevel->currentIndex(), int(Level::HalfPast));

@@ -186,7 +186,6 @@ void tst_whoispractising::listLongerThanAClass() {
     QCOMPARE(who->lblHint->text().contains(said), children > shown);
 }
 
-
 // A fetch brings a child added on another computer and a rename made there: the page shows
 // both at the next poll, the keyboard still on the child it was on.
 void tst_whoispractising::followsTheClassAsItArrives() {
@@ -216,9 +215,8 @@ void tst_whoispractising::followsTheClassAsItArrives() {
     QCOMPARE(who->focusWidget(), who->buttons()[3]); // the newcomer is in the keyboard's round
     ChildButton* poppy = who->buttons()[2];
     platform::ChildEntry picked;
-    connect(who, &WhoIsPractising::chosen, this, [&picked](const platform::ChildEntry& c) {
-        picked = c;
-    });
+    connect(who, &WhoIsPractising::chosen, this,
+            [&picked](const platform::ChildEntry& c) { picked = c; });
     poppy->click();
     QCOMPARE(picked.name, QStringLiteral("Poppy Rose"));
     QCOMPARE(picked.id, QStringLiteral("c2"));
