@@ -1,5 +1,6 @@
 #include "draw/childpicture.h"
 #include "fakes.h"
+#include "pgcluster.h"
 #include "practice/childbutton.h"
 #include "practice/diagnosis.h"
 #include "practice/feedback.h"
@@ -8,6 +9,7 @@
 #include "practice/whoispractising.h"
 #include "teacher/progress.h"
 #include "teacher/sqlstore.h"
+#include "teacher/syncedstore.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -120,6 +122,7 @@ class tst_practicerecord : public QObject {
     void closedWhileRefused();
     void changingWhoIsPractising();
     void renamedWhilePractising();
+    void newlyJoinedMachineFollowsTheClass();
     void killedMidRound();
     void picturesTellChildrenApart();
     void everyMistakeNamedForTheTeacher();
@@ -574,6 +577,35 @@ void tst_practicerecord::renamedWhilePractising() {
     world->messages.yes = true;
     w.cmdWho->click();
     QCOMPARE(namesOn(w), (QStringList{"Ada Lovelace", "Ben", "Dora", "Guest"}));
+}
+
+// A laptop newly joined to the school's server opens Practice before the class has reached it:
+// Guest alone. The teacher's computer sends the class; the laptop's next fetch brings it, and
+// the names are there at the next poll, with Practice still open.
+void tst_practicerecord::newlyJoinedMachineFollowsTheClass() {
+    PgCluster pg;
+    if (!pg.start()) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    const teacher::ServerAddress server = pg.fresh();
+    QTemporaryDir tmp;
+    teacher::SyncedStore classroom(teacher::SqlStore::file(tmp.path() + "/a.sqlite"), server);
+    const QString laptopFile = tmp.path() + "/b.sqlite";
+    teacher::SyncedStore laptop(teacher::SqlStore::file(laptopFile), server, laptopFile);
+    platform::ScopedSeam<platform::ResultsStore> seam(laptop);
+    laptop.waitForSending();
+    QVERIFY2(laptop.serverState().lastTry.ok(), qPrintable(laptop.serverState().lastTry.error));
+    open();
+    frmPractice& w = *window;
+    QCOMPARE(namesOn(w), QStringList{"Guest"});
+
+    QVERIFY(classroom.addChild(QStringLiteral("Mia"), 1, nullptr).ok());
+    QVERIFY(classroom.addChild(QStringLiteral("Noah"), 2, nullptr).ok());
+    QVERIFY(classroom.sync().ok());
+    w.followClass(); // nothing fetched yet
+    QCOMPARE(namesOn(w), QStringList{"Guest"});
+    laptop.syncSoon(); // as its own timer would
+    laptop.waitForSending();
+    w.followClass();
+    QCOMPARE(namesOn(w), (QStringList{"Mia", "Noah", "Guest"}));
 }
 
 // Practice killed half-way through a round has kept every answer checked before, in the file.
