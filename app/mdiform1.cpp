@@ -153,8 +153,8 @@ void MDIForm1::childActivated(QMdiSubWindow* sub) {
         recent.prepend(sub);
         lowerWelcome();
     }
-    // Practice in front locks the teacher's view: a child who closes Practice never lands in it.
-    // and takes up what the teacher's view changed in the class meanwhile.
+    // Practice in front locks the teacher's view, so that a child who closes Practice never lands
+    // in it, and takes up what the teacher's view changed in the class meanwhile.
     if (auto* practice = sub ? qobject_cast<frmPractice*>(sub->widget()) : nullptr) {
         if (auto* view = openWindow<frmTeacher>()) view->lock();
         practice->catchUp();

@@ -225,8 +225,8 @@ void frmPractice::showChoice(Kind kind, Level level) {
     cboLevel->setCurrentIndex(int(level));
 }
 
-// Read as each round starts, never in the middle of one: a lock set in the teacher's view, in
-// this program or on another computer, holds from the next round.
+// Read as each round starts, never in the middle of one: a lock set in the teacher's view while
+// Practice is open holds from the next round.
 bool frmPractice::followLock() {
     const bool on = settings().flag(kPracticeLocked, false);
     const auto kind =

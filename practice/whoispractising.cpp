@@ -90,8 +90,8 @@ bool WhoIsPractising::follow(const std::vector<platform::ChildEntry>& children,
     // The same child, or the one now in a removed child's place.
     auto same = std::find_if(listed.begin(), listed.end(),
                              [&](const ChildEntry& c) { return c.id == focusedId; });
-    if (same == listed.end())
-        same = listed.begin() + std::min(focusedIndex, int(listed.size()) - 2);
+    if (same == listed.end()) // the last child gone, the guest
+        same = listed.begin() + std::max(0, std::min(focusedIndex, int(listed.size()) - 2));
     choices[same - listed.begin()]->setFocus(Qt::OtherFocusReason);
     return true;
 }

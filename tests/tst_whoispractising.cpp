@@ -235,6 +235,12 @@ void tst_whoispractising::removedChildsPlaceKeepsTheKeyboard() {
     QCOMPARE(who->buttons().size(), size_t(3));
     QCOMPARE(who->buttons()[1]->text(), QStringLiteral("Poppy"));
     QCOMPARE(who->focusWidget(), who->buttons()[1]);
+    // Every child goes, the keyboard on one of them: it goes to the guest.
+    world->results.kids.clear();
+    ++world->results.server.changes;
+    window->followClass();
+    QCOMPARE(who->buttons().size(), size_t(1));
+    QCOMPARE(who->focusWidget(), who->guestButton());
 }
 
 // A class that scrolls: a newcomer at the end leaves the names where the child scrolled them.
