@@ -153,9 +153,12 @@ void MDIForm1::childActivated(QMdiSubWindow* sub) {
         recent.prepend(sub);
         lowerWelcome();
     }
-    // Practice in front locks the teacher's view: a child who closes Practice never lands in it.
-    if (sub && qobject_cast<frmPractice*>(sub->widget()))
+    // Practice in front locks the teacher's view, so that a child who closes Practice never lands
+    // in it, and takes up what the teacher's view changed in the class meanwhile.
+    if (auto* practice = sub ? qobject_cast<frmPractice*>(sub->widget()) : nullptr) {
         if (auto* view = openWindow<frmTeacher>()) view->lock();
+        practice->catchUp();
+    }
     // Children may have practised while the teacher's view stood behind.
     if (auto* view = sub ? qobject_cast<frmTeacher*>(sub->widget()) : nullptr) view->catchUp();
     refreshMenus();

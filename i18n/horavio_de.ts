@@ -1050,6 +1050,14 @@
         <translation>Die Ergebnisse werden später gespeichert.</translation>
     </message>
     <message>
+        <source>The teacher keeps the class on %1, %2 from this round.</source>
+        <translation>Ab dieser Runde übt die Klasse nur noch %1, %2.</translation>
+    </message>
+    <message>
+        <source>The class chooses the exercise and level again from this round.</source>
+        <translation>Ab dieser Runde wählt die Klasse Übung und Stufe wieder selbst.</translation>
+    </message>
+    <message>
         <source>The results that waited are kept now.</source>
         <translation>Die zurückgehaltenen Ergebnisse sind jetzt gespeichert.</translation>
     </message>
@@ -1729,8 +1737,8 @@
         <translation>Geben Sie zuerst den Namen des Kindes ein.</translation>
     </message>
     <message>
-        <source>Practice keeps the class on %1, %2 from the next time it opens.</source>
-        <translation>Ab dem nächsten Öffnen übt die Klasse nur noch %1, %2.</translation>
+        <source>Practice keeps the class on %1, %2 from its next round.</source>
+        <translation>Ab der nächsten Runde übt die Klasse nur noch %1, %2.</translation>
     </message>
     <message>
         <source>The class chooses the exercise and level in Practice.</source>

@@ -1050,6 +1050,14 @@
         <translation>Les résultats seront enregistrés plus tard.</translation>
     </message>
     <message>
+        <source>The teacher keeps the class on %1, %2 from this round.</source>
+        <translation>À partir de cette série, la classe reste sur %1, %2.</translation>
+    </message>
+    <message>
+        <source>The class chooses the exercise and level again from this round.</source>
+        <translation>À partir de cette série, la classe choisit de nouveau elle-même l&apos;exercice et le niveau.</translation>
+    </message>
+    <message>
         <source>The results that waited are kept now.</source>
         <translation>Les résultats en attente sont maintenant enregistrés.</translation>
     </message>
@@ -1729,8 +1737,8 @@
         <translation>Saisissez d&apos;abord le prénom de l&apos;élève.</translation>
     </message>
     <message>
-        <source>Practice keeps the class on %1, %2 from the next time it opens.</source>
-        <translation>À sa prochaine ouverture, S&apos;entraîner restera sur %1, %2.</translation>
+        <source>Practice keeps the class on %1, %2 from its next round.</source>
+        <translation>À partir de la prochaine série, S&apos;entraîner restera sur %1, %2.</translation>
     </message>
     <message>
         <source>The class chooses the exercise and level in Practice.</source>

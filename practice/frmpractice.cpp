@@ -14,6 +14,7 @@
 #include "platform/settings.h"
 #include "platform/sound.h"
 #include "platform/speech.h"
+#include "platform/statusline.h"
 #include "platform/translations.h"
 #include "practice/diagnosis.h"
 #include "practice/feedback.h"
@@ -146,6 +147,14 @@ void frmPractice::growTo(double share) {
 }
 
 void frmPractice::startRound() {
+    // Said in the status line, for the teacher; the child sees the choice greyed or free.
+    if (followLock() && !exercises.empty())
+        platform::statusLine().show(
+            chkLock->isChecked()
+                ? tr("The teacher keeps the class on %1, %2 from this round.")
+                      .arg(teaching::exerciseName(int(chosenKind())),
+                           teaching::levelName(chosenLevel()))
+                : tr("The class chooses the exercise and level again from this round."));
     platform::Random& random = platform::random();
     random.reseed(platform::clock().secondsSinceMidnight());
     roundKind = chosenKind();

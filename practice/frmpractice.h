@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class QVariantAnimation;
 class ChildButton;
 class HandInput;
@@ -69,6 +70,14 @@ class frmPractice : public QWidget {
     // "Who is practising?", over the exercise until a name is picked.
     WhoIsPractising* who() const { return whoPage; }
     void askWho();
+    // Every two seconds, the class as the school's server last brought it: the names page
+    // follows it, and the corner button a rename of the child practising; nothing is read
+    // again unless something fetched changed what this computer holds.
+    void followClass();
+    QTimer* classTimer() const { return classPoll; }
+    // The class read again at once, as when the window comes back to the front after the
+    // teacher's view, open in the same program, changed it.
+    void catchUp();
     // The child practising; no id for a guest.
     const platform::ChildEntry& practising() const { return child; }
     // Why results are not being kept; empty while they are (or nobody has tried yet).
@@ -121,6 +130,9 @@ class frmPractice : public QWidget {
     void chooseExercise();
     void showChoice(practice::Kind kind, practice::Level level);
     void gearsFollow(practice::Level level);
+    // Takes the teacher's lock as the settings now hold it; true when it differs from the one
+    // this window kept to.
+    bool followLock();
     // Who is practising and the class record (frmpracticewho.cpp).
     void picked(const platform::ChildEntry& chosen);
     void changeWho();
@@ -130,6 +142,8 @@ class frmPractice : public QWidget {
     void troubled(const QString& error);
     void waitingToKeep(const QString& error);
     void keptAgain();
+    void showClass();
+    void orderNames();
     // The round, the hands and the answers.
     void showExercise();
     void answered(const practice::Diagnosis& diagnosis, int shown, const QString& given);
@@ -159,6 +173,8 @@ class frmPractice : public QWidget {
     bool childPicked = false;
     QString trouble;
     practice::PendingResults* pending;
+    QTimer* classPoll;
+    quint64 seenChanges = 0;
     double shownAt = 0; // seconds since midnight, on the program's clock
     QList<QWidget*> keyboardOrder;
     QVariantAnimation* grow;

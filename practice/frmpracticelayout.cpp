@@ -129,13 +129,7 @@ void frmPractice::restoreChoices() {
     (kind == 0 ? optSetClock : kind == 1 ? optReadClock : optHowLong)->setChecked(true);
     cboLevel->setCurrentIndex(
         std::clamp(settings().number(kPracticeLevel, 0), 0, practice::kLevels - 1));
-    chkLock->setChecked(settings().flag(kPracticeLocked, false));
-    const auto locked = [this](bool on) {
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{optSetClock, optReadClock, optHowLong, cboLevel})
-            w->setEnabled(!on);
-    };
-    locked(chkLock->isChecked());
+    followLock();
     const int gearedChoice = settings().number(kPracticeGeared, -1);
     chkGeared->setChecked(gearedChoice < 0 ? gearedAt(chosenLevel()) : gearedChoice != 0);
     handInput->setGeared(chkGeared->isChecked());
@@ -209,8 +203,12 @@ void frmPractice::chooseExercise() {
         return;
     }
     if (chosenLevel() != roundLevel) gearsFollow(chosenLevel());
-    settings().setNumber(kPracticeKind, int(chosenKind()));
-    settings().setNumber(kPracticeLevel, int(chosenLevel()));
+    // A lock set meanwhile in the teacher's view is the teacher's choice: it stays, and the
+    // new round keeps to it.
+    if (!settings().flag(kPracticeLocked, false)) {
+        settings().setNumber(kPracticeKind, int(chosenKind()));
+        settings().setNumber(kPracticeLevel, int(chosenLevel()));
+    }
     startRound();
     // The keyboard leaves the choice for the new round's answer: arrows meant for the hands
     // would otherwise change the level again and again.
@@ -225,6 +223,27 @@ void frmPractice::showChoice(Kind kind, Level level) {
                              : optSetClock)
         ->setChecked(true);
     cboLevel->setCurrentIndex(int(level));
+}
+
+// Read as each round starts, never in the middle of one: a lock set in the teacher's view while
+// Practice is open holds from the next round.
+bool frmPractice::followLock() {
+    const bool on = settings().flag(kPracticeLocked, false);
+    const auto kind =
+        Kind(std::clamp(settings().number(kPracticeKind, 0), 0, practice::kKinds - 1));
+    const auto level =
+        Level(std::clamp(settings().number(kPracticeLevel, 0), 0, practice::kLevels - 1));
+    const bool changed =
+        on != chkLock->isChecked() || (on && (kind != chosenKind() || level != chosenLevel()));
+    if (on) {
+        if (level != chosenLevel()) gearsFollow(level);
+        showChoice(kind, level);
+    }
+    chkLock->setChecked(on);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{optSetClock, optReadClock, optHowLong, cboLevel})
+        w->setEnabled(!on);
+    return changed;
 }
 
 void frmPractice::gearsFollow(Level level) {

@@ -17,25 +17,68 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 using namespace platform;
 using practice::Diagnosis;
 using practice::Exercise;
 using practice::PendingResults;
 
+namespace {
+
+// As often as the teacher's view looks: a class arriving shows within moments.
+constexpr int kClassPollMilliseconds = 2000;
+
+} // namespace
+
 void frmPractice::askWho() {
+    seenChanges = resultsStore().serverState().changes;
     std::vector<ChildEntry> children;
     if (trouble.isEmpty()) {
         if (const StoreStatus s = resultsStore().children(children); !s.ok()) troubled(s.error);
     }
     std::erase_if(children, [](const ChildEntry& c) { return c.removed; });
     whoPage->ask(children, trouble);
-    // The names come first, so that a window opened from the menu starts at the first of them.
-    QList<QWidget*> order(whoPage->buttons().begin(), whoPage->buttons().end());
-    setKeyboardOrder(this, order + keyboardOrder);
+    orderNames();
     whoPage->show();
     whoPage->raise();
     whoPage->buttons().front()->setFocus(Qt::OtherFocusReason);
+}
+
+// The names come first, so that a window opened from the menu starts at the first of them.
+void frmPractice::orderNames() {
+    QList<QWidget*> order(whoPage->buttons().begin(), whoPage->buttons().end());
+    setKeyboardOrder(this, order + keyboardOrder);
+}
+
+void frmPractice::followClass() {
+    const quint64 changes = resultsStore().serverState().changes;
+    if (changes == seenChanges) return;
+    seenChanges = changes;
+    showClass();
+}
+
+void frmPractice::catchUp() {
+    seenChanges = resultsStore().serverState().changes;
+    showClass();
+}
+
+// The exercise under way is the child's: only their name in the corner follows a rename.
+void frmPractice::showClass() {
+    std::vector<ChildEntry> children;
+    if (trouble.isEmpty()) {
+        if (const StoreStatus s = resultsStore().children(children); !s.ok()) troubled(s.error);
+    }
+    std::erase_if(children, [](const ChildEntry& c) { return c.removed; });
+    if (!whoPage->isHidden() && whoPage->follow(children, trouble)) orderNames();
+    if (!childPicked || child.id.isEmpty()) return;
+    const auto same = std::find_if(children.begin(), children.end(),
+                                   [this](const ChildEntry& c) { return c.id == child.id; });
+    if (same == children.end() || (same->name == child.name && same->picture == child.picture))
+        return;
+    child.name = same->name;
+    child.picture = same->picture;
+    cmdWho->setChild(child.name, child.picture);
 }
 
 // A new child starts afresh; a round nobody has answered yet is theirs as it stands.
@@ -91,6 +134,10 @@ void frmPractice::recordRound(int stars) {
 }
 
 void frmPractice::buildRecord() {
+    classPoll = new QTimer(this);
+    classPoll->setInterval(kClassPollMilliseconds);
+    connect(classPoll, &QTimer::timeout, this, &frmPractice::followClass);
+    classPoll->start();
     pending = new PendingResults(this);
     connect(pending, &PendingResults::refused, this, &frmPractice::waitingToKeep);
     connect(pending, &PendingResults::caughtUp, this, &frmPractice::keptAgain);

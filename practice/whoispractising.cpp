@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 using namespace platform;
@@ -61,26 +62,78 @@ WhoIsPractising::WhoIsPractising(QWidget* parent, const QRectF& area)
 
 void WhoIsPractising::ask(const std::vector<platform::ChildEntry>& children,
                           const QString& trouble) {
-    for (ChildButton* b : choices)
-        delete b;
-    choices.clear();
-    placed = {};
+    showList(children, trouble);
+    names->verticalScrollBar()->setValue(0);
+    choices.front()->setFocus(Qt::OtherFocusReason);
+}
 
-    const int onList = int(children.size());
+namespace {
+
+bool sameButton(const ChildEntry& a, const ChildEntry& b) {
+    return a.id == b.id && a.name == b.name && a.picture == b.picture;
+}
+
+} // namespace
+
+bool WhoIsPractising::follow(const std::vector<platform::ChildEntry>& children,
+                             const QString& trouble) {
+    const size_t shown = std::min(children.size(), size_t(ResultsStore::kMostShown));
+    if (int(children.size()) == onList && trouble == troubleShown && shown + 1 == listed.size() &&
+        std::equal(children.begin(), children.begin() + shown, listed.begin(), sameButton))
+        return false;
+    const auto at = std::find(choices.begin(), choices.end(), focusWidget());
+    const bool focused = at != choices.end();
+    const QString focusedId = focused ? listed[at - choices.begin()].id : QString();
+    const int focusedIndex = focused ? int(at - choices.begin()) : 0;
+    showList(children, trouble); // the names stay scrolled where they were
+    if (!focused) return true;
+    // The same child, or the one now in a removed child's place.
+    auto same = std::find_if(listed.begin(), listed.end(),
+                             [&](const ChildEntry& c) { return c.id == focusedId; });
+    if (same == listed.end()) // the last child gone, the guest
+        same = listed.begin() + std::max(0, std::min(focusedIndex, int(listed.size()) - 2));
+    choices[same - listed.begin()]->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void WhoIsPractising::showList(const std::vector<platform::ChildEntry>& children,
+                               const QString& trouble) {
+    onList = int(children.size());
+    troubleShown = trouble;
     std::vector<platform::ChildEntry> everyone(
         children.begin(), children.begin() + std::min(onList, ResultsStore::kMostShown));
     everyone.push_back({QString(), tr("Guest"), kGuestPicture, false, {}});
+    // A button already made stays the same child's: the keyboard's place is kept with it.
+    std::map<QString, ChildButton*> made;
+    for (size_t i = 0; i < choices.size(); ++i)
+        made[listed[i].id] = choices[i];
+    std::vector<ChildButton*> buttons;
     for (size_t i = 0; i < everyone.size(); ++i) {
         const platform::ChildEntry& child = everyone[i];
         const bool guest = child.id.isEmpty();
-        // The guest's button stays on the page, in sight when the names scroll.
-        auto* button = new ChildButton(child.name, child.picture, guest ? this : grid);
+        ChildButton* button = nullptr;
+        if (const auto it = made.find(child.id); it != made.end()) {
+            button = it->second;
+            made.erase(it);
+            button->setChild(child.name, child.picture);
+        } else {
+            // The guest's button stays on the page, in sight when the names scroll.
+            button = new ChildButton(child.name, child.picture, guest ? this : grid);
+            if (guest) button->setToolTip(tr("Practise without keeping results."));
+            connect(button, &QPushButton::clicked, this, [this, button] {
+                const auto at = std::find(choices.begin(), choices.end(), button);
+                if (at != choices.end()) emit chosen(listed[at - choices.begin()]);
+            });
+        }
         button->setObjectName(guest ? QStringLiteral("cmdGuest")
                                     : QStringLiteral("cmdChild%1").arg(i));
-        if (guest) button->setToolTip(tr("Practise without keeping results."));
-        connect(button, &QPushButton::clicked, this, [this, child] { emit chosen(child); });
-        choices.push_back(button);
+        buttons.push_back(button);
     }
+    for (const auto& [id, gone] : made)
+        delete gone;
+    choices = std::move(buttons);
+    listed = std::move(everyone);
+    ++laidOut;
     placeButtons();
     for (ChildButton* b : choices)
         b->show();
@@ -94,7 +147,6 @@ void WhoIsPractising::ask(const std::vector<platform::ChildEntry>& children,
     else if (children.empty())
         hint << tr("To keep each child's results, add the children's names in the teacher's view.");
     lblHint->setText(hint.join(QLatin1Char(' ')));
-    choices.front()->setFocus(Qt::OtherFocusReason);
 }
 
 void WhoIsPractising::resizeEvent(QResizeEvent* event) {

@@ -20,6 +20,13 @@ class WhoIsPractising : public QWidget {
 
     // Asks again with this class list; `trouble`, if any, says why results are not kept.
     void ask(const std::vector<platform::ChildEntry>& children, const QString& trouble);
+    // The class as it stands now, while the question is shown: a child added elsewhere
+    // appears, a renamed one's button changes, a removed one's goes, the keyboard staying on
+    // the same child and the names where they were scrolled. False, and nothing touched, when
+    // the list is as shown.
+    bool follow(const std::vector<platform::ChildEntry>& children, const QString& trouble);
+    // How many times the buttons were laid out for a list.
+    int layouts() const { return laidOut; }
     // The children's buttons in class-list order, then the guest's.
     const std::vector<ChildButton*>& buttons() const { return choices; }
     ChildButton* guestButton() const { return choices.back(); }
@@ -39,6 +46,8 @@ class WhoIsPractising : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The buttons for this list, the ones already made kept for the same children.
+    void showList(const std::vector<platform::ChildEntry>& children, const QString& trouble);
     void placeButtons();
     // Lays the children's buttons (and the guest's, when `guestAmong`) out in a grid `width`
     // pixels wide; returns its height.
@@ -52,4 +61,9 @@ class WhoIsPractising : public QWidget {
         QSize size;
         QFont font;
     } placed; // what the buttons were last placed for
+    // Who each button stands for, the guest last; and what the list was made from.
+    std::vector<platform::ChildEntry> listed;
+    int onList = 0;
+    QString troubleShown;
+    int laidOut = 0;
 };

@@ -253,7 +253,7 @@ void frmTeacher::lockChanged() {
     settings().setNumber(settingkeys::kPracticeKind, cboLockKind->currentIndex());
     settings().setNumber(settingkeys::kPracticeLevel, cboLockLevel->currentIndex());
     settings().setFlag(settingkeys::kPracticeLocked, chkLock->isChecked());
-    say(chkLock->isChecked() ? tr("Practice keeps the class on %1, %2 from the next time it opens.")
+    say(chkLock->isChecked() ? tr("Practice keeps the class on %1, %2 from its next round.")
                                    .arg(cboLockKind->currentText(), cboLockLevel->currentText())
                              : tr("The class chooses the exercise and level in Practice."));
 }

@@ -174,7 +174,7 @@ class FakeSound : public platform::Sound {
 // A class record kept in memory, for windows' tests; `trouble`, when set, is what every call
 // answers, as a store that cannot keep results would. `writeTrouble`, when set, is what a write
 // answers while the store is otherwise well, as one held by another program a while would;
-// `refusedWrites` counts them.
+// `refusedWrites` counts them. `children()` calls are counted in `childReads`.
 class FakeResultsStore : public platform::ResultsStore {
   public:
     QString trouble;
@@ -185,7 +185,9 @@ class FakeResultsStore : public platform::ResultsStore {
     std::vector<platform::RoundEntry> recordedRounds;
 
     platform::StoreStatus status() override { return {trouble}; }
+    int childReads = 0;
     platform::StoreStatus children(std::vector<platform::ChildEntry>& out) override {
+        ++childReads;
         out = trouble.isEmpty() ? kids : std::vector<platform::ChildEntry>{};
         return status();
     }
@@ -199,6 +201,11 @@ class FakeResultsStore : public platform::ResultsStore {
                                   std::vector<platform::AnswerEntry>& out) override;
     platform::StoreStatus rounds(const QString& child,
                                  std::vector<platform::RoundEntry>& out) override;
+
+    // The school's server as this computer found it; a test bumps `changes` as a fetch that
+    // brought something would.
+    platform::ServerState server;
+    platform::ServerState serverState() override { return server; }
 
     std::map<QString, QString> settings;
     platform::StoreStatus classSettings(std::map<QString, QString>& out) override {

@@ -36,6 +36,8 @@ class tst_frmpractice : public QObject {
     void howLongIsShaded();
     void handsMoveOnTheirOwn();
     void teacherLocksTheChoice();
+    void lockHoldsFromTheNextRound();
+    void lockSetMeanwhileStays();
     void explanationsFitTheirBox_data();
     void explanationsFitTheirBox();
     void howLongInHoursIsPicked();
@@ -277,6 +279,70 @@ void tst_frmpractice::teacherLocksTheChoice() {
     QVERIFY(!window->optHowLong->isEnabled());
     QVERIFY(!window->cboLevel->isEnabled());
     QCOMPARE(window->round().front().kind, Kind::ReadClock);
+}
+
+// The teacher's view locks Practice while a round is under way: the round stays as it was
+// made, and the next keeps to the lock, saying so once; unlocked, the one after is free again.
+void tst_frmpractice::lockHoldsFromTheNextRound() {
+    frmPractice& w = *window;
+    const auto finishRound = [&w] {
+        while (w.current() < kRoundLength) {
+            if (w.round()[w.current()].kind == Kind::SetClock)
+                w.setHands(handsOf(w.round()[w.current()].answer()));
+            else
+                w.txtAnswer->setText(Feedback::typedTime(w.round()[w.current()].answer()));
+            for (QPushButton* choice : w.cmdChoice)
+                if (choice->isVisible()) choice->click();
+            w.cmdCheck->click();
+            w.cmdCheck->click();
+            w.cmdNext->click();
+        }
+    };
+    w.setHands(handsOf(w.round()[0].answer()));
+    w.cmdCheck->click();
+    w.cmdNext->click();
+    world->settings.setNumber(QString(settingkeys::kPracticeKind), int(Kind::ReadClock));
+    world->settings.setNumber(QString(settingkeys::kPracticeLevel), int(Level::Quarters));
+    world->settings.setFlag(QString(settingkeys::kPracticeLocked), true);
+    finishRound();
+    for (const Exercise& e : w.round())
+        QCOMPARE(e.kind, Kind::SetClock); // not a word of the lock mid-round
+    QVERIFY(w.optSetClock->isEnabled());
+    QVERIFY(world->statusLine.shown.isEmpty());
+    w.cmdNext->click(); // New Round
+    QCOMPARE(w.round().front().kind, Kind::ReadClock);
+    QCOMPARE(w.cboLevel->currentIndex(), int(Level::Quarters));
+    QVERIFY(w.optReadClock->isChecked());
+    QVERIFY(w.chkLock->isChecked());
+    QVERIFY(!w.optSetClock->isEnabled() && !w.cboLevel->isEnabled());
+    QCOMPARE(world->statusLine.shown,
+             QStringList{"The teacher keeps the class on Read the clock, Quarter hours from this "
+                         "round."});
+    world->settings.setFlag(QString(settingkeys::kPracticeLocked), false);
+    finishRound();
+    QVERIFY(!w.optSetClock->isEnabled());
+    w.cmdNext->click();
+    QVERIFY(!w.chkLock->isChecked());
+    QVERIFY(w.optSetClock->isEnabled() && w.cboLevel->isEnabled());
+    QCOMPARE(w.round().front().kind, Kind::ReadClock); // free, from where the lock left it
+    QCOMPARE(world->statusLine.shown.size(), 2);
+    QCOMPARE(world->statusLine.shown.back(),
+             QStringLiteral("The class chooses the exercise and level again from this round."));
+}
+
+// A child changes the exercise in a window that has not yet taken a lock set meanwhile: the
+// teacher's choice is kept, and the new round keeps to it.
+void tst_frmpractice::lockSetMeanwhileStays() {
+    world->settings.setNumber(QString(settingkeys::kPracticeKind), int(Kind::HowLong));
+    world->settings.setNumber(QString(settingkeys::kPracticeLevel), int(Level::HalfPast));
+    world->settings.setFlag(QString(settingkeys::kPracticeLocked), true);
+    window->optReadClock->setChecked(true);
+    QCOMPARE(world->settings.number(QString(settingkeys::kPracticeKind), -1), int(Kind::HowLong));
+    QCOMPARE(world->settings.number(QString(settingkeys::kPracticeLevel), -1),
+             int(Level::HalfPast));
+    QCOMPARE(window->round().front().kind, Kind::HowLong);
+    QVERIFY(window->optHowLong->isChecked());
+    QCOMPARE(window->cboLevel->currentIndex(), int(Level::HalfPast));
 }
 
 void tst_frmpractice::explanationsFitTheirBox_data() {

@@ -5,7 +5,9 @@
 #include "fakes.h"
 #include "info/frmguide.h"
 #include "info/frmhelp1.h"
+#include "practice/childbutton.h"
 #include "practice/frmpractice.h"
+#include "practice/whoispractising.h"
 #include "teacher/frmteacher.h"
 #include "teacher/teachercode.h"
 
@@ -73,6 +75,7 @@ class tst_mdiform1 : public QObject {
     void restoreGivesLaidOutSize_data();
     void restoreGivesLaidOutSize();
     void practiceLocksTheTeachersView();
+    void practiceTakesUpTheTeachersChanges();
     void wrongCodesCountedAcrossViews();
     void styleIconsAreTheDesktopStyles_data();
     void styleIconsAreTheDesktopStyles();
@@ -356,6 +359,21 @@ void tst_mdiform1::practiceLocksTheTeachersView() {
     qobject_cast<QMdiSubWindow*>(practice->parentWidget())->close();
     QTRY_COMPARE(frame->area->activeSubWindow()->widget(), view);
     QVERIFY(!view->unlocked());
+}
+
+// A child added in the teacher's view, open in the same program, is on "Who is practising?"
+// as soon as Practice comes back to the front, with no fetch from a server.
+void tst_mdiform1::practiceTakesUpTheTeachersChanges() {
+    frame->mnuPractice->trigger();
+    auto* practice = frame->openWindow<frmPractice>();
+    QVERIFY(practice);
+    QCOMPARE(practice->who()->buttons().size(), size_t(1)); // Guest alone
+    frame->mnuTeacher->trigger();
+    QVERIFY(frame->openWindow<frmTeacher>());
+    world->results.addChild(QStringLiteral("Amelia"), 2, nullptr);
+    frame->area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(practice->parentWidget()));
+    QCOMPARE(practice->who()->buttons().size(), size_t(2));
+    QCOMPARE(practice->who()->buttons().front()->text(), QStringLiteral("Amelia"));
 }
 
 // Closing the teacher's view and opening it again does not start the wrong codes afresh.

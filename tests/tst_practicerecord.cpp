@@ -1,5 +1,6 @@
 #include "draw/childpicture.h"
 #include "fakes.h"
+#include "pgcluster.h"
 #include "practice/childbutton.h"
 #include "practice/diagnosis.h"
 #include "practice/feedback.h"
@@ -8,6 +9,7 @@
 #include "practice/whoispractising.h"
 #include "teacher/progress.h"
 #include "teacher/sqlstore.h"
+#include "teacher/syncedstore.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -119,6 +121,8 @@ class tst_practicerecord : public QObject {
     void closedWhileRefused_data();
     void closedWhileRefused();
     void changingWhoIsPractising();
+    void renamedWhilePractising();
+    void newlyJoinedMachineFollowsTheClass();
     void killedMidRound();
     void picturesTellChildrenApart();
     void firstPicturesKeptAsTheyWere_data();
@@ -546,6 +550,64 @@ void tst_practicerecord::changingWhoIsPractising() {
     QCOMPARE(world->results.recordedAnswers.size(), size_t(2));
     QCOMPARE(world->results.recordedAnswers[0].child, ada);
     QCOMPARE(world->results.recordedAnswers[1].child, ben);
+}
+
+// A fetch renames the child practising, and brings a newcomer: the exercise goes on untouched,
+// the corner shows the new name, and the answers stay theirs.
+void tst_practicerecord::renamedWhilePractising() {
+    open();
+    frmPractice& w = *window;
+    buttonFor(w, QStringLiteral("Ada"))->click();
+    answerSetClock(w, world->clock, false);
+    w.cmdNext->click();
+    const int asked = w.round()[1].time;
+    w.txtAnswer->setText(QStringLiteral("3:"));
+    for (ChildEntry& c : world->results.kids)
+        if (c.id == ada) c.name = QStringLiteral("Ada Lovelace");
+    world->results.addChild(QStringLiteral("Dora"), 6, nullptr);
+    ++world->results.server.changes;
+    w.followClass();
+    QCOMPARE(w.cmdWho->text(), QStringLiteral("Ada Lovelace"));
+    QCOMPARE(w.practising().name, QStringLiteral("Ada Lovelace"));
+    QVERIFY(w.who()->isHidden());
+    QCOMPARE(w.current(), 1);
+    QCOMPARE(w.round()[1].time, asked);
+    QCOMPARE(w.txtAnswer->text(), QStringLiteral("3:"));
+    answerSetClock(w, world->clock, false);
+    QCOMPARE(world->results.recordedAnswers.size(), size_t(2));
+    QCOMPARE(world->results.recordedAnswers[1].child, ada);
+    world->messages.yes = true;
+    w.cmdWho->click();
+    QCOMPARE(namesOn(w), (QStringList{"Ada Lovelace", "Ben", "Dora", "Guest"}));
+}
+
+// A laptop newly joined to the school's server opens Practice before the class has reached it:
+// Guest alone. The teacher's computer sends the class; the laptop's next fetch brings it, and
+// the names are there at the next poll, with Practice still open.
+void tst_practicerecord::newlyJoinedMachineFollowsTheClass() {
+    PgCluster pg;
+    if (!pg.start()) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    const teacher::ServerAddress server = pg.fresh();
+    QTemporaryDir tmp;
+    teacher::SyncedStore classroom(teacher::SqlStore::file(tmp.path() + "/a.sqlite"), server);
+    const QString laptopFile = tmp.path() + "/b.sqlite";
+    teacher::SyncedStore laptop(teacher::SqlStore::file(laptopFile), server, laptopFile);
+    platform::ScopedSeam<platform::ResultsStore> seam(laptop);
+    laptop.waitForSending();
+    QVERIFY2(laptop.serverState().lastTry.ok(), qPrintable(laptop.serverState().lastTry.error));
+    open();
+    frmPractice& w = *window;
+    QCOMPARE(namesOn(w), QStringList{"Guest"});
+
+    QVERIFY(classroom.addChild(QStringLiteral("Mia"), 1, nullptr).ok());
+    QVERIFY(classroom.addChild(QStringLiteral("Noah"), 2, nullptr).ok());
+    QVERIFY(classroom.sync().ok());
+    w.followClass(); // nothing fetched yet
+    QCOMPARE(namesOn(w), QStringList{"Guest"});
+    laptop.syncSoon(); // as its own timer would
+    laptop.waitForSending();
+    w.followClass();
+    QCOMPARE(namesOn(w), (QStringList{"Mia", "Noah", "Guest"}));
 }
 
 // Practice killed half-way through a round has kept every answer checked before, in the file.

@@ -4,9 +4,11 @@
 #include "practice/whoispractising.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 using platform::ChildEntry;
 
@@ -43,6 +45,10 @@ class tst_whoispractising : public QObject {
     void manyChildrenScroll();
     void listLongerThanAClass_data();
     void listLongerThanAClass();
+    void followsTheClassAsItArrives();
+    void removedChildsPlaceKeepsTheKeyboard();
+    void scrolledNamesStayScrolled();
+    void nothingNewNothingRebuilt();
 
   private:
     std::unique_ptr<FakeWorld> world;
@@ -178,6 +184,110 @@ void tst_whoispractising::listLongerThanAClass() {
     const QString said =
         QStringLiteral("%1 children are on the class list; the first 500 are shown.").arg(children);
     QCOMPARE(who->lblHint->text().contains(said), children > shown);
+}
+
+// A fetch brings a child added on another computer and a rename made there: the page shows
+// both at the next poll, the keyboard still on the child it was on.
+void tst_whoispractising::followsTheClassAsItArrives() {
+    classOf({"Amelia", "Daniel", "Poppy"});
+    open({756, 601});
+    WhoIsPractising* who = window->who();
+    QVERIFY(window->classTimer()->isActive());
+    QCOMPARE(window->classTimer()->interval(), 2000);
+    QTest::keyClick(who, Qt::Key_Right);
+    const QPointer<ChildButton> daniel = who->buttons()[1]; // the same button, not a new one
+    QVERIFY(who->focusWidget() == daniel);
+    world->results.kids[2].name = QStringLiteral("Poppy Rose");
+    world->results.kids.push_back({QStringLiteral("c9"), QStringLiteral("Zoë"), 5, false, {}});
+    ++world->results.server.changes;
+    window->followClass();
+    QStringList names;
+    for (const ChildButton* b : who->buttons())
+        names << b->text();
+    QCOMPARE(names, (QStringList{"Amelia", "Daniel", "Poppy Rose", "Zoë", "Guest"}));
+    QCOMPARE(who->buttons()[3]->picture(), 5);
+    QVERIFY(who->buttons()[3]->isVisible());
+    QVERIFY(daniel);
+    QVERIFY(who->focusWidget() == daniel);
+    QVERIFY(who->buttons()[1] == daniel);
+    QTest::keyClick(who, Qt::Key_Right);
+    QTest::keyClick(who, Qt::Key_Right);
+    QCOMPARE(who->focusWidget(), who->buttons()[3]); // the newcomer is in the keyboard's round
+    ChildButton* poppy = who->buttons()[2];
+    platform::ChildEntry picked;
+    connect(who, &WhoIsPractising::chosen, this,
+            [&picked](const platform::ChildEntry& c) { picked = c; });
+    poppy->click();
+    QCOMPARE(picked.name, QStringLiteral("Poppy Rose"));
+    QCOMPARE(picked.id, QStringLiteral("c2"));
+}
+
+// The child the keyboard was on is taken off the list elsewhere: it goes to the one now in
+// that place, never away from the names.
+void tst_whoispractising::removedChildsPlaceKeepsTheKeyboard() {
+    classOf({"Amelia", "Daniel", "Poppy"});
+    open({756, 601});
+    WhoIsPractising* who = window->who();
+    QTest::keyClick(who, Qt::Key_Right);
+    world->results.kids[1].removed = true;
+    ++world->results.server.changes;
+    window->followClass();
+    QCOMPARE(who->buttons().size(), size_t(3));
+    QCOMPARE(who->buttons()[1]->text(), QStringLiteral("Poppy"));
+    QCOMPARE(who->focusWidget(), who->buttons()[1]);
+    // Every child goes, the keyboard on one of them: it goes to the guest.
+    world->results.kids.clear();
+    ++world->results.server.changes;
+    window->followClass();
+    QCOMPARE(who->buttons().size(), size_t(1));
+    QCOMPARE(who->focusWidget(), who->guestButton());
+}
+
+// A class that scrolls: a newcomer at the end leaves the names where the child scrolled them.
+void tst_whoispractising::scrolledNamesStayScrolled() {
+    classOf(kClass + kClass);
+    open({756, 601});
+    WhoIsPractising* who = window->who();
+    QScrollBar* bar = who->scroller()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    const QPointer<ChildButton> fifth = who->buttons()[4];
+    fifth->setFocus();
+    bar->setValue(bar->maximum() / 2);
+    const int scrolled = bar->value();
+    world->results.kids.push_back({QStringLiteral("new"), QStringLiteral("Zoë"), 3, false, {}});
+    ++world->results.server.changes;
+    window->followClass();
+    QCOMPARE(who->buttons().size(), size_t(2 * kClass.size() + 2));
+    QCOMPARE(bar->value(), scrolled);
+    QVERIFY(fifth);
+    QVERIFY(who->focusWidget() == fifth);
+}
+
+// The poll costs nothing while nothing is fetched, and a fetch that changed nothing shown
+// leaves the page as it is.
+void tst_whoispractising::nothingNewNothingRebuilt() {
+    classOf({"Amelia", "Daniel"});
+    open({756, 601});
+    WhoIsPractising* who = window->who();
+    const int layouts = who->layouts();
+    const int reads = world->results.childReads;
+    const std::vector<ChildButton*> buttons = who->buttons();
+    world->results.kids.push_back({QStringLiteral("c7"), QStringLiteral("Poppy"), 3, false, {}});
+    window->followClass(); // nothing fetched yet: not even read
+    QCOMPARE(world->results.childReads, reads);
+    QCOMPARE(who->buttons().size(), size_t(3));
+    world->results.kids.pop_back();
+    ++world->results.server.changes; // a fetch that brought only answers
+    window->followClass();
+    QCOMPARE(world->results.childReads, reads + 1);
+    QCOMPARE(who->layouts(), layouts);
+    QVERIFY(who->buttons() == buttons);
+    // The teacher's view, in this same program, added a child: the window catches up when it
+    // comes back to the front.
+    world->results.kids.push_back({QStringLiteral("c7"), QStringLiteral("Poppy"), 3, false, {}});
+    window->catchUp();
+    QCOMPARE(who->layouts(), layouts + 1);
+    QCOMPARE(who->buttons()[2]->text(), QStringLiteral("Poppy"));
 }
 
 QTEST_MAIN(tst_whoispractising)
