@@ -227,8 +227,13 @@ void frmTeacher::fillGrid() {
         grdClass->setItem(0, k * teacher::kLevels, kind);
         grdClass->setSpan(0, k * teacher::kLevels, 1, teacher::kLevels);
     }
+    // Only the rows shown are counted: the children removed over the years stay out of it.
+    platform::ResultsStore::Cells shown{{}, teacher::kKinds, teacher::kLevels};
+    for (const ChildEntry& c : children)
+        if (!c.removed) shown.children.push_back(c.id);
     std::vector<platform::RecentTally> tallies;
-    if (const platform::StoreStatus s = resultsStore().recentTallies(teacher::kRecent, tallies);
+    if (const platform::StoreStatus s =
+            resultsStore().gridTallies(teacher::kRecent, shown, tallies);
         !s.ok())
         say(s.error);
     const std::map<QString, teacher::Grid> grids = teacher::gridsOf(tallies);

@@ -121,6 +121,8 @@ class tst_store : public QObject {
     void childTallies();
     void recentTallies_data();
     void recentTallies();
+    void gridTallies_data();
+    void gridTallies();
     void migratesFirstLayout_data();
     void migratesFirstLayout();
     void leavesBadFileAlone_data();
@@ -442,6 +444,59 @@ void tst_store::childTallies() {
 }
 
 // The first layout, written out by hand as version 1 made it, with a child and results in it.
+void tst_store::gridTallies_data() {
+    backends();
+}
+
+// A grid's counts cover the children and cells asked for and nothing else, and agree with
+// counting every answer read back.
+void tst_store::gridTallies() {
+    QFETCH(QString, backend);
+    NEED_BACKEND(backend);
+    auto store = open(backend);
+    QVERIFY2(store->status().ok(), qPrintable(store->status().error));
+    QString mia, leo, old;
+    QVERIFY(store->addChild("Mia", 3, &mia).ok());
+    QVERIFY(store->addChild("Leo", 5, &leo).ok());
+    QVERIFY(store->addChild("Ava", 1, &old).ok());
+    // Mia: twelve at 1/3, the last four right, and one at a kind past the grid; Ava: two at 1/3.
+    for (int i = 0; i < 12; ++i) {
+        AnswerEntry a = answerFor(mia, i);
+        a.mistake = i < 8 ? QStringLiteral("offByOne") : QStringLiteral("right");
+        QVERIFY(store->recordAnswer(a).ok());
+    }
+    AnswerEntry beyond = answerFor(mia, 40);
+    beyond.kind = 3;
+    QVERIFY(store->recordAnswer(beyond).ok());
+    for (int i = 0; i < 2; ++i) {
+        AnswerEntry a = answerFor(old, 50 + i);
+        QVERIFY(store->recordAnswer(a).ok());
+    }
+    const platform::ResultsStore::Cells cells{{mia, leo}, 3, 5};
+    std::vector<platform::RecentTally> counted, read;
+    QVERIFY(store->gridTallies(10, cells, counted).ok());
+    QVERIFY(store->ResultsStore::gridTallies(10, cells, read).ok());
+    const auto keys = [](const std::vector<platform::RecentTally>& tallies) {
+        QStringList out;
+        for (const auto& t : tallies)
+            out << QStringLiteral("%1 %2/%3: %4 of %5")
+                       .arg(t.child)
+                       .arg(t.kind)
+                       .arg(t.level)
+                       .arg(t.right)
+                       .arg(t.answered);
+        out.sort();
+        return out;
+    };
+    QCOMPARE(keys(counted), QStringList{QStringLiteral("%1 1/3: 4 of 10").arg(mia)});
+    QCOMPARE(keys(counted), keys(read));
+    // Asking for no child, or a grid without cells, counts nothing.
+    QVERIFY(store->gridTallies(10, {{}, 3, 5}, counted).ok());
+    QVERIFY(counted.empty());
+    QVERIFY(store->gridTallies(10, {{mia}, 0, 5}, counted).ok());
+    QVERIFY(counted.empty());
+}
+
 void tst_store::migratesFirstLayout_data() {
     backends();
 }
