@@ -1145,9 +1145,10 @@ void tst_store::fetchedInBatches() {
     SqlStore::Outbox sent;
     sent.children.push_back({QUuid::createUuid().toString(QUuid::WithoutBraces), "Ada", 3, false,
                              QDateTime::currentDateTimeUtc()});
-    const int many = 2 * SyncedStore::kBatch + 17;
+    const int many = 2 * SyncedStore::kFetchBatch + 17;
+    // Asked times within a day, as a sane answer's are.
     for (int i = 0; i < many; ++i) {
-        AnswerEntry answer = answerFor(sent.children[0].id, i);
+        AnswerEntry answer = answerFor(sent.children[0].id, i % 1440);
         answer.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         sent.answers.push_back(answer);
     }
@@ -1162,7 +1163,7 @@ void tst_store::fetchedInBatches() {
     // More arrives while the program runs.
     SqlStore::Outbox later;
     later.children = sent.children;
-    later.answers.push_back(answerFor(sent.children[0].id, many));
+    later.answers.push_back(answerFor(sent.children[0].id, many % 1440));
     later.answers.back().id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     QVERIFY(remote->receive(later).ok());
     here.syncSoon();
