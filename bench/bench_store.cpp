@@ -8,6 +8,8 @@
 #include <QUuid>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -52,14 +54,7 @@ BENCHMARK(BM_RecordAnswerPostgreSQL)->Unit(benchmark::kMicrosecond);
 
 // 30 children, 195 school days of 10 answers each: 58,500 answers on the server, fetched by a
 // machine that has none of them yet.
-void BM_FetchSchoolYear(benchmark::State& state) {
-    PgCluster pg;
-    pg.fsync = true;
-    if (!pg.start()) {
-        state.SkipWithError(pg.why.toUtf8().constData());
-        return;
-    }
-    const teacher::ServerAddress address = pg.fresh();
+bool schoolYearOn(const teacher::ServerAddress& address) {
     auto server = teacher::SqlStore::server(address);
     const auto newId = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces); };
     const QDateTime start(QDate(2025, 9, 1), QTime(9, 0), Qt::UTC);
@@ -72,18 +67,99 @@ void BM_FetchSchoolYear(benchmark::State& state) {
                     {newId(), rows.children[0].id, start.addDays(day).addSecs(i * 30), i % 3,
                      day % 5, (day * 10 + i) % 720, QStringLiteral("3:05"),
                      i % 3 ? QStringLiteral("right") : QStringLiteral("offByOne"), 1, 6.5});
-        if (!server->receive(rows).ok()) {
-            state.SkipWithError("the school year was not taken in");
+        if (!server->receive(rows).ok()) return false;
+    }
+    return true;
+}
+
+// One server with the school year for both the fetch and its floor, so that they run side by side.
+struct SchoolServer {
+    PgCluster pg;
+    teacher::ServerAddress address;
+    QString why;
+    SchoolServer() {
+        pg.fsync = true;
+        if (!pg.start()) {
+            why = pg.why;
             return;
         }
+        address = pg.fresh();
+        if (!schoolYearOn(address)) why = QStringLiteral("the school year was not taken in");
+    }
+};
+SchoolServer& schoolServer() {
+    static SchoolServer server;
+    return server;
+}
+
+void BM_FetchSchoolYear(benchmark::State& state) {
+    SchoolServer& school = schoolServer();
+    if (!school.why.isEmpty()) {
+        state.SkipWithError(school.why.toUtf8().constData());
+        return;
     }
     for (auto _ : state) {
         QTemporaryDir dir;
-        teacher::SyncedStore here(teacher::SqlStore::file(dir.path() + "/results.sqlite"), address);
+        teacher::SyncedStore here(teacher::SqlStore::file(dir.path() + "/results.sqlite"),
+                                  school.address);
         if (!here.sync().ok()) state.SkipWithError("the class was not fetched");
     }
 }
 BENCHMARK(BM_FetchSchoolYear)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+bool runs(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(program, arguments);
+    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The floor of the fetch: the same new results file (the program's layout, WAL, synchronous FULL,
+// foreign keys), the server's rows copied out by `psql \copy` as CSV and taken in by the sqlite3
+// shell's `.import` in one transaction, with the marks. No row checked, no row read twice.
+void BM_FetchSchoolYearFloor(benchmark::State& state) {
+    SchoolServer& school = schoolServer();
+    if (!school.why.isEmpty()) {
+        state.SkipWithError(school.why.toUtf8().constData());
+        return;
+    }
+    const QString at =
+        QStringLiteral("to_char(%1 AT TIME ZONE 'UTC', 'YYYY-MM-DD\"T\"HH24:MI:SS.MS\"Z\"')");
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        const QString file = dir.path() + "/results.sqlite";
+        teacher::SqlStore::file(file); // the layout, made as the program makes it
+        QFile copy(dir.path() + "/copy.sql");
+        copy.open(QIODevice::WriteOnly);
+        copy.write(
+            QStringLiteral("\\copy (SELECT uid, name, picture, removed, %1, 1 FROM children) "
+                           "TO '%3/children.csv' WITH (FORMAT csv)\n"
+                           "\\copy (SELECT uid, child, %2, kind, level, asked, answered, "
+                           "mistake, tries, seconds, 1 FROM answers ORDER BY seq) "
+                           "TO '%3/answers.csv' WITH (FORMAT csv)\n")
+                .arg(at.arg("added"), at.arg("at"), dir.path())
+                .toUtf8());
+        copy.close();
+        QFile take(dir.path() + "/take.sql");
+        take.open(QIODevice::WriteOnly);
+        take.write(QStringLiteral("PRAGMA journal_mode = WAL;\nPRAGMA synchronous = FULL;\n"
+                                  "PRAGMA foreign_keys = ON;\nBEGIN;\n"
+                                  ".import --csv %1/children.csv children\n"
+                                  ".import --csv %1/answers.csv answers\n"
+                                  "INSERT INTO fetched VALUES ('school', 'answers', "
+                                  "(SELECT count(*) FROM answers)), ('school', 'rounds', 0);\n"
+                                  "COMMIT;\n")
+                       .arg(dir.path())
+                       .toUtf8());
+        take.close();
+        const teacher::ServerAddress& a = school.address;
+        if (!runs("psql", {"-X", "-q", "-h", a.host, "-p", QString::number(a.port), "-U", a.user,
+                           "-d", a.database, "-f", copy.fileName()}) ||
+            !runs("sqlite3", {"-bail", file, ".read " + take.fileName()}))
+            state.SkipWithError("psql or sqlite3 failed");
+    }
+}
+BENCHMARK(BM_FetchSchoolYearFloor)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -188,11 +188,18 @@ void frmTeacher::refresh() {
     if (!status.ok()) say(status.error);
     for (ChildEntry& c : children)
         c.name = teacher::boundedName(c.name);
-    if (const int onList = int(children.size()); onList > platform::ResultsStore::kMostShown) {
-        children.resize(platform::ResultsStore::kMostShown);
+    // The bound counts the children on the list: the classes of years past, removed, only fill
+    // what room is left, so that they never push today's class out of the view.
+    constexpr int most = platform::ResultsStore::kMostShown;
+    const int onList = int(std::count_if(children.begin(), children.end(),
+                                         [](const ChildEntry& c) { return !c.removed; }));
+    int listed = 0, removed = 0;
+    std::erase_if(children, [&](const ChildEntry& c) {
+        return c.removed ? ++removed > most - std::min(onList, most) : ++listed > most;
+    });
+    if (onList > most)
         say(tr("%n children are on the class list; the first %1 are shown.", nullptr, onList)
-                .arg(platform::ResultsStore::kMostShown));
-    }
+                .arg(most));
     fillGrid();
     fillChildren();
     const QString shown = cboChild->currentData().toString();

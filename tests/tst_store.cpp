@@ -3,6 +3,7 @@
 #include "teacher/classrecord.h"
 #include "teacher/resultsfile.h"
 #include "teacher/schema.h"
+#include "teacher/sqlrows.h"
 #include "teacher/sqlstore.h"
 #include "teacher/syncedstore.h"
 #include "tests/pgcluster.h"
@@ -123,6 +124,8 @@ class tst_store : public QObject {
     void recentTallies();
     void gridTallies_data();
     void gridTallies();
+    void timesAsQtWritesThem_data();
+    void timesAsQtWritesThem();
     void migratesFirstLayout_data();
     void migratesFirstLayout();
     void leavesBadFileAlone_data();
@@ -495,6 +498,33 @@ void tst_store::gridTallies() {
     QVERIFY(counted.empty());
     QVERIFY(store->gridTallies(10, {{mia}, 0, 5}, counted).ok());
     QVERIFY(counted.empty());
+}
+
+void tst_store::timesAsQtWritesThem_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the usual shape") << "2025-09-01T09:00:00.000Z";
+    QTest::newRow("the last millisecond of a leap day") << "2024-02-29T23:59:59.999Z";
+    QTest::newRow("no such day") << "2025-02-30T09:00:00.000Z";
+    QTest::newRow("no such hour") << "2025-09-01T24:00:01.000Z";
+    QTest::newRow("without milliseconds") << "2025-09-01T09:00:00Z";
+    QTest::newRow("with an offset") << "2025-09-01T09:00:00.000+02:00";
+    QTest::newRow("a year before 1000") << "0999-12-31T23:59:59.500Z";
+    QTest::newRow("a sign where a digit goes") << "2025-09-01T09:00:0-.000Z";
+    QTest::newRow("nothing") << "";
+}
+
+// Times read and written by the store's own hand agree with Qt's ISO reading and writing.
+void tst_store::timesAsQtWritesThem() {
+    QFETCH(QString, text);
+    const QDateTime qt = QDateTime::fromString(text, Qt::ISODateWithMs).toUTC();
+    const QDateTime read = teacher::rows::timeOf(text);
+    QCOMPARE(read.isValid(), qt.isValid());
+    if (!qt.isValid()) return;
+    QCOMPARE(read, qt);
+    QCOMPARE(read.timeSpec(), Qt::UTC);
+    QCOMPARE(teacher::rows::isoText(read), qt.toString(Qt::ISODateWithMs));
+    const QDateTime local = qt.toLocalTime();
+    QCOMPARE(teacher::rows::isoText(local), local.toUTC().toString(Qt::ISODateWithMs));
 }
 
 void tst_store::migratesFirstLayout_data() {
