@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -39,6 +40,45 @@ void BM_RecordAnswerSQLite(benchmark::State& state) {
     recordAnswers(state, *store);
 }
 BENCHMARK(BM_RecordAnswerSQLite)->Unit(benchmark::kMicrosecond);
+
+// The floor of the same: the sqlite3 C library on a file of the same layout, pragmas and folder,
+// one statement prepared once, each answer committed on its own.
+void BM_RecordAnswerFloor(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/results.sqlite";
+    QString child;
+    teacher::SqlStore::file(path)->addChild(QStringLiteral("Mia"), 1, &child);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(QFile::encodeName(path).constData(), &db) != SQLITE_OK) {
+        state.SkipWithError("the file was not opened");
+        return;
+    }
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; "
+                 "PRAGMA foreign_keys = ON",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO answers (uid, child, at, kind, level, asked, answered, "
+                       "mistake, tries, seconds) VALUES (?, ?, ?, 0, 0, ?, '3:05', 'right', 1, "
+                       "6.5)",
+                       -1, &insert, nullptr);
+    const QByteArray kid = child.toUtf8();
+    int n = 0;
+    for (auto _ : state) {
+        const QByteArray uid = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+        const QByteArray at = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8();
+        sqlite3_bind_text(insert, 1, uid.constData(), int(uid.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, kid.constData(), int(kid.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, at.constData(), int(at.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(insert, 4, n++ % 720);
+        if (sqlite3_step(insert) != SQLITE_DONE) state.SkipWithError("an answer was not recorded");
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_RecordAnswerFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_RecordAnswerPostgreSQL(benchmark::State& state) {
     PgCluster pg;
