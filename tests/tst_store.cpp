@@ -102,6 +102,31 @@ int recordAnswers(const QStringList& args) {
 
 } // namespace
 
+// The program's role in killedMidFetch: fetches from the server as the sending thread does, batch
+// by batch, and says each batch once it is taken in, until killed.
+int fetchBatches(const QStringList& args) {
+    ServerAddress server;
+    server.host = args.value(1);
+    server.database = args.value(2);
+    server.user = "horavio";
+    auto file = SqlStore::file(args.value(0));
+    auto remote = SqlStore::server(server);
+    SqlStore::Marks marks;
+    if (!file->marks(server.key(), marks).ok()) return 1;
+    QTextStream out(stdout);
+    for (;;) {
+        SqlStore::Fetched in;
+        int changed = 0;
+        if (!remote->fetch(marks, SyncedStore::kFetchBatch, in).ok()) return 1;
+        if (!file->takeIn(server.key(), in, changed).ok()) return 1;
+        out << in.upTo.answers << Qt::endl;
+        if (!in.more)
+            marks = {}; // from the start again: only the marks of new rows move
+        else
+            marks = in.upTo;
+    }
+}
+
 // The class record: the same cases on a results file and on a school's server, files that must
 // be left alone, and the way answers travel from one to the other.
 class tst_store : public QObject {
@@ -136,6 +161,7 @@ class tst_store : public QObject {
     void linksLeftAlone();
     void fullDisk();
     void killedMidRound();
+    void killedMidFetch();
     void outbox_data();
     void outbox();
     void sentFromItsOwnThread();
@@ -1288,9 +1314,50 @@ void tst_store::classSettingsStayOffTheServer() {
     QCOMPARE(kept.size(), size_t(1));
 }
 
+// A machine killed in the middle of fetching a class keeps whole batches with their marks: every
+// answer up to the marks and none past them, and the next fetch brings the rest, each once.
+void tst_store::killedMidFetch() {
+    if (!pgUp) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    const ServerAddress server = pg.fresh();
+    SqlStore::Outbox sent;
+    sent.children.push_back({QUuid::createUuid().toString(QUuid::WithoutBraces), "Ada", 3, false,
+                             QDateTime::currentDateTimeUtc()});
+    const int many = 3 * SyncedStore::kFetchBatch + 17;
+    for (int i = 0; i < many; ++i) {
+        AnswerEntry answer = answerFor(sent.children[0].id, i % 1440);
+        answer.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        sent.answers.push_back(answer);
+    }
+    QVERIFY(SqlStore::server(server)->receive(sent).ok());
+
+    const QString path = tmp->path() + "/results.sqlite";
+    QProcess helper;
+    helper.start(QCoreApplication::applicationFilePath(),
+                 {"--fetch", path, server.host, server.database});
+    QVERIFY(helper.waitForStarted());
+    QVERIFY(helper.waitForReadyRead(30000)); // the first batch taken in, the next under way
+    ::kill(pid_t(helper.processId()), SIGKILL);
+    helper.waitForFinished();
+
+    auto file = SqlStore::file(path);
+    QVERIFY2(file->status().ok(), qPrintable(file->status().error));
+    SqlStore::Marks marks;
+    QVERIFY(file->marks(server.key(), marks).ok());
+    QVERIFY(marks.answers > 0);
+    QCOMPARE(answersOf(*file, sent.children[0].id),
+             serverCount(server, QStringLiteral("SELECT count(*), 0 FROM answers WHERE seq <= %1")
+                                     .arg(marks.answers)));
+    file.reset();
+
+    SyncedStore again(SqlStore::file(path), server);
+    QVERIFY(again.sync().ok());
+    QCOMPARE(answersOf(again, sent.children[0].id), many);
+}
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--record") == 0) return recordAnswers(app.arguments().mid(2));
+    if (argc > 1 && qstrcmp(argv[1], "--fetch") == 0) return fetchBatches(app.arguments().mid(2));
     tst_store test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
