@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <cmath>
+#include <map>
 
 namespace platform {
 namespace {
@@ -222,8 +223,22 @@ void paintChildPicture(QPainter& painter, const QRectF& box, int picture) {
     painter.restore();
 }
 
+// Each picture is drawn once per size and then shared: a class list of hundreds of children,
+// removed ones included, has only a handful of different pictures.
 QIcon childPictureIcon(int picture, int side) {
-    QIcon icon;
+    if (picture >= 0) picture %= ResultsStore::kPictures;
+    using Drawn = std::map<std::pair<int, int>, QIcon>;
+    static Drawn* drawn = nullptr;
+    if (!drawn) {
+        // Let go with the application, while pixmaps can still be let go of.
+        drawn = new Drawn;
+        qAddPostRoutine([] {
+            delete drawn;
+            drawn = nullptr;
+        });
+    }
+    QIcon& icon = (*drawn)[{std::max(picture, kGuestPicture), side}];
+    if (!icon.isNull()) return icon;
     for (const int scale : {1, 2}) {
         QPixmap pixmap(side * scale, side * scale);
         pixmap.fill(Qt::transparent);

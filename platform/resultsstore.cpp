@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <map>
+#include <set>
 
 namespace platform {
 
@@ -60,6 +61,19 @@ StoreStatus ResultsStore::recentTallies(int recent, std::vector<RecentTally>& ou
         for (const auto& cell : cells)
             out.push_back(cell.second);
     }
+    return {};
+}
+
+StoreStatus ResultsStore::gridTallies(int recent, const Cells& cells,
+                                      std::vector<RecentTally>& out) {
+    std::vector<RecentTally> all;
+    if (StoreStatus s = recentTallies(recent, all); !s.ok()) return s;
+    out.clear();
+    const std::set<QString> shown(cells.children.begin(), cells.children.end());
+    for (RecentTally& t : all)
+        if (shown.count(t.child) && t.kind >= 0 && t.kind < cells.kinds && t.level >= 0 &&
+            t.level < cells.levels)
+            out.push_back(std::move(t));
     return {};
 }
 

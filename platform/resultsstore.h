@@ -125,6 +125,14 @@ class ResultsStore {
     // Every child's last `recent` answers at each kind and level they tried, counted; in no
     // particular order. Worked out from answers() unless a store counts them itself.
     virtual StoreStatus recentTallies(int recent, std::vector<RecentTally>& out);
+    // The same for a grid: only the `children` listed, at kinds 0 to `kinds` - 1 and levels 0 to
+    // `levels` - 1, so that the work grows with what is shown, not with the whole record. A cell
+    // without answers has no tally.
+    struct Cells {
+        std::vector<QString> children;
+        int kinds = 0, levels = 0;
+    };
+    virtual StoreStatus gridTallies(int recent, const Cells& cells, std::vector<RecentTally>& out);
     // A child's answers counted for their page; from answers() unless a store counts them itself.
     virtual StoreStatus childTallies(const QString& child, ChildTallies& out);
 

@@ -69,6 +69,10 @@ StoreStatus ClassRecord::rounds(const QString& child, std::vector<platform::Roun
 StoreStatus ClassRecord::recentTallies(int recent, std::vector<platform::RecentTally>& out) {
     return store().recentTallies(recent, out);
 }
+StoreStatus ClassRecord::gridTallies(int recent, const Cells& cells,
+                                     std::vector<platform::RecentTally>& out) {
+    return store().gridTallies(recent, cells, out);
+}
 StoreStatus ClassRecord::childTallies(const QString& child, platform::ChildTallies& out) {
     return store().childTallies(child, out);
 }

@@ -47,6 +47,8 @@ class ClassRecord : public platform::ResultsStore {
                                  std::vector<platform::RoundEntry>& out) override;
     platform::StoreStatus recentTallies(int recent,
                                         std::vector<platform::RecentTally>& out) override;
+    platform::StoreStatus gridTallies(int recent, const Cells& cells,
+                                      std::vector<platform::RecentTally>& out) override;
     platform::StoreStatus childTallies(const QString& child, platform::ChildTallies& out) override;
     platform::StoreStatus sync() override;
     void syncSoon() override;

@@ -188,11 +188,18 @@ void frmTeacher::refresh() {
     if (!status.ok()) say(status.error);
     for (ChildEntry& c : children)
         c.name = teacher::boundedName(c.name);
-    if (const int onList = int(children.size()); onList > platform::ResultsStore::kMostShown) {
-        children.resize(platform::ResultsStore::kMostShown);
+    // The bound counts the children on the list: the classes of years past, removed, only fill
+    // what room is left, so that they never push today's class out of the view.
+    constexpr int most = platform::ResultsStore::kMostShown;
+    const int onList = int(std::count_if(children.begin(), children.end(),
+                                         [](const ChildEntry& c) { return !c.removed; }));
+    int listed = 0, removed = 0;
+    std::erase_if(children, [&](const ChildEntry& c) {
+        return c.removed ? ++removed > most - std::min(onList, most) : ++listed > most;
+    });
+    if (onList > most)
         say(tr("%n children are on the class list; the first %1 are shown.", nullptr, onList)
-                .arg(platform::ResultsStore::kMostShown));
-    }
+                .arg(most));
     fillGrid();
     fillChildren();
     const QString shown = cboChild->currentData().toString();
@@ -227,8 +234,13 @@ void frmTeacher::fillGrid() {
         grdClass->setItem(0, k * teacher::kLevels, kind);
         grdClass->setSpan(0, k * teacher::kLevels, 1, teacher::kLevels);
     }
+    // Only the rows shown are counted: the children removed over the years stay out of it.
+    platform::ResultsStore::Cells shown{{}, teacher::kKinds, teacher::kLevels};
+    for (const ChildEntry& c : children)
+        if (!c.removed) shown.children.push_back(c.id);
     std::vector<platform::RecentTally> tallies;
-    if (const platform::StoreStatus s = resultsStore().recentTallies(teacher::kRecent, tallies);
+    if (const platform::StoreStatus s =
+            resultsStore().gridTallies(teacher::kRecent, shown, tallies);
         !s.ok())
         say(s.error);
     const std::map<QString, teacher::Grid> grids = teacher::gridsOf(tallies);

@@ -129,7 +129,7 @@ StoreStatus Sender::fetch(SqlStore& file, SqlStore& server, bool& whole) {
     SqlStore::Fetched in;
     int changed = 0, passedOver = 0;
     for (int batch = 0; s.ok() && batch < 1000 && !stopping; ++batch) {
-        s = server.fetch(marks, kBatch, in);
+        s = server.fetch(marks, kFetchBatch, in);
         int n = 0;
         if (s.ok()) s = file.takeIn(key, in, n);
         if (!s.ok()) break;

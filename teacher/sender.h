@@ -25,6 +25,10 @@ class Sender {
     // While the server answers, what the others sent is fetched this often, and at start.
     static constexpr int kFetchMilliseconds = 30 * 1000;
     static constexpr int kBatch = 500;
+    // Fetched rows are taken in this many answers and rounds to a transaction: few commits for a
+    // new machine's whole class, and still short enough that an answer checked meanwhile waits
+    // for the file a few tens of milliseconds at most.
+    static constexpr int kFetchBatch = 5000;
 
     Sender(ServerAddress address, QString sendFrom);
 

@@ -36,6 +36,46 @@ StoreStatus SqlStore::recentTallies(int recent, std::vector<platform::RecentTall
     return {};
 }
 
+// The listed children crossed with the kinds and levels asked, each cell's last answers looked up
+// in answers_by_cell: the same few rows per cell however many children were ever added and however
+// many answers the file holds.
+StoreStatus SqlStore::gridTallies(int recent, const Cells& cells,
+                                  std::vector<platform::RecentTally>& out) {
+    out.clear();
+    if (cells.children.empty() || cells.kinds <= 0 || cells.levels <= 0) return {};
+    QVariantList values{cells.kinds, cells.levels};
+    QStringList shown;
+    for (const QString& id : cells.children) {
+        shown << QStringLiteral("(?)");
+        values << id;
+    }
+    values << recent << recent;
+    const QString latest = QStringLiteral(
+        "(SELECT mistake FROM answers AS a WHERE a.child = c.id AND a.kind = k.v AND "
+        "a.level = l.v ORDER BY a.at DESC, a.uid DESC LIMIT ?) AS latest");
+    QSqlQuery q(db);
+    if (StoreStatus s = run(q,
+                            QStringLiteral("WITH RECURSIVE "
+                                           "k(v) AS (SELECT 0 UNION ALL SELECT v + 1 FROM k "
+                                           "WHERE v + 1 < ?), "
+                                           "l(v) AS (SELECT 0 UNION ALL SELECT v + 1 FROM l "
+                                           "WHERE v + 1 < ?), "
+                                           "c(id) AS (VALUES %1) "
+                                           "SELECT c.id, k.v, l.v, "
+                                           "(SELECT count(*) FROM %2), "
+                                           "(SELECT count(*) FROM %2 WHERE mistake = 'right') "
+                                           "FROM c, k, l")
+                                .arg(shown.join(QLatin1Char(',')), latest),
+                            values);
+        !s.ok())
+        return s;
+    while (q.next())
+        if (const int answered = q.value(3).toInt(); answered > 0)
+            out.push_back({q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), answered,
+                           q.value(4).toInt()});
+    return q.lastError().isValid() ? failure(q.lastError()) : StoreStatus{};
+}
+
 // One pass over the child's answers (the index answers_by_child holds every column read), a
 // row for each day and mistake: a few hundred rows for a school year, whatever the number of
 // answers. Days are the local calendar's, as the page shows them.

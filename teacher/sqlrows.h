@@ -7,6 +7,7 @@
 
 #include <QSqlQuery>
 #include <QUuid>
+#include <cstdio>
 
 namespace teacher::rows {
 
@@ -14,12 +15,42 @@ inline QString newId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
+// The usual shape, 2025-09-01T09:00:00.000Z, written and read by hand: a fetched school year
+// has tens of thousands of times, and Qt's general ISO reading and writing was a fifth of the
+// work of taking them in. Any other shape goes to Qt.
 inline QString isoText(const QDateTime& when) {
-    return when.toUTC().toString(Qt::ISODateWithMs);
+    const QDateTime utc = when.toUTC();
+    const QDate d = utc.date();
+    const QTime t = utc.time();
+    if (!d.isValid() || !t.isValid() || d.year() < 1000 || d.year() > 9999)
+        return utc.toString(Qt::ISODateWithMs);
+    char text[25];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", d.year(), d.month(),
+                  d.day(), t.hour(), t.minute(), t.second(), t.msec());
+    return QString::fromLatin1(text, 24);
 }
 
 inline QDateTime timeOf(const QVariant& value) {
-    return QDateTime::fromString(value.toString(), Qt::ISODateWithMs).toUTC();
+    const QString text = value.toString();
+    const auto digits = [&text](int from, int count, int& out) {
+        out = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9') return false;
+            out = out * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int y, mo, d, h, mi, s, ms;
+    if (text.size() == 24 && text[4] == u'-' && text[7] == u'-' && text[10] == u'T' &&
+        text[13] == u':' && text[16] == u':' && text[19] == u'.' && text[23] == u'Z' &&
+        digits(0, 4, y) && digits(5, 2, mo) && digits(8, 2, d) && digits(11, 2, h) &&
+        digits(14, 2, mi) && digits(17, 2, s) && digits(20, 3, ms)) {
+        const QDate date(y, mo, d);
+        const QTime time(h, mi, s, ms);
+        if (date.isValid() && time.isValid()) return QDateTime(date, time, Qt::UTC);
+    }
+    return QDateTime::fromString(text, Qt::ISODateWithMs).toUTC();
 }
 
 // A time column read as ISO text in UTC. PostgreSQL writes a year before 1 without its era, so

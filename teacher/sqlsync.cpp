@@ -33,11 +33,20 @@ StoreStatus SqlStore::inTransaction(const std::function<StoreStatus()>& work) {
     return db.commit() ? StoreStatus{} : failure(db.lastError());
 }
 
+// Prepared once for all the rows: preparing is most of the work of a small insert.
 template <typename Row>
 StoreStatus SqlStore::each(QSqlQuery& q, const QString& sql, const std::vector<Row>& rows,
                            QVariantList (*values)(const Row&), int* affected) {
+    if (!state.ok()) return state;
+    if (rows.empty()) return {};
+    statement = sql;
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) return failure(q.lastError());
     for (const Row& row : rows) {
-        if (StoreStatus s = run(q, sql, values(row)); !s.ok()) return s;
+        const QVariantList bound = values(row);
+        for (int i = 0; i < bound.size(); ++i)
+            q.bindValue(i, bound[i]);
+        if (!q.exec()) return failure(q.lastError());
         if (affected) *affected += std::max(0, q.numRowsAffected());
     }
     return {};

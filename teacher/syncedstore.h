@@ -21,6 +21,7 @@ class SyncedStore : public platform::ResultsStore {
     static constexpr int kRetryMilliseconds = Sender::kRetryMilliseconds;
     static constexpr int kFetchMilliseconds = Sender::kFetchMilliseconds;
     static constexpr int kBatch = Sender::kBatch;
+    static constexpr int kFetchBatch = Sender::kFetchBatch;
 
     // Given the results file's path, recording and syncSoon() send from a thread of their own,
     // so that a server that is slow or down never holds up a child's answer or the window; sync()
@@ -54,6 +55,10 @@ class SyncedStore : public platform::ResultsStore {
     platform::StoreStatus recentTallies(int recent,
                                         std::vector<platform::RecentTally>& out) override {
         return local->recentTallies(recent, out);
+    }
+    platform::StoreStatus gridTallies(int recent, const Cells& cells,
+                                      std::vector<platform::RecentTally>& out) override {
+        return local->gridTallies(recent, cells, out);
     }
     platform::StoreStatus childTallies(const QString& child, platform::ChildTallies& out) override {
         return local->childTallies(child, out);

@@ -78,6 +78,7 @@ class tst_frmteacher : public QObject {
     void longNameReadBounded();
     void classTooBigIsNamed_data();
     void classTooBigIsNamed();
+    void removedClassesLeaveTodaysShown();
     void sendNowAndSaveWhileTheServerWaitsOnALock();
     void sendNowToAServerThatNeverAnswers();
     void serverTheRoleMayNotSetUp_data();
@@ -1009,6 +1010,24 @@ void tst_frmteacher::classTooBigIsNamed() {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->repaint();
+}
+
+// Years of classes removed from the list before today's: today's class is shown in full, the
+// removed children only as far as the bound leaves room.
+void tst_frmteacher::removedClassesLeaveTodaysShown() {
+    platform::Seam<platform::ResultsStore>::install(&world->results);
+    const int past = 20 * 30, today = 30;
+    for (int i = 0; i < past + today; ++i)
+        world->results.kids.push_back(
+            {QStringLiteral("c%1").arg(i), QStringLiteral("Child %1").arg(i), i % 8, i < past, {}});
+    teacher::TeacherCode::write(world->settings, teacher::TeacherCode::make("4721"));
+    open();
+    enter("4721");
+    QCOMPARE(window->grdClass->rowCount(), 1 + today);
+    QCOMPARE(window->grdClass->verticalHeaderItem(1)->text(), QStringLiteral("Child %1").arg(past));
+    QCOMPARE(window->cboChild->count(), today);
+    QCOMPARE(window->lstChildren->count(), platform::ResultsStore::kMostShown);
+    QVERIFY(window->lblStatus->text().isEmpty());
 }
 
 // Someone holds the program's lock on the school's server: Send Now and Save (of another server)

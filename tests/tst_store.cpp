@@ -3,6 +3,7 @@
 #include "teacher/classrecord.h"
 #include "teacher/resultsfile.h"
 #include "teacher/schema.h"
+#include "teacher/sqlrows.h"
 #include "teacher/sqlstore.h"
 #include "teacher/syncedstore.h"
 #include "tests/pgcluster.h"
@@ -101,6 +102,31 @@ int recordAnswers(const QStringList& args) {
 
 } // namespace
 
+// The program's role in killedMidFetch: fetches from the server as the sending thread does, batch
+// by batch, and says each batch once it is taken in, until killed.
+int fetchBatches(const QStringList& args) {
+    ServerAddress server;
+    server.host = args.value(1);
+    server.database = args.value(2);
+    server.user = "horavio";
+    auto file = SqlStore::file(args.value(0));
+    auto remote = SqlStore::server(server);
+    SqlStore::Marks marks;
+    if (!file->marks(server.key(), marks).ok()) return 1;
+    QTextStream out(stdout);
+    for (;;) {
+        SqlStore::Fetched in;
+        int changed = 0;
+        if (!remote->fetch(marks, SyncedStore::kFetchBatch, in).ok()) return 1;
+        if (!file->takeIn(server.key(), in, changed).ok()) return 1;
+        out << in.upTo.answers << Qt::endl;
+        if (!in.more)
+            marks = {}; // from the start again: only the marks of new rows move
+        else
+            marks = in.upTo;
+    }
+}
+
 // The class record: the same cases on a results file and on a school's server, files that must
 // be left alone, and the way answers travel from one to the other.
 class tst_store : public QObject {
@@ -121,6 +147,10 @@ class tst_store : public QObject {
     void childTallies();
     void recentTallies_data();
     void recentTallies();
+    void gridTallies_data();
+    void gridTallies();
+    void timesAsQtWritesThem_data();
+    void timesAsQtWritesThem();
     void migratesFirstLayout_data();
     void migratesFirstLayout();
     void leavesBadFileAlone_data();
@@ -131,6 +161,7 @@ class tst_store : public QObject {
     void linksLeftAlone();
     void fullDisk();
     void killedMidRound();
+    void killedMidFetch();
     void outbox_data();
     void outbox();
     void sentFromItsOwnThread();
@@ -442,6 +473,86 @@ void tst_store::childTallies() {
 }
 
 // The first layout, written out by hand as version 1 made it, with a child and results in it.
+void tst_store::gridTallies_data() {
+    backends();
+}
+
+// A grid's counts cover the children and cells asked for and nothing else, and agree with
+// counting every answer read back.
+void tst_store::gridTallies() {
+    QFETCH(QString, backend);
+    NEED_BACKEND(backend);
+    auto store = open(backend);
+    QVERIFY2(store->status().ok(), qPrintable(store->status().error));
+    QString mia, leo, old;
+    QVERIFY(store->addChild("Mia", 3, &mia).ok());
+    QVERIFY(store->addChild("Leo", 5, &leo).ok());
+    QVERIFY(store->addChild("Ava", 1, &old).ok());
+    // Mia: twelve at 1/3, the last four right, and one at a kind past the grid; Ava: two at 1/3.
+    for (int i = 0; i < 12; ++i) {
+        AnswerEntry a = answerFor(mia, i);
+        a.mistake = i < 8 ? QStringLiteral("offByOne") : QStringLiteral("right");
+        QVERIFY(store->recordAnswer(a).ok());
+    }
+    AnswerEntry beyond = answerFor(mia, 40);
+    beyond.kind = 3;
+    QVERIFY(store->recordAnswer(beyond).ok());
+    for (int i = 0; i < 2; ++i) {
+        AnswerEntry a = answerFor(old, 50 + i);
+        QVERIFY(store->recordAnswer(a).ok());
+    }
+    const platform::ResultsStore::Cells cells{{mia, leo}, 3, 5};
+    std::vector<platform::RecentTally> counted, read;
+    QVERIFY(store->gridTallies(10, cells, counted).ok());
+    QVERIFY(store->ResultsStore::gridTallies(10, cells, read).ok());
+    const auto keys = [](const std::vector<platform::RecentTally>& tallies) {
+        QStringList out;
+        for (const auto& t : tallies)
+            out << QStringLiteral("%1 %2/%3: %4 of %5")
+                       .arg(t.child)
+                       .arg(t.kind)
+                       .arg(t.level)
+                       .arg(t.right)
+                       .arg(t.answered);
+        out.sort();
+        return out;
+    };
+    QCOMPARE(keys(counted), QStringList{QStringLiteral("%1 1/3: 4 of 10").arg(mia)});
+    QCOMPARE(keys(counted), keys(read));
+    // Asking for no child, or a grid without cells, counts nothing.
+    QVERIFY(store->gridTallies(10, {{}, 3, 5}, counted).ok());
+    QVERIFY(counted.empty());
+    QVERIFY(store->gridTallies(10, {{mia}, 0, 5}, counted).ok());
+    QVERIFY(counted.empty());
+}
+
+void tst_store::timesAsQtWritesThem_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the usual shape") << "2025-09-01T09:00:00.000Z";
+    QTest::newRow("the last millisecond of a leap day") << "2024-02-29T23:59:59.999Z";
+    QTest::newRow("no such day") << "2025-02-30T09:00:00.000Z";
+    QTest::newRow("no such hour") << "2025-09-01T24:00:01.000Z";
+    QTest::newRow("without milliseconds") << "2025-09-01T09:00:00Z";
+    QTest::newRow("with an offset") << "2025-09-01T09:00:00.000+02:00";
+    QTest::newRow("a year before 1000") << "0999-12-31T23:59:59.500Z";
+    QTest::newRow("a sign where a digit goes") << "2025-09-01T09:00:0-.000Z";
+    QTest::newRow("nothing") << "";
+}
+
+// Times read and written by the store's own hand agree with Qt's ISO reading and writing.
+void tst_store::timesAsQtWritesThem() {
+    QFETCH(QString, text);
+    const QDateTime qt = QDateTime::fromString(text, Qt::ISODateWithMs).toUTC();
+    const QDateTime read = teacher::rows::timeOf(text);
+    QCOMPARE(read.isValid(), qt.isValid());
+    if (!qt.isValid()) return;
+    QCOMPARE(read, qt);
+    QCOMPARE(read.timeSpec(), Qt::UTC);
+    QCOMPARE(teacher::rows::isoText(read), qt.toString(Qt::ISODateWithMs));
+    const QDateTime local = qt.toLocalTime();
+    QCOMPARE(teacher::rows::isoText(local), local.toUTC().toString(Qt::ISODateWithMs));
+}
+
 void tst_store::migratesFirstLayout_data() {
     backends();
 }
@@ -1134,9 +1245,10 @@ void tst_store::fetchedInBatches() {
     SqlStore::Outbox sent;
     sent.children.push_back({QUuid::createUuid().toString(QUuid::WithoutBraces), "Ada", 3, false,
                              QDateTime::currentDateTimeUtc()});
-    const int many = 2 * SyncedStore::kBatch + 17;
+    const int many = 2 * SyncedStore::kFetchBatch + 17;
+    // Asked times within a day, as a sane answer's are.
     for (int i = 0; i < many; ++i) {
-        AnswerEntry answer = answerFor(sent.children[0].id, i);
+        AnswerEntry answer = answerFor(sent.children[0].id, i % 1440);
         answer.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
         sent.answers.push_back(answer);
     }
@@ -1151,7 +1263,7 @@ void tst_store::fetchedInBatches() {
     // More arrives while the program runs.
     SqlStore::Outbox later;
     later.children = sent.children;
-    later.answers.push_back(answerFor(sent.children[0].id, many));
+    later.answers.push_back(answerFor(sent.children[0].id, many % 1440));
     later.answers.back().id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     QVERIFY(remote->receive(later).ok());
     here.syncSoon();
@@ -1246,9 +1358,50 @@ void tst_store::classSettingsStayOffTheServer() {
     QCOMPARE(kept.size(), size_t(1));
 }
 
+// A machine killed in the middle of fetching a class keeps whole batches with their marks: every
+// answer up to the marks and none past them, and the next fetch brings the rest, each once.
+void tst_store::killedMidFetch() {
+    if (!pgUp) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    const ServerAddress server = pg.fresh();
+    SqlStore::Outbox sent;
+    sent.children.push_back({QUuid::createUuid().toString(QUuid::WithoutBraces), "Ada", 3, false,
+                             QDateTime::currentDateTimeUtc()});
+    const int many = 3 * SyncedStore::kFetchBatch + 17;
+    for (int i = 0; i < many; ++i) {
+        AnswerEntry answer = answerFor(sent.children[0].id, i % 1440);
+        answer.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        sent.answers.push_back(answer);
+    }
+    QVERIFY(SqlStore::server(server)->receive(sent).ok());
+
+    const QString path = tmp->path() + "/results.sqlite";
+    QProcess helper;
+    helper.start(QCoreApplication::applicationFilePath(),
+                 {"--fetch", path, server.host, server.database});
+    QVERIFY(helper.waitForStarted());
+    QVERIFY(helper.waitForReadyRead(30000)); // the first batch taken in, the next under way
+    ::kill(pid_t(helper.processId()), SIGKILL);
+    helper.waitForFinished();
+
+    auto file = SqlStore::file(path);
+    QVERIFY2(file->status().ok(), qPrintable(file->status().error));
+    SqlStore::Marks marks;
+    QVERIFY(file->marks(server.key(), marks).ok());
+    QVERIFY(marks.answers > 0);
+    QCOMPARE(answersOf(*file, sent.children[0].id),
+             serverCount(server, QStringLiteral("SELECT count(*), 0 FROM answers WHERE seq <= %1")
+                                     .arg(marks.answers)));
+    file.reset();
+
+    SyncedStore again(SqlStore::file(path), server);
+    QVERIFY(again.sync().ok());
+    QCOMPARE(answersOf(again, sent.children[0].id), many);
+}
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--record") == 0) return recordAnswers(app.arguments().mid(2));
+    if (argc > 1 && qstrcmp(argv[1], "--fetch") == 0) return fetchBatches(app.arguments().mid(2));
     tst_store test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
