@@ -291,8 +291,7 @@ void frmTeacher::pollServer() {
     const auto same = [](const platform::ServerState& a, const platform::ServerState& b) {
         return a.set == b.set && a.lastTry.error == b.lastTry.error &&
                a.lastReached == b.lastReached && a.changes == b.changes && a.sending == b.sending &&
-               a.unreadable == b.unreadable && a.refused == b.refused &&
-               a.refusal == b.refusal;
+               a.unreadable == b.unreadable && a.refused == b.refused && a.refusal == b.refusal;
     };
     if (shownState && same(*shownState, server)) return;
     shownState = server;
@@ -328,8 +327,8 @@ void frmTeacher::showServerState(const platform::ServerState& server) {
         if (server.sending) text << tr("Sending waits for the school's server to answer.");
         if (!server.lastTry.ok()) text << server.lastTry.error;
         if (server.refused > 0)
-            text << tr("The school's server refused %n rows, which wait on this computer:",
-                       nullptr, server.refused)
+            text << tr("The school's server refused %n rows, which wait on this computer:", nullptr,
+                       server.refused)
                  << server.refusal;
         if (server.lastReached.isValid())
             text << tr("Last in touch with the server at %1.").arg(localTime(server.lastReached));

@@ -242,8 +242,8 @@ void tst_serversync::tablesMadeAgain() {
     QVERIFY(c.children(children).ok());
     QVERIFY(std::any_of(children.begin(), children.end(),
                         [](const ChildEntry& child) { return child.name == "Mia Rose"; }));
-    QCOMPARE(admin.count(QStringLiteral("SELECT count(*) FROM answers WHERE child = '%1'").arg(mia)),
-             9);
+    QCOMPARE(
+        admin.count(QStringLiteral("SELECT count(*) FROM answers WHERE child = '%1'").arg(mia)), 9);
     QVERIFY(a.sync().ok());
     QCOMPARE(answersOf(a, mia), 9);
     QCOMPARE(a.waiting(), 0);
