@@ -73,8 +73,9 @@ StoreStatus SqlStore::outbox(Outbox& out, int limit) {
 // where missing), then the answers and rounds, each taken only if its id is not there yet, so a
 // batch sent twice arrives once.
 StoreStatus SqlStore::receive(const Outbox& in) {
+    // Freed once the transaction has ended: a row refused aborts it, and frees nothing in it.
+    QSqlQuery q(db);
     return inTransaction([&] {
-        QSqlQuery q(db);
         StoreStatus s;
         if (dialect == Dialect::PostgreSQL)
             s = run(q, QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kReceiveLock});
