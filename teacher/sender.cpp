@@ -11,12 +11,11 @@ Sender::Sender(ServerAddress address, QString sendFrom)
 
 platform::ServerState Sender::state() {
     std::lock_guard lock(mutex);
-    platform::ServerState out{address.set(), lastSync, lastReached,
-                              changes,       busy,     unreadableRows + unreadableChildren,
-                              attempts};
-    out.refused = int(refused.size());
-    out.refusal = refusal;
-    return out;
+    return {address.set(), lastSync,
+            lastReached,   changes,
+            busy,          unreadableRows + unreadableChildren,
+            attempts,      int(refused.size()),
+            refusal};
 }
 
 bool Sender::worthTrying() {
