@@ -134,12 +134,14 @@ StoreStatus Sender::send(SqlStore& file, SqlStore& server) {
     return s;
 }
 
-// Tables made again, or another server, have none of the rows sent before: all go again.
+// Tables made again, or another server (a backup brought back into a new database, with the
+// same id), may lack rows sent before: all go again. Kept as the fetch's marks are.
 StoreStatus Sender::sendAgainIfLost(SqlStore& file, SqlStore& server) {
     QString made, before;
     StoreStatus s = server.identity(made);
+    const QString key = address.key() + QLatin1Char('#') + made;
     if (s.ok()) s = file.sentUnder(before);
-    if (s.ok() && !made.isEmpty() && made != before) s = file.sendAgainUnder(made);
+    if (s.ok() && !made.isEmpty() && key != before) s = file.sendAgainUnder(key);
     return s;
 }
 

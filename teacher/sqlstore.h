@@ -86,10 +86,11 @@ class SqlStore : public platform::ResultsStore {
     // Whether the last failure was the server refusing a row's values (a key it does not hold,
     // a value out of range), not the server away or refusing every row.
     bool refusedRow() const;
-    // On the file: the server's class id its rows were last sent under (empty if none), and every
-    // row it holds, its own and fetched, made to wait again, to go under `id`.
-    platform::StoreStatus sentUnder(QString& id);
-    platform::StoreStatus sendAgainUnder(const QString& id);
+    // On the file: the server and class id its rows were last sent under, as the marks name
+    // them (empty if none), and every row it holds, its own and fetched, made to wait again, to
+    // go under `server`.
+    platform::StoreStatus sentUnder(QString& server);
+    platform::StoreStatus sendAgainUnder(const QString& server);
 
     // How far a results file has fetched from a server: the server's numbers of the last answer
     // and round taken.

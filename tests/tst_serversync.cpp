@@ -68,6 +68,7 @@ class tst_serversync : public QObject {
     void refusedRowWaits();
     void answerGoesWithItsChild();
     void failedSendStillFetches();
+    void backupBroughtBack();
     void receiversTakeTurns();
     void closedWhileTheLockIsHeld();
 
@@ -331,6 +332,39 @@ void tst_serversync::failedSendStillFetches() {
     QVERIFY(here.children(children).ok());
     QCOMPARE(children.size(), size_t(2));
     QCOMPARE(here.waiting(), 1);
+}
+
+// A copy of the server made earlier (a backup brought back into a new database) has the same
+// tables' id but lacks what was sent since: a machine that moves to it sends everything again.
+void tst_serversync::backupBroughtBack() {
+    const ServerAddress server = pg.fresh();
+    QString mia;
+    {
+        SyncedStore a(SqlStore::file(path("a")), server);
+        QVERIFY(a.addChild("Mia", 1, &mia).ok());
+        AnswerEntry first = answerFor(mia, 1);
+        QVERIFY(a.recordAnswer(first).ok());
+        QVERIFY(a.sync().ok());
+    }
+    ServerAddress copy = server;
+    copy.database += "_copy";
+    {
+        PgSession admin(pg.address("postgres"));
+        QVERIFY(admin.exec(
+            QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(copy.database, server.database)));
+    }
+    {
+        SyncedStore a(SqlStore::file(path("a")), server);
+        AnswerEntry second = answerFor(mia, 2);
+        QVERIFY(a.recordAnswer(second).ok());
+        QVERIFY(a.sync().ok());
+    }
+    SyncedStore moved(SqlStore::file(path("a")), copy);
+    QVERIFY(moved.sync().ok());
+    QCOMPARE(moved.waiting(), 0);
+    PgSession restored(copy);
+    QCOMPARE(restored.count("SELECT count(*) FROM answers"), 2);
+    QCOMPARE(restored.count("SELECT count(*) FROM children"), 1);
 }
 
 // Two machines sending at once: the one that started first holds its rows' numbers while it
