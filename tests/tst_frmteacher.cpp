@@ -962,6 +962,8 @@ void tst_frmteacher::refusedRowSaid() {
     QVERIFY2(said.contains("The school's server refused 1 row, which waits on this computer:"),
              qPrintable(said));
     QVERIFY2(said.contains("not_nine"), qPrintable(said));
+    QTRY_VERIFY2(window->lblStatus->text().startsWith("The school's server refused 1 row"),
+                 qPrintable(window->lblStatus->text()));
     QCOMPARE(admin.count("SELECT count(*) FROM children"), 1);
 }
 
