@@ -1787,6 +1787,13 @@
             <numerusform>%n Einträge auf dem Server der Schule konnten nicht gelesen werden.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The school&apos;s server refused %n rows, which wait on this computer:</source>
+        <translation>
+            <numerusform>Der Server der Schule hat %n Eintrag nicht angenommen; er wartet auf diesem Computer:</numerusform>
+            <numerusform>Der Server der Schule hat %n Einträge nicht angenommen; sie warten auf diesem Computer:</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Exported to %1.</source>
         <translation>Exportiert nach %1.</translation>

@@ -139,6 +139,13 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>The school&apos;s server refused %n rows, which wait on this computer:</source>
+        <translation>
+            <numerusform>The school&apos;s server refused %n row, which waits on this computer:</numerusform>
+            <numerusform>The school&apos;s server refused %n rows, which wait on this computer:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>That is not the teacher code. Wait %n second(s) before the next try.</source>
         <translation>
             <numerusform>That is not the teacher code. Wait %n second before the next try.</numerusform>

@@ -1787,6 +1787,13 @@
             <numerusform>%n résultats enregistrés sur le serveur de l&apos;école n&apos;ont pas pu être lus.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The school&apos;s server refused %n rows, which wait on this computer:</source>
+        <translation>
+            <numerusform>Le serveur de l&apos;école a refusé %n résultat, qui attend sur cet ordinateur&#xa0;:</numerusform>
+            <numerusform>Le serveur de l&apos;école a refusé %n résultats, qui attendent sur cet ordinateur&#xa0;:</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Exported to %1.</source>
         <translation>Exporté dans %1.</translation>

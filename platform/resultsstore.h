@@ -92,6 +92,10 @@ struct ServerState {
     bool sending = false; // an attempt is under way
     int unreadable = 0;   // rows on it passed over as not sane
     quint64 attempts = 0; // grows as each attempt ends
+    // Rows of this computer's the server refused at the last attempt, waiting here, and its
+    // words for the first of them.
+    int refused = 0;
+    QString refusal;
 };
 
 class ResultsStore {

@@ -126,6 +126,7 @@ class frmTeacher : public QWidget {
     void say(const QString& text);
     static QString localTime(const QDateTime& when);
     static QString classFrom(const platform::ServerState& server);
+    static QString refusedRows(const platform::ServerState& server);
     QString selectedChild() const;
 
     teacher::CodeTries& tries;

@@ -301,13 +301,14 @@ void frmTeacher::pollServer() {
     // Every two seconds: the labels, and the count of what waits, only when the state moved.
     if (sendAsked && server.attempts > *sendAsked && !server.sending) {
         sendAsked.reset();
-        say(server.lastTry.ok() ? tr("Sent, and the class brought up to date.")
-                                : server.lastTry.error);
+        say(!server.lastTry.ok() ? server.lastTry.error
+            : server.refused > 0 ? refusedRows(server)
+                                 : tr("Sent, and the class brought up to date."));
     }
     const auto same = [](const platform::ServerState& a, const platform::ServerState& b) {
         return a.set == b.set && a.lastTry.error == b.lastTry.error &&
                a.lastReached == b.lastReached && a.changes == b.changes && a.sending == b.sending &&
-               a.unreadable == b.unreadable;
+               a.unreadable == b.unreadable && a.refused == b.refused && a.refusal == b.refusal;
     };
     if (shownState && same(*shownState, server)) return;
     shownState = server;
@@ -334,6 +335,12 @@ QString frmTeacher::classFrom(const platform::ServerState& server) {
     return tr("Reaching the school's server...");
 }
 
+QString frmTeacher::refusedRows(const platform::ServerState& server) {
+    return tr("The school's server refused %n rows, which wait on this computer:", nullptr,
+              server.refused) +
+           QLatin1Char(' ') + server.refusal;
+}
+
 void frmTeacher::showServerState(const platform::ServerState& server) {
     const platform::StoreStatus status = resultsStore().status();
     QStringList text{status.ok() ? tr("Results are kept.") : status.error};
@@ -342,6 +349,7 @@ void frmTeacher::showServerState(const platform::ServerState& server) {
     } else {
         if (server.sending) text << tr("Sending waits for the school's server to answer.");
         if (!server.lastTry.ok()) text << server.lastTry.error;
+        if (server.refused > 0) text << refusedRows(server);
         if (server.lastReached.isValid())
             text << tr("Last in touch with the server at %1.").arg(localTime(server.lastReached));
         text << tr("Answers and rounds waiting for the server: %1.").arg(resultsStore().waiting());

@@ -48,7 +48,11 @@ Migration firstLayout() {
 // rows (half the time for a child with a million answers); the server is never asked for one.
 // On the server, the class's tables carry an id made with them: tables made again under the same
 // name number their rows from the start, and a file's marks are kept per id. The table is kept
-// apart from the tables it names, and its row made afresh whenever they are.
+// apart from the tables it names, and its row made afresh whenever they are. A results file keeps
+// the server and id its rows were last sent under (`sent_under`, one row at most, named as the
+// marks name them): tables found with another id, or another server, may lack them, and are sent
+// them all again. There a child's `sent` of 2 means
+// "was on a server, goes again": taken only where missing, so that it undoes no newer name.
 Migration step5() {
     return {5,
             {
@@ -56,6 +60,7 @@ Migration step5() {
                 "CREATE TABLE class_settings (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
                 "DROP INDEX answers_by_child",
                 "CREATE INDEX answers_by_child ON answers (child, at, mistake)",
+                "CREATE TABLE sent_under (server TEXT NOT NULL)",
             },
             {
                 // Tables made again find it there: no notice on the program's output for that.

@@ -11,9 +11,11 @@ Sender::Sender(ServerAddress address, QString sendFrom)
 
 platform::ServerState Sender::state() {
     std::lock_guard lock(mutex);
-    return {address.set(), lastSync, lastReached,
-            changes,       busy,     unreadableRows + unreadableChildren,
-            attempts};
+    return {address.set(), lastSync,
+            lastReached,   changes,
+            busy,          unreadableRows + unreadableChildren,
+            attempts,      int(refused.size()),
+            refusal};
 }
 
 bool Sender::worthTrying() {
@@ -46,10 +48,8 @@ StoreStatus Sender::attempt(SqlStore& file, std::unique_ptr<SqlStore>& server) {
     if (s.ok()) s = exchange(file, server, whole);
     std::lock_guard lock(mutex);
     // The class is whole only once every row the server had is fetched.
-    if (s.ok() && whole)
-        lastReached = QDateTime::currentDateTimeUtc();
-    else if (!s.ok())
-        sinceFailure.start();
+    if (whole) lastReached = QDateTime::currentDateTimeUtc();
+    if (!s.ok()) sinceFailure.start();
     lastSync = s;
     ++attempts;
     return s;
@@ -97,14 +97,23 @@ StoreStatus Sender::exchangeOnce(SqlStore& file, std::unique_ptr<SqlStore>& serv
         server = SqlStore::server(address);
         s = server->status();
     }
-    if (s.ok()) s = send(file, *server);
+    if (s.ok()) s = sendAgainIfLost(file, *server);
+    StoreStatus sent = s;
+    if (s.ok()) sent = send(file, *server);
+    // What the others sent is fetched even when sending failed: only a server away stops both.
     if (s.ok()) s = fetch(file, *server, whole);
+    if (!sent.ok()) s = sent;
     // A connection that failed once is made afresh next time: the server may have restarted.
     if (!s.ok()) server.reset();
     return s;
 }
 
 StoreStatus Sender::send(SqlStore& file, SqlStore& server) {
+    {
+        std::lock_guard lock(mutex);
+        refused.clear();
+        refusal.clear();
+    }
     StoreStatus s;
     SqlStore::Outbox rows;
     // Bounded, in case rows were somehow never marked: the rest waits for the next call.
@@ -112,7 +121,68 @@ StoreStatus Sender::send(SqlStore& file, SqlStore& server) {
         s = file.outbox(rows, kBatch);
         if (!s.ok() || rows.empty()) break;
         s = server.receive(rows);
-        if (s.ok()) s = file.markSent(rows);
+        if (s.ok()) {
+            s = file.markSent(rows);
+            continue;
+        }
+        // One row the server will not take must not hold up the others, now or ever.
+        if (!server.refusedRow()) break;
+        int moved = 0;
+        s = oneByOne(file, server, rows, moved);
+        if (moved == 0) break; // what is left is refused: it waits for the next attempt
+    }
+    return s;
+}
+
+// Tables made again, or another server (a backup brought back into a new database, with the
+// same id), may lack rows sent before: all go again. Kept as the fetch's marks are.
+StoreStatus Sender::sendAgainIfLost(SqlStore& file, SqlStore& server) {
+    QString made, before;
+    StoreStatus s = server.identity(made);
+    const QString key = address.key() + QLatin1Char('#') + made;
+    if (s.ok()) s = file.sentUnder(before);
+    if (s.ok() && !made.isEmpty() && key != before) s = file.sendAgainUnder(key);
+    return s;
+}
+
+// A refused batch row by row, each answer and round with its child (taken only where missing):
+// what the server takes is marked sent, and a row it refuses waits, said in the Settings tab.
+StoreStatus Sender::oneByOne(SqlStore& file, SqlStore& server, const SqlStore::Outbox& rows,
+                             int& moved) {
+    std::vector<platform::ChildEntry> all;
+    StoreStatus s = file.children(all);
+    QHash<QString, platform::ChildEntry> children;
+    for (const platform::ChildEntry& c : all)
+        children.insert(c.id, c);
+    std::vector<std::pair<QString, SqlStore::Outbox>> singles;
+    for (const auto& c : rows.children)
+        singles.push_back({c.id, {{c}, {}, {}, {}}});
+    for (const auto& c : rows.again)
+        singles.push_back({c.id, {{}, {}, {}, {c}}});
+    const auto withChild = [&](const QString& child) {
+        SqlStore::Outbox one;
+        if (children.contains(child)) one.again.push_back(children.value(child));
+        return one;
+    };
+    for (const auto& a : rows.answers) {
+        singles.push_back({a.id, withChild(a.child)});
+        singles.back().second.answers.push_back(a);
+    }
+    for (const auto& r : rows.rounds) {
+        singles.push_back({r.id, withChild(r.child)});
+        singles.back().second.rounds.push_back(r);
+    }
+    for (const auto& [id, one] : singles) {
+        if (!s.ok() || stopping) break;
+        if (s = server.receive(one); s.ok()) {
+            s = file.markSent(one);
+            ++moved;
+        } else if (server.refusedRow()) {
+            std::lock_guard lock(mutex);
+            if (refused.isEmpty()) refusal = s.error;
+            refused.insert(id);
+            s = {};
+        }
     }
     return s;
 }

@@ -10,6 +10,7 @@
 #include "teacher/sqlstore.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <atomic>
 #include <condition_variable>
 #include <memory>
@@ -52,6 +53,9 @@ class Sender {
     platform::StoreStatus exchangeOnce(SqlStore& file, std::unique_ptr<SqlStore>& server,
                                        bool& whole);
     platform::StoreStatus send(SqlStore& file, SqlStore& server);
+    platform::StoreStatus sendAgainIfLost(SqlStore& file, SqlStore& server);
+    platform::StoreStatus oneByOne(SqlStore& file, SqlStore& server, const SqlStore::Outbox& rows,
+                                   int& moved);
     platform::StoreStatus fetch(SqlStore& file, SqlStore& server, bool& whole);
 
     const ServerAddress address;
@@ -61,6 +65,8 @@ class Sender {
     QDateTime lastReached;
     quint64 changes = 0, attempts = 0;
     int unreadableRows = 0, unreadableChildren = 0;
+    QSet<QString> refused; // this attempt's, by id
+    QString refusal;
     QElapsedTimer sinceFailure;
     bool wanted = false, busy = false;
     std::atomic<bool> stopping = false;

@@ -370,7 +370,7 @@ StoreStatus SqlStore::rounds(const QString& child, std::vector<RoundEntry>& out)
 int SqlStore::waiting() {
     QSqlQuery q(db);
     if (!run(q,
-             QStringLiteral("SELECT (SELECT count(*) FROM children WHERE sent = 0) + "
+             QStringLiteral("SELECT (SELECT count(*) FROM children WHERE sent <> 1) + "
                             "(SELECT count(*) FROM answers WHERE sent = 0) + "
                             "(SELECT count(*) FROM rounds WHERE sent = 0)"),
              {})

@@ -38,12 +38,16 @@ class SqlStore : public platform::ResultsStore {
     // below.
     static constexpr qint64 kReceiveLock = 0x486f726176696f + 1;
 
-    // Rows not yet on the school's server.
+    // Rows not yet on the school's server. `again`: children sent before to tables since made
+    // afresh, taken only where missing.
     struct Outbox {
         std::vector<platform::ChildEntry> children;
         std::vector<platform::AnswerEntry> answers;
         std::vector<platform::RoundEntry> rounds;
-        bool empty() const { return children.empty() && answers.empty() && rounds.empty(); }
+        std::vector<platform::ChildEntry> again;
+        bool empty() const {
+            return children.empty() && answers.empty() && rounds.empty() && again.empty();
+        }
     };
 
     // A results file, made with its folder when missing.
@@ -82,6 +86,14 @@ class SqlStore : public platform::ResultsStore {
     platform::StoreStatus outbox(Outbox& out, int limit);
     platform::StoreStatus receive(const Outbox& rows);
     platform::StoreStatus markSent(const Outbox& rows);
+    // Whether the last failure was the server refusing a row's values (a key it does not hold,
+    // a value out of range), not the server away or refusing every row.
+    bool refusedRow() const;
+    // On the file: the server and class id its rows were last sent under, as the marks name
+    // them (empty if none), and every row it holds, its own and fetched, made to wait again, to
+    // go under `server`.
+    platform::StoreStatus sentUnder(QString& server);
+    platform::StoreStatus sendAgainUnder(const QString& server);
 
     // How far a results file has fetched from a server: the server's numbers of the last answer
     // and round taken.

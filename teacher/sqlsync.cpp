@@ -55,12 +55,12 @@ StoreStatus SqlStore::each(QSqlQuery& q, const QString& sql, const std::vector<R
 StoreStatus SqlStore::outbox(Outbox& out, int limit) {
     out = {};
     QSqlQuery q(db);
-    StoreStatus s = run(
-        q,
-        QStringLiteral("SELECT %1 FROM children WHERE sent = 0").arg(rows::childColumns(dialect)),
-        {});
+    StoreStatus s = run(q,
+                        QStringLiteral("SELECT %1, sent FROM children WHERE sent <> 1")
+                            .arg(rows::childColumns(dialect)),
+                        {});
     while (s.ok() && q.next())
-        out.children.push_back(rows::child(q));
+        (q.value(5).toInt() == 0 ? out.children : out.again).push_back(rows::child(q));
     if (s.ok())
         s = run(q,
                 QStringLiteral("SELECT %1 FROM answers WHERE sent = 0 LIMIT ?")
@@ -78,14 +78,22 @@ StoreStatus SqlStore::outbox(Outbox& out, int limit) {
     return s;
 }
 
-// One transaction: the children first (their latest name wins), then the answers and rounds,
-// each taken only if its id is not there yet, so a batch sent twice arrives once.
+// One transaction: the children first (their latest name wins; one going again is taken only
+// where missing), then the answers and rounds, each taken only if its id is not there yet, so a
+// batch sent twice arrives once.
 StoreStatus SqlStore::receive(const Outbox& in) {
+    // Freed once the transaction has ended: a row refused aborts it, and frees nothing in it.
+    QSqlQuery q(db);
     return inTransaction([&] {
-        QSqlQuery q(db);
         StoreStatus s;
         if (dialect == Dialect::PostgreSQL)
             s = run(q, QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {kReceiveLock});
+        if (s.ok())
+            s = each<ChildEntry>(q,
+                                 QStringLiteral("INSERT INTO children (uid, name, picture, "
+                                                "removed, added) VALUES (?, ?, ?, ?, ?) "
+                                                "ON CONFLICT (uid) DO NOTHING"),
+                                 in.again, rows::values);
         if (s.ok())
             s = each<ChildEntry>(q,
                                  QStringLiteral("INSERT INTO children (uid, name, picture, "
@@ -123,6 +131,10 @@ StoreStatus SqlStore::markSent(const Outbox& sent) {
             sent.children, [](const ChildEntry& c) -> QVariantList {
                 return {c.id, c.name, c.picture, c.removed ? 1 : 0};
             });
+        if (s.ok())
+            s = each<ChildEntry>(
+                q, QStringLiteral("UPDATE children SET sent = 1 WHERE uid = ? AND sent = 2"),
+                sent.again, [](const ChildEntry& c) -> QVariantList { return {c.id}; });
         if (s.ok())
             s = each<AnswerEntry>(q, QStringLiteral("UPDATE answers SET sent = 1 WHERE uid = ?"),
                                   sent.answers,
@@ -227,7 +239,7 @@ StoreStatus SqlStore::takeIn(const QString& server, const Fetched& in, int& chan
             QStringLiteral("INSERT INTO children (uid, name, picture, removed, added, sent) "
                            "VALUES (?, ?, ?, ?, ?, 1) ON CONFLICT (uid) DO UPDATE SET "
                            "name = excluded.name, picture = excluded.picture, "
-                           "removed = excluded.removed WHERE children.sent = 1 AND "
+                           "removed = excluded.removed WHERE children.sent <> 0 AND "
                            "(children.name <> excluded.name OR children.picture <> "
                            "excluded.picture OR children.removed <> excluded.removed)"),
             in.rows.children,

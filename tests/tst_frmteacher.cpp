@@ -81,6 +81,7 @@ class tst_frmteacher : public QObject {
     void removedClassesLeaveTodaysShown();
     void sendNowAndSaveWhileTheServerWaitsOnALock();
     void sendNowToAServerThatNeverAnswers();
+    void refusedRowSaid();
     void serverTheRoleMayNotSetUp_data();
     void serverTheRoleMayNotSetUp();
 
@@ -1076,6 +1077,46 @@ void tst_frmteacher::sendNowAndSaveWhileTheServerWaitsOnALock() {
     platform::Seam<platform::ResultsStore>::install(store.get());
     mine.reset();
     QVERIFY(admin.waitsForLock());
+}
+
+// A row the school's server will not take is said under the server's fields, with its words,
+// and the rest of the exchange goes on.
+void tst_frmteacher::refusedRowSaid() {
+    PgCluster pg;
+    if (!pg.start()) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    const teacher::ServerAddress server = pg.fresh();
+    {
+        teacher::SyncedStore first(SqlStore::file(tmp->path() + "/other.sqlite"), server);
+        QVERIFY(first.sync().ok()); // the tables made
+    }
+    PgSession admin(server);
+    QVERIFY(admin.exec("ALTER TABLE answers ADD CONSTRAINT not_nine CHECK (asked <> 9)"));
+    auto mine = std::make_unique<teacher::ClassRecord>(tmp->path() + "/here.sqlite", server);
+    platform::Seam<platform::ResultsStore>::install(mine.get());
+    auto back = qScopeGuard([&] {
+        window.reset();
+        platform::Seam<platform::ResultsStore>::install(store.get());
+    });
+    QString mia;
+    QVERIFY(mine->addChild("Mia", 1, &mia).ok());
+    AnswerEntry a;
+    a.child = mia;
+    a.kind = 1;
+    a.asked = 9;
+    a.answered = QStringLiteral("0:09");
+    a.mistake = QStringLiteral("right");
+    QVERIFY(mine->recordAnswer(a).ok());
+    openWithServer(server);
+    window->cmdSync->click();
+    mine->waitForSending();
+    window->pollServer();
+    const QString said = window->lblServer->text();
+    QVERIFY2(said.contains("The school's server refused 1 row, which waits on this computer:"),
+             qPrintable(said));
+    QVERIFY2(said.contains("not_nine"), qPrintable(said));
+    QTRY_VERIFY2(window->lblStatus->text().startsWith("The school's server refused 1 row"),
+                 qPrintable(window->lblStatus->text()));
+    QCOMPARE(admin.count("SELECT count(*) FROM children"), 1);
 }
 
 // A listener that takes the connection and never says a word: Send Now returns before any

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QUuid>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <thread>
@@ -64,6 +65,10 @@ class tst_serversync : public QObject {
     void fetchedNameBounded();
     void tablesMadeAgain_data();
     void tablesMadeAgain();
+    void refusedRowWaits();
+    void answerGoesWithItsChild();
+    void failedSendStillFetches();
+    void backupBroughtBack();
     void receiversTakeTurns();
     void closedWhileTheLockIsHeld();
 
@@ -184,7 +189,9 @@ void tst_serversync::tablesMadeAgain_data() {
 }
 
 // The tables dropped and made again in the same database number their rows from 1 again: a
-// machine that had fetched far along the old ones still sees every new answer.
+// machine that had fetched far along the old ones still sees every new answer. The rows on the
+// old tables are gone: every machine sends all it holds again, so that a child who was there
+// before can answer on, and each row is there once.
 void tst_serversync::tablesMadeAgain() {
     QFETCH(QString, drop);
     QFETCH(bool, madeHere);
@@ -197,6 +204,9 @@ void tst_serversync::tablesMadeAgain() {
         QVERIFY(a.recordAnswer(answer).ok());
     }
     QVERIFY(a.sync().ok());
+    SyncedStore c(SqlStore::file(path("c")), server);
+    QVERIFY(c.sync().ok());
+    QCOMPARE(answersOf(c, mia), 8);
     {
         PgSession admin(server);
         QVERIFY(admin.exec(drop));
@@ -214,6 +224,147 @@ void tst_serversync::tablesMadeAgain() {
     QVERIFY(a.sync().ok());
     QCOMPARE(answersOf(a, ben), 4);
     QCOMPARE(answersOf(a, mia), 8);
+
+    // Mia renamed on A since: C's older name, sent again, undoes nothing.
+    QVERIFY(a.renameChild(mia, "Mia Rose").ok());
+    QVERIFY(a.sync().ok());
+    // Mia practises on C, which had fetched her from the old tables.
+    AnswerEntry later = answerFor(mia, 20);
+    QVERIFY(c.recordAnswer(later).ok());
+    const auto sent = c.sync();
+    QVERIFY2(sent.ok(), qPrintable(sent.error));
+    QCOMPARE(c.waiting(), 0);
+    QCOMPARE(answersOf(c, ben), 4);
+    PgSession admin(server);
+    QCOMPARE(admin.count("SELECT count(*) FROM children"), 2);
+    QCOMPARE(admin.value("SELECT name FROM children WHERE name LIKE 'Mia%'").toString(),
+             QString("Mia Rose"));
+    std::vector<ChildEntry> children;
+    QVERIFY(c.children(children).ok());
+    QVERIFY(std::any_of(children.begin(), children.end(),
+                        [](const ChildEntry& child) { return child.name == "Mia Rose"; }));
+    QCOMPARE(
+        admin.count(QStringLiteral("SELECT count(*) FROM answers WHERE child = '%1'").arg(mia)), 9);
+    QVERIFY(a.sync().ok());
+    QCOMPARE(answersOf(a, mia), 9);
+    QCOMPARE(a.waiting(), 0);
+}
+
+// A row the server will not take waits, said in the Settings tab, and holds up nothing else: the
+// other rows go, what the others sent comes, and the row goes once the server takes it.
+void tst_serversync::refusedRowWaits() {
+    const ServerAddress server = pg.fresh();
+    SyncedStore here(SqlStore::file(path("here")), server);
+    QString mia;
+    QVERIFY(here.addChild("Mia", 1, &mia).ok());
+    QVERIFY(here.sync().ok());
+    PgSession admin(server);
+    QVERIFY(admin.exec("ALTER TABLE answers ADD CONSTRAINT not_nine CHECK (asked <> 9)"));
+    AnswerEntry refused = answerFor(mia, 9), fine = answerFor(mia, 1);
+    QVERIFY(here.recordAnswer(refused).ok());
+    QVERIFY(here.recordAnswer(fine).ok());
+    SyncedStore other(SqlStore::file(path("other")), server);
+    QString ben;
+    QVERIFY(other.addChild("Ben", 2, &ben).ok());
+    AnswerEntry bens = answerFor(ben, 3);
+    QVERIFY(other.recordAnswer(bens).ok());
+    QVERIFY(other.sync().ok());
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto s = here.sync();
+        QVERIFY2(s.ok(), qPrintable(s.error));
+        QCOMPARE(here.serverState().refused, 1);
+        QVERIFY2(here.serverState().refusal.contains("not_nine"),
+                 qPrintable(here.serverState().refusal));
+        QCOMPARE(here.waiting(), 1);
+        QCOMPARE(answersOf(here, ben), 1);
+        QVERIFY(here.serverState().lastReached.isValid());
+    }
+    QCOMPARE(admin.count("SELECT count(*) FROM answers"), 2);
+
+    QVERIFY(admin.exec("ALTER TABLE answers DROP CONSTRAINT not_nine"));
+    QVERIFY(here.sync().ok());
+    QCOMPARE(here.serverState().refused, 0);
+    QCOMPARE(here.waiting(), 0);
+    QCOMPARE(admin.count("SELECT count(*) FROM answers"), 3);
+}
+
+// An answer whose child the server no longer holds takes the child with it.
+void tst_serversync::answerGoesWithItsChild() {
+    const ServerAddress server = pg.fresh();
+    SyncedStore here(SqlStore::file(path("here")), server);
+    QString mia;
+    QVERIFY(here.addChild("Mia", 1, &mia).ok());
+    QVERIFY(here.sync().ok());
+    PgSession admin(server);
+    QVERIFY(admin.exec("DELETE FROM children"));
+    AnswerEntry answer = answerFor(mia, 1);
+    QVERIFY(here.recordAnswer(answer).ok());
+    const auto s = here.sync();
+    QVERIFY2(s.ok(), qPrintable(s.error));
+    QCOMPARE(here.serverState().refused, 0);
+    QCOMPARE(here.waiting(), 0);
+    QCOMPARE(admin.count("SELECT count(*) FROM answers"), 1);
+    QCOMPARE(admin.value("SELECT name FROM children").toString(), QString("Mia"));
+}
+
+// The server refusing every row (a rule of IT's): sending fails, and says so, but what the others
+// sent still comes.
+void tst_serversync::failedSendStillFetches() {
+    const ServerAddress server = pg.fresh();
+    SyncedStore here(SqlStore::file(path("here")), server);
+    QVERIFY(here.sync().ok()); // the tables made
+    SyncedStore other(SqlStore::file(path("other")), server);
+    QString ben;
+    QVERIFY(other.addChild("Ben", 2, &ben).ok());
+    QVERIFY(other.sync().ok());
+    PgSession admin(server);
+    QVERIFY(admin.exec("CREATE FUNCTION closed() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                       "RAISE EXCEPTION 'closed for the holidays'; END $$"));
+    QVERIFY(admin.exec("CREATE TRIGGER closed BEFORE INSERT ON children FOR EACH ROW EXECUTE "
+                       "FUNCTION closed()"));
+    QString mia;
+    QVERIFY(here.addChild("Mia", 1, &mia).ok());
+    const auto s = here.sync();
+    QVERIFY(!s.ok());
+    QVERIFY2(s.error.contains("closed for the holidays"), qPrintable(s.error));
+    std::vector<ChildEntry> children;
+    QVERIFY(here.children(children).ok());
+    QCOMPARE(children.size(), size_t(2));
+    QCOMPARE(here.waiting(), 1);
+}
+
+// A copy of the server made earlier (a backup brought back into a new database) has the same
+// tables' id but lacks what was sent since: a machine that moves to it sends everything again.
+void tst_serversync::backupBroughtBack() {
+    const ServerAddress server = pg.fresh();
+    QString mia;
+    {
+        SyncedStore a(SqlStore::file(path("a")), server);
+        QVERIFY(a.addChild("Mia", 1, &mia).ok());
+        AnswerEntry first = answerFor(mia, 1);
+        QVERIFY(a.recordAnswer(first).ok());
+        QVERIFY(a.sync().ok());
+    }
+    ServerAddress copy = server;
+    copy.database += "_copy";
+    {
+        PgSession admin(pg.address("postgres"));
+        QVERIFY(admin.exec(
+            QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(copy.database, server.database)));
+    }
+    {
+        SyncedStore a(SqlStore::file(path("a")), server);
+        AnswerEntry second = answerFor(mia, 2);
+        QVERIFY(a.recordAnswer(second).ok());
+        QVERIFY(a.sync().ok());
+    }
+    SyncedStore moved(SqlStore::file(path("a")), copy);
+    QVERIFY(moved.sync().ok());
+    QCOMPARE(moved.waiting(), 0);
+    PgSession restored(copy);
+    QCOMPARE(restored.count("SELECT count(*) FROM answers"), 2);
+    QCOMPARE(restored.count("SELECT count(*) FROM children"), 1);
 }
 
 // Two machines sending at once: the one that started first holds its rows' numbers while it
