@@ -92,6 +92,8 @@ struct ServerState {
     bool sending = false; // an attempt is under way
     int unreadable = 0;   // rows on it passed over as not sane
     quint64 attempts = 0; // grows as each attempt ends
+    // The class's own settings were fetched from it at least once, by this computer's record.
+    bool fetched = false;
 };
 
 class ResultsStore {
@@ -128,8 +130,8 @@ class ResultsStore {
     virtual StoreStatus childTallies(const QString& child, ChildTallies& out);
 
     // The class's own settings, kept with its children (the teacher code's salt and hash), by
-    // name: those of the results file only, never sent to the school's server. Setting writes
-    // all the values given or none.
+    // name: sent to the school's server and fetched from it like the children, the latest change
+    // winning. Setting writes all the values given or none.
     virtual StoreStatus classSettings(std::map<QString, QString>& out) = 0;
     virtual StoreStatus setClassSettings(const std::map<QString, QString>& values) = 0;
 

@@ -34,6 +34,8 @@ class Sender {
     platform::ServerState state();
     // Whether recording should ask for an attempt: not within a minute of a failed one.
     bool worthTrying();
+    // Whether the results file had fetched from this server before (at start).
+    void fetchedBefore(bool fetched);
 
     // The thread's side: attempts whenever asked, and now and then, until stopped.
     void loop();
@@ -49,6 +51,8 @@ class Sender {
                                        bool& whole);
     platform::StoreStatus send(SqlStore& file, SqlStore& server);
     platform::StoreStatus fetch(SqlStore& file, SqlStore& server, bool& whole);
+    platform::StoreStatus sendSettings(SqlStore& file, SqlStore& server);
+    platform::StoreStatus fetchSettings(SqlStore& file, SqlStore& server);
 
     const ServerAddress address;
     const QString sendFrom;
@@ -58,7 +62,8 @@ class Sender {
     quint64 changes = 0, attempts = 0;
     int unreadableRows = 0, unreadableChildren = 0;
     QElapsedTimer sinceFailure;
-    bool wanted = false, busy = false;
+    bool wanted = false, busy = false, settingsFetched = false;
+    int unreadableSettings = 0;
     std::atomic<bool> stopping = false;
     std::condition_variable wake, idle;
 };

@@ -139,7 +139,7 @@ class tst_store : public QObject {
     void fetchedInBatches();
     void openedWhenFirstNeeded();
     void classSettingsKeptInTheFile();
-    void classSettingsStayOffTheServer();
+    void classSettingsGoWithTheClass();
     void serverMadeAfresh();
 
   private:
@@ -1182,7 +1182,8 @@ void tst_store::classSettingsKeptInTheFile() {
 
 // Only the results file keeps them: the school's server has no table of them, and another
 // machine of the class never fetches them.
-void tst_store::classSettingsStayOffTheServer() {
+// The class's settings reach the other machines of the class; a salt without its hash does not.
+void tst_store::classSettingsGoWithTheClass() {
     if (!pgUp) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
     const ServerAddress server = pg.fresh();
     SyncedStore a(SqlStore::file(tmp->path() + "/a.sqlite"), server);
@@ -1195,9 +1196,7 @@ void tst_store::classSettingsStayOffTheServer() {
     std::map<QString, QString> kept;
     QVERIFY(b.classSettings(kept).ok());
     QVERIFY(kept.empty());
-    QCOMPARE(serverCount(server, "SELECT count(*) FROM information_schema.tables "
-                                 "WHERE table_name = 'class_settings'"),
-             0);
+    QCOMPARE(serverCount(server, "SELECT count(*) FROM class_settings"), 1);
     QVERIFY(a.classSettings(kept).ok());
     QCOMPARE(kept.size(), size_t(1));
 }
