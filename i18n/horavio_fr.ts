@@ -1702,6 +1702,14 @@
         <translation>Ce n&apos;est pas le code enseignant.</translation>
     </message>
     <message>
+        <source>The teacher code is kept with the class on the school&apos;s server, and this computer has not fetched the class from it yet. The teacher&apos;s view opens as soon as it has.</source>
+        <translation>Le code enseignant est conservé avec la classe sur le serveur de l&apos;école, et cet ordinateur n&apos;y a pas encore récupéré la classe. L&apos;espace enseignant s&apos;ouvrira dès que ce sera fait.</translation>
+    </message>
+    <message>
+        <source>The teacher code is kept with the class on the school&apos;s server, which cannot be reached: %1 The teacher&apos;s view opens once this computer has fetched the class from it.</source>
+        <translation>Le code enseignant est conservé avec la classe sur le serveur de l&apos;école, qui est injoignable&#xa0;: %1 L&apos;espace enseignant s&apos;ouvrira dès que cet ordinateur y aura récupéré la classe.</translation>
+    </message>
+    <message>
         <source>The teacher&apos;s view stays closed until the class record can be read, in case it holds children: %1</source>
         <translation>L&apos;espace enseignant reste fermé tant que les données de la classe ne peuvent pas être lues, car des élèves y sont peut-être déjà inscrits&#xa0;: %1</translation>
     </message>
@@ -2080,6 +2088,13 @@
     <message>
         <source>Cannot write to standard output: %1</source>
         <translation>Impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::CodeKeeper</name>
+    <message>
+        <source>The class has not been fetched from the school&apos;s server yet, and it may hold a teacher code already.</source>
+        <translation>La classe n&apos;a pas encore été récupérée sur le serveur de l&apos;école, et un code enseignant y est peut-être déjà conservé.</translation>
     </message>
 </context>
 </TS>
