@@ -63,7 +63,8 @@ StoreStatus SqlStore::settingsOutbox(std::vector<Setting>& out) {
     return s;
 }
 
-// On the server, in one transaction: a setting older than the one there is not taken.
+// On the server, in one transaction: a setting older than the one there is not taken, unless that
+// one claims to be from more than a day ahead, which no classroom's clock is.
 StoreStatus SqlStore::receiveSettings(const std::vector<Setting>& in) {
     return inTransaction([&] {
         QSqlQuery q(db);
@@ -73,7 +74,8 @@ StoreStatus SqlStore::receiveSettings(const std::vector<Setting>& in) {
                     QStringLiteral("INSERT INTO class_settings (name, value, changed) VALUES "
                                    "(?, ?, ?) ON CONFLICT (name) DO UPDATE SET "
                                    "value = excluded.value, changed = excluded.changed "
-                                   "WHERE excluded.changed > class_settings.changed"),
+                                   "WHERE excluded.changed > class_settings.changed OR "
+                                   "class_settings.changed > now() + interval '1 day'"),
                     {it->name, it->value, rows::isoText(it->changed)});
         q.finish();
         return s;
@@ -108,9 +110,12 @@ StoreStatus SqlStore::fetchSettings(std::vector<Setting>& out, int& unreadable) 
                             .arg(kMostSettings),
                         {});
     std::map<QString, Setting> read;
+    // A change from far ahead would hold the code against every later one.
+    const QDateTime ahead = QDateTime::currentDateTimeUtc().addDays(1);
     while (s.ok() && q.next()) {
         Setting got{q.value(0).toString(), q.value(1).toString(), rows::timeOf(q.value(2))};
-        if (rowcheck::codeSetting(got.name) && rowcheck::saneTime(got.changed))
+        if (rowcheck::codeSetting(got.name) && rowcheck::saneTime(got.changed) &&
+            got.changed <= ahead)
             read[got.name] = std::move(got);
         else if (rowcheck::codeSetting(got.name))
             ++unreadable;

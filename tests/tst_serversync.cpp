@@ -364,7 +364,7 @@ void tst_serversync::codeTravelsWithTheClass() {
     QCOMPARE(admin.count("SELECT count(*) FROM class_settings"), 2);
 
     // An older change sent late does not pass over the newer one.
-    QVERIFY(admin.exec("UPDATE class_settings SET changed = changed + interval '1 day'"));
+    QVERIFY(admin.exec("UPDATE class_settings SET changed = changed + interval '1 hour'"));
     setCode(a, "1234");
     QVERIFY(a.sync().ok());
     QVERIFY(teacher::TeacherCode::matches(codeOf(a), "0909"));
@@ -390,6 +390,8 @@ void tst_serversync::hostileCodePassedOver_data() {
     QTest::newRow("a hash changed after the year 9999")
         << "UPDATE class_settings SET changed = '294276-12-31' WHERE name = 'Teacher/CodeHash'"
         << false;
+    QTest::newRow("a code changed a year from now, to hold it against every later change")
+        << "UPDATE class_settings SET changed = now() + interval '1 year'" << false;
     QTest::newRow("a setting the program does not know")
         << "INSERT INTO class_settings VALUES ('General/Language', 'xx', now())" << true;
 }
@@ -417,6 +419,11 @@ void tst_serversync::hostileCodePassedOver() {
     QCOMPARE(kept.size(), size_t(taken ? 2 : 0));
     QCOMPARE(c.serverState().unreadable > 0, !taken);
     if (taken) QVERIFY(teacher::TeacherCode::matches(codeOf(c), "4721"));
+    // A code chosen on a machine still reaches the server past the row.
+    setCode(a, "0909");
+    QVERIFY(a.sync().ok());
+    QVERIFY(c.sync().ok());
+    QVERIFY(teacher::TeacherCode::matches(codeOf(c), "0909"));
 }
 
 int main(int argc, char** argv) {
