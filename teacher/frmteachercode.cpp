@@ -93,6 +93,13 @@ void frmTeacher::lock() {
         lblCode->setText(tr("The teacher's view stays closed until the class record can be read, "
                             "in case it holds children: %1")
                              .arg(trouble));
+    else if (ask == CodeKeeper::Ask::Missing && resultsStore().serverState().set)
+        // A results file moved away would only fetch the same children again.
+        lblCode->setText(
+            tr("This class holds children but no teacher code, neither on this computer nor on "
+               "the school's server, so the teacher's view stays closed. To open it, open the "
+               "teacher's view once on a computer of the class whose horavio.conf still holds "
+               "the teacher code: it gives the code to the class, and this computer fetches it."));
     else if (ask == CodeKeeper::Ask::Missing)
         lblCode->setText(
             tr("This class record holds children but no teacher code, and horavio.conf holds "

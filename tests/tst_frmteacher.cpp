@@ -819,6 +819,11 @@ void tst_frmteacher::settingsCodeGoesToTheServer() {
     QVERIFY(c.addChild("Ella", 4, nullptr).ok());
     FakeSettings empty;
     QCOMPARE(teacher::CodeKeeper(empty, c).ask(), teacher::CodeKeeper::Ask::Missing);
+    platform::Seam<platform::ResultsStore>::install(&c);
+    open();
+    QVERIFY2(window->lblCode->text().contains("neither on this computer nor on the school's"),
+             qPrintable(window->lblCode->text()));
+    QVERIFY(!window->cmdOpen->isVisibleTo(window.get()));
 
     teacher::SyncedStore b(SqlStore::file(tmp->path() + "/b.sqlite"), server);
     platform::Seam<platform::ResultsStore>::install(&b);
