@@ -1710,6 +1710,18 @@
         <translation>Das ist nicht der Code der Lehrkraft.</translation>
     </message>
     <message>
+        <source>The teacher code is kept with the class on the school&apos;s server, and this computer has not fetched the class from it yet. The teacher&apos;s view opens as soon as it has.</source>
+        <translation>Der Code der Lehrkraft ist mit der Klasse auf dem Server der Schule gespeichert, und dieser Computer hat die Klasse dort noch nicht abgeholt. Die Lehreransicht öffnet sich, sobald das geschehen ist.</translation>
+    </message>
+    <message>
+        <source>The teacher code is kept with the class on the school&apos;s server, which cannot be reached: %1 The teacher&apos;s view opens once this computer has fetched the class from it.</source>
+        <translation>Der Code der Lehrkraft ist mit der Klasse auf dem Server der Schule gespeichert, und der Server ist nicht erreichbar: %1 Die Lehreransicht öffnet sich, sobald dieser Computer die Klasse dort abgeholt hat.</translation>
+    </message>
+    <message>
+        <source>This class holds children but no teacher code, neither on this computer nor on the school&apos;s server, so the teacher&apos;s view stays closed. To open it, open the teacher&apos;s view once on a computer of the class whose horavio.conf still holds the teacher code: it gives the code to the class, and this computer fetches it.</source>
+        <translation>Diese Klasse enthält Kinder, aber keinen Code der Lehrkraft, weder auf diesem Computer noch auf dem Server der Schule. Deshalb bleibt die Lehreransicht geschlossen. Um sie zu öffnen, öffnen Sie die Lehreransicht einmal auf einem Computer der Klasse, dessen horavio.conf den Code der Lehrkraft noch enthält: Er gibt den Code an die Klasse weiter, und dieser Computer holt ihn ab.</translation>
+    </message>
+    <message>
         <source>The teacher&apos;s view stays closed until the class record can be read, in case it holds children: %1</source>
         <translation>Die Lehreransicht bleibt geschlossen, bis die Klassendaten gelesen werden können, da darin schon Kinder eingetragen sein könnten: %1</translation>
     </message>
@@ -2302,6 +2314,13 @@
             <numerusform>%n Zeile wird übersprungen.</numerusform>
             <numerusform>%n Zeilen werden übersprungen.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>teacher::CodeKeeper</name>
+    <message>
+        <source>The class has not been fetched from the school&apos;s server yet, and it may hold a teacher code already.</source>
+        <translation>Die Klasse wurde noch nicht vom Server der Schule abgeholt, und dort ist vielleicht schon ein Code der Lehrkraft gespeichert.</translation>
     </message>
 </context>
 </TS>

@@ -1710,6 +1710,18 @@
         <translation>Ce n&apos;est pas le code enseignant.</translation>
     </message>
     <message>
+        <source>The teacher code is kept with the class on the school&apos;s server, and this computer has not fetched the class from it yet. The teacher&apos;s view opens as soon as it has.</source>
+        <translation>Le code enseignant est conservé avec la classe sur le serveur de l&apos;école, et cet ordinateur n&apos;y a pas encore récupéré la classe. L&apos;espace enseignant s&apos;ouvrira dès que ce sera fait.</translation>
+    </message>
+    <message>
+        <source>The teacher code is kept with the class on the school&apos;s server, which cannot be reached: %1 The teacher&apos;s view opens once this computer has fetched the class from it.</source>
+        <translation>Le code enseignant est conservé avec la classe sur le serveur de l&apos;école, qui est injoignable&#xa0;: %1 L&apos;espace enseignant s&apos;ouvrira dès que cet ordinateur y aura récupéré la classe.</translation>
+    </message>
+    <message>
+        <source>This class holds children but no teacher code, neither on this computer nor on the school&apos;s server, so the teacher&apos;s view stays closed. To open it, open the teacher&apos;s view once on a computer of the class whose horavio.conf still holds the teacher code: it gives the code to the class, and this computer fetches it.</source>
+        <translation>Cette classe contient des enfants mais aucun code enseignant, ni sur cet ordinateur ni sur le serveur de l&apos;école&#xa0;: l&apos;espace enseignant reste donc fermé. Pour l&apos;ouvrir, ouvrez une fois l&apos;espace enseignant sur un ordinateur de la classe dont le fichier horavio.conf contient encore le code enseignant&#xa0;: il transmet le code à la classe, et cet ordinateur le récupère.</translation>
+    </message>
+    <message>
         <source>The teacher&apos;s view stays closed until the class record can be read, in case it holds children: %1</source>
         <translation>L&apos;espace enseignant reste fermé tant que les données de la classe ne peuvent pas être lues, car des élèves y sont peut-être déjà inscrits&#xa0;: %1</translation>
     </message>
@@ -2302,6 +2314,13 @@
             <numerusform>%n ligne sera ignorée.</numerusform>
             <numerusform>%n lignes seront ignorées.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>teacher::CodeKeeper</name>
+    <message>
+        <source>The class has not been fetched from the school&apos;s server yet, and it may hold a teacher code already.</source>
+        <translation>La classe n&apos;a pas encore été récupérée sur le serveur de l&apos;école, et un code enseignant y est peut-être déjà conservé.</translation>
     </message>
 </context>
 </TS>

@@ -96,6 +96,8 @@ struct ServerState {
     // words for the first of them.
     int refused = 0;
     QString refusal;
+    // The class's own settings were fetched from it at least once, by this computer's record.
+    bool fetched = false;
 };
 
 class ResultsStore {
@@ -141,8 +143,8 @@ class ResultsStore {
     virtual StoreStatus childTallies(const QString& child, ChildTallies& out);
 
     // The class's own settings, kept with its children (the teacher code's salt and hash), by
-    // name: those of the results file only, never sent to the school's server. Setting writes
-    // all the values given or none.
+    // name: sent to the school's server and fetched from it like the children, the latest change
+    // winning. Setting writes all the values given or none.
     virtual StoreStatus classSettings(std::map<QString, QString>& out) = 0;
     virtual StoreStatus setClassSettings(const std::map<QString, QString>& values) = 0;
 

@@ -4,6 +4,8 @@
 #include "platform/resultsstore.h"
 #include "platform/settings.h"
 
+#include <QCoreApplication>
+
 namespace teacher {
 
 CodeKeeper::CodeKeeper(platform::Settings& settings, platform::ResultsStore& record)
@@ -32,12 +34,21 @@ QString CodeKeeper::keepInRecord(const KeptCode& kept) {
     return record.setClassSettings({{saltName(), kept.salt}, {hashName(), kept.hash}}).error;
 }
 
+bool CodeKeeper::fetched() {
+    const platform::ServerState server = record.serverState();
+    return !server.set || server.fetched;
+}
+
 CodeKeeper::Ask CodeKeeper::ask(QString* trouble) {
     if (inRecord().isSet() || TeacherCode::isSet(settings)) return Ask::Enter;
     std::vector<platform::ChildEntry> children;
     if (const platform::StoreStatus s = record.children(children); !s.ok()) {
         if (trouble) *trouble = s.error;
         return Ask::Unread;
+    }
+    if (!fetched()) {
+        if (trouble) *trouble = record.serverState().lastTry.error;
+        return Ask::Waiting;
     }
     return children.empty() ? Ask::Choose : Ask::Missing;
 }
@@ -47,7 +58,9 @@ bool CodeKeeper::open(const QString& code, QString* trouble) {
     KeptCode kept = recorded.isSet() ? recorded : TeacherCode::read(settings);
     if (!TeacherCode::matches(kept, code)) return false;
     if (!TeacherCode::current(kept)) kept = TeacherCode::make(code);
-    if (kept != recorded)
+    // Before the class's own code is known, horavio.conf's opens this once but is not given to
+    // the record: it would go to the server as the newest.
+    if (kept != recorded && (recorded.isSet() || fetched()))
         if (const QString error = keepInRecord(kept); !error.isEmpty() && trouble) *trouble = error;
     // Even a record that could not take it is opened by the same digits as horavio.conf.
     if (TeacherCode::read(settings) != kept) TeacherCode::write(settings, kept);
@@ -57,6 +70,13 @@ bool CodeKeeper::open(const QString& code, QString* trouble) {
 bool CodeKeeper::choose(const QString& code, QString* trouble) {
     const KeptCode fresh = TeacherCode::make(code);
     if (!fresh.isSet()) return false;
+    if (!inRecord().isSet() && !fetched()) {
+        if (trouble)
+            *trouble = QCoreApplication::translate(
+                "teacher::CodeKeeper", "The class has not been fetched from the school's server "
+                                       "yet, and it may hold a teacher code already.");
+        return false;
+    }
     const QString error = keepInRecord(fresh);
     if (trouble) *trouble = error;
     if (!error.isEmpty() && inRecord().isSet()) return false;

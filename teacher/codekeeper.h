@@ -2,7 +2,9 @@
 // own code, when it holds one, belongs to the children in it and is the one asked for; else
 // horavio.conf's (installs from before the record kept one), which the record takes at the next
 // right entry. A record that holds children and no code anywhere never lets a new code be
-// chosen: whoever emptied horavio.conf would see the class.
+// chosen: whoever emptied horavio.conf would see the class. With a school's server, the code
+// travels with the class: until the record has fetched from the server once, a record with no
+// code neither offers a new one nor takes horavio.conf's, which would pass over the class's own.
 #pragma once
 
 #include "teacher/teachercode.h"
@@ -21,11 +23,13 @@ class CodeKeeper {
         Enter,   // the code kept
         Missing, // children, but no code anywhere
         Unread,  // no code in horavio.conf, and the record cannot be read: it may hold children
+        Waiting, // no code yet: the class has not been fetched from the school's server
     };
 
     CodeKeeper(platform::Settings& settings, platform::ResultsStore& record);
 
-    // `trouble`: why the record cannot be read, for Unread.
+    // `trouble`: why the record cannot be read, for Unread; why the server was not reached, if
+    // it was tried, for Waiting.
     Ask ask(QString* trouble = nullptr);
     // Whether the code opens the view. When it does, the record and horavio.conf both keep it
     // afterwards, in the form this version writes; `trouble` says why the record could not.
@@ -41,6 +45,8 @@ class CodeKeeper {
   private:
     KeptCode inRecord();
     QString keepInRecord(const KeptCode& kept);
+    // Whether the class's settings are as the school's server has them, or there is no server.
+    bool fetched();
 
     platform::Settings& settings;
     platform::ResultsStore& record;

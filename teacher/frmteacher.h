@@ -84,6 +84,9 @@ class frmTeacher : public QWidget {
     // After wrong codes: how long the code box still waits, or that it takes a code again.
     void showWait();
     static constexpr int kWaitTickMilliseconds = 250;
+    // While the code page waits for the school's server, or shows a question the class record
+    // has moved on from (another machine's code fetched meanwhile): asked again.
+    void recheckCode();
     void showChild(const QString& id);
     // While open: what the school's server says, and the class again when it brought news.
     void pollServer();
@@ -132,7 +135,8 @@ class frmTeacher : public QWidget {
     teacher::CodeTries& tries;
     std::vector<platform::ChildEntry> children;
     std::optional<teacher::ClassList> importing; // judged again against the class when added
-    QTimer *poll, *waiting;
+    QTimer *poll, *waiting, *fetchWait;
+    int shownAsk = -1; // the CodeKeeper::Ask the code page shows
     quint64 seenChanges = 0;
     std::optional<platform::ServerState> shownState; // as the labels show it
     std::optional<quint64> sendAsked; // the attempts that end before the one Send Now asked for

@@ -62,6 +62,9 @@ QWidget* frmTeacher::makeCodePage() {
     waiting = new QTimer(this);
     waiting->setInterval(kWaitTickMilliseconds);
     connect(waiting, &QTimer::timeout, this, &frmTeacher::showWait);
+    fetchWait = new QTimer(this);
+    fetchWait->setInterval(kPollMilliseconds);
+    connect(fetchWait, &QTimer::timeout, this, &frmTeacher::recheckCode);
     return page;
 }
 
@@ -73,11 +76,30 @@ void frmTeacher::setUp() {
 void frmTeacher::lock() {
     QString trouble;
     const CodeKeeper::Ask ask = CodeKeeper(settings(), resultsStore()).ask(&trouble);
-    const bool closed = ask == CodeKeeper::Ask::Missing || ask == CodeKeeper::Ask::Unread;
-    if (ask == CodeKeeper::Ask::Unread)
+    const bool closed = ask == CodeKeeper::Ask::Missing || ask == CodeKeeper::Ask::Unread ||
+                        ask == CodeKeeper::Ask::Waiting;
+    shownAsk = int(ask);
+    if (ask == CodeKeeper::Ask::Waiting)
+        lblCode->setText(
+            trouble.isEmpty()
+                ? tr("The teacher code is kept with the class on the school's server, and this "
+                     "computer has not fetched the class from it yet. The teacher's view opens "
+                     "as soon as it has.")
+                : tr("The teacher code is kept with the class on the school's server, which "
+                     "cannot be reached: %1 The teacher's view opens once this computer has "
+                     "fetched the class from it.")
+                      .arg(trouble));
+    else if (ask == CodeKeeper::Ask::Unread)
         lblCode->setText(tr("The teacher's view stays closed until the class record can be read, "
                             "in case it holds children: %1")
                              .arg(trouble));
+    else if (ask == CodeKeeper::Ask::Missing && resultsStore().serverState().set)
+        // A results file moved away would only fetch the same children again.
+        lblCode->setText(
+            tr("This class holds children but no teacher code, neither on this computer nor on "
+               "the school's server, so the teacher's view stays closed. To open it, open the "
+               "teacher's view once on a computer of the class whose horavio.conf still holds "
+               "the teacher code: it gives the code to the class, and this computer fetches it."));
     else if (ask == CodeKeeper::Ask::Missing)
         lblCode->setText(
             tr("This class record holds children but no teacher code, and horavio.conf holds "
@@ -98,7 +120,22 @@ void frmTeacher::lock() {
     lblCodeTrouble->clear();
     pages->setCurrentIndex(0);
     poll->stop();
+    if (ask == CodeKeeper::Ask::Waiting) {
+        resultsStore().syncSoon();
+        fetchWait->start();
+    } else {
+        fetchWait->stop();
+    }
     showWait();
+}
+
+void frmTeacher::recheckCode() {
+    if (unlocked()) return;
+    QString trouble;
+    const CodeKeeper::Ask ask = CodeKeeper(settings(), resultsStore()).ask(&trouble);
+    if (int(ask) != shownAsk ||
+        (ask == CodeKeeper::Ask::Waiting && !lblCode->text().contains(trouble)))
+        lock();
 }
 
 bool frmTeacher::unlocked() const {
@@ -131,9 +168,16 @@ void frmTeacher::enterCode() {
     const QString code = txtCode->text();
     CodeKeeper keeper(settings(), resultsStore());
     QString trouble;
-    switch (keeper.ask()) {
+    const CodeKeeper::Ask ask = keeper.ask();
+    // A question the record has moved on from is asked afresh, costing no try.
+    if (int(ask) != shownAsk) {
+        lock();
+        return;
+    }
+    switch (ask) {
     case CodeKeeper::Ask::Missing:
     case CodeKeeper::Ask::Unread:
+    case CodeKeeper::Ask::Waiting:
         lock();
         return;
     case CodeKeeper::Ask::Choose:
@@ -173,6 +217,7 @@ void frmTeacher::opened() {
     txtCodeAgain->clear();
     lblCodeTrouble->clear();
     pages->setCurrentWidget(tabs);
+    fetchWait->stop();
     {
         const QSignalBlocker a(chkLock), b(cboLockKind), c(cboLockLevel);
         chkLock->setChecked(settings().flag(settingkeys::kPracticeLocked, false));

@@ -1,7 +1,9 @@
 #include "teacher/rowcheck.h"
 
 #include "clock/level.h"
+#include "clock/settingkeys.h"
 #include "teacher/childname.h"
+#include "teacher/teachercode.h"
 
 #include <cmath>
 
@@ -18,6 +20,13 @@ bool saneKindAndLevel(int kind, int level) {
 }
 
 // A code as Practice stores them: "right", "hands-swapped".
+bool hex(QStringView text) {
+    for (const QChar c : text)
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
+            return false;
+    return true;
+}
+
 bool saneMistake(const QString& code) {
     if (code.isEmpty() || code.size() > kMistakeLength) return false;
     for (const QChar c : code)
@@ -48,6 +57,23 @@ bool saneAnswer(const platform::AnswerEntry& a) {
 bool saneRound(const platform::RoundEntry& r) {
     return saneId(r.id) && saneId(r.child) && saneTime(r.when) &&
            saneKindAndLevel(r.kind, r.level) && r.stars >= 0 && r.stars <= 3;
+}
+
+const QString kCodeSalt = settingkeys::kTeacherCodeSalt;
+const QString kCodeHash = settingkeys::kTeacherCodeHash;
+
+bool codeSetting(const QString& name) {
+    return name == kCodeSalt || name == kCodeHash;
+}
+
+// The salt of any length up to 64 bytes; the hash a SHA-256's, in either form.
+bool saneCode(const QString& salt, const QString& hash) {
+    constexpr int kDigestHex = 2 * TeacherCode::kHashBytes;
+    const QStringView digest = hash.startsWith(TeacherCode::kScheme)
+                                   ? QStringView(hash).mid(TeacherCode::kScheme.size())
+                                   : QStringView(hash);
+    return !salt.isEmpty() && salt.size() <= 128 && salt.size() % 2 == 0 && hex(salt) &&
+           digest.size() == kDigestHex && hex(digest);
 }
 
 } // namespace teacher::rowcheck

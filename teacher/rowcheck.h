@@ -17,4 +17,11 @@ bool saneChild(const platform::ChildEntry& child);
 bool saneAnswer(const platform::AnswerEntry& answer);
 bool saneRound(const platform::RoundEntry& round);
 
+// The teacher code as the class's settings keep it, under these names: a salt in hex, and a
+// hash in hex behind the name of its form, if any.
+extern const QString kCodeSalt;
+extern const QString kCodeHash;
+bool codeSetting(const QString& name);
+bool saneCode(const QString& salt, const QString& hash);
+
 } // namespace teacher::rowcheck

@@ -43,7 +43,8 @@ Migration firstLayout() {
 
 // A results file carries Horavio's mark in its header (ResultsFile::kApplicationId), so that it is
 // told from another program's file by more than a table's name. The class's own settings are kept
-// with its children: the teacher code's salt and hash; the server has nothing of them this far. A
+// with its children (the teacher code's salt and hash), and go to the server like them: the latest
+// change of each wins, and `sent` marks one the server has taken. A
 // child's page counts their answers by day and mistake from the index alone, without reading the
 // rows (half the time for a child with a million answers); the server is never asked for one.
 // On the server, the class's tables carry an id made with them: tables made again under the same
@@ -57,7 +58,9 @@ Migration step5() {
     return {5,
             {
                 "PRAGMA application_id = 1215263329",
-                "CREATE TABLE class_settings (name TEXT PRIMARY KEY, value TEXT NOT NULL)",
+                "CREATE TABLE class_settings (name TEXT PRIMARY KEY, value TEXT NOT NULL,"
+                " changed TEXT NOT NULL DEFAULT '1970-01-01T00:00:00.000Z',"
+                " sent INTEGER NOT NULL DEFAULT 0)",
                 "DROP INDEX answers_by_child",
                 "CREATE INDEX answers_by_child ON answers (child, at, mistake)",
                 "CREATE TABLE sent_under (server TEXT NOT NULL)",
@@ -68,6 +71,8 @@ Migration step5() {
                 "CREATE TABLE IF NOT EXISTS class_id (id TEXT NOT NULL)",
                 "DELETE FROM class_id",
                 "INSERT INTO class_id (id) VALUES (md5(random()::text || clock_timestamp()::text))",
+                "CREATE TABLE IF NOT EXISTS class_settings (name TEXT PRIMARY KEY,"
+                " value TEXT NOT NULL, changed TIMESTAMPTZ NOT NULL)",
             }};
 }
 

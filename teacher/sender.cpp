@@ -13,9 +13,14 @@ platform::ServerState Sender::state() {
     std::lock_guard lock(mutex);
     return {address.set(), lastSync,
             lastReached,   changes,
-            busy,          unreadableRows + unreadableChildren,
+            busy,          unreadableRows + unreadableChildren + unreadableSettings,
             attempts,      int(refused.size()),
-            refusal};
+            refusal,       settingsFetched};
+}
+
+void Sender::fetchedBefore(bool fetched) {
+    std::lock_guard lock(mutex);
+    settingsFetched = settingsFetched || fetched;
 }
 
 bool Sender::worthTrying() {
@@ -131,6 +136,7 @@ StoreStatus Sender::send(SqlStore& file, SqlStore& server) {
         s = oneByOne(file, server, rows, moved);
         if (moved == 0) break; // what is left is refused: it waits for the next attempt
     }
+    if (s.ok() && !stopping) s = sendSettings(file, server);
     return s;
 }
 
@@ -196,6 +202,7 @@ StoreStatus Sender::fetch(SqlStore& file, SqlStore& server, bool& whole) {
     const QString key = address.key() + QLatin1Char('#') + made;
     SqlStore::Marks marks;
     if (s.ok()) s = file.marks(key, marks);
+    if (s.ok()) s = fetchSettings(file, server);
     SqlStore::Fetched in;
     int changed = 0, passedOver = 0;
     for (int batch = 0; s.ok() && batch < 1000 && !stopping; ++batch) {
@@ -215,6 +222,32 @@ StoreStatus Sender::fetch(SqlStore& file, SqlStore& server, bool& whole) {
     if (changed > 0) ++changes;
     unreadableRows += passedOver;
     if (s.ok()) unreadableChildren = in.unreadableChildren;
+    return s;
+}
+
+// The teacher code's salt and hash go up in one transaction, so the server never holds half of
+// a change.
+StoreStatus Sender::sendSettings(SqlStore& file, SqlStore& server) {
+    std::vector<SqlStore::Setting> waiting;
+    StoreStatus s = file.settingsOutbox(waiting);
+    if (!s.ok() || waiting.empty()) return s;
+    s = server.receiveSettings(waiting);
+    if (s.ok()) s = file.markSettingsSent(waiting);
+    return s;
+}
+
+// Every setting at every fetch, like the children: there are few.
+StoreStatus Sender::fetchSettings(SqlStore& file, SqlStore& server) {
+    std::vector<SqlStore::Setting> in;
+    int unreadable = 0, changed = 0;
+    StoreStatus s = server.fetchSettings(in, unreadable);
+    if (s.ok()) s = file.takeInSettings(in, changed);
+    std::lock_guard lock(mutex);
+    if (changed > 0) ++changes;
+    if (s.ok()) {
+        unreadableSettings = unreadable;
+        settingsFetched = true;
+    }
     return s;
 }
 

@@ -39,6 +39,8 @@ class Sender {
     platform::ServerState state();
     // Whether recording should ask for an attempt: not within a minute of a failed one.
     bool worthTrying();
+    // Whether the results file had fetched from this server before (at start).
+    void fetchedBefore(bool fetched);
 
     // The thread's side: attempts whenever asked, and now and then, until stopped.
     void loop();
@@ -57,6 +59,8 @@ class Sender {
     platform::StoreStatus oneByOne(SqlStore& file, SqlStore& server, const SqlStore::Outbox& rows,
                                    int& moved);
     platform::StoreStatus fetch(SqlStore& file, SqlStore& server, bool& whole);
+    platform::StoreStatus sendSettings(SqlStore& file, SqlStore& server);
+    platform::StoreStatus fetchSettings(SqlStore& file, SqlStore& server);
 
     const ServerAddress address;
     const QString sendFrom;
@@ -68,7 +72,8 @@ class Sender {
     QSet<QString> refused; // this attempt's, by id
     QString refusal;
     QElapsedTimer sinceFailure;
-    bool wanted = false, busy = false;
+    bool wanted = false, busy = false, settingsFetched = false;
+    int unreadableSettings = 0;
     std::atomic<bool> stopping = false;
     std::condition_variable wake, idle;
 };

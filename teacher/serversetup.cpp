@@ -102,6 +102,9 @@ const std::vector<ServerRight>& classroomRights() {
         {On::Table, QStringLiteral("answers"), QStringLiteral("INSERT")},
         {On::Table, QStringLiteral("rounds"), QStringLiteral("SELECT")},
         {On::Table, QStringLiteral("rounds"), QStringLiteral("INSERT")},
+        {On::Table, QStringLiteral("class_settings"), QStringLiteral("SELECT")},
+        {On::Table, QStringLiteral("class_settings"), QStringLiteral("INSERT")},
+        {On::Table, QStringLiteral("class_settings"), QStringLiteral("UPDATE")},
         {On::Sequence, kSequences[0], QStringLiteral("USAGE")},
         {On::Sequence, kSequences[1], QStringLiteral("USAGE")},
     };
@@ -118,6 +121,9 @@ const std::vector<ServerRight>& forbiddenRights() {
                     {On::Table, QString::fromLatin1(table), QString::fromLatin1(privilege)});
         for (const char* privilege : {"UPDATE", "DELETE", "TRUNCATE"})
             r.push_back({On::Table, QStringLiteral("children"), QString::fromLatin1(privilege)});
+        for (const char* privilege : {"DELETE", "TRUNCATE"})
+            r.push_back(
+                {On::Table, QStringLiteral("class_settings"), QString::fromLatin1(privilege)});
         for (const char* table : {"schema_version", "class_id"})
             for (const char* privilege : {"INSERT", "UPDATE", "DELETE", "TRUNCATE"})
                 r.push_back(
@@ -129,8 +135,9 @@ const std::vector<ServerRight>& forbiddenRights() {
 
 const std::vector<QString>& serverTables() {
     static const std::vector<QString> tables = {
-        QStringLiteral("schema_version"), QStringLiteral("children"), QStringLiteral("answers"),
-        QStringLiteral("rounds"), QStringLiteral("class_id")};
+        QStringLiteral("schema_version"), QStringLiteral("children"),
+        QStringLiteral("answers"),        QStringLiteral("rounds"),
+        QStringLiteral("class_id"),       QStringLiteral("class_settings")};
     return tables;
 }
 

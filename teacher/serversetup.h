@@ -2,7 +2,8 @@
 // with psql as a superuser or as the database's owner. It makes the tables from the program's
 // own migration steps, hands them to an administrative role, and gives the classroom role only
 // what the program uses: it reads the class, adds answers and rounds, and updates a child's name,
-// picture and removed mark; it can never change or delete an answer or a round. Run again, it
+// picture and removed mark, and writes the class's settings (the teacher code); it can never
+// change or delete an answer or a round. Run again, it
 // adds the steps an earlier layout lacks and otherwise changes nothing.
 #pragma once
 

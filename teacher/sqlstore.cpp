@@ -380,26 +380,4 @@ int SqlStore::waiting() {
     return q.value(0).toInt();
 }
 
-StoreStatus SqlStore::classSettings(std::map<QString, QString>& out) {
-    out.clear();
-    QSqlQuery q(db);
-    if (StoreStatus s = run(q, QStringLiteral("SELECT name, value FROM class_settings"), {});
-        !s.ok())
-        return s;
-    while (q.next())
-        out[q.value(0).toString()] = q.value(1).toString();
-    return q.lastError().isValid() ? failure(q.lastError()) : StoreStatus{};
-}
-
-StoreStatus SqlStore::setClassSettings(const std::map<QString, QString>& values) {
-    return inTransaction([&] {
-        StoreStatus s;
-        for (auto v = values.begin(); s.ok() && v != values.end(); ++v)
-            s = run(QStringLiteral("INSERT INTO class_settings (name, value) VALUES (?, ?) "
-                                   "ON CONFLICT (name) DO UPDATE SET value = excluded.value"),
-                    {v->first, v->second});
-        return s;
-    });
-}
-
 } // namespace teacher

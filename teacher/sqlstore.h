@@ -121,6 +121,23 @@ class SqlStore : public platform::ResultsStore {
     platform::StoreStatus marks(const QString& server, Marks& out);
     platform::StoreStatus takeIn(const QString& server, const Fetched& in, int& changed);
 
+    // One of the class's own settings as it travels, with when it was last changed.
+    struct Setting {
+        QString name, value;
+        QDateTime changed;
+    };
+    // On the file: the settings not yet on the server, and marking them sent. On the server:
+    // taking them in, each only when newer than the one there.
+    platform::StoreStatus settingsOutbox(std::vector<Setting>& out);
+    platform::StoreStatus receiveSettings(const std::vector<Setting>& in);
+    platform::StoreStatus markSettingsSent(const std::vector<Setting>& sent);
+    // On the server: the settings the file takes, checked (the rest counted in `unreadable`).
+    // On the file: taking them in as sent; `changed` counts the rows that were new or different.
+    platform::StoreStatus fetchSettings(std::vector<Setting>& out, int& unreadable);
+    platform::StoreStatus takeInSettings(const std::vector<Setting>& in, int& changed);
+    // On the file: whether it has fetched from the server (named by its address) at least once.
+    platform::StoreStatus fetchedFrom(const QString& server, bool& out);
+
   private:
     SqlStore(Dialect dialect, const QString& where);
     platform::StoreStatus openFile(const QString& path, int busyMilliseconds);

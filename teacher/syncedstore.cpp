@@ -7,6 +7,9 @@ namespace teacher {
 SyncedStore::SyncedStore(std::unique_ptr<SqlStore> local, ServerAddress server, QString sendFrom)
     : local(std::move(local)), address(server),
       sender(std::make_shared<Sender>(std::move(server), sendFrom)) {
+    if (bool fetched = false;
+        address.set() && this->local->fetchedFrom(address.key(), fetched).ok())
+        sender->fetchedBefore(fetched);
     if (address.set() && !sendFrom.isEmpty()) {
         sender->ask(); // the class as the server has it, from the start
         // The thread holds the sender for as long as it runs, however long the store lives.

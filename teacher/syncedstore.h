@@ -64,12 +64,12 @@ class SyncedStore : public platform::ResultsStore {
         return local->childTallies(child, out);
     }
     int waiting() override { return local->waiting(); }
-    // The results file's own; nothing of them goes to the server.
+    // Read from the file, like the children; a change goes to the server.
     platform::StoreStatus classSettings(std::map<QString, QString>& out) override {
         return local->classSettings(out);
     }
     platform::StoreStatus setClassSettings(const std::map<QString, QString>& values) override {
-        return local->setClassSettings(values);
+        return thenSend(local->setClassSettings(values));
     }
     platform::ServerState serverState() override { return sender->state(); }
 

@@ -68,6 +68,8 @@ class tst_frmteacher : public QObject {
     void fieldsFixedBySchoolsIT_data();
     void fieldsFixedBySchoolsIT();
     void wholeClassFromTheSchoolsServer();
+    void secondMachineAsksForTheClasssCode();
+    void settingsCodeGoesToTheServer();
     void typedNamesBounded();
     void openedOfferingAPictureNoOneHas();
     void importPreviewedBeforeAdded_data();
@@ -751,6 +753,108 @@ void tst_frmteacher::fieldsFixedBySchoolsIT() {
     QCOMPARE(window->cmdSaveServer->isEnabled(), serverFree);
     QCOMPARE(window->txtHost->text(), QString("server.school"));
     QCOMPARE(window->cboLockKind->currentIndex(), 2);
+}
+
+// A machine that joins a class through the school's server asks for the code the class's first
+// machine chose, and offers no new one before it knows it; a code changed there works on the
+// first machine after its next fetch.
+void tst_frmteacher::secondMachineAsksForTheClasssCode() {
+    PgCluster pg;
+    if (!pg.start()) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    const teacher::ServerAddress server = pg.fresh();
+    FakeSettings onA;
+    teacher::SyncedStore a(SqlStore::file(tmp->path() + "/a.sqlite"), server);
+    QString trouble;
+    QVERIFY(!teacher::CodeKeeper(onA, a).choose("4721", &trouble)); // before it knows the class
+    QVERIFY2(trouble.contains("not been fetched"), qPrintable(trouble));
+    QVERIFY(a.sync().ok());
+    QCOMPARE(teacher::CodeKeeper(onA, a).ask(), teacher::CodeKeeper::Ask::Choose);
+    QVERIFY(teacher::CodeKeeper(onA, a).choose("4721", &trouble)); // sent at once
+    QVERIFY(a.addChild("Ella", 4, nullptr).ok());
+
+    teacher::SyncedStore c(SqlStore::file(tmp->path() + "/c.sqlite"), server);
+    platform::Seam<platform::ResultsStore>::install(&c);
+    open();
+    window->show();
+    QVERIFY2(window->lblCode->text().contains("has not fetched the class from it yet"),
+             qPrintable(window->lblCode->text()));
+    QVERIFY(!window->txtCode->isVisibleTo(window.get()));
+    QVERIFY(!window->txtCodeAgain->isVisibleTo(window.get()));
+    enter("1111", "1111");
+    QVERIFY(!window->unlocked());
+    QVERIFY(!teacher::TeacherCode::isSet(world->settings));
+
+    QVERIFY(c.sync().ok()); // the fetch lands while the page is shown
+    window->recheckCode();
+    QCOMPARE(window->lblCode->text(), "Type the teacher code.");
+    QVERIFY(!window->txtCodeAgain->isVisibleTo(window.get()));
+    enter("1111");
+    QVERIFY(!window->unlocked());
+    world->clock.now += tries.waitLeft(world->clock.secondsSinceMidnight());
+    window->showWait();
+    enter("4721");
+    QVERIFY(window->unlocked());
+
+    window->txtNewCode->setText("0909");
+    window->txtNewCodeAgain->setText("0909");
+    window->cmdChangeCode->click();
+    QCOMPARE(window->lblStatus->text(), "The teacher code is changed.");
+    QVERIFY(a.sync().ok());
+    QVERIFY(!teacher::CodeKeeper(onA, a).open("4721", &trouble));
+    QVERIFY(teacher::CodeKeeper(onA, a).open("0909", &trouble));
+
+    // A third machine whose server cannot be reached says so, and offers nothing.
+    window.reset();
+    teacher::TeacherCode::write(world->settings, {});
+    pg.down();
+    teacher::SyncedStore d(SqlStore::file(tmp->path() + "/d.sqlite"), server);
+    platform::Seam<platform::ResultsStore>::install(&d);
+    QVERIFY(!d.sync().ok());
+    open();
+    QVERIFY2(window->lblCode->text().startsWith("The teacher code is kept with the class on the "
+                                                "school's server, which cannot be reached: "),
+             qPrintable(window->lblCode->text()));
+    QVERIFY(!window->cmdOpen->isVisibleTo(window.get()));
+    platform::Seam<platform::ResultsStore>::install(store.get());
+}
+
+// A class on the server with children and no code: a machine whose horavio.conf keeps one (an
+// install from before) gives it to the class at the first right entry after the fetch; a machine
+// with none stays closed until then, and then asks for that code.
+void tst_frmteacher::settingsCodeGoesToTheServer() {
+    PgCluster pg;
+    if (!pg.start()) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    const teacher::ServerAddress server = pg.fresh();
+    teacher::SyncedStore c(SqlStore::file(tmp->path() + "/c.sqlite"), server);
+    QVERIFY(c.addChild("Ella", 4, nullptr).ok());
+    FakeSettings empty;
+    QCOMPARE(teacher::CodeKeeper(empty, c).ask(), teacher::CodeKeeper::Ask::Missing);
+    platform::Seam<platform::ResultsStore>::install(&c);
+    open();
+    QVERIFY2(window->lblCode->text().contains("neither on this computer nor on the school's"),
+             qPrintable(window->lblCode->text()));
+    QVERIFY(!window->cmdOpen->isVisibleTo(window.get()));
+
+    teacher::SyncedStore b(SqlStore::file(tmp->path() + "/b.sqlite"), server);
+    platform::Seam<platform::ResultsStore>::install(&b);
+    keepCode("4721");
+    open();
+    enter("4721"); // opens, but the class's own code may be on the server
+    QVERIFY(window->unlocked());
+    std::map<QString, QString> kept;
+    QVERIFY(b.classSettings(kept).ok());
+    QVERIFY(kept.empty());
+    QVERIFY(b.sync().ok());
+    open();
+    enter("4721");
+    QVERIFY(b.classSettings(kept).ok());
+    QCOMPARE(kept.size(), size_t(2));
+    b.sync();
+    QVERIFY(c.sync().ok());
+    QCOMPARE(teacher::CodeKeeper(empty, c).ask(), teacher::CodeKeeper::Ask::Enter);
+    QVERIFY(teacher::CodeKeeper(empty, c).open("4721", nullptr));
+    window.reset();
+    platform::Seam<platform::ResultsStore>::install(store.get());
 }
 
 // Two machines of one class: the teacher's view on the second shows the child added and the

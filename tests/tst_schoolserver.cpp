@@ -5,12 +5,14 @@
 #include "teacher/serverwords.h"
 #include "teacher/sqlstore.h"
 #include "teacher/syncedstore.h"
+#include "teacher/teachercode.h"
 #include "tests/pgcluster.h"
 
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <tuple>
 
 using platform::AnswerEntry;
 using platform::ChildEntry;
@@ -65,7 +67,8 @@ QString snapshot(const ServerAddress& admin) {
              "SELECT string_agg(version::text, ',') FROM schema_version",
              "SELECT string_agg(id, ',') FROM class_id",
              "SELECT (SELECT count(*) FROM children) || ' ' || (SELECT count(*) FROM answers) || "
-             "' ' || (SELECT count(*) FROM rounds)",
+             "' ' || (SELECT count(*) FROM rounds) || ' ' || (SELECT count(*) FROM "
+             "class_settings)",
          })
         parts << s.value(sql).toString();
     return parts.join('\n');
@@ -214,6 +217,24 @@ void tst_schoolserver::classWorksAsTheClassroomRole() {
     QVERIFY(a.sync().ok());
     QCOMPARE(namesOf(a), QStringList({"Mia (removed)", "Noah B."}));
     QCOMPARE(answersOf(a, noah), 1);
+
+    // The teacher code: set on one, fetched by the other, changed there and back again.
+    const auto code = [](platform::ResultsStore& store) {
+        std::map<QString, QString> kept;
+        store.classSettings(kept);
+        return teacher::KeptCode{kept["Teacher/CodeSalt"], kept["Teacher/CodeHash"]};
+    };
+    for (auto [from, to, digits] :
+         {std::tuple<platform::ResultsStore*, platform::ResultsStore*, const char*>{&a, &b, "4721"},
+          {&b, &a, "0909"}}) {
+        const teacher::KeptCode made = teacher::TeacherCode::make(digits);
+        QVERIFY(from->setClassSettings(
+                        {{"Teacher/CodeSalt", made.salt}, {"Teacher/CodeHash", made.hash}})
+                    .ok());
+        QVERIFY(from->sync().ok());
+        QVERIFY(to->sync().ok());
+        QVERIFY(teacher::TeacherCode::matches(code(*to), digits));
+    }
     PgSession s(admin);
     QCOMPARE(s.count("SELECT count(*) FROM answers"), 4);
     QCOMPARE(s.count("SELECT count(*) FROM rounds"), 1);
@@ -235,6 +256,8 @@ void tst_schoolserver::classroomRoleRefused_data() {
     QTest::newRow("make a table") << "CREATE TABLE mine (x INTEGER)";
     QTest::newRow("change the layout's number") << "UPDATE schema_version SET version = 1";
     QTest::newRow("change the tables' id") << "DELETE FROM class_id";
+    QTest::newRow("delete the teacher code") << "DELETE FROM class_settings";
+    QTest::newRow("empty the class's settings") << "TRUNCATE class_settings";
     QTest::newRow("take the tables") << "ALTER TABLE answers OWNER TO " + kRole;
 }
 
@@ -474,6 +497,11 @@ void tst_schoolserver::checkServer() {
     QVERIFY2(out.contains("ok       layout: 5"), qPrintable(out));
     QVERIFY2(out.contains("ok       may add rows to the table answers\n"), qPrintable(out));
     QVERIFY2(out.contains("ok       may not delete rows of the table answers\n"), qPrintable(out));
+    for (const char* right :
+         {"read the table class_settings", "add rows to the table class_settings",
+          "change rows of the table class_settings", "not delete rows of the table class_settings",
+          "not empty the table class_settings"})
+        QVERIFY2(out.contains(QStringLiteral("ok       may %1\n").arg(right)), qPrintable(out));
     QVERIFY(!out.contains("missing") && !out.contains("too much"));
 
     {

@@ -1,6 +1,7 @@
 #include "teacher/childname.h"
 #include "teacher/sqlstore.h"
 #include "teacher/syncedstore.h"
+#include "teacher/teachercode.h"
 #include "tests/pgcluster.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,20 @@ AnswerEntry answerFor(const QString& child, int asked) {
     return a;
 }
 
+const QString kSalt = QStringLiteral("Teacher/CodeSalt");
+const QString kHash = QStringLiteral("Teacher/CodeHash");
+
+teacher::KeptCode codeOf(ResultsStore& store) {
+    std::map<QString, QString> kept;
+    store.classSettings(kept);
+    return {kept[kSalt], kept[kHash]};
+}
+
+void setCode(ResultsStore& store, const QString& code) {
+    const teacher::KeptCode made = teacher::TeacherCode::make(code);
+    QVERIFY(store.setClassSettings({{kSalt, made.salt}, {kHash, made.hash}}).ok());
+}
+
 int answersOf(ResultsStore& store, const QString& child) {
     std::vector<AnswerEntry> answers;
     store.answers(child, answers);
@@ -71,6 +86,9 @@ class tst_serversync : public QObject {
     void backupBroughtBack();
     void receiversTakeTurns();
     void closedWhileTheLockIsHeld();
+    void codeTravelsWithTheClass();
+    void hostileCodePassedOver_data();
+    void hostileCodePassedOver();
 
   private:
     PgCluster pg;
@@ -470,6 +488,93 @@ void tst_serversync::closedWhileTheLockIsHeld() {
     QVERIFY(next.sync().ok());
     QCOMPARE(next.waiting(), 0);
     QCOMPARE(admin.count("SELECT count(*) FROM children WHERE name = 'Mia'"), 1);
+}
+
+// The teacher code set on one machine is the one every other machine of the class asks for, and
+// a code changed anywhere is the class's from the next fetch; the file knows it has fetched.
+void tst_serversync::codeTravelsWithTheClass() {
+    const ServerAddress server = pg.fresh();
+    SyncedStore a(SqlStore::file(path("a")), server);
+    QVERIFY(a.addChild("Mia", 1, nullptr).ok());
+    setCode(a, "4721");
+    QVERIFY(a.sync().ok());
+
+    SyncedStore c(SqlStore::file(path("c")), server);
+    QVERIFY(!c.serverState().fetched);
+    QVERIFY(!codeOf(c).isSet());
+    QVERIFY(c.sync().ok());
+    QVERIFY(c.serverState().fetched);
+    QCOMPARE(codeOf(c), codeOf(a));
+    QVERIFY(teacher::TeacherCode::matches(codeOf(c), "4721"));
+
+    setCode(c, "0909"); // sent at once: no thread, so on this one
+    QVERIFY(a.sync().ok());
+    QVERIFY(teacher::TeacherCode::matches(codeOf(a), "0909"));
+    QCOMPARE(codeOf(a), codeOf(c));
+    PgSession admin(server);
+    QCOMPARE(admin.count("SELECT count(*) FROM class_settings"), 2);
+
+    // An older change sent late does not pass over the newer one.
+    QVERIFY(admin.exec("UPDATE class_settings SET changed = changed + interval '1 hour'"));
+    setCode(a, "1234");
+    QVERIFY(a.sync().ok());
+    QVERIFY(teacher::TeacherCode::matches(codeOf(a), "0909"));
+
+    // Opened again, the file still knows it has fetched from this server.
+    SyncedStore again(SqlStore::file(path("c")), server);
+    QVERIFY(again.serverState().fetched);
+}
+
+void tst_serversync::hostileCodePassedOver_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("taken"); // the good code still arrives
+    const QString hash = "UPDATE class_settings SET value = %1 WHERE name = 'Teacher/CodeHash'";
+    QTest::newRow("a hash that is not hex")
+        << hash.arg("'pbkdf2-sha256:' || repeat('z', 64)") << false;
+    QTest::newRow("a hash of another length") << hash.arg("'pbkdf2-sha256:00ff'") << false;
+    QTest::newRow("a hash of 1 MB") << hash.arg("repeat('0', 1048576)") << false;
+    QTest::newRow("a salt of 1 MB") << "UPDATE class_settings SET value = repeat('0', 1048576) "
+                                       "WHERE name = 'Teacher/CodeSalt'"
+                                    << false;
+    QTest::newRow("a salt without its hash")
+        << "DELETE FROM class_settings WHERE name = 'Teacher/CodeHash'" << false;
+    QTest::newRow("a hash changed after the year 9999")
+        << "UPDATE class_settings SET changed = '294276-12-31' WHERE name = 'Teacher/CodeHash'"
+        << false;
+    QTest::newRow("a code changed a year from now, to hold it against every later change")
+        << "UPDATE class_settings SET changed = now() + interval '1 year'" << false;
+    QTest::newRow("a setting the program does not know")
+        << "INSERT INTO class_settings VALUES ('General/Language', 'xx', now())" << true;
+}
+
+// Passed over and said, never half taken; the rest of the class still arrives.
+void tst_serversync::hostileCodePassedOver() {
+    QFETCH(QString, sql);
+    QFETCH(bool, taken);
+    const ServerAddress server = pg.fresh();
+    SyncedStore a(SqlStore::file(path("a")), server);
+    QVERIFY(a.addChild("Mia", 1, nullptr).ok());
+    setCode(a, "4721");
+    QVERIFY(a.sync().ok());
+    PgSession admin(server);
+    QVERIFY(admin.exec(sql));
+
+    SyncedStore c(SqlStore::file(path("c")), server);
+    const auto fetched = c.sync();
+    QVERIFY2(fetched.ok(), qPrintable(fetched.error));
+    std::vector<ChildEntry> children;
+    QVERIFY(c.children(children).ok());
+    QCOMPARE(children.size(), size_t(1));
+    std::map<QString, QString> kept;
+    QVERIFY(c.classSettings(kept).ok());
+    QCOMPARE(kept.size(), size_t(taken ? 2 : 0));
+    QCOMPARE(c.serverState().unreadable > 0, !taken);
+    if (taken) QVERIFY(teacher::TeacherCode::matches(codeOf(c), "4721"));
+    // A code chosen on a machine still reaches the server past the row.
+    setCode(a, "0909");
+    QVERIFY(a.sync().ok());
+    QVERIFY(c.sync().ok());
+    QVERIFY(teacher::TeacherCode::matches(codeOf(c), "0909"));
 }
 
 int main(int argc, char** argv) {

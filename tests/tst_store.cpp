@@ -170,7 +170,7 @@ class tst_store : public QObject {
     void fetchedInBatches();
     void openedWhenFirstNeeded();
     void classSettingsKeptInTheFile();
-    void classSettingsStayOffTheServer();
+    void classSettingsGoWithTheClass();
     void serverMadeAfresh();
 
   private:
@@ -745,7 +745,7 @@ void leaveLog(const QString& path) {
         db.setDatabaseName(path);
         db.open();
         QSqlQuery(QStringLiteral("PRAGMA wal_autocheckpoint = 0"), db);
-        QSqlQuery(QStringLiteral("INSERT INTO class_settings VALUES ('x', 'y')"), db);
+        QSqlQuery(QStringLiteral("INSERT INTO class_settings (name, value) VALUES ('x', 'y')"), db);
         QFile::copy(log, log + ".kept");
     }
     QSqlDatabase::removeDatabase("crashed");
@@ -1338,7 +1338,8 @@ void tst_store::classSettingsKeptInTheFile() {
 
 // Only the results file keeps them: the school's server has no table of them, and another
 // machine of the class never fetches them.
-void tst_store::classSettingsStayOffTheServer() {
+// The class's settings reach the other machines of the class; a salt without its hash does not.
+void tst_store::classSettingsGoWithTheClass() {
     if (!pgUp) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
     const ServerAddress server = pg.fresh();
     SyncedStore a(SqlStore::file(tmp->path() + "/a.sqlite"), server);
@@ -1351,9 +1352,7 @@ void tst_store::classSettingsStayOffTheServer() {
     std::map<QString, QString> kept;
     QVERIFY(b.classSettings(kept).ok());
     QVERIFY(kept.empty());
-    QCOMPARE(serverCount(server, "SELECT count(*) FROM information_schema.tables "
-                                 "WHERE table_name = 'class_settings'"),
-             0);
+    QCOMPARE(serverCount(server, "SELECT count(*) FROM class_settings"), 1);
     QVERIFY(a.classSettings(kept).ok());
     QCOMPARE(kept.size(), size_t(1));
 }
