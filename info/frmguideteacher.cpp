@@ -21,8 +21,9 @@ QString frmGuide::childrenPart() {
                           .arg(shown("MDIForm1", "Teacher"), teacher("Children")));
     html += steps({
         tr("Type the child's name in the name box.").toHtmlEscaped(),
-        tr("Choose a picture. Each new child is offered one that no other child in the class has "
-           "yet, so that children who cannot read their name yet find their picture.")
+        tr("Choose a picture. Each new child is offered one that no other child in the class "
+           "has, as long as there are pictures left: a child who cannot read their name yet finds "
+           "their picture.")
             .toHtmlEscaped(),
         //: %1 is the Children tab's Add button.
         tr("Press %1.").toHtmlEscaped().arg(teacher("Add")),
@@ -70,11 +71,13 @@ QString frmGuide::teacherCodePart() {
                           .toHtmlEscaped()
                           .arg(teacher("Settings"), teacher("Teacher code"),
                                teacher("Change Code")));
-    //: %1 is the Settings tab's Practice box, %2 its Keep the class on.
+    //: %1 is the Settings tab's Practice box, %2 its Keep the class on, %3 the main menu's
+    //: Practice.
     html += paragraph(tr("Under %1 on the same tab, tick %2 and choose an exercise and a level: "
-                         "from its next round, Practice keeps every child on them.")
+                         "from its next round, %3 keeps every child on them.")
                           .toHtmlEscaped()
-                          .arg(teacher("Practice"), teacher("Keep the class on")));
+                          .arg(teacher("Practice"), teacher("Keep the class on"),
+                               shown("MDIForm1", "Practice")));
     return html;
 }
 
