@@ -904,14 +904,14 @@
         <translation>Der Server der Schule</translation>
     </message>
     <message>
-        <source>The last four parts are for the teacher, in %1: the class list, the teacher code, worksheets and the school&apos;s server.</source>
+        <source>The last four parts are about the teacher&apos;s work, under %1 on the main menu: the class list, the teacher code, worksheets and the school&apos;s server.</source>
         <extracomment>%1 is the main menu&apos;s Teacher.</extracomment>
-        <translation>Die letzten vier Teile sind für die Lehrkraft, unter %1: die Klassenliste, der Code der Lehrkraft, Arbeitsblätter und der Server der Schule.</translation>
+        <translation>Die letzten vier Teile sind für Lehrkräfte (%1 im Hauptmenü): die Klassenliste, der Code der Lehrkraft, Arbeitsblätter und der Server der Schule.</translation>
     </message>
     <message>
         <source>%1 on the main menu opens the teacher&apos;s view. The class list is on its %2 tab. To add one child:</source>
         <extracomment>%1 is the main menu&apos;s Teacher, %2 the teacher&apos;s view&apos;s Children tab.</extracomment>
-        <translation>%1 im Hauptmenü öffnet die Lehreransicht. Die Klassenliste steht auf der Registerkarte %2. So tragen Sie ein Kind ein:</translation>
+        <translation>Über %1 im Hauptmenü öffnen Sie die Lehreransicht. Die Klassenliste steht auf der Registerkarte %2. So tragen Sie ein Kind ein:</translation>
     </message>
     <message>
         <source>Type the child&apos;s name in the name box.</source>
@@ -934,17 +934,17 @@
     <message>
         <source>%1 reads a class list from a file: a CSV file saved from a spreadsheet or the school&apos;s office, with a column of names (or of first names and last names), or a text file with one name a line. The same list shows first what will be added. Blank lines, names already in the class and names that are too long are not added; the list says why.</source>
         <extracomment>%1 is the Children tab&apos;s Import... button.</extracomment>
-        <translation>%1 liest eine Klassenliste aus einer Datei: eine CSV-Datei aus einer Tabellenkalkulation oder aus dem Sekretariat, mit einer Spalte mit Namen (oder mit Vor- und Nachnamen), oder eine Textdatei mit einem Namen pro Zeile. Dieselbe Liste zeigt zuerst, wer hinzugefügt wird. Leere Zeilen, Namen, die schon in der Klasse sind, und zu lange Namen werden nicht hinzugefügt; die Liste sagt, warum.</translation>
+        <translation>Mit %1 lesen Sie eine Klassenliste aus einer Datei ein: eine CSV-Datei aus einer Tabellenkalkulation oder aus dem Sekretariat, mit einer Spalte mit Namen (oder mit Vor- und Nachnamen), oder eine Textdatei mit einem Namen pro Zeile. Dieselbe Liste zeigt zuerst, wer hinzugefügt wird. Leere Zeilen, Namen, die schon in der Klasse sind, und zu lange Namen werden nicht hinzugefügt; die Liste sagt, warum.</translation>
     </message>
     <message>
         <source>Pick a child in the list to change them: %1 gives the child the name typed in the name box. %2 takes the child off the class list, but their results stay, and %3 puts them back with everything they did.</source>
         <extracomment>%1 is the Children tab&apos;s Rename button, %2 its Remove, %3 its Bring Back.</extracomment>
-        <translation>Um ein Kind zu ändern, wählen Sie es in der Liste aus: %1 gibt ihm den Namen, der im Namensfeld steht. %2 nimmt das Kind von der Klassenliste, seine Ergebnisse bleiben aber erhalten, und %3 holt es mit allem, was es geübt hat, zurück.</translation>
+        <translation>Um ein Kind zu ändern, wählen Sie es in der Liste aus: Mit %1 bekommt es den Namen, der im Namensfeld steht. Mit %2 nehmen Sie das Kind von der Klassenliste, seine Ergebnisse bleiben aber erhalten, und mit %3 holen Sie es mit allem, was es geübt hat, zurück.</translation>
     </message>
     <message>
         <source>The first time %1 is opened, it asks for a four-digit teacher code, typed twice. Choose one the class does not know. After that, type the code and press %2.</source>
         <extracomment>%1 is the main menu&apos;s Teacher, %2 the code page&apos;s Open button.</extracomment>
-        <translation>Beim ersten Öffnen von %1 legen Sie einen vierstelligen Code für die Lehrkraft fest und geben ihn zweimal ein. Wählen Sie einen Code, den die Klasse nicht kennt. Danach geben Sie jedes Mal den Code ein und klicken auf %2.</translation>
+        <translation>Wenn Sie %1 zum ersten Mal öffnen, legen Sie einen vierstelligen Code für die Lehrkraft fest und geben ihn zweimal ein. Wählen Sie einen Code, den die Klasse nicht kennt. Danach geben Sie jedes Mal den Code ein und klicken auf %2.</translation>
     </message>
     <message>
         <source>After five wrong codes in a row, the code box waits before it takes the next one: two seconds, then twice as long each time, up to a minute. Closing the window does not shorten the wait; the right code starts the count again.</source>
@@ -958,17 +958,17 @@
     <message>
         <source>Under %1 on the same tab, tick %2 and choose an exercise and a level: from its next round, %3 keeps every child on them.</source>
         <extracomment>%1 is the Settings tab&apos;s Practice box, %2 its Keep the class on, %3 the main menu&apos;s Practice.</extracomment>
-        <translation>Setzen Sie auf derselben Registerkarte unter %1 ein Häkchen bei %2 und wählen Sie eine Übung und eine Stufe: Ab der nächsten Runde übt dann jedes Kind unter %3 nur diese.</translation>
+        <translation>Setzen Sie auf derselben Registerkarte unter %1 ein Häkchen bei %2 und wählen Sie eine Übung und eine Stufe: Ab der nächsten Runde bleibt dann jedes Kind in %3 bei dieser Übung und Stufe.</translation>
     </message>
     <message>
         <source>%1 on the main menu makes clock worksheets to print. Choose the kind of sheet, the level, how many clocks on a page, how many pages and a title. Each sheet has a number: the same number with the same choices makes the same sheet again, and %2 gives a new one.</source>
         <extracomment>%1 is the main menu&apos;s Worksheets, %2 the Worksheets window&apos;s New button.</extracomment>
-        <translation>%1 im Hauptmenü erstellt Arbeitsblätter mit Uhren zum Ausdrucken. Wählen Sie die Art des Blattes, die Stufe, wie viele Uhren auf eine Seite kommen, wie viele Seiten und einen Titel. Jedes Blatt hat eine Nummer: Dieselbe Nummer mit denselben Einstellungen ergibt wieder dasselbe Blatt, und %2 gibt eine neue Nummer.</translation>
+        <translation>Über %1 im Hauptmenü erstellen Sie Arbeitsblätter mit Uhren zum Ausdrucken. Wählen Sie die Art des Blattes, die Stufe, wie viele Uhren auf eine Seite kommen, wie viele Seiten und einen Titel. Jedes Blatt hat eine Nummer: Dieselbe Nummer mit denselben Einstellungen ergibt wieder dasselbe Blatt, und %2 gibt eine neue Nummer.</translation>
     </message>
     <message>
         <source>%1 writes the sheets into a PDF file, %2 sends them to a printer. With %3 ticked, the last page holds the answers.</source>
         <extracomment>%1 is the Worksheets window&apos;s Save as PDF..., %2 its Print..., %3 its Answer key box.</extracomment>
-        <translation>%1 speichert die Blätter als PDF-Datei, %2 schickt sie an einen Drucker. Mit einem Häkchen bei %3 stehen auf der letzten Seite die Lösungen.</translation>
+        <translation>Mit %1 speichern Sie die Blätter als PDF-Datei, mit %2 drucken Sie sie aus. Mit einem Häkchen bei %3 enthält die letzte Seite die Lösungen.</translation>
     </message>
     <message>
         <source>The same sheets can be made without opening the program, for instance by a school&apos;s script: %1 writes one; %2 lists every choice.</source>
@@ -987,12 +987,12 @@
     <message>
         <source>Answers go to the server by themselves. %1 sends at once; the lines under it say when the computer last reached the server and how many answers are still waiting.</source>
         <extracomment>%1 is the Settings tab&apos;s Send Now button.</extracomment>
-        <translation>Die Antworten gehen von selbst an den Server. %1 sendet sofort; die Zeilen darunter sagen, wann der Computer den Server zuletzt erreicht hat und wie viele Antworten noch warten.</translation>
+        <translation>Die Antworten gehen von selbst an den Server. Mit %1 wird sofort gesendet; die Zeilen darunter sagen, wann der Computer den Server zuletzt erreicht hat und wie viele Antworten noch warten.</translation>
     </message>
     <message>
         <source>%1 writes the class&apos;s answers into a file for a spreadsheet. Next to %2, choose %3 for a spreadsheet in English, %4 for one in German or French.</source>
         <extracomment>%1 is the Settings tab&apos;s Export Answers (CSV)... button, %2 its Separator, %3 and %4 its two choices.</extracomment>
-        <translation>%1 speichert die Antworten der Klasse in einer Datei für eine Tabellenkalkulation. Wählen Sie bei %2 für eine deutsche oder französische Tabellenkalkulation %4, für eine englische %3.</translation>
+        <translation>Mit %1 speichern Sie die Antworten der Klasse in einer Datei für eine Tabellenkalkulation. Wählen Sie bei %2 für eine deutsche oder französische Tabellenkalkulation %4, für eine englische %3.</translation>
     </message>
     <message>
         <source>For the school&apos;s IT: %1 prints what the server needs, %2 says what works and what is missing, and %3 adds a class list from a school&apos;s script. Everything is explained in %4.</source>

@@ -904,14 +904,14 @@
         <translation>Le serveur de l&apos;école</translation>
     </message>
     <message>
-        <source>The last four parts are for the teacher, in %1: the class list, the teacher code, worksheets and the school&apos;s server.</source>
+        <source>The last four parts are about the teacher&apos;s work, under %1 on the main menu: the class list, the teacher code, worksheets and the school&apos;s server.</source>
         <extracomment>%1 is the main menu&apos;s Teacher.</extracomment>
-        <translation>Les quatre dernières parties s&apos;adressent à l&apos;enseignant, dans %1&#xa0;: la liste de la classe, le code enseignant, les fiches d&apos;exercices et le serveur de l&apos;école.</translation>
+        <translation>Les quatre dernières parties décrivent le travail de l&apos;enseignant (%1 dans le menu principal)&#xa0;: la liste de la classe, le code enseignant, les fiches d&apos;exercices et le serveur de l&apos;école.</translation>
     </message>
     <message>
         <source>%1 on the main menu opens the teacher&apos;s view. The class list is on its %2 tab. To add one child:</source>
         <extracomment>%1 is the main menu&apos;s Teacher, %2 the teacher&apos;s view&apos;s Children tab.</extracomment>
-        <translation>%1, dans le menu principal, ouvre l&apos;espace enseignant. La liste de la classe se trouve dans l&apos;onglet %2. Pour ajouter un élève&#xa0;:</translation>
+        <translation>Dans le menu principal, %1 ouvre l&apos;espace enseignant. La liste de la classe se trouve dans l&apos;onglet %2. Pour ajouter un élève&#xa0;:</translation>
     </message>
     <message>
         <source>Type the child&apos;s name in the name box.</source>
@@ -934,12 +934,12 @@
     <message>
         <source>%1 reads a class list from a file: a CSV file saved from a spreadsheet or the school&apos;s office, with a column of names (or of first names and last names), or a text file with one name a line. The same list shows first what will be added. Blank lines, names already in the class and names that are too long are not added; the list says why.</source>
         <extracomment>%1 is the Children tab&apos;s Import... button.</extracomment>
-        <translation>%1 lit une liste de classe dans un fichier&#xa0;: un fichier CSV enregistré depuis un tableur ou fourni par le secrétariat, avec une colonne de noms (ou de prénoms et de noms), ou un fichier texte avec un nom par ligne. La même liste montre d&apos;abord qui sera ajouté. Les lignes vides, les noms déjà présents dans la classe et les noms trop longs ne sont pas ajoutés&#xa0;; la liste dit pourquoi.</translation>
+        <translation>Avec %1, vous chargez une liste de classe depuis un fichier&#xa0;: un fichier CSV enregistré depuis un tableur ou fourni par le secrétariat, avec une colonne de noms (ou de prénoms et de noms), ou un fichier texte avec un nom par ligne. La même liste montre d&apos;abord qui sera ajouté. Les lignes vides, les noms déjà présents dans la classe et les noms trop longs ne sont pas ajoutés&#xa0;; la liste dit pourquoi.</translation>
     </message>
     <message>
         <source>Pick a child in the list to change them: %1 gives the child the name typed in the name box. %2 takes the child off the class list, but their results stay, and %3 puts them back with everything they did.</source>
         <extracomment>%1 is the Children tab&apos;s Rename button, %2 its Remove, %3 its Bring Back.</extracomment>
-        <translation>Pour modifier un élève, choisissez-le dans la liste&#xa0;: %1 lui donne le prénom tapé dans la case du prénom. %2 l&apos;enlève de la liste de la classe, mais ses résultats sont gardés, et %3 le remet dans la liste avec tout ce qu&apos;il a fait.</translation>
+        <translation>Pour modifier un élève, choisissez-le dans la liste&#xa0;: avec %1, il reçoit le prénom tapé dans la case du prénom. Avec %2, il quitte la liste de la classe, mais ses résultats sont gardés, et %3 le remet dans la liste avec tout ce qu&apos;il a fait.</translation>
     </message>
     <message>
         <source>The first time %1 is opened, it asks for a four-digit teacher code, typed twice. Choose one the class does not know. After that, type the code and press %2.</source>
@@ -963,12 +963,12 @@
     <message>
         <source>%1 on the main menu makes clock worksheets to print. Choose the kind of sheet, the level, how many clocks on a page, how many pages and a title. Each sheet has a number: the same number with the same choices makes the same sheet again, and %2 gives a new one.</source>
         <extracomment>%1 is the main menu&apos;s Worksheets, %2 the Worksheets window&apos;s New button.</extracomment>
-        <translation>%1, dans le menu principal, crée des fiches d&apos;horloges à imprimer. Choisissez le type de fiche, le niveau, le nombre d&apos;horloges par page, le nombre de pages et un titre. Chaque fiche a un numéro&#xa0;: le même numéro avec les mêmes choix redonne la même fiche, et %2 en donne une nouvelle.</translation>
+        <translation>Dans le menu principal, %1 permet de créer des fiches d&apos;horloges à imprimer. Choisissez le type de fiche, le niveau, le nombre d&apos;horloges par page, le nombre de pages et un titre. Chaque fiche a un numéro&#xa0;: le même numéro avec les mêmes choix redonne la même fiche, et %2 en donne une nouvelle.</translation>
     </message>
     <message>
         <source>%1 writes the sheets into a PDF file, %2 sends them to a printer. With %3 ticked, the last page holds the answers.</source>
         <extracomment>%1 is the Worksheets window&apos;s Save as PDF..., %2 its Print..., %3 its Answer key box.</extracomment>
-        <translation>%1 enregistre les fiches dans un fichier PDF, %2 les envoie à une imprimante. Si %3 est coché, la dernière page donne les réponses.</translation>
+        <translation>Avec %1, vous enregistrez les fiches dans un fichier PDF, avec %2, vous les imprimez. Si %3 est coché, la dernière page donne les réponses.</translation>
     </message>
     <message>
         <source>The same sheets can be made without opening the program, for instance by a school&apos;s script: %1 writes one; %2 lists every choice.</source>
@@ -987,12 +987,12 @@
     <message>
         <source>Answers go to the server by themselves. %1 sends at once; the lines under it say when the computer last reached the server and how many answers are still waiting.</source>
         <extracomment>%1 is the Settings tab&apos;s Send Now button.</extracomment>
-        <translation>Les réponses partent d&apos;elles-mêmes vers le serveur. %1 les envoie tout de suite&#xa0;; les lignes en dessous indiquent quand l&apos;ordinateur a joint le serveur pour la dernière fois et combien de réponses attendent encore.</translation>
+        <translation>Les réponses partent d&apos;elles-mêmes vers le serveur. Avec %1, elles partent tout de suite&#xa0;; les lignes en dessous indiquent quand l&apos;ordinateur a joint le serveur pour la dernière fois et combien de réponses attendent encore.</translation>
     </message>
     <message>
         <source>%1 writes the class&apos;s answers into a file for a spreadsheet. Next to %2, choose %3 for a spreadsheet in English, %4 for one in German or French.</source>
         <extracomment>%1 is the Settings tab&apos;s Export Answers (CSV)... button, %2 its Separator, %3 and %4 its two choices.</extracomment>
-        <translation>%1 enregistre les réponses de la classe dans un fichier pour un tableur. À côté de %2, choisissez %4 pour un tableur en français ou en allemand, %3 pour un tableur en anglais.</translation>
+        <translation>Avec %1, vous enregistrez les réponses de la classe dans un fichier pour un tableur. À côté de %2, choisissez %4 pour un tableur en français ou en allemand, %3 pour un tableur en anglais.</translation>
     </message>
     <message>
         <source>For the school&apos;s IT: %1 prints what the server needs, %2 says what works and what is missing, and %3 adds a class list from a school&apos;s script. Everything is explained in %4.</source>

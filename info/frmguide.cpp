@@ -1,9 +1,9 @@
 #include "info/frmguide.h"
 
-#include "info/guidehtml.h"
 #include "draw/colours.h"
 #include "draw/fonts.h"
 #include "draw/windows.h"
+#include "info/guidehtml.h"
 #include "platform/translations.h"
 
 #include <QAction>
@@ -24,7 +24,7 @@ namespace {
 // Lines much longer than this are hard to read; a wider window gets white space either side.
 constexpr int kTextEms = 42;
 
-const char* const kAnchors[] = {"hands",    "view", "practice",  "children",
+const char* const kAnchors[] = {"hands",       "view",       "practice", "children",
                                 "teachercode", "worksheets", "server"};
 
 QString section(const QString& heading, frmGuide::Part part) {
@@ -56,8 +56,8 @@ frmGuide::frmGuide(QWidget* parent) : QWidget(parent) {
 }
 
 QStringList frmGuide::headings() {
-    return {tr("Move the hands"),   tr("The View menu"), tr("Practice"),
-            tr("The class list"),   tr("The teacher code"), tr("Worksheets"),
+    return {tr("Move the hands"),     tr("The View menu"),    tr("Practice"),
+            tr("The class list"),     tr("The teacher code"), tr("Worksheets"),
             tr("The school's server")};
 }
 
@@ -75,8 +75,9 @@ void frmGuide::setUp(const QString& pictureFolder) {
                           .toHtmlEscaped()
                           .arg(view, practice));
     //: %1 is the main menu's Teacher.
-    html += paragraph(tr("The last four parts are for the teacher, in %1: the class list, the "
-                         "teacher code, worksheets and the school's server.")
+    html += paragraph(tr("The last four parts are about the teacher's work, under %1 on the main "
+                         "menu: the class list, the teacher code, worksheets and the school's "
+                         "server.")
                           .toHtmlEscaped()
                           .arg(shown("MDIForm1", "Teacher")));
     html += section(heading[0], Part::Hands) + picture(pictureFolder, QStringLiteral("hands")) +

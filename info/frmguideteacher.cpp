@@ -7,7 +7,9 @@ using namespace guidehtml;
 
 namespace {
 
-QString teacher(const char* text) { return shown("frmTeacher", text); }
+QString teacher(const char* text) {
+    return shown("frmTeacher", text);
+}
 
 } // namespace
 
@@ -66,17 +68,17 @@ QString frmGuide::teacherCodePart() {
                          "starts the count again.")
                           .toHtmlEscaped());
     //: %1 is the teacher's view's Settings tab, %2 its Teacher code box, %3 its Change Code.
-    html += paragraph(tr("To change the code, go to the %1 tab, type the new code twice under %2 "
-                         "and press %3. The teacher code is kept with the class record.")
-                          .toHtmlEscaped()
-                          .arg(teacher("Settings"), teacher("Teacher code"),
-                               teacher("Change Code")));
+    html +=
+        paragraph(tr("To change the code, go to the %1 tab, type the new code twice under %2 "
+                     "and press %3. The teacher code is kept with the class record.")
+                      .toHtmlEscaped()
+                      .arg(teacher("Settings"), teacher("Teacher code"), teacher("Change Code")));
     //: %1 is the Settings tab's Practice box, %2 its Keep the class on, %3 the main menu's
     //: Practice.
     html += paragraph(tr("Under %1 on the same tab, tick %2 and choose an exercise and a level: "
                          "from its next round, %3 keeps every child on them.")
                           .toHtmlEscaped()
-                          .arg(teacher("Practice"), teacher("Keep the class on"),
+                          .arg(teacher("Practice"), shownLabel("frmTeacher", "Keep the class on"),
                                shown("MDIForm1", "Practice")));
     return html;
 }
@@ -116,13 +118,13 @@ QString frmGuide::serverPart() {
                          "view shows the whole class on each of them.")
                           .toHtmlEscaped());
     //: %1 is the Settings tab, %2 its box The school's server, %3 that box's Save button.
-    html += paragraph(tr("On the %1 tab, under %2, type the server, database and user that the "
-                         "school's IT gives you, and press %3. The password is never typed here: "
-                         "IT puts it in a file on each computer. A box that is greyed out was set "
-                         "by IT for everyone on the computer.")
-                          .toHtmlEscaped()
-                          .arg(teacher("Settings"), teacher("The school's server"),
-                               teacher("Save")));
+    html +=
+        paragraph(tr("On the %1 tab, under %2, type the server, database and user that the "
+                     "school's IT gives you, and press %3. The password is never typed here: "
+                     "IT puts it in a file on each computer. A box that is greyed out was set "
+                     "by IT for everyone on the computer.")
+                      .toHtmlEscaped()
+                      .arg(teacher("Settings"), teacher("The school's server"), teacher("Save")));
     //: %1 is the Settings tab's Send Now button.
     html += paragraph(tr("Answers go to the server by themselves. %1 sends at once; the lines "
                          "under it say when the computer last reached the server and how many "
@@ -131,21 +133,21 @@ QString frmGuide::serverPart() {
                           .arg(teacher("Send Now")));
     //: %1 is the Settings tab's Export Answers (CSV)... button, %2 its Separator, %3 and %4 its
     //: two choices.
-    html += paragraph(tr("%1 writes the class's answers into a file for a spreadsheet. Next to "
-                         "%2, choose %3 for a spreadsheet in English, %4 for one in German or "
-                         "French.")
-                          .toHtmlEscaped()
-                          .arg(teacher("Export Answers (CSV)..."), shownLabel("frmTeacher", "Separator:"),
-                               teacher("Comma (numbers like 2.5)"),
-                               teacher("Semicolon (numbers like 2,5)")));
+    html += paragraph(
+        tr("%1 writes the class's answers into a file for a spreadsheet. Next to "
+           "%2, choose %3 for a spreadsheet in English, %4 for one in German or "
+           "French.")
+            .toHtmlEscaped()
+            .arg(teacher("Export Answers (CSV)..."), shownLabel("frmTeacher", "Separator:"),
+                 teacher("Comma (numbers like 2.5)"), teacher("Semicolon (numbers like 2,5)")));
     //: %1 to %3 are commands typed in a terminal; %4 is a file's place.
-    html += paragraph(tr("For the school's IT: %1 prints what the server needs, %2 says what "
-                         "works and what is missing, and %3 adds a class list from a school's "
-                         "script. Everything is explained in %4.")
-                          .toHtmlEscaped()
-                          .arg(command("horavio --server-setup-sql"),
-                               command("horavio --check-server"),
-                               command("horavio --import-class FILE"),
-                               command("/usr/share/doc/horavio/school-server.md")));
+    html +=
+        paragraph(tr("For the school's IT: %1 prints what the server needs, %2 says what "
+                     "works and what is missing, and %3 adds a class list from a school's "
+                     "script. Everything is explained in %4.")
+                      .toHtmlEscaped()
+                      .arg(command("horavio --server-setup-sql"), command("horavio --check-server"),
+                           command("horavio --import-class FILE"),
+                           command("/usr/share/doc/horavio/school-server.md")));
     return html;
 }

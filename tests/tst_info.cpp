@@ -58,6 +58,13 @@ QList<QPair<QString, QImage>> pictures(const frmGuide& guide) {
     return out;
 }
 
+// A label's text as a sentence names it: without the colon that ends it.
+QString withoutColon(QString text) {
+    while (text.endsWith(':') || text.endsWith(QChar::Nbsp))
+        text.chop(1);
+    return text;
+}
+
 // What the guide names in the teacher's view, taken from its widgets: the tabs, the buttons, the
 // boxes' titles and the export's choices; a label without the colon that ends it.
 QStringList teacherNames() {
@@ -65,22 +72,20 @@ QStringList teacherNames() {
     frmTeacher view(tries);
     QWidget* settingsTab = view.tabs->widget(3);
     QStringList named{view.tabs->tabText(2), view.tabs->tabText(3)}; // Children, Settings
-    for (QPushButton* button : {view.cmdOpen, view.cmdAdd, view.cmdRename, view.cmdRemove,
-                                view.cmdRestore, view.cmdImport, view.cmdImportCancel,
-                                view.cmdChangeCode, view.cmdSaveServer, view.cmdSync,
-                                view.cmdExport})
+    for (QPushButton* button :
+         {view.cmdOpen, view.cmdAdd, view.cmdRename, view.cmdRemove, view.cmdRestore,
+          view.cmdImport, view.cmdImportCancel, view.cmdChangeCode, view.cmdSaveServer,
+          view.cmdSync, view.cmdExport})
         named << button->text();
     for (int k = 0; k < view.cboSeparator->count(); ++k)
         named << view.cboSeparator->itemText(k);
-    named << view.chkLock->text();
+    named << withoutColon(view.chkLock->text()); // "Fixer pour la classe :"
     for (QGroupBox* box : settingsTab->findChildren<QGroupBox*>())
         named << box->title();
     QString separator = QStringLiteral("(no label names the separator)");
     for (QLabel* label : settingsTab->findChildren<QLabel*>())
         if (label->buddy() == view.cboSeparator) separator = label->text();
-    while (separator.endsWith(':') || separator.endsWith(QChar::Nbsp))
-        separator.chop(1);
-    return named << separator;
+    return named << withoutColon(separator);
 }
 
 } // namespace
@@ -429,22 +434,21 @@ void tst_info::guideNamesWhatTheUserSees_data() {
     QTest::addColumn<QStringList>("headings");
     QTest::newRow("English") << "en"
                              << "Guide"
-                             << QStringList{"Move the hands",     "The View menu",
-                                            "Practice",           "The class list",
-                                            "The teacher code",   "Worksheets",
+                             << QStringList{"Move the hands",     "The View menu",    "Practice",
+                                            "The class list",     "The teacher code", "Worksheets",
                                             "The school's server"};
-    QTest::newRow("German") << "de"
-                            << "Anleitung"
-                            << QStringList{"Die Zeiger bewegen",   "Das Menü Ansicht",
-                                           "Üben",                 "Die Klassenliste",
-                                           "Der Code der Lehrkraft", "Arbeitsblätter",
-                                           "Der Server der Schule"};
-    QTest::newRow("French") << "fr"
-                            << "Guide"
-                            << QStringList{"Déplacer les aiguilles", "Le menu Affichage",
-                                           "S'entraîner",            "La liste de la classe",
-                                           "Le code enseignant",     "Fiches d'exercices",
-                                           "Le serveur de l'école"};
+    QTest::newRow("German")
+        << "de"
+        << "Anleitung"
+        << QStringList{"Die Zeiger bewegen",   "Das Menü Ansicht",       "Üben",
+                       "Die Klassenliste",     "Der Code der Lehrkraft", "Arbeitsblätter",
+                       "Der Server der Schule"};
+    QTest::newRow("French")
+        << "fr"
+        << "Guide"
+        << QStringList{"Déplacer les aiguilles", "Le menu Affichage",  "S'entraîner",
+                       "La liste de la classe",  "Le code enseignant", "Fiches d'exercices",
+                       "Le serveur de l'école"};
 }
 
 // The sections in the user's language, and every menu item, shortcut and control the guide
