@@ -86,7 +86,8 @@ void frmGuide::setUp(const QString& pictureFolder) {
             viewMenuPart();
     html += section(heading[2], Part::Practice) +
             picture(pictureFolder, QStringLiteral("practice")) + practicePart();
-    html += section(heading[3], Part::Children) + childrenPart();
+    html += section(heading[3], Part::Children) +
+            picture(pictureFolder, QStringLiteral("children")) + childrenPart();
     html += section(heading[4], Part::TeacherCode) + teacherCodePart();
     html += section(heading[5], Part::Worksheets) + worksheetsPart();
     html += section(heading[6], Part::Server) + serverPart();

@@ -540,13 +540,15 @@ void tst_info::guidePictures_data() {
     QTest::addColumn<QString>("folder"); // "" for a temporary folder holding the files below
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("shown"); // the pictures that stand on the page
-    const QStringList shipped{":/guide/hands.png", ":/guide/view.png", ":/guide/practice.png"};
+    const QStringList shipped{":/guide/hands.png", ":/guide/view.png", ":/guide/practice.png",
+                              ":/guide/children.png"};
     QTest::newRow("English: the shipped pictures") << "en"
                                                    << ":/guide" << QStringList{} << shipped;
     QTest::newRow("German: menus and Practice in German")
         << "de"
         << ":/guide" << QStringList{}
-        << QStringList{":/guide/hands.png", ":/guide/view_de.png", ":/guide/practice_de.png"};
+        << QStringList{":/guide/hands.png", ":/guide/view_de.png", ":/guide/practice_de.png",
+                       ":/guide/children_de.png"};
     QTest::newRow("no German picture: the English one")
         << "de"
         << "" << QStringList{"view.png"} << QStringList{":/guide/view.png"};
