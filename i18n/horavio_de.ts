@@ -985,9 +985,9 @@
         <translation>Geben Sie auf der Registerkarte %1 unter %2 den Server, die Datenbank und den Benutzer ein, die Ihnen die IT der Schule nennt, und klicken Sie auf %3. Das Passwort wird hier nie eingegeben: Die IT legt es auf jedem Computer in einer Datei ab. Ein ausgegrautes Feld hat die IT für alle an diesem Computer festgelegt.</translation>
     </message>
     <message>
-        <source>Answers go to the server by themselves. %1 sends at once; the lines under it say when the computer last reached the server and how many answers are still waiting.</source>
+        <source>Answers go to the server by themselves. %1 sends at once; the text above the buttons says when the computer last reached the server and how many answers are still waiting.</source>
         <extracomment>%1 is the Settings tab&apos;s Send Now button.</extracomment>
-        <translation>Die Antworten gehen von selbst an den Server. Mit %1 wird sofort gesendet; die Zeilen darunter sagen, wann der Computer den Server zuletzt erreicht hat und wie viele Antworten noch warten.</translation>
+        <translation>Die Antworten gehen von selbst an den Server. Mit %1 wird sofort gesendet; der Text über den Knöpfen sagt, wann der Computer den Server zuletzt erreicht hat und wie viele Antworten noch warten.</translation>
     </message>
     <message>
         <source>%1 writes the class&apos;s answers into a file for a spreadsheet. Next to %2, choose %3 for a spreadsheet in English, %4 for one in German or French.</source>

@@ -985,9 +985,9 @@
         <translation>Dans l&apos;onglet %1, sous %2, saisissez le serveur, la base de données et l&apos;utilisateur que vous donne le service informatique, puis cliquez sur %3. Le mot de passe ne se tape jamais ici&#xa0;: le service informatique le met dans un fichier sur chaque ordinateur. Une case grisée a été fixée par le service informatique pour tous les utilisateurs de l&apos;ordinateur.</translation>
     </message>
     <message>
-        <source>Answers go to the server by themselves. %1 sends at once; the lines under it say when the computer last reached the server and how many answers are still waiting.</source>
+        <source>Answers go to the server by themselves. %1 sends at once; the text above the buttons says when the computer last reached the server and how many answers are still waiting.</source>
         <extracomment>%1 is the Settings tab&apos;s Send Now button.</extracomment>
-        <translation>Les réponses partent d&apos;elles-mêmes vers le serveur. Avec %1, elles partent tout de suite&#xa0;; les lignes en dessous indiquent quand l&apos;ordinateur a joint le serveur pour la dernière fois et combien de réponses attendent encore.</translation>
+        <translation>Les réponses partent d&apos;elles-mêmes vers le serveur. Avec %1, elles partent tout de suite&#xa0;; le texte au-dessus des boutons indique quand l&apos;ordinateur a joint le serveur pour la dernière fois et combien de réponses attendent encore.</translation>
     </message>
     <message>
         <source>%1 writes the class&apos;s answers into a file for a spreadsheet. Next to %2, choose %3 for a spreadsheet in English, %4 for one in German or French.</source>

@@ -126,11 +126,12 @@ QString frmGuide::serverPart() {
                       .toHtmlEscaped()
                       .arg(teacher("Settings"), teacher("The school's server"), teacher("Save")));
     //: %1 is the Settings tab's Send Now button.
-    html += paragraph(tr("Answers go to the server by themselves. %1 sends at once; the lines "
-                         "under it say when the computer last reached the server and how many "
-                         "answers are still waiting.")
-                          .toHtmlEscaped()
-                          .arg(teacher("Send Now")));
+    html +=
+        paragraph(tr("Answers go to the server by themselves. %1 sends at once; the text above the "
+                     "buttons says when the computer last reached the server and how many "
+                     "answers are still waiting.")
+                      .toHtmlEscaped()
+                      .arg(teacher("Send Now")));
     //: %1 is the Settings tab's Export Answers (CSV)... button, %2 its Separator, %3 and %4 its
     //: two choices.
     html += paragraph(
