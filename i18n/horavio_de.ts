@@ -887,6 +887,118 @@
         <extracomment>%1 is the View menu&apos;s Classroom Face, %2 its Second Hand, %3 its Clear Hands.</extracomment>
         <translation>%1: für Beamer oder interaktive Tafel – Ziffern und Uhrzeit in Worten doppelt so groß, deutliche Zeiger und kein Sekundenzeiger. Solange es eingeschaltet ist, sind %2 und %3 ausgegraut; ausgeschaltet gilt dort wieder, was Sie gewählt hatten.</translation>
     </message>
+    <message>
+        <source>The class list</source>
+        <translation>Die Klassenliste</translation>
+    </message>
+    <message>
+        <source>The teacher code</source>
+        <translation>Der Code der Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Worksheets</source>
+        <translation>Arbeitsblätter</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server</source>
+        <translation>Der Server der Schule</translation>
+    </message>
+    <message>
+        <source>The last four parts are about the teacher&apos;s work, under %1 on the main menu: the class list, the teacher code, worksheets and the school&apos;s server.</source>
+        <extracomment>%1 is the main menu&apos;s Teacher.</extracomment>
+        <translation>Die letzten vier Teile sind für Lehrkräfte (%1 im Hauptmenü): die Klassenliste, der Code der Lehrkraft, Arbeitsblätter und der Server der Schule.</translation>
+    </message>
+    <message>
+        <source>%1 on the main menu opens the teacher&apos;s view. The class list is on its %2 tab. To add one child:</source>
+        <extracomment>%1 is the main menu&apos;s Teacher, %2 the teacher&apos;s view&apos;s Children tab.</extracomment>
+        <translation>Über %1 im Hauptmenü öffnen Sie die Lehreransicht. Die Klassenliste steht auf der Registerkarte %2. So tragen Sie ein Kind ein:</translation>
+    </message>
+    <message>
+        <source>Type the child&apos;s name in the name box.</source>
+        <translation>Geben Sie den Namen des Kindes in das Namensfeld ein.</translation>
+    </message>
+    <message>
+        <source>Choose a picture. Each new child is offered one that no other child in the class has, as long as there are pictures left: a child who cannot read their name yet finds their picture.</source>
+        <translation>Wählen Sie ein Bild. Jedem neuen Kind wird eines vorgeschlagen, das noch kein anderes Kind der Klasse hat, solange es solche Bilder gibt: So findet auch ein Kind, das seinen Namen noch nicht lesen kann, sein Bild.</translation>
+    </message>
+    <message>
+        <source>Press %1.</source>
+        <extracomment>%1 is the Children tab&apos;s Add button.</extracomment>
+        <translation>Klicken Sie auf %1.</translation>
+    </message>
+    <message>
+        <source>To add the whole class at once, paste a column of names into the name box, one child a line. A list then shows who will be added before anything is; the button under it adds them, %1 adds nobody.</source>
+        <extracomment>%1 is the Children tab&apos;s Cancel button.</extracomment>
+        <translation>Um die ganze Klasse auf einmal einzutragen, fügen Sie eine Spalte mit Namen in das Namensfeld ein, ein Kind pro Zeile. Eine Liste zeigt dann, wer hinzugefügt wird, bevor etwas geschieht; der Knopf darunter fügt die Kinder hinzu, %1 fügt niemanden hinzu.</translation>
+    </message>
+    <message>
+        <source>%1 reads a class list from a file: a CSV file saved from a spreadsheet or the school&apos;s office, with a column of names (or of first names and last names), or a text file with one name a line. The same list shows first what will be added. Blank lines, names already in the class and names that are too long are not added; the list says why.</source>
+        <extracomment>%1 is the Children tab&apos;s Import... button.</extracomment>
+        <translation>Mit %1 lesen Sie eine Klassenliste aus einer Datei ein: eine CSV-Datei aus einer Tabellenkalkulation oder aus dem Sekretariat, mit einer Spalte mit Namen (oder mit Vor- und Nachnamen), oder eine Textdatei mit einem Namen pro Zeile. Dieselbe Liste zeigt zuerst, wer hinzugefügt wird. Leere Zeilen, Namen, die schon in der Klasse sind, und zu lange Namen werden nicht hinzugefügt; die Liste sagt, warum.</translation>
+    </message>
+    <message>
+        <source>Pick a child in the list to change them: %1 gives the child the name typed in the name box. %2 takes the child off the class list, but their results stay, and %3 puts them back with everything they did.</source>
+        <extracomment>%1 is the Children tab&apos;s Rename button, %2 its Remove, %3 its Bring Back.</extracomment>
+        <translation>Um ein Kind zu ändern, wählen Sie es in der Liste aus: Mit %1 bekommt es den Namen, der im Namensfeld steht. Mit %2 nehmen Sie das Kind von der Klassenliste, seine Ergebnisse bleiben aber erhalten, und mit %3 holen Sie es mit allem, was es geübt hat, zurück.</translation>
+    </message>
+    <message>
+        <source>The first time %1 is opened, it asks for a four-digit teacher code, typed twice. Choose one the class does not know. After that, type the code and press %2.</source>
+        <extracomment>%1 is the main menu&apos;s Teacher, %2 the code page&apos;s Open button.</extracomment>
+        <translation>Wenn Sie %1 zum ersten Mal öffnen, legen Sie einen vierstelligen Code für die Lehrkraft fest und geben ihn zweimal ein. Wählen Sie einen Code, den die Klasse nicht kennt. Danach geben Sie jedes Mal den Code ein und klicken auf %2.</translation>
+    </message>
+    <message>
+        <source>After five wrong codes in a row, the code box waits before it takes the next one: two seconds, then twice as long each time, up to a minute. Closing the window does not shorten the wait; the right code starts the count again.</source>
+        <translation>Nach fünf falschen Codes hintereinander wartet das Codefeld, bevor es den nächsten annimmt: zwei Sekunden, dann jedes Mal doppelt so lange, höchstens eine Minute. Das Schließen des Fensters verkürzt die Wartezeit nicht; der richtige Code setzt die Zählung zurück.</translation>
+    </message>
+    <message>
+        <source>To change the code, go to the %1 tab, type the new code twice under %2 and press %3. The teacher code is kept with the class record.</source>
+        <extracomment>%1 is the teacher&apos;s view&apos;s Settings tab, %2 its Teacher code box, %3 its Change Code.</extracomment>
+        <translation>Um den Code zu ändern, gehen Sie auf die Registerkarte %1, geben unter %2 den neuen Code zweimal ein und klicken auf %3. Der Code der Lehrkraft wird mit den Klassendaten gespeichert.</translation>
+    </message>
+    <message>
+        <source>Under %1 on the same tab, tick %2 and choose an exercise and a level: from its next round, %3 keeps every child on them.</source>
+        <extracomment>%1 is the Settings tab&apos;s Practice box, %2 its Keep the class on, %3 the main menu&apos;s Practice.</extracomment>
+        <translation>Setzen Sie auf derselben Registerkarte unter %1 ein Häkchen bei %2 und wählen Sie eine Übung und eine Stufe: Ab der nächsten Runde bleibt dann jedes Kind in %3 bei dieser Übung und Stufe.</translation>
+    </message>
+    <message>
+        <source>%1 on the main menu makes clock worksheets to print. Choose the kind of sheet, the level, how many clocks on a page, how many pages and a title. Each sheet has a number: the same number with the same choices makes the same sheet again, and %2 gives a new one.</source>
+        <extracomment>%1 is the main menu&apos;s Worksheets, %2 the Worksheets window&apos;s New button.</extracomment>
+        <translation>Über %1 im Hauptmenü erstellen Sie Arbeitsblätter mit Uhren zum Ausdrucken. Wählen Sie die Art des Blattes, die Stufe, wie viele Uhren auf eine Seite kommen, wie viele Seiten und einen Titel. Jedes Blatt hat eine Nummer: Dieselbe Nummer mit denselben Einstellungen ergibt wieder dasselbe Blatt, und %2 gibt eine neue Nummer.</translation>
+    </message>
+    <message>
+        <source>%1 writes the sheets into a PDF file, %2 sends them to a printer. With %3 ticked, the last page holds the answers.</source>
+        <extracomment>%1 is the Worksheets window&apos;s Save as PDF..., %2 its Print..., %3 its Answer key box.</extracomment>
+        <translation>Mit %1 speichern Sie die Blätter als PDF-Datei, mit %2 drucken Sie sie aus. Mit einem Häkchen bei %3 enthält die letzte Seite die Lösungen.</translation>
+    </message>
+    <message>
+        <source>The same sheets can be made without opening the program, for instance by a school&apos;s script: %1 writes one; %2 lists every choice.</source>
+        <extracomment>%1 is a command typed in a terminal, %2 another.</extracomment>
+        <translation>Dieselben Blätter lassen sich auch ohne Programmfenster erstellen, zum Beispiel durch ein Skript der Schule: %1 erstellt eines; %2 zeigt alle Möglichkeiten.</translation>
+    </message>
+    <message>
+        <source>Without a server, the class list and the results stay on the computer where they were made. With the school&apos;s server, every computer of the class sends its answers there and fetches the others&apos;, so the teacher&apos;s view shows the whole class on each of them.</source>
+        <translation>Ohne Server bleiben die Klassenliste und die Ergebnisse auf dem Computer, an dem sie entstanden sind. Mit dem Server der Schule schickt jeder Computer der Klasse seine Antworten dorthin und holt die der anderen; so zeigt die Lehreransicht auf jedem von ihnen die ganze Klasse.</translation>
+    </message>
+    <message>
+        <source>On the %1 tab, under %2, type the server, database and user that the school&apos;s IT gives you, and press %3. The password is never typed here: IT puts it in a file on each computer. A box that is greyed out was set by IT for everyone on the computer.</source>
+        <extracomment>%1 is the Settings tab, %2 its box The school&apos;s server, %3 that box&apos;s Save button.</extracomment>
+        <translation>Geben Sie auf der Registerkarte %1 unter %2 den Server, die Datenbank und den Benutzer ein, die Ihnen die IT der Schule nennt, und klicken Sie auf %3. Das Passwort wird hier nie eingegeben: Die IT legt es auf jedem Computer in einer Datei ab. Ein ausgegrautes Feld hat die IT für alle an diesem Computer festgelegt.</translation>
+    </message>
+    <message>
+        <source>Answers go to the server by themselves. %1 sends at once; the text above the buttons says when the computer last reached the server and how many answers are still waiting.</source>
+        <extracomment>%1 is the Settings tab&apos;s Send Now button.</extracomment>
+        <translation>Die Antworten gehen von selbst an den Server. Mit %1 wird sofort gesendet; der Text über den Knöpfen sagt, wann der Computer den Server zuletzt erreicht hat und wie viele Antworten noch warten.</translation>
+    </message>
+    <message>
+        <source>%1 writes the class&apos;s answers into a file for a spreadsheet. Next to %2, choose %3 for a spreadsheet in English, %4 for one in German or French.</source>
+        <extracomment>%1 is the Settings tab&apos;s Export Answers (CSV)... button, %2 its Separator, %3 and %4 its two choices.</extracomment>
+        <translation>Mit %1 speichern Sie die Antworten der Klasse in einer Datei für eine Tabellenkalkulation. Wählen Sie bei %2 für eine deutsche oder französische Tabellenkalkulation %4, für eine englische %3.</translation>
+    </message>
+    <message>
+        <source>For the school&apos;s IT: %1 prints what the server needs, %2 says what works and what is missing, and %3 adds a class list from a school&apos;s script. Everything is explained in %4.</source>
+        <extracomment>%1 to %3 are commands typed in a terminal; %4 is a file&apos;s place.</extracomment>
+        <translation>Für die IT der Schule: %1 gibt aus, was der Server braucht, %2 sagt, was funktioniert und was fehlt, und %3 trägt eine Klassenliste aus einem Skript der Schule ein. Alles Weitere steht in %4.</translation>
+    </message>
 </context>
 <context>
     <name>frmHelp1</name>

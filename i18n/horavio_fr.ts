@@ -887,6 +887,118 @@
         <extracomment>%1 is the View menu&apos;s Classroom Face, %2 its Second Hand, %3 its Clear Hands.</extracomment>
         <translation>%1&#xa0;: pour un vidéoprojecteur, les nombres et l&apos;heure en toutes lettres deviennent deux fois plus grands, les aiguilles sont contrastées et la trotteuse disparaît. Tant qu&apos;il est coché, les options %2 et %3 sont grisées&#xa0;; une fois décoché, elles reviennent comme vous les aviez réglées.</translation>
     </message>
+    <message>
+        <source>The class list</source>
+        <translation>La liste de la classe</translation>
+    </message>
+    <message>
+        <source>The teacher code</source>
+        <translation>Le code enseignant</translation>
+    </message>
+    <message>
+        <source>Worksheets</source>
+        <translation>Fiches d&apos;exercices</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server</source>
+        <translation>Le serveur de l&apos;école</translation>
+    </message>
+    <message>
+        <source>The last four parts are about the teacher&apos;s work, under %1 on the main menu: the class list, the teacher code, worksheets and the school&apos;s server.</source>
+        <extracomment>%1 is the main menu&apos;s Teacher.</extracomment>
+        <translation>Les quatre dernières parties décrivent le travail de l&apos;enseignant (%1 dans le menu principal)&#xa0;: la liste de la classe, le code enseignant, les fiches d&apos;exercices et le serveur de l&apos;école.</translation>
+    </message>
+    <message>
+        <source>%1 on the main menu opens the teacher&apos;s view. The class list is on its %2 tab. To add one child:</source>
+        <extracomment>%1 is the main menu&apos;s Teacher, %2 the teacher&apos;s view&apos;s Children tab.</extracomment>
+        <translation>Dans le menu principal, %1 ouvre l&apos;espace enseignant. La liste de la classe se trouve dans l&apos;onglet %2. Pour ajouter un élève&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Type the child&apos;s name in the name box.</source>
+        <translation>Tapez le prénom de l&apos;élève dans la case du prénom.</translation>
+    </message>
+    <message>
+        <source>Choose a picture. Each new child is offered one that no other child in the class has, as long as there are pictures left: a child who cannot read their name yet finds their picture.</source>
+        <translation>Choisissez une image. Pour chaque nouvel élève, le programme propose une image qu&apos;aucun autre élève de la classe n&apos;a, tant qu&apos;il en reste&#xa0;: un enfant qui ne sait pas encore lire son prénom se reconnaît à son image.</translation>
+    </message>
+    <message>
+        <source>Press %1.</source>
+        <extracomment>%1 is the Children tab&apos;s Add button.</extracomment>
+        <translation>Cliquez sur %1.</translation>
+    </message>
+    <message>
+        <source>To add the whole class at once, paste a column of names into the name box, one child a line. A list then shows who will be added before anything is; the button under it adds them, %1 adds nobody.</source>
+        <extracomment>%1 is the Children tab&apos;s Cancel button.</extracomment>
+        <translation>Pour ajouter toute la classe d&apos;un coup, collez une colonne de prénoms dans la case du prénom, un élève par ligne. Une liste montre alors qui sera ajouté, avant tout ajout&#xa0;; le bouton en dessous ajoute les élèves, %1 n&apos;ajoute personne.</translation>
+    </message>
+    <message>
+        <source>%1 reads a class list from a file: a CSV file saved from a spreadsheet or the school&apos;s office, with a column of names (or of first names and last names), or a text file with one name a line. The same list shows first what will be added. Blank lines, names already in the class and names that are too long are not added; the list says why.</source>
+        <extracomment>%1 is the Children tab&apos;s Import... button.</extracomment>
+        <translation>Avec %1, vous chargez une liste de classe depuis un fichier&#xa0;: un fichier CSV enregistré depuis un tableur ou fourni par le secrétariat, avec une colonne de noms (ou de prénoms et de noms), ou un fichier texte avec un nom par ligne. La même liste montre d&apos;abord qui sera ajouté. Les lignes vides, les noms déjà présents dans la classe et les noms trop longs ne sont pas ajoutés&#xa0;; la liste dit pourquoi.</translation>
+    </message>
+    <message>
+        <source>Pick a child in the list to change them: %1 gives the child the name typed in the name box. %2 takes the child off the class list, but their results stay, and %3 puts them back with everything they did.</source>
+        <extracomment>%1 is the Children tab&apos;s Rename button, %2 its Remove, %3 its Bring Back.</extracomment>
+        <translation>Pour modifier un élève, choisissez-le dans la liste&#xa0;: avec %1, il reçoit le prénom tapé dans la case du prénom. Avec %2, il quitte la liste de la classe, mais ses résultats sont gardés, et %3 le remet dans la liste avec tout ce qu&apos;il a fait.</translation>
+    </message>
+    <message>
+        <source>The first time %1 is opened, it asks for a four-digit teacher code, typed twice. Choose one the class does not know. After that, type the code and press %2.</source>
+        <extracomment>%1 is the main menu&apos;s Teacher, %2 the code page&apos;s Open button.</extracomment>
+        <translation>La première fois que vous ouvrez %1, le programme demande un code enseignant à quatre chiffres, à saisir deux fois. Choisissez-en un que la classe ne connaît pas. Ensuite, saisissez le code et cliquez sur %2.</translation>
+    </message>
+    <message>
+        <source>After five wrong codes in a row, the code box waits before it takes the next one: two seconds, then twice as long each time, up to a minute. Closing the window does not shorten the wait; the right code starts the count again.</source>
+        <translation>Après cinq codes faux de suite, la case du code attend avant d&apos;accepter le suivant&#xa0;: deux secondes, puis deux fois plus longtemps à chaque fois, jusqu&apos;à une minute. Fermer la fenêtre ne raccourcit pas l&apos;attente&#xa0;; le bon code remet le compte à zéro.</translation>
+    </message>
+    <message>
+        <source>To change the code, go to the %1 tab, type the new code twice under %2 and press %3. The teacher code is kept with the class record.</source>
+        <extracomment>%1 is the teacher&apos;s view&apos;s Settings tab, %2 its Teacher code box, %3 its Change Code.</extracomment>
+        <translation>Pour changer le code, allez dans l&apos;onglet %1, saisissez deux fois le nouveau code sous %2 et cliquez sur %3. Le code enseignant est enregistré avec les données de la classe.</translation>
+    </message>
+    <message>
+        <source>Under %1 on the same tab, tick %2 and choose an exercise and a level: from its next round, %3 keeps every child on them.</source>
+        <extracomment>%1 is the Settings tab&apos;s Practice box, %2 its Keep the class on, %3 the main menu&apos;s Practice.</extracomment>
+        <translation>Dans le même onglet, sous %1, cochez %2 et choisissez un exercice et un niveau&#xa0;: à partir de la série suivante, %3 garde tous les élèves sur ce choix.</translation>
+    </message>
+    <message>
+        <source>%1 on the main menu makes clock worksheets to print. Choose the kind of sheet, the level, how many clocks on a page, how many pages and a title. Each sheet has a number: the same number with the same choices makes the same sheet again, and %2 gives a new one.</source>
+        <extracomment>%1 is the main menu&apos;s Worksheets, %2 the Worksheets window&apos;s New button.</extracomment>
+        <translation>Dans le menu principal, %1 permet de créer des fiches d&apos;horloges à imprimer. Choisissez le type de fiche, le niveau, le nombre d&apos;horloges par page, le nombre de pages et un titre. Chaque fiche a un numéro&#xa0;: le même numéro avec les mêmes choix redonne la même fiche, et %2 en donne une nouvelle.</translation>
+    </message>
+    <message>
+        <source>%1 writes the sheets into a PDF file, %2 sends them to a printer. With %3 ticked, the last page holds the answers.</source>
+        <extracomment>%1 is the Worksheets window&apos;s Save as PDF..., %2 its Print..., %3 its Answer key box.</extracomment>
+        <translation>Avec %1, vous enregistrez les fiches dans un fichier PDF, avec %2, vous les imprimez. Si %3 est coché, la dernière page donne les réponses.</translation>
+    </message>
+    <message>
+        <source>The same sheets can be made without opening the program, for instance by a school&apos;s script: %1 writes one; %2 lists every choice.</source>
+        <extracomment>%1 is a command typed in a terminal, %2 another.</extracomment>
+        <translation>Les mêmes fiches peuvent être créées sans ouvrir le programme, par exemple par un script de l&apos;école&#xa0;: %1 en crée une&#xa0;; %2 donne la liste de tous les choix.</translation>
+    </message>
+    <message>
+        <source>Without a server, the class list and the results stay on the computer where they were made. With the school&apos;s server, every computer of the class sends its answers there and fetches the others&apos;, so the teacher&apos;s view shows the whole class on each of them.</source>
+        <translation>Sans serveur, la liste de la classe et les résultats restent sur l&apos;ordinateur où ils ont été saisis. Avec le serveur de l&apos;école, chaque ordinateur de la classe y envoie ses réponses et récupère celles des autres&#xa0;: l&apos;espace enseignant montre alors toute la classe sur chacun d&apos;eux.</translation>
+    </message>
+    <message>
+        <source>On the %1 tab, under %2, type the server, database and user that the school&apos;s IT gives you, and press %3. The password is never typed here: IT puts it in a file on each computer. A box that is greyed out was set by IT for everyone on the computer.</source>
+        <extracomment>%1 is the Settings tab, %2 its box The school&apos;s server, %3 that box&apos;s Save button.</extracomment>
+        <translation>Dans l&apos;onglet %1, sous %2, saisissez le serveur, la base de données et l&apos;utilisateur que vous donne le service informatique, puis cliquez sur %3. Le mot de passe ne se tape jamais ici&#xa0;: le service informatique le met dans un fichier sur chaque ordinateur. Une case grisée a été fixée par le service informatique pour tous les utilisateurs de l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>Answers go to the server by themselves. %1 sends at once; the text above the buttons says when the computer last reached the server and how many answers are still waiting.</source>
+        <extracomment>%1 is the Settings tab&apos;s Send Now button.</extracomment>
+        <translation>Les réponses partent d&apos;elles-mêmes vers le serveur. Avec %1, elles partent tout de suite&#xa0;; le texte au-dessus des boutons indique quand l&apos;ordinateur a joint le serveur pour la dernière fois et combien de réponses attendent encore.</translation>
+    </message>
+    <message>
+        <source>%1 writes the class&apos;s answers into a file for a spreadsheet. Next to %2, choose %3 for a spreadsheet in English, %4 for one in German or French.</source>
+        <extracomment>%1 is the Settings tab&apos;s Export Answers (CSV)... button, %2 its Separator, %3 and %4 its two choices.</extracomment>
+        <translation>Avec %1, vous enregistrez les réponses de la classe dans un fichier pour un tableur. À côté de %2, choisissez %4 pour un tableur en français ou en allemand, %3 pour un tableur en anglais.</translation>
+    </message>
+    <message>
+        <source>For the school&apos;s IT: %1 prints what the server needs, %2 says what works and what is missing, and %3 adds a class list from a school&apos;s script. Everything is explained in %4.</source>
+        <extracomment>%1 to %3 are commands typed in a terminal; %4 is a file&apos;s place.</extracomment>
+        <translation>Pour le service informatique de l&apos;école&#xa0;: %1 affiche ce dont le serveur a besoin, %2 indique ce qui fonctionne et ce qui manque, et %3 ajoute une liste de classe depuis un script de l&apos;école. Tout est expliqué dans %4.</translation>
+    </message>
 </context>
 <context>
     <name>frmHelp1</name>

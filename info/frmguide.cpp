@@ -3,6 +3,7 @@
 #include "draw/colours.h"
 #include "draw/fonts.h"
 #include "draw/windows.h"
+#include "info/guidehtml.h"
 #include "platform/translations.h"
 
 #include <QAction>
@@ -16,37 +17,15 @@
 #include <QVBoxLayout>
 
 using namespace platform;
+using namespace guidehtml;
 
 namespace {
 
 // Lines much longer than this are hard to read; a wider window gets white space either side.
 constexpr int kTextEms = 42;
 
-// A menu item or button named exactly as its window shows it, in the same language: the guide
-// looks the name up where that window's translation keeps it.
-QString shown(const char* context, const char* text) {
-    return QStringLiteral("<b>") + QCoreApplication::translate(context, text).toHtmlEscaped() +
-           QStringLiteral("</b>");
-}
-
-// A shortcut as the menus write it ("Ctrl+N", in German "Strg+N").
-QString keys(const QKeySequence& sequence) {
-    return QStringLiteral("<b>") + sequence.toString(QKeySequence::NativeText).toHtmlEscaped() +
-           QStringLiteral("</b>");
-}
-
-QString paragraph(const QString& escaped) {
-    return QStringLiteral("<p>") + escaped + QStringLiteral("</p>");
-}
-
-QString list(const QStringList& items) {
-    QString html = QStringLiteral("<ul>");
-    for (const QString& item : items)
-        html += QStringLiteral("<li>") + item + QStringLiteral("</li>");
-    return html + QStringLiteral("</ul>");
-}
-
-const char* const kAnchors[] = {"hands", "view", "practice"};
+const char* const kAnchors[] = {"hands",       "view",       "practice", "children",
+                                "teachercode", "worksheets", "server"};
 
 QString section(const QString& heading, frmGuide::Part part) {
     return QStringLiteral("<h2><a name=\"%1\"></a>").arg(kAnchors[int(part)]) +
@@ -77,7 +56,9 @@ frmGuide::frmGuide(QWidget* parent) : QWidget(parent) {
 }
 
 QStringList frmGuide::headings() {
-    return {tr("Move the hands"), tr("The View menu"), tr("Practice")};
+    return {tr("Move the hands"),     tr("The View menu"),    tr("Practice"),
+            tr("The class list"),     tr("The teacher code"), tr("Worksheets"),
+            tr("The school's server")};
 }
 
 void frmGuide::setUp(const QString& pictureFolder) {
@@ -93,12 +74,23 @@ void frmGuide::setUp(const QString& pictureFolder) {
                          "child works alone.")
                           .toHtmlEscaped()
                           .arg(view, practice));
+    //: %1 is the main menu's Teacher.
+    html += paragraph(tr("The last four parts are about the teacher's work, under %1 on the main "
+                         "menu: the class list, the teacher code, worksheets and the school's "
+                         "server.")
+                          .toHtmlEscaped()
+                          .arg(shown("MDIForm1", "Teacher")));
     html += section(heading[0], Part::Hands) + picture(pictureFolder, QStringLiteral("hands")) +
             handsPart();
     html += section(heading[1], Part::ViewMenu) + picture(pictureFolder, QStringLiteral("view")) +
             viewMenuPart();
     html += section(heading[2], Part::Practice) +
             picture(pictureFolder, QStringLiteral("practice")) + practicePart();
+    html += section(heading[3], Part::Children) +
+            picture(pictureFolder, QStringLiteral("children")) + childrenPart();
+    html += section(heading[4], Part::TeacherCode) + teacherCodePart();
+    html += section(heading[5], Part::Worksheets) + worksheetsPart();
+    html += section(heading[6], Part::Server) + serverPart();
     txtGuide->setHtml(html);
     fitTextWidth();
 }

@@ -1,5 +1,6 @@
 // The guide for teachers and parents: what the help pages leave out (moving the hands, the View
-// menu, Practice), one picture for each part, as rich text that reflows with the window.
+// menu, Practice) with a picture for each, and the teacher's work (the class list, the teacher
+// code, worksheets, the school's server), as rich text that reflows with the window.
 #pragma once
 
 #include <QWidget>
@@ -17,7 +18,7 @@ class frmGuide : public QWidget {
     void setUp(const QString& pictureFolder = QStringLiteral(":/guide"));
     // The section headings, in the program's language and in the page's order.
     static QStringList headings();
-    enum class Part { Hands, ViewMenu, Practice };
+    enum class Part { Hands, ViewMenu, Practice, Children, TeacherCode, Worksheets, Server };
     // Scrolls the part's heading to the top of the window (once it has its size).
     void showPart(Part part);
 
@@ -37,4 +38,9 @@ class frmGuide : public QWidget {
     static QString handsPart();
     static QString viewMenuPart();
     static QString practicePart();
+    // The teacher's parts (frmguideteacher.cpp).
+    static QString childrenPart();
+    static QString teacherCodePart();
+    static QString worksheetsPart();
+    static QString serverPart();
 };

@@ -12,12 +12,16 @@
 #include "info/sysinfo.h"
 #include "platform/translations.h"
 #include "practice/frmpractice.h"
+#include "teacher/codetries.h"
+#include "teacher/frmteacher.h"
+#include "worksheet/frmworksheet.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -26,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -53,6 +58,36 @@ QList<QPair<QString, QImage>> pictures(const frmGuide& guide) {
     return out;
 }
 
+// A label's text as a sentence names it: without the colon that ends it.
+QString withoutColon(QString text) {
+    while (text.endsWith(':') || text.endsWith(QChar::Nbsp))
+        text.chop(1);
+    return text;
+}
+
+// What the guide names in the teacher's view, taken from its widgets: the tabs, the buttons, the
+// boxes' titles and the export's choices; a label without the colon that ends it.
+QStringList teacherNames() {
+    teacher::CodeTries tries;
+    frmTeacher view(tries);
+    QWidget* settingsTab = view.tabs->widget(3);
+    QStringList named{view.tabs->tabText(2), view.tabs->tabText(3)}; // Children, Settings
+    for (QPushButton* button :
+         {view.cmdOpen, view.cmdAdd, view.cmdRename, view.cmdRemove, view.cmdRestore,
+          view.cmdImport, view.cmdImportCancel, view.cmdChangeCode, view.cmdSaveServer,
+          view.cmdSync, view.cmdExport})
+        named << button->text();
+    for (int k = 0; k < view.cboSeparator->count(); ++k)
+        named << view.cboSeparator->itemText(k);
+    named << withoutColon(view.chkLock->text()); // "Fixer pour la classe :"
+    for (QGroupBox* box : settingsTab->findChildren<QGroupBox*>())
+        named << box->title();
+    QString separator = QStringLiteral("(no label names the separator)");
+    for (QLabel* label : settingsTab->findChildren<QLabel*>())
+        if (label->buddy() == view.cboSeparator) separator = label->text();
+    return named << withoutColon(separator);
+}
+
 } // namespace
 
 class tst_info : public QObject {
@@ -77,6 +112,8 @@ class tst_info : public QObject {
     void practiceHelpShowsPractice();
     void guideNamesWhatTheUserSees_data();
     void guideNamesWhatTheUserSees();
+    void guideHeadingsHaveAnchors_data();
+    void guideHeadingsHaveAnchors();
     void guidePictures_data();
     void guidePictures();
     void numberValueText();
@@ -397,14 +434,21 @@ void tst_info::guideNamesWhatTheUserSees_data() {
     QTest::addColumn<QStringList>("headings");
     QTest::newRow("English") << "en"
                              << "Guide"
-                             << QStringList{"Move the hands", "The View menu", "Practice"};
-    QTest::newRow("German") << "de"
-                            << "Anleitung"
-                            << QStringList{"Die Zeiger bewegen", "Das Menü Ansicht", "Üben"};
-    QTest::newRow("French") << "fr"
-                            << "Guide"
-                            << QStringList{"Déplacer les aiguilles", "Le menu Affichage",
-                                           "S'entraîner"};
+                             << QStringList{"Move the hands",     "The View menu",    "Practice",
+                                            "The class list",     "The teacher code", "Worksheets",
+                                            "The school's server"};
+    QTest::newRow("German")
+        << "de"
+        << "Anleitung"
+        << QStringList{"Die Zeiger bewegen",   "Das Menü Ansicht",       "Üben",
+                       "Die Klassenliste",     "Der Code der Lehrkraft", "Arbeitsblätter",
+                       "Der Server der Schule"};
+    QTest::newRow("French")
+        << "fr"
+        << "Guide"
+        << QStringList{"Déplacer les aiguilles", "Le menu Affichage",  "S'entraîner",
+                       "La liste de la classe",  "Le code enseignant", "Fiches d'exercices",
+                       "Le serveur de l'école"};
 }
 
 // The sections in the user's language, and every menu item, shortcut and control the guide
@@ -441,6 +485,10 @@ void tst_info::guideNamesWhatTheUserSees() {
           << practice.optHowLong->text() << practice.chkLock->text() << practice.cmdCheck->text();
     for (int level = 0; level < practice.cboLevel->count(); ++level)
         named << practice.cboLevel->itemText(level);
+    named << teacherNames() << menus.mnuTeacher->text() << menus.mnuWorksheets->text();
+    frmWorksheet sheets;
+    named << sheets.cmdNewSeed->text() << sheets.cmdSave->text() << sheets.cmdPrint->text()
+          << sheets.chkAnswers->text();
     QStringList missing;
     // The page as plain text has ordinary spaces where the French has non-breaking ones.
     for (const QString& name : named)
@@ -450,18 +498,57 @@ void tst_info::guideNamesWhatTheUserSees() {
     if (language == "de") QVERIFY(page.contains(QStringLiteral("Strg+D")));
 }
 
+// Each part's heading carries its anchor, and the guide opens at any part asked for.
+void tst_info::guideHeadingsHaveAnchors_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+}
+
+void tst_info::guideHeadingsHaveAnchors() {
+    QFETCH(QString, language);
+    platform::installTranslations({language});
+    frmGuide guide;
+    guide.setUp();
+    QStringList anchored; // the headings' texts, in the order of the anchors on the page
+    QStringList anchors;
+    QTextDocument* doc = guide.txtGuide->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            for (const QString& name : it.fragment().charFormat().anchorNames()) {
+                anchors << name;
+                anchored << block.text();
+            }
+    QCOMPARE(anchored, frmGuide::headings());
+    QCOMPARE(anchors.size(), QSet<QString>(anchors.begin(), anchors.end()).size());
+    QCOMPARE(int(frmGuide::Part::Server) + 1, frmGuide::headings().size());
+    // Scrolled to a part in the middle: its heading stands at the top.
+    guide.resize(900, 500);
+    guide.show();
+    settle();
+    guide.showPart(frmGuide::Part::TeacherCode);
+    settle();
+    QTextBrowser* text = guide.txtGuide;
+    const int line = QFontMetrics(text->font()).lineSpacing();
+    QCOMPARE(text->cursorForPosition(QPoint(text->viewport()->width() / 2, line)).block().text(),
+             frmGuide::headings().at(int(frmGuide::Part::TeacherCode)));
+}
+
 void tst_info::guidePictures_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("folder"); // "" for a temporary folder holding the files below
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("shown"); // the pictures that stand on the page
-    const QStringList shipped{":/guide/hands.png", ":/guide/view.png", ":/guide/practice.png"};
+    const QStringList shipped{":/guide/hands.png", ":/guide/view.png", ":/guide/practice.png",
+                              ":/guide/children.png"};
     QTest::newRow("English: the shipped pictures") << "en"
                                                    << ":/guide" << QStringList{} << shipped;
     QTest::newRow("German: menus and Practice in German")
         << "de"
         << ":/guide" << QStringList{}
-        << QStringList{":/guide/hands.png", ":/guide/view_de.png", ":/guide/practice_de.png"};
+        << QStringList{":/guide/hands.png", ":/guide/view_de.png", ":/guide/practice_de.png",
+                       ":/guide/children_de.png"};
     QTest::newRow("no German picture: the English one")
         << "de"
         << "" << QStringList{"view.png"} << QStringList{":/guide/view.png"};

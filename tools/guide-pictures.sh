@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the guide's pictures from the built program under Xvfb: the dragged minute hand, and the
-# View menu and Practice in English, German and French.
+# View menu, Practice and the teacher's Children tab in English, German and French.
 # usage: tools/guide-pictures.sh BUILD_DIR [OUT_DIR]   (default OUT_DIR: info/guide)
 # Needs xvfb, openbox, xdotool, imagemagick and python3. The clicks go to where the menu titles
 # stand with Debian 12's fonts on a 640 x 512 screen: look at the pictures after a menu changes.
@@ -27,7 +27,9 @@ start() {
     local config="$work/config-$RANDOM"
     mkdir -p "$config/org.horavio.Horavio"
     printf '%b' "$2" >"$config/org.horavio.Horavio/horavio.conf"
-    LANGUAGE=$1 LANG=C.UTF-8 XDG_CONFIG_HOME=$config "$work/horavio" >/dev/null 2>&1 &
+    mkdir -p "$config/data"
+    LANGUAGE=$1 LANG=C.UTF-8 XDG_CONFIG_HOME=$config XDG_DATA_HOME=$config/data "$work/horavio" \
+        >/dev/null 2>&1 &
     app=$!
     sleep 3
 }
@@ -95,10 +97,10 @@ drag_and_shoot "$work/shot.png"
 arrow "$work/shot.png" "$out/hands.png" 310x342+182+60
 stop
 
-# Menu titles' x positions: Start, Practice, View.
-declare -A menus=([en]='102 148 118' [de]='118 156 140' [fr]='112 178 128')
+# Menu titles' x positions: Start, Practice, View, Teacher; then the Children tab's.
+declare -A menus=([en]='102 148 118 274 143' [de]='118 156 140 285 140' [fr]='112 178 128 350 147')
 for lang in en de fr; do
-    read -r startX practiceX viewX <<<"${menus[$lang]}"
+    read -r startX practiceX viewX teacherX childrenX <<<"${menus[$lang]}"
     suffix=$([[ $lang == en ]] && echo '' || echo "_$lang")
     # The View menu open over Dial Only, with the time in words, minute numbers and clear hands.
     start "$lang" '[View]\nTimeInWords=true\nMinuteNumbers=true\nClearHands=true\n'
@@ -119,6 +121,28 @@ for lang in en de fr; do
     sleep 0.5
     shot
     cropped 590x362+20+38 "$out/practice$suffix.png"
+    stop
+    # The Children tab of a new class: a code chosen, six children added, Emma picked.
+    start "$lang" ''
+    click "$teacherX" 27
+    xdotool type 1234
+    xdotool key Tab
+    xdotool type 1234
+    xdotool key Return
+    sleep 1
+    click "$childrenX" 60
+    for name in Mia Noah Emma Ben Lina Jonas; do
+        xdotool mousemove 542 91 click 1
+        xdotool key ctrl+a
+        xdotool type "$name"
+        xdotool mousemove 520 164 click 1
+        sleep 0.3
+    done
+    click 200 166
+    xdotool mousemove 600 480
+    sleep 0.5
+    shot
+    cropped 624x440+8+46 "$out/children$suffix.png"
     stop
 done
 ls -l "$out"
