@@ -153,12 +153,13 @@ void MDIForm1::childActivated(QMdiSubWindow* sub) {
         recent.prepend(sub);
         lowerWelcome();
     }
-    // Practice in front locks the teacher's view, so that a child who closes Practice never lands
-    // in it, and takes up what the teacher's view changed in the class meanwhile.
-    if (auto* practice = sub ? qobject_cast<frmPractice*>(sub->widget()) : nullptr) {
+    // A window the children use (Practice, the clock) in front locks the teacher's view, so that a
+    // child who closes it never lands in the class. Practice takes up what the view changed.
+    QWidget* front = sub ? sub->widget() : nullptr;
+    if (qobject_cast<frmPractice*>(front) || qobject_cast<frmDial*>(front)) {
         if (auto* view = openWindow<frmTeacher>()) view->lock();
-        practice->catchUp();
     }
+    if (auto* practice = qobject_cast<frmPractice*>(front)) practice->catchUp();
     // Children may have practised while the teacher's view stood behind.
     if (auto* view = sub ? qobject_cast<frmTeacher*>(sub->widget()) : nullptr) view->catchUp();
     refreshMenus();

@@ -74,7 +74,8 @@ class tst_mdiform1 : public QObject {
     void badNumbersFileEndsProgram();
     void restoreGivesLaidOutSize_data();
     void restoreGivesLaidOutSize();
-    void practiceLocksTheTeachersView();
+    void childWindowLocksTheTeachersView_data();
+    void childWindowLocksTheTeachersView();
     void practiceTakesUpTheTeachersChanges();
     void wrongCodesCountedAcrossViews();
     void styleIconsAreTheDesktopStyles_data();
@@ -340,9 +341,16 @@ void tst_mdiform1::restoreGivesLaidOutSize() {
     QCOMPARE(sub->widget()->size(), client);
 }
 
-// Practice opened while the teacher's view is unlocked locks it, so a child closing Practice
-// finds the code page, not the class.
-void tst_mdiform1::practiceLocksTheTeachersView() {
+void tst_mdiform1::childWindowLocksTheTeachersView_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Practice") << "frmPractice";
+    QTest::newRow("the clock window, from Start") << "frmDial";
+}
+
+// A window the children use, opened while the teacher's view is unlocked, locks it, so a child
+// closing that window finds the code page, not the class.
+void tst_mdiform1::childWindowLocksTheTeachersView() {
+    QFETCH(QString, window);
     frame->mnuTeacher->trigger();
     auto* view = frame->openWindow<frmTeacher>();
     QVERIFY(view);
@@ -350,13 +358,18 @@ void tst_mdiform1::practiceLocksTheTeachersView() {
     view->txtCodeAgain->setText("4721");
     view->cmdOpen->click();
     QVERIFY(view->unlocked());
-    frame->mnuPractice->trigger();
-    auto* practice = frame->openWindow<frmPractice>();
-    QVERIFY(practice);
+    QWidget* child = nullptr;
+    if (window == "frmPractice") {
+        frame->mnuPractice->trigger();
+        child = frame->openWindow<frmPractice>();
+    } else {
+        frame->mnuStart->trigger();
+        child = frame->openWindow<frmDial>();
+    }
+    QVERIFY(child);
     QVERIFY(!view->unlocked());
-    QVERIFY(
-        practice->isAncestorOf(QApplication::focusWidget())); // the keyboard stays with the child
-    qobject_cast<QMdiSubWindow*>(practice->parentWidget())->close();
+    QVERIFY(child->isAncestorOf(QApplication::focusWidget())); // the keyboard stays with the child
+    qobject_cast<QMdiSubWindow*>(child->parentWidget())->close();
     QTRY_COMPARE(frame->area->activeSubWindow()->widget(), view);
     QVERIFY(!view->unlocked());
 }
