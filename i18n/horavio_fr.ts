@@ -1592,7 +1592,7 @@
     </message>
     <message>
         <source>The school&apos;s server at %1 did not answer in time.</source>
-        <translation>Le serveur de l&apos;école à %1 n&apos;a pas répondu à temps.</translation>
+        <translation>Le serveur de l&apos;école (%1) n&apos;a pas répondu à temps.</translation>
     </message>
     <message>
         <source>make tables in the schema %1</source>
