@@ -836,7 +836,7 @@
     <message>
         <source>%1 (%2) turns on %3, %4 and %5 together, for the whole class to see; %2 again brings each back as it was, and Esc leaves it.</source>
         <extracomment>%1 is the View menu&apos;s Projector, %2 its shortcut key, %3 Classroom Face, %4 Dial Only, %5 Full Screen.</extracomment>
-        <translation>%1 (%2) schaltet %3, %4 und %5 auf einmal ein, damit die ganze Klasse gut sieht; noch einmal %2 stellt alles wieder so ein, wie es vorher war, und Esc beendet es.</translation>
+        <translation>%1 (%2): schaltet %3, %4 und %5 auf einmal ein, damit die ganze Klasse gut sieht; noch einmal %2 stellt alles wieder so ein, wie es vorher war, und Esc beendet es.</translation>
     </message>
     <message>
         <source>%1 on the main menu lets a child practise alone, in rounds of ten. There are three exercises:</source>
@@ -1213,7 +1213,7 @@
     <message numerus="yes">
         <source>%n children are on the class list; the first %1 are shown.</source>
         <translation>
-            <numerusform>Auf der Klassenliste steht %n Kind; die ersten %1 werden angezeigt.</numerusform>
+            <numerusform>Auf der Klassenliste steht %n Kind; nur die ersten %1 werden angezeigt.</numerusform>
             <numerusform>Auf der Klassenliste stehen %n Kinder; nur die ersten %1 werden angezeigt.</numerusform>
         </translation>
     </message>
@@ -1584,7 +1584,7 @@
     </message>
     <message>
         <source>The name %1 of the school&apos;s server is not known on this network.</source>
-        <translation>Der Name %1 des Schulservers ist in diesem Netz unbekannt.</translation>
+        <translation>Der Name %1 des Servers der Schule ist in diesem Netz unbekannt.</translation>
     </message>
     <message>
         <source>Nothing answers at %1, port %2: the server is off, or the server&apos;s address in Settings is wrong.</source>
@@ -1968,7 +1968,7 @@
     <message numerus="yes">
         <source>%n children are on the class list; the first %1 are shown.</source>
         <translation>
-            <numerusform>Auf der Klassenliste steht %n Kind; die ersten %1 werden angezeigt.</numerusform>
+            <numerusform>Auf der Klassenliste steht %n Kind; nur die ersten %1 werden angezeigt.</numerusform>
             <numerusform>Auf der Klassenliste stehen %n Kinder; nur die ersten %1 werden angezeigt.</numerusform>
         </translation>
     </message>

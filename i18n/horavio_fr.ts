@@ -371,8 +371,8 @@
     <message numerus="yes">
         <source>The long hand is %n little mark(s) past the 12, not on the %1. Each little mark is one minute: that is %n minute(s).</source>
         <translation>
-            <numerusform>La grande aiguille est %n petit trait après le 12, pas sur le %1. Chaque petit trait vaut une minute&#xa0;: cela fait %n minute.</numerusform>
-            <numerusform>La grande aiguille est %n petits traits après le 12, pas sur le %1. Chaque petit trait vaut une minute&#xa0;: cela fait %n minutes.</numerusform>
+            <numerusform>La grande aiguille est à %n petit trait après le 12, pas sur le %1. Chaque petit trait vaut une minute&#xa0;: cela fait %n minute.</numerusform>
+            <numerusform>La grande aiguille est à %n petits traits après le 12, pas sur le %1. Chaque petit trait vaut une minute&#xa0;: cela fait %n minutes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -919,7 +919,7 @@
     </message>
     <message>
         <source>Choose a picture. Each new child is offered one that no other child in the class has, as long as there are pictures left: a child who cannot read their name yet finds their picture.</source>
-        <translation>Choisissez une image. Pour chaque nouvel élève, le programme propose une image qu&apos;aucun autre élève de la classe n&apos;a, tant qu&apos;il en reste&#xa0;: un enfant qui ne sait pas encore lire son prénom se reconnaît à son image.</translation>
+        <translation>Choisissez une image. Pour chaque nouvel élève, le programme propose une image qu&apos;aucun autre élève de la classe n&apos;a, tant qu&apos;il en reste&#xa0;: un élève qui ne sait pas encore lire son prénom se reconnaît à son image.</translation>
     </message>
     <message>
         <source>Press %1.</source>
@@ -1213,7 +1213,7 @@
     <message numerus="yes">
         <source>%n children are on the class list; the first %1 are shown.</source>
         <translation>
-            <numerusform>La liste de la classe compte %n élève&#xa0;; les %1 premiers sont affichés.</numerusform>
+            <numerusform>La liste de la classe compte %n élève&#xa0;; seuls les %1 premiers sont affichés.</numerusform>
             <numerusform>La liste de la classe compte %n élèves&#xa0;; seuls les %1 premiers sont affichés.</numerusform>
         </translation>
     </message>
@@ -1505,7 +1505,7 @@
     <name>teacher::SqlStore</name>
     <message>
         <source>The results file %1</source>
-        <translation>Le fichier des résultats %1</translation>
+        <translation>Le fichier de résultats %1</translation>
     </message>
     <message>
         <source>The school&apos;s results server %1</source>
@@ -1592,7 +1592,7 @@
     </message>
     <message>
         <source>The school&apos;s server at %1 did not answer in time.</source>
-        <translation>Le serveur de l&apos;école à %1 n&apos;a pas répondu à temps.</translation>
+        <translation>Le serveur de l&apos;école (%1) n&apos;a pas répondu à temps.</translation>
     </message>
     <message>
         <source>make tables in the schema %1</source>
@@ -1831,7 +1831,7 @@
     </message>
     <message>
         <source>This class holds children but no teacher code, neither on this computer nor on the school&apos;s server, so the teacher&apos;s view stays closed. To open it, open the teacher&apos;s view once on a computer of the class whose horavio.conf still holds the teacher code: it gives the code to the class, and this computer fetches it.</source>
-        <translation>Cette classe contient des enfants mais aucun code enseignant, ni sur cet ordinateur ni sur le serveur de l&apos;école&#xa0;: l&apos;espace enseignant reste donc fermé. Pour l&apos;ouvrir, ouvrez une fois l&apos;espace enseignant sur un ordinateur de la classe dont le fichier horavio.conf contient encore le code enseignant&#xa0;: il transmet le code à la classe, et cet ordinateur le récupère.</translation>
+        <translation>Cette classe contient des élèves mais aucun code enseignant, ni sur cet ordinateur ni sur le serveur de l&apos;école&#xa0;: l&apos;espace enseignant reste donc fermé. Pour l&apos;ouvrir, ouvrez une fois l&apos;espace enseignant sur un ordinateur de la classe dont le fichier horavio.conf contient encore le code enseignant&#xa0;: il transmet le code à la classe, et cet ordinateur le récupère.</translation>
     </message>
     <message>
         <source>The teacher&apos;s view stays closed until the class record can be read, in case it holds children: %1</source>
@@ -1839,7 +1839,7 @@
     </message>
     <message>
         <source>This class record holds children but no teacher code, and horavio.conf holds none either, so the teacher&apos;s view stays closed. To open it, put back the horavio.conf that held the teacher code. Or move the results file %1 somewhere else: Horavio then starts a new, empty class, and the view asks for a new code.</source>
-        <translation>Ces données de classe contiennent des enfants mais aucun code enseignant, et horavio.conf n&apos;en contient pas non plus&#xa0;: l&apos;espace enseignant reste donc fermé. Pour l&apos;ouvrir, remettez en place le fichier horavio.conf qui contenait le code enseignant. Ou déplacez ailleurs le fichier des résultats %1&#xa0;: Horavio commence alors une nouvelle classe, vide, et l&apos;espace enseignant demande un nouveau code.</translation>
+        <translation>Ces données de classe contiennent des élèves mais aucun code enseignant, et horavio.conf n&apos;en contient pas non plus&#xa0;: l&apos;espace enseignant reste donc fermé. Pour l&apos;ouvrir, remettez en place le fichier horavio.conf qui contenait le code enseignant. Ou déplacez ailleurs le fichier de résultats %1&#xa0;: Horavio commence alors une nouvelle classe, vide, et l&apos;espace enseignant demande un nouveau code.</translation>
     </message>
     <message numerus="yes">
         <source>That is not the teacher code. Wait %n second(s) before the next try.</source>
@@ -1862,7 +1862,7 @@
     </message>
     <message>
         <source>Practice keeps the class on %1, %2 from its next round.</source>
-        <translation>À partir de la prochaine série, S&apos;entraîner restera sur %1, %2.</translation>
+        <translation>À partir de la prochaine série, la classe restera sur %1, %2 dans «&#xa0;S&apos;entraîner&#xa0;».</translation>
     </message>
     <message>
         <source>The class chooses the exercise and level in Practice.</source>
@@ -1968,7 +1968,7 @@
     <message numerus="yes">
         <source>%n children are on the class list; the first %1 are shown.</source>
         <translation>
-            <numerusform>La liste de la classe compte %n élève&#xa0;; les %1 premiers sont affichés.</numerusform>
+            <numerusform>La liste de la classe compte %n élève&#xa0;; seuls les %1 premiers sont affichés.</numerusform>
             <numerusform>La liste de la classe compte %n élèves&#xa0;; seuls les %1 premiers sont affichés.</numerusform>
         </translation>
     </message>
