@@ -2,6 +2,7 @@
 // every school day (about 60,000 answers) in a temporary results file; from the code accepted to
 // the class grid computed and painted, and the first child's page made. The code's hash, the
 // grid's query and one child's answers are timed on their own too.
+#include "benchseams.h"
 #include "platform/random.h"
 #include "platform/resultsstore.h"
 #include "platform/settings.h"
@@ -29,24 +30,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Choices kept in memory, so that the user's own file is never touched.
-class MemorySettings : public platform::Settings {
-  public:
-    std::map<QString, QString> values;
-    bool flag(const QString& key, bool otherwise) override {
-        return values.count(key) ? values[key] == QLatin1String("1") : otherwise;
-    }
-    void setFlag(const QString& key, bool on) override { values[key] = on ? "1" : "0"; }
-    int number(const QString& key, int otherwise) override {
-        return values.count(key) ? values[key].toInt() : otherwise;
-    }
-    void setNumber(const QString& key, int value) override { values[key] = QString::number(value); }
-    QString text(const QString& key, const QString& otherwise) override {
-        return values.count(key) ? values[key] : otherwise;
-    }
-    void setText(const QString& key, const QString& value) override { values[key] = value; }
-};
 
 constexpr int kChildren = 30;
 constexpr int kSchoolDays = 195;
