@@ -3,12 +3,14 @@
 #include "practice/frmpractice.h"
 
 #include "clock/handinput.h"
+#include "clock/practicelock.h"
 #include "clock/settingkeys.h"
 #include "draw/canvas.h"
 #include "draw/childpicture.h"
 #include "draw/twipslayout.h"
 #include "draw/windows.h"
 #include "platform/messages.h"
+#include "platform/resultsstore.h"
 #include "platform/settings.h"
 #include "platform/speech.h"
 #include "practice/childbutton.h"
@@ -205,7 +207,7 @@ void frmPractice::chooseExercise() {
     if (chosenLevel() != roundLevel) gearsFollow(chosenLevel());
     // A lock set meanwhile in the teacher's view is the teacher's choice: it stays, and the
     // new round keeps to it.
-    if (!settings().flag(kPracticeLocked, false)) {
+    if (!practicelock::read(settings(), resultsStore()).on) {
         settings().setNumber(kPracticeKind, int(chosenKind()));
         settings().setNumber(kPracticeLevel, int(chosenLevel()));
     }
@@ -226,13 +228,13 @@ void frmPractice::showChoice(Kind kind, Level level) {
 }
 
 // Read as each round starts, never in the middle of one: a lock set in the teacher's view while
-// Practice is open holds from the next round.
+// Practice is open holds from the next round. The lock is the class's, from its record: one set
+// on another machine of the class holds here too.
 bool frmPractice::followLock() {
-    const bool on = settings().flag(kPracticeLocked, false);
-    const auto kind =
-        Kind(std::clamp(settings().number(kPracticeKind, 0), 0, practice::kKinds - 1));
-    const auto level =
-        Level(std::clamp(settings().number(kPracticeLevel, 0), 0, practice::kLevels - 1));
+    const practicelock::Lock lock = practicelock::read(settings(), resultsStore());
+    const bool on = lock.on;
+    const auto kind = Kind(lock.kind);
+    const auto level = Level(lock.level);
     const bool changed =
         on != chkLock->isChecked() || (on && (kind != chosenKind() || level != chosenLevel()));
     if (on) {

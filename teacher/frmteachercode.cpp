@@ -1,6 +1,7 @@
 // The teacher's view, behind its code: the code page, which asks for the code kept with the
 // class (or for a new one, for a new class), waits longer and longer after wrong codes, and
 // opens the tabs behind it.
+#include "clock/practicelock.h"
 #include "clock/settingkeys.h"
 #include "platform/clock.h"
 #include "platform/resultsstore.h"
@@ -220,11 +221,10 @@ void frmTeacher::opened() {
     fetchWait->stop();
     {
         const QSignalBlocker a(chkLock), b(cboLockKind), c(cboLockLevel);
-        chkLock->setChecked(settings().flag(settingkeys::kPracticeLocked, false));
-        cboLockKind->setCurrentIndex(
-            std::clamp(settings().number(settingkeys::kPracticeKind, 0), 0, teacher::kKinds - 1));
-        cboLockLevel->setCurrentIndex(
-            std::clamp(settings().number(settingkeys::kPracticeLevel, 0), 0, teacher::kLevels - 1));
+        const practicelock::Lock lock = practicelock::read(settings(), resultsStore());
+        chkLock->setChecked(lock.on);
+        cboLockKind->setCurrentIndex(lock.kind);
+        cboLockLevel->setCurrentIndex(lock.level);
     }
     teacher::widgets::holdWhenFixed(chkLock, settingkeys::kPracticeLocked);
     teacher::widgets::holdWhenFixed(cboLockKind, settingkeys::kPracticeKind);

@@ -1,6 +1,7 @@
 // The teacher's view, setting up the class: the Children tab (adding, renaming and removing
 // children) and the Settings tab (Practice's lock, the teacher code, the school's server, the
 // export).
+#include "clock/practicelock.h"
 #include "clock/settingkeys.h"
 #include "draw/childpicture.h"
 #include "platform/settings.h"
@@ -250,9 +251,13 @@ void frmTeacher::removeOrRestore(bool remove) {
 }
 
 void frmTeacher::lockChanged() {
-    settings().setNumber(settingkeys::kPracticeKind, cboLockKind->currentIndex());
-    settings().setNumber(settingkeys::kPracticeLevel, cboLockLevel->currentIndex());
-    settings().setFlag(settingkeys::kPracticeLocked, chkLock->isChecked());
+    const QString error = practicelock::write(
+        settings(), resultsStore(),
+        {chkLock->isChecked(), cboLockKind->currentIndex(), cboLockLevel->currentIndex()});
+    if (!error.isEmpty()) {
+        say(error);
+        return;
+    }
     say(chkLock->isChecked() ? tr("Practice keeps the class on %1, %2 from its next round.")
                                    .arg(cboLockKind->currentText(), cboLockLevel->currentText())
                              : tr("The class chooses the exercise and level in Practice."));

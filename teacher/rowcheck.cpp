@@ -1,6 +1,7 @@
 #include "teacher/rowcheck.h"
 
 #include "clock/level.h"
+#include "clock/practicelock.h"
 #include "clock/settingkeys.h"
 #include "teacher/childname.h"
 #include "teacher/teachercode.h"
@@ -74,6 +75,14 @@ bool saneCode(const QString& salt, const QString& hash) {
                                    : QStringView(hash);
     return !salt.isEmpty() && salt.size() <= 128 && salt.size() % 2 == 0 && hex(salt) &&
            digest.size() == kDigestHex && hex(digest);
+}
+
+bool lockSetting(const QString& name) {
+    return practicelock::lockSetting(name);
+}
+
+bool saneLock(const QString& name, const QString& value) {
+    return practicelock::saneSetting(name, value);
 }
 
 } // namespace teacher::rowcheck

@@ -24,4 +24,8 @@ extern const QString kCodeHash;
 bool codeSetting(const QString& name);
 bool saneCode(const QString& salt, const QString& hash);
 
+// Practice's lock, each row on its own: a flag, a kind and a level in range.
+bool lockSetting(const QString& name);
+bool saneLock(const QString& name, const QString& value);
+
 } // namespace teacher::rowcheck

@@ -1,5 +1,5 @@
-// The class's own settings (the teacher code's salt and hash) on their way between a results
-// file and the school's server, beside the children: every machine of the class opens the
+// The class's own settings (the teacher code's salt and hash, Practice's lock) on their way between
+// a results file and the school's server, beside the children: every machine of the class opens the
 // teacher's view with the same code, and a code changed on one works on all. The latest change
 // wins; the salt and hash are written, sent and taken in together, so that no machine ever holds
 // the salt of one code and the hash of another.
@@ -9,6 +9,7 @@
 
 #include <QSqlError>
 #include <algorithm>
+#include <map>
 
 using platform::StoreStatus;
 
@@ -24,6 +25,28 @@ QDateTime latest(const std::vector<SqlStore::Setting>& settings) {
     for (const SqlStore::Setting& s : settings)
         if (!most.isValid() || s.changed > most) most = s.changed;
     return most;
+}
+
+// The rows that go together: the code's salt and hash; any other setting alone.
+QString groupOf(const QString& name) {
+    return rowcheck::codeSetting(name) ? QStringLiteral("#code") : name;
+}
+
+// The fetched groups that no waiting change of this file's is as new as.
+std::vector<SqlStore::Setting> newerThanWaiting(const std::vector<SqlStore::Setting>& in,
+                                                const std::vector<SqlStore::Setting>& waiting) {
+    std::map<QString, std::vector<SqlStore::Setting>> fetched, here;
+    for (const SqlStore::Setting& i : in)
+        fetched[groupOf(i.name)].push_back(i);
+    for (const SqlStore::Setting& w : waiting)
+        here[groupOf(w.name)].push_back(w);
+    std::vector<SqlStore::Setting> out;
+    for (const auto& [group, rows] : fetched) {
+        const auto w = here.find(group);
+        if (w != here.end() && latest(w->second) >= latest(rows)) continue;
+        out.insert(out.end(), rows.begin(), rows.end());
+    }
+    return out;
 }
 
 } // namespace
@@ -98,7 +121,8 @@ StoreStatus SqlStore::markSettingsSent(const std::vector<Setting>& sent) {
 }
 
 // On the server: the settings the program knows, sane. The code's salt and hash are taken
-// together or not at all: one without the other would open with no code.
+// together or not at all: one without the other would open with no code. Each row of Practice's
+// lock is taken on its own, when sane.
 StoreStatus SqlStore::fetchSettings(std::vector<Setting>& out, int& unreadable) {
     out.clear();
     unreadable = 0;
@@ -109,30 +133,36 @@ StoreStatus SqlStore::fetchSettings(std::vector<Setting>& out, int& unreadable) 
                             .arg(rows::timeText(dialect, "changed"))
                             .arg(kMostSettings),
                         {});
-    std::map<QString, Setting> read;
-    // A change from far ahead would hold the code against every later one.
+    std::map<QString, Setting> code;
+    // A change from far ahead would hold the setting against every later one.
     const QDateTime ahead = QDateTime::currentDateTimeUtc().addDays(1);
     while (s.ok() && q.next()) {
         Setting got{q.value(0).toString(), q.value(1).toString(), rows::timeOf(q.value(2))};
-        if (rowcheck::codeSetting(got.name) && rowcheck::saneTime(got.changed) &&
-            got.changed <= ahead)
-            read[got.name] = std::move(got);
-        else if (rowcheck::codeSetting(got.name))
+        const bool isCode = rowcheck::codeSetting(got.name), lock = rowcheck::lockSetting(got.name);
+        if (!isCode && !lock) continue;
+        const bool sane = rowcheck::saneTime(got.changed) && got.changed <= ahead &&
+                          (isCode || rowcheck::saneLock(got.name, got.value));
+        if (!sane)
             ++unreadable;
+        else if (lock)
+            out.push_back(std::move(got));
+        else
+            code[got.name] = std::move(got);
     }
-    if (!s.ok() || read.empty()) return s;
-    const auto salt = read.find(rowcheck::kCodeSalt), hash = read.find(rowcheck::kCodeHash);
-    if (salt == read.end() || hash == read.end() ||
+    if (!s.ok() || code.empty()) return s;
+    const auto salt = code.find(rowcheck::kCodeSalt), hash = code.find(rowcheck::kCodeHash);
+    if (salt == code.end() || hash == code.end() ||
         !rowcheck::saneCode(salt->second.value, hash->second.value)) {
-        unreadable += int(read.size());
+        unreadable += int(code.size());
         return s;
     }
-    out = {salt->second, hash->second};
+    out.push_back(salt->second);
+    out.push_back(hash->second);
     return s;
 }
 
 // On the file, in one transaction: the fetched settings replace those here unless one here waits
-// for the server and is newer than them all.
+// for the server and is as new (for the code: than both its rows).
 StoreStatus SqlStore::takeInSettings(const std::vector<Setting>& in, int& changed) {
     changed = 0;
     if (in.empty()) return state;
@@ -146,8 +176,8 @@ StoreStatus SqlStore::takeInSettings(const std::vector<Setting>& in, int& change
             return std::none_of(in.begin(), in.end(),
                                 [&](const Setting& i) { return i.name == w.name; });
         });
-        if (!waiting.empty() && latest(waiting) >= latest(in)) return s;
-        for (auto it = in.begin(); s.ok() && it != in.end(); ++it) {
+        const std::vector<Setting> taken = newerThanWaiting(in, waiting);
+        for (auto it = taken.begin(); s.ok() && it != taken.end(); ++it) {
             s = run(q,
                     QStringLiteral("INSERT INTO class_settings (name, value, changed, sent) "
                                    "VALUES (?, ?, ?, 1) ON CONFLICT (name) DO UPDATE SET "

@@ -1,4 +1,5 @@
 #include "clock/frmdial.h"
+#include "clock/practicelock.h"
 #include "clock/settingkeys.h"
 #include "draw/fonts.h"
 #include "draw/twipslayout.h"
@@ -38,6 +39,9 @@ class tst_frmpractice : public QObject {
     void teacherLocksTheChoice();
     void lockHoldsFromTheNextRound();
     void lockSetMeanwhileStays();
+    void earlierLockTakenOverOnce();
+    void earlierLockWaitsForTheClass();
+    void lockFixedBySchoolWins();
     void explanationsFitTheirBox_data();
     void explanationsFitTheirBox();
     void howLongInHoursIsPicked();
@@ -301,9 +305,9 @@ void tst_frmpractice::lockHoldsFromTheNextRound() {
     w.setHands(handsOf(w.round()[0].answer()));
     w.cmdCheck->click();
     w.cmdNext->click();
-    world->settings.setNumber(QString(settingkeys::kPracticeKind), int(Kind::ReadClock));
-    world->settings.setNumber(QString(settingkeys::kPracticeLevel), int(Level::Quarters));
-    world->settings.setFlag(QString(settingkeys::kPracticeLocked), true);
+    // The teacher's view keeps the lock in the class record.
+    practicelock::write(world->settings, world->results,
+                        {true, int(Kind::ReadClock), int(Level::Quarters)});
     finishRound();
     for (const Exercise& e : w.round())
         QCOMPARE(e.kind, Kind::SetClock); // not a word of the lock mid-round
@@ -318,7 +322,8 @@ void tst_frmpractice::lockHoldsFromTheNextRound() {
     QCOMPARE(world->statusLine.shown,
              QStringList{"The teacher keeps the class on Read the clock, Quarter hours from this "
                          "round."});
-    world->settings.setFlag(QString(settingkeys::kPracticeLocked), false);
+    practicelock::write(world->settings, world->results,
+                        {false, int(Kind::ReadClock), int(Level::Quarters)});
     finishRound();
     QVERIFY(!w.optSetClock->isEnabled());
     w.cmdNext->click();
@@ -343,6 +348,56 @@ void tst_frmpractice::lockSetMeanwhileStays() {
     QCOMPARE(window->round().front().kind, Kind::HowLong);
     QVERIFY(window->optHowLong->isChecked());
     QCOMPARE(window->cboLevel->currentIndex(), int(Level::HalfPast));
+}
+
+namespace {
+
+void lockInConf(platform::Settings& conf, bool on) {
+    conf.setNumber(QString(settingkeys::kPracticeKind), int(Kind::HowLong));
+    conf.setNumber(QString(settingkeys::kPracticeLevel), int(Level::HalfPast));
+    conf.setFlag(QString(settingkeys::kPracticeLocked), on);
+}
+
+} // namespace
+
+// horavio.conf's lock, from before the class record kept one, is given to the record once; from
+// then on the record's holds, though horavio.conf still says otherwise.
+void tst_frmpractice::earlierLockTakenOverOnce() {
+    lockInConf(world->settings, true);
+    open();
+    QVERIFY(window->optHowLong->isChecked());
+    QCOMPARE(world->results.settings,
+             (std::map<QString, QString>{{practicelock::kOnName, "1"},
+                                         {practicelock::kKindName, "2"},
+                                         {practicelock::kLevelName, "1"}}));
+    world->results.settings[practicelock::kOnName] = "0"; // lifted on another machine
+    QCOMPARE(practicelock::read(world->settings, world->results).on, false);
+    QCOMPARE(world->results.settings[practicelock::kOnName], QString("0"));
+}
+
+// Before the class is fetched from the school's server, horavio.conf's lock holds here but is
+// not given to the record: it would go to the server as the newest, over the class's own.
+void tst_frmpractice::earlierLockWaitsForTheClass() {
+    lockInConf(world->settings, true);
+    world->results.server.set = true;
+    open();
+    QVERIFY(window->optHowLong->isChecked());
+    QVERIFY(world->results.settings.empty());
+    world->results.server.fetched = true;
+    QVERIFY(practicelock::read(world->settings, world->results).on);
+    QCOMPARE(world->results.settings.size(), size_t(3));
+}
+
+// A lock the school's IT fixed in the system-wide file wins over the class record's.
+void tst_frmpractice::lockFixedBySchoolWins() {
+    lockInConf(world->settings, false);
+    world->settings.fixedKeys.insert(QString(settingkeys::kPracticeLocked));
+    world->results.settings = {{practicelock::kOnName, "1"},
+                               {practicelock::kKindName, "1"},
+                               {practicelock::kLevelName, "3"}};
+    open();
+    QVERIFY(!window->chkLock->isChecked());
+    QVERIFY(window->optSetClock->isEnabled());
 }
 
 void tst_frmpractice::explanationsFitTheirBox_data() {

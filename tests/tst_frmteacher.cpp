@@ -1,3 +1,4 @@
+#include "clock/practicelock.h"
 #include "clock/settingkeys.h"
 #include "fakes.h"
 #include "platform/settingsfile.h"
@@ -65,6 +66,7 @@ class tst_frmteacher : public QObject {
     void exportSeparatorByLanguageAndChoice();
     void childrenAddedRenamedRemovedAndBack();
     void lockKeepsPracticesKey();
+    void lockKeptInTheClassRecord();
     void fieldsFixedBySchoolsIT_data();
     void fieldsFixedBySchoolsIT();
     void wholeClassFromTheSchoolsServer();
@@ -714,6 +716,31 @@ void tst_frmteacher::lockKeepsPracticesKey() {
     QCOMPARE(world->settings.number(QString(settingkeys::kPracticeLevel), -1), 3);
     window->chkLock->setChecked(false);
     QCOMPARE(world->settings.flag(QString(settingkeys::kPracticeLocked), true), false);
+}
+
+// The teacher's view shows the class record's lock, not horavio.conf's, and keeps a change in
+// the record, where every machine of the class reads it.
+void tst_frmteacher::lockKeptInTheClassRecord() {
+    world->settings.setNumber(QString(settingkeys::kPracticeKind), 0);
+    world->settings.setFlag(QString(settingkeys::kPracticeLocked), false);
+    QVERIFY(store
+                ->setClassSettings({{practicelock::kOnName, "1"},
+                                    {practicelock::kKindName, "1"},
+                                    {practicelock::kLevelName, "4"}})
+                .ok());
+    keepCode("4721");
+    open();
+    enter("4721");
+    QVERIFY(window->chkLock->isChecked());
+    QCOMPARE(window->cboLockKind->currentIndex(), 1);
+    QCOMPARE(window->cboLockLevel->currentIndex(), 4);
+    window->cboLockLevel->setCurrentIndex(2);
+    window->chkLock->setChecked(false);
+    std::map<QString, QString> kept;
+    QVERIFY(store->classSettings(kept).ok());
+    QCOMPARE(kept[practicelock::kOnName], QString("0"));
+    QCOMPARE(kept[practicelock::kKindName], QString("1"));
+    QCOMPARE(kept[practicelock::kLevelName], QString("2"));
 }
 
 void tst_frmteacher::fieldsFixedBySchoolsIT_data() {

@@ -1,3 +1,5 @@
+#include "clock/practicelock.h"
+#include "platform/settings.h"
 #include "teacher/childname.h"
 #include "teacher/sqlstore.h"
 #include "teacher/syncedstore.h"
@@ -59,6 +61,22 @@ void setCode(ResultsStore& store, const QString& code) {
     QVERIFY(store.setClassSettings({{kSalt, made.salt}, {kHash, made.hash}}).ok());
 }
 
+// One machine's horavio.conf, empty.
+class MemorySettings : public platform::Settings {
+  public:
+    bool flag(const QString& key, bool otherwise) override {
+        return numbers.contains(key) ? numbers[key] != 0 : otherwise;
+    }
+    void setFlag(const QString& key, bool on) override { numbers[key] = on ? 1 : 0; }
+    int number(const QString& key, int otherwise) override {
+        return numbers.contains(key) ? numbers[key] : otherwise;
+    }
+    void setNumber(const QString& key, int value) override { numbers[key] = value; }
+    QString text(const QString&, const QString& otherwise) override { return otherwise; }
+    void setText(const QString&, const QString&) override {}
+    std::map<QString, int> numbers;
+};
+
 int answersOf(ResultsStore& store, const QString& child) {
     std::vector<AnswerEntry> answers;
     store.answers(child, answers);
@@ -89,6 +107,9 @@ class tst_serversync : public QObject {
     void codeTravelsWithTheClass();
     void hostileCodePassedOver_data();
     void hostileCodePassedOver();
+    void lockTravelsWithTheClass();
+    void hostileLockPassedOver_data();
+    void hostileLockPassedOver();
 
   private:
     PgCluster pg;
@@ -575,6 +596,68 @@ void tst_serversync::hostileCodePassedOver() {
     QVERIFY(a.sync().ok());
     QVERIFY(c.sync().ok());
     QVERIFY(teacher::TeacherCode::matches(codeOf(c), "0909"));
+}
+
+// A lock set on one machine holds on another of the class after its next fetch, and one
+// lifted there is lifted on the first; the code's rows travel beside it untouched.
+void tst_serversync::lockTravelsWithTheClass() {
+    const ServerAddress server = pg.fresh();
+    SyncedStore a(SqlStore::file(path("a")), server);
+    SyncedStore c(SqlStore::file(path("c")), server);
+    MemorySettings onA, onC;
+    setCode(a, "4721");
+    QVERIFY(practicelock::write(onA, a, {true, 1, 2}).isEmpty());
+    QVERIFY(a.sync().ok());
+    QVERIFY(c.sync().ok());
+    QCOMPARE(practicelock::read(onC, c), (practicelock::Lock{true, 1, 2}));
+    QVERIFY(teacher::TeacherCode::matches(codeOf(c), "4721"));
+
+    QVERIFY(practicelock::write(onC, c, {false, 1, 2}).isEmpty());
+    QVERIFY(c.sync().ok());
+    QVERIFY(a.sync().ok());
+    QCOMPARE(practicelock::read(onA, a), (practicelock::Lock{false, 1, 2}));
+    QVERIFY(teacher::TeacherCode::matches(codeOf(a), "4721"));
+}
+
+void tst_serversync::hostileLockPassedOver_data() {
+    QTest::addColumn<QString>("sql");
+    const QString set = "UPDATE class_settings SET value = %1 WHERE name = '%2'";
+    QTest::newRow("a kind Practice has not") << set.arg("'7'", practicelock::kKindName);
+    QTest::newRow("a negative kind") << set.arg("'-1'", practicelock::kKindName);
+    QTest::newRow("a level past the last") << set.arg("'5'", practicelock::kLevelName);
+    QTest::newRow("a level that is no number") << set.arg("'2x'", practicelock::kLevelName);
+    QTest::newRow("a flag that is neither 0 nor 1") << set.arg("'yes'", practicelock::kOnName);
+    QTest::newRow("a kind of 1 MB") << set.arg("repeat('1', 1048576)", practicelock::kKindName);
+    QTest::newRow("a lock changed a year from now, to hold it against every later change")
+        << QString("UPDATE class_settings SET changed = now() + interval '1 year' WHERE name "
+                   "= '%1'")
+               .arg(practicelock::kOnName);
+}
+
+// A lock row no machine could have written is passed over and said: the machine that fetches
+// it keeps the class free rather than lock it on a kind no one chose, the code still arrives,
+// and a lock set afterwards on a machine reaches it past the row.
+void tst_serversync::hostileLockPassedOver() {
+    QFETCH(QString, sql);
+    const ServerAddress server = pg.fresh();
+    SyncedStore a(SqlStore::file(path("a")), server);
+    MemorySettings onA, onC;
+    setCode(a, "4721");
+    QVERIFY(practicelock::write(onA, a, {true, 1, 2}).isEmpty());
+    QVERIFY(a.sync().ok());
+    PgSession admin(server);
+    QVERIFY(admin.exec(sql));
+
+    SyncedStore c(SqlStore::file(path("c")), server);
+    const auto fetched = c.sync();
+    QVERIFY2(fetched.ok(), qPrintable(fetched.error));
+    QVERIFY(c.serverState().unreadable > 0);
+    QCOMPARE(practicelock::read(onC, c), practicelock::Lock{});
+    QVERIFY(teacher::TeacherCode::matches(codeOf(c), "4721"));
+    QVERIFY(practicelock::write(onA, a, {true, 2, 4}).isEmpty());
+    QVERIFY(a.sync().ok());
+    QVERIFY(c.sync().ok());
+    QCOMPARE(practicelock::read(onC, c), (practicelock::Lock{true, 2, 4}));
 }
 
 int main(int argc, char** argv) {

@@ -171,6 +171,7 @@ class tst_store : public QObject {
     void openedWhenFirstNeeded();
     void classSettingsKeptInTheFile();
     void classSettingsGoWithTheClass();
+    void settingsTakenInApart();
     void serverMadeAfresh();
 
   private:
@@ -1355,6 +1356,25 @@ void tst_store::classSettingsGoWithTheClass() {
     QCOMPARE(serverCount(server, "SELECT count(*) FROM class_settings"), 1);
     QVERIFY(a.classSettings(kept).ok());
     QCOMPARE(kept.size(), size_t(1));
+}
+
+// A lock set here and not yet sent is neither passed over by a newer code fetched from the
+// school's server nor holds that code back: the code and each row of the lock are taken in apart.
+void tst_store::settingsTakenInApart() {
+    const auto file = SqlStore::file(tmp->path() + "/results.sqlite");
+    QVERIFY(file->setClassSettings({{"Practice/Locked", "1"}}).ok());
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    int changed = 0;
+    QVERIFY(file->takeInSettings({{"Teacher/CodeSalt", "00ff", now.addSecs(60)},
+                                  {"Teacher/CodeHash", "ab", now.addSecs(60)},
+                                  {"Practice/Locked", "0", now.addSecs(-60)}},
+                                 changed)
+                .ok());
+    std::map<QString, QString> kept;
+    QVERIFY(file->classSettings(kept).ok());
+    QCOMPARE(kept, (std::map<QString, QString>{{"Practice/Locked", "1"},
+                                               {"Teacher/CodeHash", "ab"},
+                                               {"Teacher/CodeSalt", "00ff"}}));
 }
 
 // A machine killed in the middle of fetching a class keeps whole batches with their marks: every
