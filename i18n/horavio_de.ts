@@ -1203,8 +1203,8 @@
         <translation>Üben, ohne die Ergebnisse zu speichern.</translation>
     </message>
     <message>
-        <source>Practice goes on without keeping results.</source>
-        <translation>Es kann weiter geübt werden, aber die Ergebnisse werden nicht gespeichert.</translation>
+        <source>Results are not being kept.</source>
+        <translation>Die Ergebnisse werden nicht gespeichert.</translation>
     </message>
     <message>
         <source>To keep each child&apos;s results, add the children&apos;s names in the teacher&apos;s view.</source>

@@ -1203,8 +1203,8 @@
         <translation>S&apos;entraîner sans garder les résultats.</translation>
     </message>
     <message>
-        <source>Practice goes on without keeping results.</source>
-        <translation>On peut continuer à s&apos;entraîner, mais les résultats ne sont pas enregistrés.</translation>
+        <source>Results are not being kept.</source>
+        <translation>Les résultats ne sont pas enregistrés.</translation>
     </message>
     <message>
         <source>To keep each child&apos;s results, add the children&apos;s names in the teacher&apos;s view.</source>

@@ -43,7 +43,7 @@ QString FileChannel::fileName() const {
 }
 
 void FileChannel::fail(const QString& what) const {
-    throw Failure(QStringLiteral("%1: %2\n(%3)").arg(fileName(), what, shownPath(filePath)));
+    throw Failure(QStringLiteral("%1: %2\n(%3)").arg(fileName(), what, shownPath(filePath)), what);
 }
 
 void FileChannel::failTooLarge() const {

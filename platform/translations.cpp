@@ -1,9 +1,11 @@
 #include "platform/translations.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <memory>
 
@@ -61,6 +63,22 @@ void installTranslations(const QStringList& languages) {
 
 QString programLanguage() {
     return currentLanguage();
+}
+
+QLocale programLocale() {
+    const QLocale user;
+    if (QLocale::languageToCode(user.language()) == currentLanguage()) return user;
+    return QLocale(currentLanguage());
+}
+
+QString shortDay(const QDate& day) {
+    const QLocale locale = programLocale();
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    // The year and what parts it from the day and the month: "dd.MM.yy" is "dd.MM", "y-MM-dd" is
+    // "MM-dd".
+    static const QRegularExpression year(QStringLiteral("[^dM]*y+[^dM]*$|^y+[^dM]*"));
+    format.remove(year);
+    return locale.toString(day, format.isEmpty() ? QStringLiteral("d MMM") : format);
 }
 
 QStringList userLanguages() {

@@ -1,7 +1,10 @@
 // The program's texts in the user's language (LANGUAGE, LANG), and Qt's own for its dialogs.
 #pragma once
 
+#include <QLocale>
 #include <QString>
+
+class QDate;
 
 namespace platform {
 
@@ -13,6 +16,12 @@ void installTranslations();
 void installTranslations(const QStringList& languages);
 // The language the program speaks after installTranslations(): "en", "de", "fr".
 QString programLanguage();
+// The program's language as a locale, for sorting names and writing dates: the user's own when
+// it is of that language (so en_GB writes days first), otherwise the language's own.
+QLocale programLocale();
+// A day as the program's language writes it in short, without the year: 3 January is "1/3" in
+// American English, "03/01" in British English and in French, "03.01" in German.
+QString shortDay(const QDate& day);
 // The user's languages as two-letter codes, most wanted first ("de", "fr", "en").
 QStringList userLanguages();
 

@@ -56,43 +56,61 @@ void ChildButton::setChild(const QString& name, int picture) {
     update();
 }
 
+// Whether the name fits a button of `size` at `pixels`: on at most two lines under the picture,
+// or in the room beside it; `squeezed`, on more lines under it and cut inside a word too long
+// for a line. `out` gets the font, the lines and the room they had.
+bool ChildButton::fitsAt(const QSize& size, int pixels, bool squeezed, NameLayout& out) const {
+    const double margin = marginOf(size.height());
+    const QRectF inside =
+        QRectF(QPointF(0, 0), QSizeF(size)).adjusted(margin, margin, -margin, -margin);
+    out.beside = inside.width() >= 2 * inside.height();
+    out.textBox = out.beside ? inside.adjusted(inside.height() + margin, 0, 0, 0) : inside;
+    out.font = font();
+    out.font.setPixelSize(pixels);
+    double widest = 0;
+    out.lines = wrapped(text(), out.font, out.textBox.width(), &widest, squeezed);
+    const double textHeight = out.lines.size() * QFontMetricsF(out.font).lineSpacing();
+    if (widest > out.textBox.width() + 0.5) return false;
+    if (out.beside) return textHeight <= out.textBox.height();
+    return (out.lines.size() <= 2 && textHeight <= kRoomyText * inside.height()) ||
+           (squeezed && textHeight <= kMostText * inside.height());
+}
+
 // The largest size from the button's own down at which the name fits: first on at most two
 // lines in a tall button, then on as many as it needs; only a box too small for any size a child
 // can read gets a smaller one still.
 ChildButton::NameLayout ChildButton::layoutFor(const QSize& size) const {
+    const int full = pixelsOf(font());
+    const int least = std::max(1, int(std::lround(full * kLeastText)));
+    NameLayout out;
+    for (int pixels = full; pixels >= 1; --pixels)
+        // A word is cut only when even the least size cannot hold it on a line.
+        if (fitsAt(size, pixels, pixels <= least, out)) break;
     const double margin = marginOf(size.height());
     const QRectF inside =
         QRectF(QPointF(0, 0), QSizeF(size)).adjusted(margin, margin, -margin, -margin);
-    NameLayout out;
-    out.beside = inside.width() >= 2 * inside.height();
-    const QRectF textRoom =
-        out.beside ? inside.adjusted(inside.height() + margin, 0, 0, 0) : inside;
-    const int full = pixelsOf(font());
-    const int least = std::max(1, int(std::lround(full * kLeastText)));
-    out.font = font();
-    double textHeight = 0;
-    for (int pixels = full; pixels >= 1; --pixels) {
-        out.font.setPixelSize(pixels);
-        double widest = 0;
-        // A word is cut only when even the least size cannot hold it on a line.
-        out.lines = wrapped(text(), out.font, textRoom.width(), &widest, pixels <= least);
-        textHeight = out.lines.size() * QFontMetricsF(out.font).lineSpacing();
-        if (widest > textRoom.width() + 0.5) continue;
-        if (out.beside ? textHeight <= textRoom.height()
-                       : (out.lines.size() <= 2 && textHeight <= kRoomyText * inside.height()) ||
-                             (pixels <= least && textHeight <= kMostText * inside.height()))
-            break;
-    }
     if (out.beside) {
         out.pictureBox = QRectF(inside.topLeft(), QSizeF(inside.height(), inside.height()));
-        out.textBox = textRoom;
     } else {
-        textHeight = std::max(textHeight, QFontMetricsF(out.font).lineSpacing() * 1.2);
+        const double spacing = QFontMetricsF(out.font).lineSpacing();
+        const double textHeight = std::max(out.lines.size() * spacing, spacing * 1.2);
         out.textBox =
             QRectF(inside.left(), inside.bottom() - textHeight, inside.width(), textHeight);
         out.pictureBox = inside.adjusted(0, 0, 0, -textHeight);
     }
     return out;
+}
+
+int ChildButton::wholeWordsPixels(const QSize& size, int most) const {
+    NameLayout tried;
+    if (!fitsAt(size, 1, false, tried)) return 0;
+    // The name fits at the smaller size whenever it fits at a larger: halves to the largest.
+    int fits = 1, fails = most + 1;
+    while (fails - fits > 1) {
+        const int middle = (fits + fails) / 2;
+        (fitsAt(size, middle, false, tried) ? fits : fails) = middle;
+    }
+    return fits;
 }
 
 int ChildButton::leastHeight(int width) const {

@@ -27,11 +27,15 @@ class ChildButton : public QPushButton {
     int leastHeight(int width) const;
     // The least size of the name, as a share of the button's own font.
     static constexpr double kLeastText = 0.6;
+    // The largest size, up to `most` pixels, at which a button of `size` shows the name with no
+    // word cut and the picture in its room; 0 when there is none.
+    int wholeWordsPixels(const QSize& size, int most) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     NameLayout layoutFor(const QSize& size) const;
+    bool fitsAt(const QSize& size, int pixels, bool squeezed, NameLayout& out) const;
     int drawn;
 };

@@ -5,11 +5,13 @@
 #include "draw/fonts.h"
 #include "draw/twipslayout.h"
 #include "draw/windows.h"
+#include "platform/translations.h"
 #include "practice/childbutton.h"
+#include "practice/namegrid.h"
 
+#include <QCollator>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
@@ -24,14 +26,10 @@ const FontSpec kWhoFont{kSansFace, 28, true};
 const FontSpec kNameFont{kSansFace, 18, true};
 const FontSpec kHintFont{kSansFace, 11, false};
 
-// Where the buttons go, in twips; each button no bigger than a child needs to hit it from afar,
-// and no smaller than a picture and a name read from a few steps away: a class of up to 42
-// fits without scrolling.
+// Where the buttons go, in twips: a class of up to 42 fits without scrolling.
 const QRectF kButtonArea(480, 1560, 10380, 6300);
-constexpr double kMostWidth = 3300, kMostHeight = 2400, kGap = 180;
-constexpr double kLeastWidth = 1440, kLeastHeight = 1000;
-// A name's size goes with its button: the window's name font in the biggest.
-constexpr double kNameShare = 0.2;
+constexpr double kMostWidth = NameGrid::kMostWidth, kLeastHeight = NameGrid::kLeastHeight;
+constexpr double kGap = NameGrid::kGap;
 
 constexpr uint32_t kHintColour = 0x00505050;
 
@@ -49,15 +47,11 @@ WhoIsPractising::WhoIsPractising(QWidget* parent, const QRectF& area)
                         Qt::AlignHCenter, colour::White);
     setForeColor(lblHint, kHintColour);
     // Placed by placeButtons(), not by the twips layout: its size follows the names.
-    names = new QScrollArea(this);
-    names->setObjectName(QStringLiteral("scrNames"));
-    names->setFrameShape(QFrame::NoFrame);
-    names->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    names->setFocusPolicy(Qt::NoFocus);
-    grid = new QWidget;
-    setBackColor(grid, colour::White);
-    names->setWidget(grid);
-    setBackColor(names->viewport(), colour::White);
+    names = new NameGrid(this);
+}
+
+QScrollArea* WhoIsPractising::scroller() const {
+    return names;
 }
 
 void WhoIsPractising::ask(const std::vector<platform::ChildEntry>& children,
@@ -73,13 +67,39 @@ bool sameButton(const ChildEntry& a, const ChildEntry& b) {
     return a.id == b.id && a.name == b.name && a.picture == b.picture;
 }
 
+// The first kMostShown children in the order of their names, as the program's language sorts
+// them ("Élodie" beside "Emil", "Sam 2" before "Sam 10"); the same name twice in the order the
+// class list has them.
+std::vector<ChildEntry> inNameOrder(const std::vector<ChildEntry>& children) {
+    QCollator collator(platform::programLocale());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(children.size());
+    for (const ChildEntry& c : children)
+        keys.push_back(collator.sortKey(c.name));
+    std::vector<size_t> order(children.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    const auto shown = order.begin() + std::min(order.size(), size_t(ResultsStore::kMostShown));
+    std::partial_sort(order.begin(), shown, order.end(), [&keys](size_t a, size_t b) {
+        const int c = keys[a].compare(keys[b]);
+        return c != 0 ? c < 0 : a < b;
+    });
+    std::vector<ChildEntry> out;
+    out.reserve(shown - order.begin());
+    for (auto i = order.begin(); i != shown; ++i)
+        out.push_back(children[*i]);
+    return out;
+}
+
 } // namespace
 
 bool WhoIsPractising::follow(const std::vector<platform::ChildEntry>& children,
                              const QString& trouble) {
-    const size_t shown = std::min(children.size(), size_t(ResultsStore::kMostShown));
-    if (int(children.size()) == onList && trouble == troubleShown && shown + 1 == listed.size() &&
-        std::equal(children.begin(), children.begin() + shown, listed.begin(), sameButton))
+    const std::vector<ChildEntry> shown = inNameOrder(children);
+    if (int(children.size()) == onList && trouble == troubleShown &&
+        shown.size() + 1 == listed.size() &&
+        std::equal(shown.begin(), shown.end(), listed.begin(), sameButton))
         return false;
     const auto at = std::find(choices.begin(), choices.end(), focusWidget());
     const bool focused = at != choices.end();
@@ -100,8 +120,7 @@ void WhoIsPractising::showList(const std::vector<platform::ChildEntry>& children
                                const QString& trouble) {
     onList = int(children.size());
     troubleShown = trouble;
-    std::vector<platform::ChildEntry> everyone(
-        children.begin(), children.begin() + std::min(onList, ResultsStore::kMostShown));
+    std::vector<platform::ChildEntry> everyone = inNameOrder(children);
     everyone.push_back({QString(), tr("Guest"), kGuestPicture, false, {}});
     // A button already made stays the same child's: the keyboard's place is kept with it.
     std::map<QString, ChildButton*> made;
@@ -118,7 +137,7 @@ void WhoIsPractising::showList(const std::vector<platform::ChildEntry>& children
             button->setChild(child.name, child.picture);
         } else {
             // The guest's button stays on the page, in sight when the names scroll.
-            button = new ChildButton(child.name, child.picture, guest ? this : grid);
+            button = new ChildButton(child.name, child.picture, guest ? this : names->widget());
             if (guest) button->setToolTip(tr("Practise without keeping results."));
             connect(button, &QPushButton::clicked, this, [this, button] {
                 const auto at = std::find(choices.begin(), choices.end(), button);
@@ -142,8 +161,9 @@ void WhoIsPractising::showList(const std::vector<platform::ChildEntry>& children
     if (onList > ResultsStore::kMostShown)
         hint << tr("%n children are on the class list; the first %1 are shown.", nullptr, onList)
                     .arg(ResultsStore::kMostShown);
+    // Why is said once, in the window's status line; here only what it means for the page.
     if (!trouble.isEmpty())
-        hint << trouble << tr("Practice goes on without keeping results.");
+        hint << tr("Results are not being kept.");
     else if (children.empty())
         hint << tr("To keep each child's results, add the children's names in the teacher's view.");
     lblHint->setText(hint.join(QLatin1Char(' ')));
@@ -164,12 +184,20 @@ void WhoIsPractising::placeButtons() {
     placed = {size(), font()};
     if (choices.empty()) return;
     const TwipsMapping& map = TwipsLayout::of(this)->mapping();
-    const QRect area = map.toPixelRect(kButtonArea.left(), kButtonArea.top(), kButtonArea.width(),
-                                       kButtonArea.height());
+    QRect area = map.toPixelRect(kButtonArea.left(), kButtonArea.top(), kButtonArea.width(),
+                                 kButtonArea.height());
+    // The names take the page's whole width, beyond the design's on a wide screen.
+    const int side = int(std::lround(kButtonArea.left() * map.scale()));
+    area.setLeft(side);
+    area.setRight(width() - side - 1);
     ChildButton* guest = guestButton();
+    const int n = int(choices.size());
+    const auto lay = [this, &map](int width, int among) {
+        return names->layOut(choices, among, width, map.scale(), kButtonArea.height(), font());
+    };
     names->setGeometry(area);
-    if (placeGrid(area.width(), true) <= area.height() + 1) { // a pixel for the rounding
-        grid->resize(area.size());
+    if (lay(area.width(), n) <= area.height() + 1) { // a pixel for the rounding
+        names->widget()->resize(area.size());
         names->verticalScrollBar()->setValue(0);
         guest->move(guest->pos() + area.topLeft()); // placed in the grid's pixels
     } else {
@@ -178,63 +206,11 @@ void WhoIsPractising::placeButtons() {
                                                kMostWidth, kLeastHeight - kGap);
         names->setGeometry(area.adjusted(0, 0, 0, guestBox.top() - area.bottom() - 1));
         const int width = names->width() - names->verticalScrollBar()->sizeHint().width();
-        grid->resize(width, placeGrid(width, false));
+        names->widget()->resize(width, lay(width, n - 1));
         guest->setGeometry(guestBox);
-        guest->setFont(grid->font());
+        guest->setFont(names->widget()->font());
     }
     guest->raise();
-}
-
-int WhoIsPractising::placeGrid(int width, bool guestAmong) {
-    const double scale = TwipsLayout::of(this)->mapping().scale();
-    const int n = int(choices.size()) - (guestAmong ? 0 : 1);
-    if (n == 0) return 0;
-    const double areaWidth = width / scale, areaHeight = kButtonArea.height();
-    // A grid a little wider than tall, as the window is, the last row centred.
-    const int most = std::max(1, int(areaWidth / kLeastWidth));
-    const int columns = std::clamp(int(std::ceil(std::sqrt(n * 1.5))), 1, std::min(n, most));
-    const int rows = (n + columns - 1) / columns;
-    const double cellWidth = std::min(kMostWidth, areaWidth / columns);
-    double cellHeight = std::clamp(areaHeight / rows, kLeastHeight, kMostHeight);
-    QFont font = this->font();
-    // The window's fonts are given in pixels: asking the font database would load the face at a
-    // size no button may use.
-    const int full = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-    font.setPixelSize(
-        std::max(1, std::min(full, int(std::lround(cellHeight * scale * kNameShare)))));
-    // A row as tall as its longest name needs, so that no name is ever cut.
-    const int buttonWidth = int((cellWidth - kGap) * scale);
-    std::vector<double> needed(rows, 0.0);
-    for (int i = 0; i < n; ++i) {
-        choices[i]->setFont(font);
-        needed[i / columns] =
-            std::max(needed[i / columns], choices[i]->leastHeight(buttonWidth) / scale + kGap);
-    }
-    // The other rows give up some of their height to a taller one, down to the least.
-    for (int round = 0; round < 3; ++round) {
-        double taller = 0;
-        int others = 0;
-        for (const double h : needed)
-            h > cellHeight ? taller += h : ++others;
-        if (others > 0)
-            cellHeight = std::clamp((areaHeight - taller) / others, kLeastHeight, cellHeight);
-    }
-    std::vector<double> rowHeight(rows);
-    for (int r = 0; r < rows; ++r)
-        rowHeight[r] = std::max(cellHeight, needed[r]);
-    const double height = std::accumulate(rowHeight.begin(), rowHeight.end(), 0.0);
-    double top = std::max(0.0, (areaHeight - height) / 2);
-    for (int i = 0; i < n; ++i) {
-        const int row = i / columns, column = i % columns;
-        const int inRow = row == rows - 1 ? n - row * columns : columns;
-        const double left = (areaWidth - inRow * cellWidth) / 2;
-        const QRectF box(left + column * cellWidth + kGap / 2, top + kGap / 2, cellWidth - kGap,
-                         rowHeight[row] - kGap);
-        choices[i]->setGeometry(QRectF(box.topLeft() * scale, box.size() * scale).toAlignedRect());
-        if (column == columns - 1 || i == n - 1) top += rowHeight[row];
-    }
-    grid->setFont(font);
-    return int(std::ceil(height * scale));
 }
 
 // Tab and the arrow keys go round the buttons only: the exercise behind waits for a name.
@@ -244,8 +220,7 @@ bool WhoIsPractising::focusNextPrevChild(bool next) {
     const int n = int(choices.size());
     const int from = at == choices.end() ? (next ? n - 1 : 0) : int(at - choices.begin());
     ChildButton* to = choices[(from + (next ? 1 : n - 1)) % n];
-    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    if (to->parentWidget() == grid) names->ensureWidgetVisible(to);
+    to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason); // the names follow it
     return true;
 }
 

@@ -1,7 +1,8 @@
 // The question that opens Practice, "Who is practising?": a big button for each child on the
-// class list and one for a guest, whose results are not kept. Laid out in the Practice window's
-// twips, so it scales with the window; a class too big for the window scrolls, with the guest
-// kept in sight below it, and a list longer than any class shows its first kMostShown children.
+// class list, in the order of their names as the program's language sorts them, and one for a
+// guest, whose results are not kept. Laid out in the Practice window's twips, so it scales with
+// the window; a class too big for the window scrolls, with the guest kept in sight below it, and
+// a list longer than any class shows its first kMostShown children.
 #pragma once
 
 #include "platform/resultsstore.h"
@@ -10,6 +11,7 @@
 #include <vector>
 
 class ChildButton;
+class NameGrid;
 class QLabel;
 class QScrollArea;
 
@@ -27,11 +29,11 @@ class WhoIsPractising : public QWidget {
     bool follow(const std::vector<platform::ChildEntry>& children, const QString& trouble);
     // How many times the buttons were laid out for a list.
     int layouts() const { return laidOut; }
-    // The children's buttons in class-list order, then the guest's.
+    // The children's buttons in the order of their names, then the guest's.
     const std::vector<ChildButton*>& buttons() const { return choices; }
     ChildButton* guestButton() const { return choices.back(); }
     // What holds the children's buttons; it scrolls when they do not all fit.
-    QScrollArea* scroller() const { return names; }
+    QScrollArea* scroller() const;
 
     QLabel *lblWho, *lblHint;
 
@@ -49,13 +51,9 @@ class WhoIsPractising : public QWidget {
     // The buttons for this list, the ones already made kept for the same children.
     void showList(const std::vector<platform::ChildEntry>& children, const QString& trouble);
     void placeButtons();
-    // Lays the children's buttons (and the guest's, when `guestAmong`) out in a grid `width`
-    // pixels wide; returns its height.
-    int placeGrid(int width, bool guestAmong);
 
     QRectF design;
-    QScrollArea* names;
-    QWidget* grid;
+    NameGrid* names;
     std::vector<ChildButton*> choices;
     struct Placed {
         QSize size;

@@ -70,7 +70,8 @@ ClassImport ClassImport::ofFile(const QString& path,
     } catch (const platform::Failure& failure) {
         if (channel.isOpen()) channel.close();
         ClassList unread;
-        unread.trouble = failure.message();
+        // Named as the teacher gave it, once, as a list that cannot be read is.
+        unread.trouble = QStringLiteral("%1: %2").arg(path, failure.reason());
         return ClassImport(unread, children);
     }
     ClassList list = ClassList::read(bytes);

@@ -78,6 +78,7 @@ QWidget* frmTeacher::makeChildrenTab() {
     layout->addLayout(side, 1);
     whole->addWidget(makeImportBox(page));
     connect(cmdAdd, &QPushButton::clicked, this, &frmTeacher::addChild);
+    connect(txtName, &QLineEdit::returnPressed, this, &frmTeacher::addChild); // as Add does
     connect(cmdImport, &QPushButton::clicked, this, &frmTeacher::importFile);
     connect(cmdRename, &QPushButton::clicked, this, &frmTeacher::renameChild);
     connect(cmdRemove, &QPushButton::clicked, this, [this] { removeOrRestore(true); });

@@ -173,7 +173,7 @@ void tst_commandline::importClass_data() {
         << "";
     QTest::newRow("a missing file: status 2, nothing added")
         << QStringList{data + "no-such-list.csv"} << 2 << ""
-        << "horavio: no-such-list.csv: the file was not found.";
+        << "horavio: " + data + "no-such-list.csv: the file was not found.\nNothing was added.\n";
     QTest::newRow("no column of names: status 2, nothing added")
         << QStringList{data + "classlist_no_name.csv"} << 2 << ""
         << "horavio: " + data + "classlist_no_name.csv: Its first line names no column of names";
@@ -181,8 +181,9 @@ void tst_commandline::importClass_data() {
         << QStringList{data + "classlist_no_name.csv", data + "classlist_latin1.csv"} << 0
         << "3 children added to the class.\n"
         << "";
-    QTest::newRow("a folder: status 2") << QStringList{data.chopped(1)} << 2 << ""
-                                        << "horavio: data: this is a folder, not a file.";
+    QTest::newRow("a folder: status 2")
+        << QStringList{data.chopped(1)} << 2 << ""
+        << "horavio: " + data.chopped(1) + ": this is a folder, not a file.\nNothing was added.\n";
 }
 
 // The built program, with no display, as a school's script runs it: each run against the same

@@ -36,6 +36,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QChartView>
 
 using platform::AnswerEntry;
 using teacher::SqlStore;
@@ -62,6 +64,9 @@ class tst_frmteacher : public QObject {
     void recordTakesTheSettingsCode();
     void closedWhileTheRecordCannotBeRead();
     void classGridChildPageAndExport();
+    void childsChartInTheLanguage_data();
+    void childsChartInTheLanguage();
+    void enterInTheNameBoxAdds();
     void roundInPracticeShownToTheTeacher();
     void exportSeparatorByLanguageAndChoice();
     void childrenAddedRenamedRemovedAndBack();
@@ -512,6 +517,49 @@ void tst_frmteacher::closedWhileTheRecordCannotBeRead() {
     enter("4721");
     QVERIFY(window->unlocked());
     QCOMPARE(window->lblStatus->text(), world->results.trouble);
+}
+
+void tst_frmteacher::childsChartInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("days"); // Mia's, from 7 September 2026
+    QTest::newRow("German: day and month with points")
+        << "de" << QStringList{"07.09", "08.09", "09.09", "10.09"};
+    QTest::newRow("French: the day first, with slashes")
+        << "fr" << QStringList{"07/09", "08/09", "09/09", "10/09"};
+}
+
+// The days under the child's chart are written as the program's language writes them, whatever
+// the computer's own locale.
+void tst_frmteacher::childsChartInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, days);
+    platform::installTranslations({language});
+    const auto english = qScopeGuard([] { platform::installTranslations({"en"}); });
+    keepCode("4721");
+    open();
+    enter("4721");
+    QVERIFY(window->unlocked());
+    window->tabs->setCurrentIndex(1);
+    QCOMPARE(window->cboChild->currentText(), "Mia");
+    const QList<QAbstractAxis*> under = window->chtRight->chart()->axes(Qt::Horizontal);
+    QCOMPARE(under.size(), 1);
+    QCOMPARE(qobject_cast<QBarCategoryAxis*>(under[0])->categories(), days);
+}
+
+// Return in the Name box adds the child, as the Add button does, ready for the next name.
+void tst_frmteacher::enterInTheNameBoxAdds() {
+    keepCode("4721");
+    open();
+    enter("4721");
+    window->tabs->setCurrentIndex(2);
+    QTest::keyClicks(window->txtName, "Noah");
+    QTest::keyClick(window->txtName, Qt::Key_Return);
+    QCOMPARE(window->lstChildren->count(), 2);
+    QCOMPARE(window->lstChildren->currentItem()->text(), "Noah");
+    QTest::keyClicks(window->txtName, "Ella");
+    QTest::keyClick(window->txtName, Qt::Key_Enter);
+    QCOMPARE(window->lstChildren->count(), 3);
+    QCOMPARE(window->lstChildren->currentItem()->text(), "Ella");
 }
 
 void tst_frmteacher::classGridChildPageAndExport() {

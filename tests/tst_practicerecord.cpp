@@ -164,9 +164,9 @@ void tst_practicerecord::whoIsAskedFirst_data() {
         << true << QString() << QStringList{"Ada", "Ben", "Guest"} << QString();
     QTest::newRow("no class list: the guest, and where children are added")
         << false << QString() << QStringList{"Guest"} << "teacher's view";
-    QTest::newRow("a store in trouble: the guest, and why nothing is kept")
+    QTest::newRow("a store in trouble: the guest, and that nothing is kept")
         << true << "The results file /x/results.sqlite is read-only." << QStringList{"Guest"}
-        << "/x/results.sqlite is read-only. Practice goes on without keeping results.";
+        << "Results are not being kept.";
 }
 
 void tst_practicerecord::whoIsAskedFirst() {
@@ -187,8 +187,14 @@ void tst_practicerecord::whoIsAskedFirst() {
         QVERIFY(w.who()->lblHint->text().isEmpty());
     else
         QVERIFY2(w.who()->lblHint->text().contains(hint), qPrintable(w.who()->lblHint->text()));
-    // Trouble is said once, out of the way; never in a box the child must close.
+    // Trouble is said once, out of the way; never in a box the child must close, and the page
+    // does not say it again.
     QCOMPARE(world->statusLine.shown.size(), trouble.isEmpty() ? 0 : 1);
+    if (!trouble.isEmpty()) {
+        QVERIFY(world->statusLine.shown[0].startsWith(trouble));
+        QVERIFY2(!w.who()->lblHint->text().contains(QStringLiteral("/x/results.sqlite")),
+                 qPrintable(w.who()->lblHint->text()));
+    }
     QVERIFY(world->messages.shown.isEmpty());
 }
 
@@ -334,10 +340,10 @@ void tst_practicerecord::troubleSaidOnce() {
     QCOMPARE(w.recordTrouble(), trouble);
     QVERIFY(!w.lblNotKept->isHidden());
     QCOMPARE(w.lblNotKept->toolTip(), trouble);
-    // Asked again, the page says why, and the guest alone is offered.
+    // Asked again, the page says results are not kept, and the guest alone is offered.
     w.cmdWho->click();
     QCOMPARE(namesOn(w), QStringList{"Guest"});
-    QVERIFY(w.who()->lblHint->text().startsWith(trouble));
+    QCOMPARE(w.who()->lblHint->text(), QStringLiteral("Results are not being kept."));
     QCOMPARE(world->statusLine.shown.size(), 1);
 }
 
@@ -373,8 +379,10 @@ void tst_practicerecord::fileInTroubleIsLeftAlone() {
     open();
     frmPractice& w = *window;
     QCOMPARE(namesOn(w), QStringList{"Guest"});
-    const QString said = w.who()->lblHint->text();
+    QCOMPARE(world->statusLine.shown.size(), 1);
+    const QString said = world->statusLine.shown[0];
     QVERIFY2(said.contains(path) && said.contains(trouble), qPrintable(said));
+    QVERIFY2(!w.who()->lblHint->text().contains(path), qPrintable(w.who()->lblHint->text()));
     w.who()->guestButton()->click();
     answerSetClock(w, world->clock, true);
     QCOMPARE(w.Feedback.Caption, Feedback::praise());

@@ -1,12 +1,15 @@
+#include "app/mdiform1.h"
 #include "fakes.h"
 #include "practice/childbutton.h"
 #include "practice/frmpractice.h"
 #include "practice/whoispractising.h"
 
 #include <QLabel>
+#include <QMdiArea>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScroller>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +28,45 @@ const QStringList kClass{"Amelia",        "Daniel",    "Poppy",
                          "Élodie",        "Friedrich", "Aaliyah",
                          "Konstantin",    "Olivia",    "Jacob",
                          "Henrietta",     "Valentina", "Sebastian"};
+
+// Thirty names of 24 letters, as long as the teacher's view takes, the widest letters among
+// them, German and French with their accents; in the order the language sorts them.
+const QStringList kLongNames{
+    "Amélie Wolkenstein-Meyer", "Anne-Sophie Wauquiez-Mai", "Benedikt Mayrhofer-Weiss",
+    "Björn Mittelwegner-Weiss", "Chloé Moreau-Wittgenberg", "Clémence Wauters-Mollard",
+    "Dorothée Wimmelbach-Mann", "Élodie Montgomery-Wallon", "Émilie Marchand-Waldmann",
+    "François-Xavier Wattmann", "Friedrich Mommsen-Wagner", "Gwendoline Wemmer-Mattis",
+    "Hélène Wiedemann-Mourier", "Jean-Baptiste Lemaréchal", "Jürgen Waldmeister-Mühle",
+    "Kévin Wendling-Marmottan", "Léonie Wurmbrand-Mathieu", "Ludwig Wittelsbach-Moser",
+    "Magdalena Wimmer-Matthes", "Marie-Thérèse Dumoulinet", "Mathilde Wassermann-Mohr",
+    "Maximilian Wolfensberger", "Mohammed Wahlstrom-Meyer", "Noémie Wuilleumier-Morel",
+    "Océane Mwanawasa-Wiltord", "Özlem Mittelmeier-Wagner", "Théo Wattebled-Montmorin",
+    "Wilhelmine Würzmannhofer", "Wolfgang Meißner-Wiemann", "Zoë Mackenzie-Wolframsen"};
+
+// The same names as a teacher might have typed them: in no order.
+QStringList scrambled(const QStringList& names) {
+    QStringList out;
+    for (int i = 0; i < names.size(); ++i)
+        out << names[(i * 7 + 3) % names.size()]; // 7 is prime to 30: each name once
+    return out;
+}
+
+// The lines a name is drawn on, put back together: a line ends where a space was, or after a
+// hyphen. A name cut inside a word, or shortened, does not come back whole.
+QString rejoined(const QStringList& lines) {
+    QString out;
+    for (const QString& line : lines) {
+        if (!out.isEmpty() && !out.endsWith(QLatin1Char('-'))) out += QLatin1Char(' ');
+        out += line;
+    }
+    return out;
+}
+
+// Whether all of `b` is in sight in the scrolled names.
+bool wholeInSight(const QScrollArea* names, const QWidget* b) {
+    const QRect at(b->mapTo(names->viewport(), QPoint(0, 0)), b->size());
+    return names->viewport()->rect().contains(at);
+}
 
 QString squeezed(QString text) {
     text.remove(QLatin1Char(' '));
@@ -49,10 +91,33 @@ class tst_whoispractising : public QObject {
     void removedChildsPlaceKeepsTheKeyboard();
     void scrolledNamesStayScrolled();
     void nothingNewNothingRebuilt();
+    void longNamesWholeInOrder_data();
+    void longNamesWholeInOrder();
+    void sortedAsTheLanguageSorts_data();
+    void sortedAsTheLanguageSorts();
+    void keyboardBringsANameIntoSight_data();
+    void keyboardBringsANameIntoSight();
+    void fingerScrollsTheNames();
 
   private:
     std::unique_ptr<FakeWorld> world;
     std::unique_ptr<frmPractice> window;
+    std::unique_ptr<MDIForm1> frame;
+    frmPractice* practice = nullptr;
+    // Practice as the frame opens it, on a screen of `screen`, under a window manager's title
+    // bar and a panel.
+    void openInFrame(const QSize& screen) {
+        frame = std::make_unique<MDIForm1>();
+        frame->setUp();
+        frame->resize(screen - QSize(0, 60));
+        frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+        frame->mnuPractice->trigger();
+        practice = frame->openWindow<frmPractice>();
+        QVERIFY(practice);
+        QVERIFY(practice->parentWidget()->isMaximized());
+        QVERIFY(!practice->who()->isHidden());
+    }
     void classOf(const QStringList& names) {
         world->results.kids.clear();
         for (int i = 0; i < names.size(); ++i)
@@ -73,6 +138,8 @@ void tst_whoispractising::init() {
 }
 
 void tst_whoispractising::cleanup() {
+    practice = nullptr;
+    frame.reset();
     window.reset();
     world.reset();
 }
@@ -288,6 +355,156 @@ void tst_whoispractising::nothingNewNothingRebuilt() {
     window->catchUp();
     QCOMPARE(who->layouts(), layouts + 1);
     QCOMPARE(who->buttons()[2]->text(), QStringLiteral("Poppy"));
+}
+
+void tst_whoispractising::longNamesWholeInOrder_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("a laptop's 1366 x 768") << QSize(1366, 768);
+    QTest::newRow("a projector's 1920 x 1080") << QSize(1920, 1080);
+}
+
+// In the Practice window as the frame opens it: each child's button shows their picture and the
+// whole of their name, never shortened nor cut inside a word, each line within the button by
+// the font's measure, at a size read from a seat; in the order of the names, the guest last.
+void tst_whoispractising::longNamesWholeInOrder() {
+    QFETCH(QSize, screen);
+    classOf(scrambled(kLongNames));
+    openInFrame(screen);
+    const WhoIsPractising* who = practice->who();
+    QCOMPARE(int(who->buttons().size()), kLongNames.size() + 1);
+    for (int i = 0; i < kLongNames.size(); ++i) {
+        const ChildButton* b = who->buttons()[i];
+        QCOMPARE(b->text(), kLongNames[i]);
+        const auto typed = std::find_if(world->results.kids.begin(), world->results.kids.end(),
+                                        [b](const ChildEntry& c) { return c.name == b->text(); });
+        QCOMPARE(b->picture(), typed->picture);
+        const ChildButton::NameLayout shown = b->nameLayout();
+        QCOMPARE(rejoined(shown.lines), kLongNames[i]);
+        const QFontMetricsF metrics(shown.font);
+        for (const QString& line : shown.lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= shown.textBox.width() + 0.5,
+                     qPrintable(line));
+        QVERIFY2(shown.lines.size() * metrics.lineSpacing() <= shown.textBox.height() + 0.5,
+                 qPrintable(b->text()));
+        QVERIFY(QRectF(b->rect()).contains(shown.textBox));
+        QVERIFY2(
+            shown.font.pixelSize() >= screen.height() / 64,
+            qPrintable(QStringLiteral("%1: %2 px").arg(b->text()).arg(shown.font.pixelSize())));
+        QVERIFY(shown.pictureBox.height() >= b->height() / 4);
+    }
+    const ChildButton* guest = who->guestButton();
+    QCOMPARE(guest->text(), QStringLiteral("Guest"));
+    QVERIFY(practice->rect().contains(QRect(guest->mapTo(practice, QPoint(0, 0)), guest->size())));
+}
+
+void tst_whoispractising::sortedAsTheLanguageSorts_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("an accent sorts with its letter, not after Z")
+        << QStringList{"Zoë", "Émile", "Eva", "Emil", "Emma"}
+        << QStringList{"Emil", "Émile", "Emma", "Eva", "Zoë"};
+    QTest::newRow("small letters with capitals")
+        << QStringList{"ben", "Anna", "amir", "Bea"} << QStringList{"amir", "Anna", "Bea", "ben"};
+    QTest::newRow("numbers by their value")
+        << QStringList{"Sam 10", "Sam 2", "Sam 1"} << QStringList{"Sam 1", "Sam 2", "Sam 10"};
+    QTest::newRow("the same name twice in the order typed")
+        << QStringList{"Mia", "Ben", "Mia"} << QStringList{"Ben", "Mia", "Mia"};
+}
+
+void tst_whoispractising::sortedAsTheLanguageSorts() {
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, shown);
+    classOf(typed);
+    open({756, 601});
+    QStringList names;
+    QStringList ids;
+    for (const ChildButton* b : window->who()->buttons())
+        names << b->text();
+    QCOMPARE(names, shown + QStringList{"Guest"});
+    // Chosen, a button is the child whose name it shows.
+    platform::ChildEntry picked;
+    connect(window->who(), &WhoIsPractising::chosen, this,
+            [&picked](const platform::ChildEntry& c) { picked = c; });
+    window->who()->buttons().front()->click();
+    QCOMPARE(picked.name, shown.front());
+    QCOMPARE(picked.id, QStringLiteral("c%1").arg(typed.indexOf(shown.front())));
+}
+
+void tst_whoispractising::keyboardBringsANameIntoSight_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("key");
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        const QString at = QStringLiteral(" at %1 x %2").arg(screen.width()).arg(screen.height());
+        QTest::addRow("Tab%s", qPrintable(at)) << screen << int(Qt::Key_Tab);
+        QTest::addRow("the arrow down%s", qPrintable(at)) << screen << int(Qt::Key_Down);
+        QTest::addRow("Page Down%s", qPrintable(at)) << screen << int(Qt::Key_PageDown);
+    }
+}
+
+// Two classes' worth of long names do not fit: the key moves the keyboard on, and the names
+// scroll so that the child it is on is always wholly in sight, down to one far off the page and
+// back up again.
+void tst_whoispractising::keyboardBringsANameIntoSight() {
+    QFETCH(QSize, screen);
+    QFETCH(int, key);
+    classOf(kLongNames + kLongNames);
+    openInFrame(screen);
+    const WhoIsPractising* who = practice->who();
+    QScrollBar* bar = who->scroller()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    std::vector<const ChildButton*> offPage;
+    for (const ChildButton* b : who->buttons())
+        if (b != who->guestButton() && !wholeInSight(who->scroller(), b)) offPage.push_back(b);
+    QVERIFY(!offPage.empty());
+    const ChildButton* last = who->buttons()[who->buttons().size() - 2];
+    QCOMPARE(QApplication::focusWidget(), who->buttons().front());
+    const auto reached = [&] {
+        return std::find(offPage.begin(), offPage.end(), QApplication::focusWidget()) !=
+               offPage.end();
+    };
+    for (int presses = 0; QApplication::focusWidget() != last; ++presses) {
+        QVERIFY(presses < int(who->buttons().size()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY2(wholeInSight(who->scroller(), QApplication::focusWidget()),
+                 qPrintable(qobject_cast<ChildButton*>(QApplication::focusWidget())->text()));
+        if (key == Qt::Key_PageDown && presses == 0) QVERIFY(reached());
+    }
+    QVERIFY(reached());
+    QCOMPARE(bar->value(), bar->maximum());
+    // And back up to the first.
+    const int back = key == Qt::Key_PageDown ? Qt::Key_PageUp
+                     : key == Qt::Key_Down   ? Qt::Key_Up
+                                             : Qt::Key_Tab;
+    const auto modifiers = key == Qt::Key_Tab ? Qt::ShiftModifier : Qt::NoModifier;
+    for (int presses = 0; QApplication::focusWidget() != who->buttons().front(); ++presses) {
+        QVERIFY(presses < int(who->buttons().size()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(back), modifiers);
+        QVERIFY(wholeInSight(who->scroller(), QApplication::focusWidget()));
+    }
+    QCOMPARE(bar->value(), 0);
+}
+
+// On a touch screen a finger drags the names: they follow it, and go on down the list once it is
+// lifted.
+void tst_whoispractising::fingerScrollsTheNames() {
+    classOf(kLongNames + kLongNames);
+    openInFrame({1366, 768});
+    WhoIsPractising* who = practice->who();
+    QWidget* viewport = who->scroller()->viewport();
+    QScroller* flick = QScroller::scroller(viewport);
+    QPointingDevice* finger = QTest::createTouchDevice();
+    QPoint at = viewport->rect().center();
+    QTest::touchEvent(viewport, finger).press(0, at, viewport);
+    for (int step = 0; step < 10; ++step) {
+        at -= QPoint(0, 20);
+        QTest::touchEvent(viewport, finger).move(0, at, viewport);
+    }
+    QCOMPARE(flick->state(), QScroller::Dragging);
+    QTest::touchEvent(viewport, finger).release(0, at, viewport);
+    QCOMPARE(flick->state(), QScroller::Scrolling);
+    QVERIFY2(flick->finalPosition().y() > 0,
+             qPrintable(QString::number(flick->finalPosition().y())));
+    flick->stop();
 }
 
 QTEST_MAIN(tst_whoispractising)
