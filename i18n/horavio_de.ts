@@ -2505,7 +2505,7 @@
     </message>
     <message>
         <source>Say a time and ask %1 to set the hands of a clock to it: the two times below are examples.</source>
-        <translation>Nennen Sie eine Uhrzeit und lassen Sie %1 die Zeiger einer Uhr darauf stellen. Die beiden Uhrzeiten unten sind Beispiele dafür.</translation>
+        <translation>Nennen Sie eine Uhrzeit und lassen Sie %1 diese Uhrzeit an einer Uhr einstellen. Die beiden Uhrzeiten unten sind Beispiele dafür.</translation>
     </message>
     <message>
         <source>Point to a clock and ask %1 what time it shows: the two clocks below are examples.</source>
@@ -2521,11 +2521,11 @@
     </message>
     <message>
         <source>Count on in half hours: half an hour is 30 minutes.</source>
-        <translation>Zählen Sie in halben Stunden weiter: Eine halbe Stunde sind 30 Minuten.</translation>
+        <translation>Zählen Sie in halben Stunden weiter: Eine halbe Stunde hat 30 Minuten.</translation>
     </message>
     <message>
         <source>Count on in quarter hours: a quarter of an hour is 15 minutes.</source>
-        <translation>Zählen Sie in Viertelstunden weiter: Eine Viertelstunde sind 15 Minuten.</translation>
+        <translation>Zählen Sie in Viertelstunden weiter: Eine Viertelstunde hat 15 Minuten.</translation>
     </message>
     <message>
         <source>Count on in fives, from one number on the clock to the next.</source>
@@ -2537,23 +2537,23 @@
     </message>
     <message>
         <source>Full hours: the long hand points straight up to the 12, the short hand to the hour.</source>
-        <translation>Volle Stunden: Der lange Zeiger zeigt genau nach oben auf die 12, der kurze Zeiger auf die Stunde.</translation>
+        <translation>Volle Stunden: Der große Zeiger zeigt genau nach oben auf die 12, der kleine Zeiger auf die Stunde.</translation>
     </message>
     <message>
         <source>Half past: the long hand points down to the 6, the short hand halfway between two numbers.</source>
-        <translation>Halbe Stunden: Der lange Zeiger zeigt nach unten auf die 6, der kurze Zeiger steht in der Mitte zwischen zwei Zahlen. Bei „halb drei“ steht er zwischen der 2 und der 3.</translation>
+        <translation>Halbe Stunden: Der große Zeiger zeigt nach unten auf die 6, der kleine Zeiger steht in der Mitte zwischen zwei Zahlen. Bei „halb drei“ steht er zwischen der 2 und der 3.</translation>
     </message>
     <message>
         <source>Quarter past and quarter to: the long hand points to the 3 or to the 9. At quarter to, the short hand is almost at the next number.</source>
-        <translation>Viertel nach und Viertel vor: Der lange Zeiger zeigt auf die 3 oder auf die 9. Bei „Viertel vor“ steht der kurze Zeiger schon fast auf der nächsten Zahl.</translation>
+        <translation>Viertel nach und Viertel vor: Der große Zeiger zeigt auf die 3 oder auf die 9. Bei „Viertel vor“ steht der kleine Zeiger schon fast auf der nächsten Zahl.</translation>
     </message>
     <message>
         <source>Times in steps of five minutes: count in fives from the 12 to the long hand.</source>
-        <translation>Uhrzeiten in Fünf-Minuten-Schritten: Zählen Sie in Fünferschritten von der 12 bis zum langen Zeiger.</translation>
+        <translation>Uhrzeiten in Fünf-Minuten-Schritten: Zählen Sie in Fünferschritten von der 12 bis zum großen Zeiger.</translation>
     </message>
     <message>
         <source>Any minute: count in fives to the last number before the long hand, then the small marks one by one.</source>
-        <translation>Jede Minute: Zählen Sie in Fünferschritten bis zur letzten Zahl vor dem langen Zeiger, danach die kleinen Striche einzeln.</translation>
+        <translation>Jede Minute: Zählen Sie in Fünferschritten bis zur letzten Zahl vor dem großen Zeiger, danach die kleinen Striche einzeln.</translation>
     </message>
     <message>
         <source>A few minutes a day with a real clock at home are enough.</source>
@@ -2561,7 +2561,7 @@
     </message>
     <message>
         <source>%1 is secure at everything Horavio practises. Keep reading clocks together in everyday life.</source>
-        <translation>%1 kann alles sicher, was Horavio übt. Lesen Sie im Alltag weiter gemeinsam die Uhr.</translation>
+        <translation>%1 kann schon alles sicher, was Horavio übt. Lesen Sie im Alltag weiterhin gemeinsam die Uhr.</translation>
     </message>
     <message numerus="yes">
         <source>Answers over the last %n week(s)</source>

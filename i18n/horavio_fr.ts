@@ -2505,7 +2505,7 @@
     </message>
     <message>
         <source>Say a time and ask %1 to set the hands of a clock to it: the two times below are examples.</source>
-        <translation>Dites une heure et demandez à %1 de placer les aiguilles d&apos;une horloge pour la montrer. Les deux heures ci-dessous sont des exemples.</translation>
+        <translation>Dites une heure et demandez à %1 de l&apos;afficher en plaçant les aiguilles d&apos;une horloge. Les deux heures ci-dessous sont des exemples.</translation>
     </message>
     <message>
         <source>Point to a clock and ask %1 what time it shows: the two clocks below are examples.</source>
@@ -2513,7 +2513,7 @@
     </message>
     <message>
         <source>Ask %1 how much time passes from the first clock below to the second, and then from one moment of your day to the next.</source>
-        <translation>Demandez à %1 combien de temps passe entre la première horloge ci-dessous et la deuxième, puis entre deux moments de votre journée.</translation>
+        <translation>Demandez à %1 combien de temps s&apos;écoule entre la première horloge ci-dessous et la deuxième, puis entre deux moments de votre journée.</translation>
     </message>
     <message>
         <source>Count the whole hours, one at a time.</source>
@@ -2541,11 +2541,11 @@
     </message>
     <message>
         <source>Half past: the long hand points down to the 6, the short hand halfway between two numbers.</source>
-        <translation>Les demies&#xa0;: la grande aiguille est en bas, sur le 6, la petite aiguille à mi-chemin entre deux nombres.</translation>
+        <translation>Les heures et demie&#xa0;: la grande aiguille est en bas, sur le 6, la petite aiguille à mi-chemin entre deux nombres.</translation>
     </message>
     <message>
         <source>Quarter past and quarter to: the long hand points to the 3 or to the 9. At quarter to, the short hand is almost at the next number.</source>
-        <translation>Et quart et moins le quart&#xa0;: la grande aiguille est sur le 3 ou sur le 9. À «&#xa0;moins le quart&#xa0;», la petite aiguille est presque sur le nombre suivant.</translation>
+        <translation>Les heures et quart et moins le quart&#xa0;: la grande aiguille est sur le 3 ou sur le 9. À «&#xa0;moins le quart&#xa0;», la petite aiguille est presque sur le nombre suivant.</translation>
     </message>
     <message>
         <source>Times in steps of five minutes: count in fives from the 12 to the long hand.</source>
