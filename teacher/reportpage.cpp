@@ -181,7 +181,7 @@ void ReportPage::paintChart(QPainter& p, const Frame& f, QRectF area, const Pare
     }
     const double legend = f(6), labels = f(6), counts = f(5);
     const QRectF plot(area.left(), area.top() + counts, area.width(),
-                      std::min(f(60), area.height() - legend - labels - counts - f(2)));
+                      std::clamp(area.height() - legend - labels - counts - f(2), 0.0, f(60)));
     const double slot = plot.width() / double(r.weeks.size());
     p.setPen(QPen(kGrey, f(0.3)));
     p.drawLine(plot.bottomLeft(), plot.bottomRight());

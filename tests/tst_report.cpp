@@ -118,6 +118,7 @@ class tst_report : public QObject {
     void oneChildReadBack_data();
     void oneChildReadBack();
     void wholeClassOnePageEach();
+    void crowdedPageKeepsInsideItsMargins();
     void nothingWritten_data();
     void nothingWritten();
     void paperAndLanguageFollowTheLocale_data();
@@ -325,6 +326,43 @@ void tst_report::wholeClassOnePageEach() {
         for (int other = 0; other < 3; ++other)
             QCOMPARE(text.contains(names[other]), other == page - 1);
     }
+}
+
+// The longest texts: a long name, three exercises secure, How long? to practise, in French, on
+// Letter, the shorter paper. Every word stays inside the page's margins, the name whole.
+void tst_report::crowdedPageKeepsInsideItsMargins() {
+    const QString name = QStringLiteral("Marie-Charlotte Anne-Sophie de La Fontaine-Dupont");
+    {
+        ClassFile made(home->path() + "/data/" + platform::kAppId + "/results.sqlite");
+        QStringList answers;
+        for (int k = 0; k < 2; ++k)
+            for (int l = 0; l < 5; ++l)
+                answers << QStringLiteral("%1 %2 10 0").arg(k).arg(l);
+        answers << "2 0 10 0"
+                << "2 1 10 0"
+                << "2 2 3 9";
+        QVERIFY(!made.child(name, 11, answersOf(answers)).isEmpty());
+    }
+    const Run made =
+        report({"--report", "all", "--language", "fr", "--paper", "letter", "-o", pdf});
+    QVERIFY2(made.status == 0, qPrintable(made.err));
+    QCOMPARE(pagesOf(pdf), 1);
+    QVERIFY2(textOf(pdf).contains(name), qPrintable(textOf(pdf)));
+    QVERIFY(textOf(pdf).contains("Quelle durée ?, Quarts d'heure"));
+    const QString boxes = run(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"}).out;
+    const double margin = 15 / 25.4 * 72 - 1; // points
+    int words = 0;
+    for (const auto& m : QRegularExpression(QStringLiteral("<word xMin=\"([\\d.]+)\" "
+                                                           "yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                                                           "yMax=\"([\\d.]+)\">([^<]*)<"))
+                             .globalMatch(boxes)) {
+        ++words;
+        QVERIFY2(m.captured(1).toDouble() >= margin && m.captured(2).toDouble() >= margin &&
+                     m.captured(3).toDouble() <= 612 - margin &&
+                     m.captured(4).toDouble() <= 792 - margin,
+                 qPrintable(m.captured()));
+    }
+    QVERIFY(words > 100);
 }
 
 void tst_report::nothingWritten_data() {
