@@ -16,6 +16,7 @@ QString usage(const QString& name) {
                "Usage: %1 [Qt options]\n"
                "       %1 --worksheet KIND [worksheet options] -o FILE.pdf\n"
                "       %1 --import-class FILE\n"
+               "       %1 --report NAME|all -o FILE.pdf\n"
                "Teaches a child to read an analog clock.\n"
                "\n"
                "  --help       show this help and exit\n"
@@ -44,6 +45,9 @@ QString usage(const QString& name) {
                "A class list, its children added to the class record without opening a window:\n"
                "  --import-class FILE  a CSV file (a column headed Name, or First name and\n"
                "                       Last name) or a text file with one name a line\n"
+               "Reports for parents, one page a child, from the class record (the worksheet's\n"
+               "--language and --paper too):\n"
+               "  --report NAME      the child of that name, or all for the whole class\n"
                "The school's server, for IT (see /usr/share/doc/horavio/school-server.md):\n"
                "  --server-setup-sql --database NAME --role ROLE [--owner ROLE]\n"
                "                     print the SQL that sets the database up, or upgrades it,\n"
@@ -227,11 +231,27 @@ void setSheetSwitch(WorksheetJob& job, const QString& name) {
     if (name == QLatin1String("no-name")) s.nameLine = false;
 }
 
+// --report takes the worksheet's -o, --language and --paper, and nothing else of the sheet's.
+Answer reportAnswer(const QStringList& args, const QString& name, const WorksheetJob& job,
+                    const QStringList& given, bool importing) {
+    if (importing || given.contains(QLatin1String("worksheet")))
+        return usageError(args, QStringLiteral("--report is a run of its own"));
+    for (const QString& option : given)
+        if (option != QLatin1String("output") && option != QLatin1String("language") &&
+            option != QLatin1String("paper"))
+            return usageError(args, QStringLiteral("option '--%1' needs --worksheet").arg(option));
+    if (job.output.isEmpty())
+        return usageError(args, QStringLiteral("--report needs an output file: -o FILE.pdf"));
+    Answer a;
+    a.report = ReportJob{name, job.output, job.language, job.paper};
+    return a;
+}
+
 } // namespace
 
 Answer read(const QStringList& args) {
     WorksheetJob job;
-    std::optional<QString> importClass;
+    std::optional<QString> importClass, report;
     bool sheet = false;
     QString sheetOnly; // a worksheet option given without --worksheet
     QStringList given; // the worksheet options so far, -o as --output
@@ -254,6 +274,13 @@ Answer read(const QStringList& args) {
             if (++i == args.size() || args[i].isEmpty())
                 return usageError(args, QStringLiteral("option '%1' needs a file").arg(a));
             importClass = args[i];
+            continue;
+        }
+        if (a == QLatin1String("--report")) {
+            if (report) return usageError(args, QStringLiteral("option '%1' given twice").arg(a));
+            if (++i == args.size() || args[i].trimmed().isEmpty())
+                return usageError(args, QStringLiteral("option '%1' needs a name").arg(a));
+            report = args[i];
             continue;
         }
         if (const SheetOption* option = sheetOption(a)) {
@@ -285,6 +312,7 @@ Answer read(const QStringList& args) {
         if (++i == args.size())
             return usageError(args, QStringLiteral("option '%1' needs a value").arg(a));
     }
+    if (report) return reportAnswer(args, *report, job, given, importClass.has_value());
     if (!sheet && !sheetOnly.isEmpty())
         return usageError(args, QStringLiteral("option '%1' needs --worksheet").arg(sheetOnly));
     if (sheet && job.output.isEmpty())

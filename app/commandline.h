@@ -20,17 +20,27 @@ struct WorksheetJob {
     std::optional<QPageSize::PageSizeId> paper; // none: the locale's
 };
 
+// Children's reports for parents written to a PDF file without a window: --report, with the
+// worksheet's -o, --language and --paper.
+struct ReportJob {
+    QString name; // a child's, or "all" for the class
+    QString output;
+    QString language;                           // empty: the user's
+    std::optional<QPageSize::PageSizeId> paper; // none: the locale's
+};
+
 struct Answer {
     bool done = false; // the program stops here with status
     int status = 0;
     QString out, err;
     std::optional<WorksheetJob> worksheet;   // not done: write this sheet instead of starting
     std::optional<QString> importClass = {}; // not done: add the children of this class list
+    std::optional<ReportJob> report = {};    // not done: write these reports
 };
 
-// --help, --version, a worksheet to write, a class list to import, or a usage error (status 2) for
-// anything else that is not one of the toolkit's options; "--" ends the options, and the program
-// takes no other arguments.
+// --help, --version, a worksheet to write, a class list to import, reports to write, or a usage
+// error (status 2) for anything else that is not one of the toolkit's options; "--" ends the
+// options, and the program takes no other arguments.
 Answer read(const QStringList& args);
 
 // The message for an answer that could not be written to standard output.

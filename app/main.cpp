@@ -1,5 +1,6 @@
 #include "app/classimportrun.h"
 #include "app/commandline.h"
+#include "app/reportrun.h"
 #include "app/servercommand.h"
 #include "app/startup.h"
 #include "app/worksheetrun.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[]) {
     if (a.done) return answer(args, a);
     if (a.worksheet) return writeWorksheet(argc, argv, args, *a.worksheet);
     if (a.importClass) return importClassList(argc, argv, args, *a.importClass);
+    if (a.report) return writeReports(argc, argv, args, *a.report);
 
     platform::shareOneHeap();
     // The menus stay in the frame on every desktop; exporting them would also make the menu

@@ -999,6 +999,16 @@
         <extracomment>%1 to %3 are commands typed in a terminal; %4 is a file&apos;s place.</extracomment>
         <translation>Für die IT der Schule: %1 gibt aus, was der Server braucht, %2 sagt, was funktioniert und was fehlt, und %3 trägt eine Klassenliste aus einem Skript der Schule ein. Alles Weitere steht in %4.</translation>
     </message>
+    <message>
+        <source>For parents: on the %1 tab, %2 makes one page about the child, to save as a PDF file or to print. It says what the child is secure at, what to practise next at home, with two clocks as examples, and how the child answered over the last weeks. %3 on the %4 tab makes a page for each child at once.</source>
+        <extracomment>%1 is the teacher&apos;s view&apos;s Child tab, %2 its Report... button, %3 the Class tab&apos;s Reports for the class... button, %4 the Class tab.</extracomment>
+        <translation>Für die Eltern: Auf der Registerkarte %1 erstellt %2 eine Seite über das Kind, zum Speichern als PDF-Datei oder zum Drucken. Sie zeigt, was das Kind schon sicher kann, was es als Nächstes zu Hause üben kann, mit zwei Uhren als Beispiel, und wie es in den letzten Wochen geantwortet hat. %3 auf der Registerkarte %4 erstellt auf einmal eine Seite für jedes Kind.</translation>
+    </message>
+    <message>
+        <source>The same pages can be made from a terminal: %1 for one child, %2 for the whole class.</source>
+        <extracomment>%1 and %2 are commands typed in a terminal.</extracomment>
+        <translation>Dieselben Seiten lassen sich auch in einem Terminal erstellen: %1 für ein Kind, %2 für die ganze Klasse.</translation>
+    </message>
 </context>
 <context>
     <name>frmHelp1</name>
@@ -2025,6 +2035,14 @@
             <numerusform>%n Zeilen übersprungen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Report...</source>
+        <translation>Bericht...</translation>
+    </message>
+    <message>
+        <source>Reports for the class...</source>
+        <translation>Berichte für die Klasse...</translation>
+    </message>
 </context>
 <context>
     <name>platform::ChildPicture</name>
@@ -2359,6 +2377,21 @@
         <source>The children are kept on this computer and go to the school&apos;s server once it can be reached: %1</source>
         <translation>Die Kinder sind auf diesem Computer gespeichert und gehen an den Server der Schule, sobald er erreichbar ist: %1</translation>
     </message>
+    <message>
+        <source>There are no children in the class record, so there is no report to make.</source>
+        <translation>Auf der Klassenliste steht kein Kind, also gibt es keinen Bericht.</translation>
+    </message>
+    <message>
+        <source>No child called &apos;%1&apos; is in the class. The children are: %2.</source>
+        <translation>In der Klasse gibt es kein Kind namens „%1“. Die Kinder heißen: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n page(s)</source>
+        <translation>
+            <numerusform>%1: %n Seite</numerusform>
+            <numerusform>%1: %n Seiten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>teacher::ClassList</name>
@@ -2433,6 +2466,194 @@
     <message>
         <source>The class has not been fetched from the school&apos;s server yet, and it may hold a teacher code already.</source>
         <translation>Die Klasse wurde noch nicht vom Server der Schule abgeholt, und dort ist vielleicht schon ein Code der Lehrkraft gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::ReportWords</name>
+    <message>
+        <source>Learning to tell the time: a report for parents</source>
+        <translation>Die Uhr lesen lernen – ein Bericht für die Eltern</translation>
+    </message>
+    <message>
+        <source>Already secure</source>
+        <translation>Das klappt schon sicher</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An exercise, then the levels the child is secure at in it: &quot;Set the clock: O&apos;clock, Half past and Quarter hours&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Not yet secure at any exercise.</source>
+        <translation>Noch bei keiner Übung sicher.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Secure means: at least %1 of the last %n answer(s) at that exercise and level were right.</source>
+        <translation>
+            <numerusform>Sicher heißt: Von der letzten Antwort bei dieser Übung und Stufe waren mindestens %1 richtig (von %n).</numerusform>
+            <numerusform>Sicher heißt: Von den letzten %n Antworten bei dieser Übung und Stufe waren mindestens %1 richtig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What to practise next</source>
+        <translation>Das können Sie als Nächstes zu Hause üben</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An exercise and its level: &quot;Set the clock, Quarter hours&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Say a time and ask %1 to set the hands of a clock to it: the two times below are examples.</source>
+        <translation>Nennen Sie eine Uhrzeit und lassen Sie %1 diese Uhrzeit an einer Uhr einstellen. Die beiden Uhrzeiten unten sind Beispiele dafür.</translation>
+    </message>
+    <message>
+        <source>Point to a clock and ask %1 what time it shows: the two clocks below are examples.</source>
+        <translation>Zeigen Sie auf eine Uhr und fragen Sie %1, wie spät es ist. Die beiden Uhren unten sind Beispiele dafür.</translation>
+    </message>
+    <message>
+        <source>Ask %1 how much time passes from the first clock below to the second, and then from one moment of your day to the next.</source>
+        <translation>Fragen Sie %1, wie viel Zeit von der ersten Uhr unten bis zur zweiten vergeht, und danach auch zwischen zwei Zeitpunkten aus Ihrem Alltag.</translation>
+    </message>
+    <message>
+        <source>Count the whole hours, one at a time.</source>
+        <translation>Zählen Sie gemeinsam die vollen Stunden, eine nach der anderen.</translation>
+    </message>
+    <message>
+        <source>Count on in half hours: half an hour is 30 minutes.</source>
+        <translation>Zählen Sie in halben Stunden weiter: Eine halbe Stunde hat 30 Minuten.</translation>
+    </message>
+    <message>
+        <source>Count on in quarter hours: a quarter of an hour is 15 minutes.</source>
+        <translation>Zählen Sie in Viertelstunden weiter: Eine Viertelstunde hat 15 Minuten.</translation>
+    </message>
+    <message>
+        <source>Count on in fives, from one number on the clock to the next.</source>
+        <translation>Zählen Sie in Fünferschritten weiter, von einer Zahl auf der Uhr zur nächsten.</translation>
+    </message>
+    <message>
+        <source>Count on in fives, then the single minutes that are left.</source>
+        <translation>Zählen Sie in Fünferschritten weiter, danach die einzelnen Minuten, die übrig bleiben.</translation>
+    </message>
+    <message>
+        <source>Full hours: the long hand points straight up to the 12, the short hand to the hour.</source>
+        <translation>Volle Stunden: Der große Zeiger zeigt genau nach oben auf die 12, der kleine Zeiger auf die Stunde.</translation>
+    </message>
+    <message>
+        <source>Half past: the long hand points down to the 6, the short hand halfway between two numbers.</source>
+        <translation>Halbe Stunden: Der große Zeiger zeigt nach unten auf die 6, der kleine Zeiger steht in der Mitte zwischen zwei Zahlen. Bei „halb drei“ steht er zwischen der 2 und der 3.</translation>
+    </message>
+    <message>
+        <source>Quarter past and quarter to: the long hand points to the 3 or to the 9. At quarter to, the short hand is almost at the next number.</source>
+        <translation>Viertel nach und Viertel vor: Der große Zeiger zeigt auf die 3 oder auf die 9. Bei „Viertel vor“ steht der kleine Zeiger schon fast auf der nächsten Zahl.</translation>
+    </message>
+    <message>
+        <source>Times in steps of five minutes: count in fives from the 12 to the long hand.</source>
+        <translation>Uhrzeiten in Fünf-Minuten-Schritten: Zählen Sie in Fünferschritten von der 12 bis zum großen Zeiger.</translation>
+    </message>
+    <message>
+        <source>Any minute: count in fives to the last number before the long hand, then the small marks one by one.</source>
+        <translation>Jede Minute: Zählen Sie in Fünferschritten bis zur letzten Zahl vor dem großen Zeiger, danach die kleinen Striche einzeln.</translation>
+    </message>
+    <message>
+        <source>A few minutes a day with a real clock at home are enough.</source>
+        <translation>Schon ein paar Minuten am Tag mit einer echten Uhr zu Hause helfen.</translation>
+    </message>
+    <message>
+        <source>%1 is secure at everything Horavio practises. Keep reading clocks together in everyday life.</source>
+        <translation>%1 kann schon alles sicher, was Horavio übt. Lesen Sie im Alltag weiterhin gemeinsam die Uhr.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers over the last %n week(s)</source>
+        <translation>
+            <numerusform>Antworten in der letzten Woche</numerusform>
+            <numerusform>Antworten in den letzten %n Wochen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Not right at the first try</source>
+        <translation>Beim ersten Versuch nicht richtig</translation>
+    </message>
+    <message>
+        <source>No answers in these weeks.</source>
+        <translation>In diesen Wochen gab es keine Antworten.</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>How a week&apos;s Monday is written under its bar (a QDate format): &quot;2 Nov&quot;.</extracomment>
+        <translation>d. MMM</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::ReportFile</name>
+    <message>
+        <source>Clock report: %1</source>
+        <translation>Bericht zur Uhrzeit: %1</translation>
+    </message>
+    <message>
+        <source>Clock reports for the class</source>
+        <translation>Berichte zur Uhrzeit für die Klasse</translation>
+    </message>
+    <message>
+        <source>the PDF document could not be made</source>
+        <translation>das PDF-Dokument konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::ReportMenu</name>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Bericht als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>There is no child to make a report for.</source>
+        <translation>Es gibt kein Kind, für das ein Bericht erstellt werden kann.</translation>
+    </message>
+    <message>
+        <source>%1 clock report.pdf</source>
+        <translation>Uhrzeit-Bericht %1.pdf</translation>
+    </message>
+    <message>
+        <source>clock reports.pdf</source>
+        <translation>Uhrzeit-Berichte.pdf</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n report(s) saved to %1.</source>
+        <translation>
+            <numerusform>%n Bericht unter %1 gespeichert.</numerusform>
+            <numerusform>%n Berichte unter %1 gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n report(s) sent to the printer.</source>
+        <translation>
+            <numerusform>%n Bericht an den Drucker geschickt.</numerusform>
+            <numerusform>%n Berichte an den Drucker geschickt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The printer could not start.</source>
+        <translation>Der Druck konnte nicht beginnen.</translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,13 @@
             <numerusform>%n lines skipped:</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %n page(s)</source>
+        <translation>
+            <numerusform>%1: %n page</numerusform>
+            <numerusform>%1: %n pages</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmPractice</name>
@@ -239,6 +246,40 @@
         <translation>
             <numerusform>%n line will be skipped.</numerusform>
             <numerusform>%n lines will be skipped.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>teacher::ReportWords</name>
+    <message numerus="yes">
+        <source>Secure means: at least %1 of the last %n answer(s) at that exercise and level were right.</source>
+        <translation>
+            <numerusform>Secure means: at least %1 of the last %n answer at that exercise and level were right.</numerusform>
+            <numerusform>Secure means: at least %1 of the last %n answers at that exercise and level were right.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers over the last %n week(s)</source>
+        <translation>
+            <numerusform>Answers over the last week</numerusform>
+            <numerusform>Answers over the last %n weeks</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>teacher::ReportMenu</name>
+    <message numerus="yes">
+        <source>%n report(s) saved to %1.</source>
+        <translation>
+            <numerusform>%n report saved to %1.</numerusform>
+            <numerusform>%n reports saved to %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n report(s) sent to the printer.</source>
+        <translation>
+            <numerusform>%n report sent to the printer.</numerusform>
+            <numerusform>%n reports sent to the printer.</numerusform>
         </translation>
     </message>
 </context>

@@ -999,6 +999,16 @@
         <extracomment>%1 to %3 are commands typed in a terminal; %4 is a file&apos;s place.</extracomment>
         <translation>Pour le service informatique de l&apos;école&#xa0;: %1 affiche ce dont le serveur a besoin, %2 indique ce qui fonctionne et ce qui manque, et %3 ajoute une liste de classe depuis un script de l&apos;école. Tout est expliqué dans %4.</translation>
     </message>
+    <message>
+        <source>For parents: on the %1 tab, %2 makes one page about the child, to save as a PDF file or to print. It says what the child is secure at, what to practise next at home, with two clocks as examples, and how the child answered over the last weeks. %3 on the %4 tab makes a page for each child at once.</source>
+        <extracomment>%1 is the teacher&apos;s view&apos;s Child tab, %2 its Report... button, %3 the Class tab&apos;s Reports for the class... button, %4 the Class tab.</extracomment>
+        <translation>Pour les parents&#xa0;: dans l&apos;onglet %1, %2 prépare une page sur l&apos;élève, à enregistrer en PDF ou à imprimer. Elle indique ce que l&apos;élève a acquis, ce qu&apos;il peut travailler ensuite à la maison, avec deux horloges en exemple, et ses réponses des dernières semaines. %3 dans l&apos;onglet %4 prépare d&apos;un coup une page pour chaque élève.</translation>
+    </message>
+    <message>
+        <source>The same pages can be made from a terminal: %1 for one child, %2 for the whole class.</source>
+        <extracomment>%1 and %2 are commands typed in a terminal.</extracomment>
+        <translation>Les mêmes pages peuvent être faites depuis un terminal&#xa0;: %1 pour un élève, %2 pour toute la classe.</translation>
+    </message>
 </context>
 <context>
     <name>frmHelp1</name>
@@ -2025,6 +2035,14 @@
             <numerusform>%n lignes ignorées.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Report...</source>
+        <translation>Bilan...</translation>
+    </message>
+    <message>
+        <source>Reports for the class...</source>
+        <translation>Bilans de la classe...</translation>
+    </message>
 </context>
 <context>
     <name>platform::ChildPicture</name>
@@ -2359,6 +2377,21 @@
         <source>The children are kept on this computer and go to the school&apos;s server once it can be reached: %1</source>
         <translation>Les élèves sont enregistrés sur cet ordinateur et partiront vers le serveur de l&apos;école dès qu&apos;il sera joignable&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>There are no children in the class record, so there is no report to make.</source>
+        <translation>La liste de la classe ne compte aucun élève, il n&apos;y a donc aucun bilan à faire.</translation>
+    </message>
+    <message>
+        <source>No child called &apos;%1&apos; is in the class. The children are: %2.</source>
+        <translation>Aucun élève ne s&apos;appelle «&#xa0;%1&#xa0;» dans la classe. Les élèves sont&#xa0;: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n page(s)</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n page</numerusform>
+            <numerusform>%1&#xa0;: %n pages</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>teacher::ClassList</name>
@@ -2433,6 +2466,194 @@
     <message>
         <source>The class has not been fetched from the school&apos;s server yet, and it may hold a teacher code already.</source>
         <translation>La classe n&apos;a pas encore été récupérée sur le serveur de l&apos;école, et un code enseignant y est peut-être déjà conservé.</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::ReportWords</name>
+    <message>
+        <source>Learning to tell the time: a report for parents</source>
+        <translation>Apprendre à lire l&apos;heure&#xa0;: bilan pour les parents</translation>
+    </message>
+    <message>
+        <source>Already secure</source>
+        <translation>Ce qui est déjà acquis</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An exercise, then the levels the child is secure at in it: &quot;Set the clock: O&apos;clock, Half past and Quarter hours&quot;.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Not yet secure at any exercise.</source>
+        <translation>Aucun exercice n&apos;est encore acquis.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Secure means: at least %1 of the last %n answer(s) at that exercise and level were right.</source>
+        <translation>
+            <numerusform>Acquis signifie&#xa0;: au moins %1 sur la dernière réponse (%n) à cet exercice et à ce niveau était juste.</numerusform>
+            <numerusform>Acquis signifie&#xa0;: au moins %1 des %n dernières réponses à cet exercice et à ce niveau étaient justes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>What to practise next</source>
+        <translation>À travailler ensuite à la maison</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An exercise and its level: &quot;Set the clock, Quarter hours&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Say a time and ask %1 to set the hands of a clock to it: the two times below are examples.</source>
+        <translation>Dites une heure et demandez à %1 de l&apos;afficher en plaçant les aiguilles d&apos;une horloge. Les deux heures ci-dessous sont des exemples.</translation>
+    </message>
+    <message>
+        <source>Point to a clock and ask %1 what time it shows: the two clocks below are examples.</source>
+        <translation>Montrez une horloge et demandez à %1 quelle heure elle indique. Les deux horloges ci-dessous sont des exemples.</translation>
+    </message>
+    <message>
+        <source>Ask %1 how much time passes from the first clock below to the second, and then from one moment of your day to the next.</source>
+        <translation>Demandez à %1 combien de temps s&apos;écoule entre la première horloge ci-dessous et la deuxième, puis entre deux moments de votre journée.</translation>
+    </message>
+    <message>
+        <source>Count the whole hours, one at a time.</source>
+        <translation>Comptez ensemble les heures entières, une par une.</translation>
+    </message>
+    <message>
+        <source>Count on in half hours: half an hour is 30 minutes.</source>
+        <translation>Comptez par demi-heures&#xa0;: une demi-heure, c&apos;est 30 minutes.</translation>
+    </message>
+    <message>
+        <source>Count on in quarter hours: a quarter of an hour is 15 minutes.</source>
+        <translation>Comptez par quarts d&apos;heure&#xa0;: un quart d&apos;heure, c&apos;est 15 minutes.</translation>
+    </message>
+    <message>
+        <source>Count on in fives, from one number on the clock to the next.</source>
+        <translation>Comptez de 5 en 5, d&apos;un nombre de l&apos;horloge au suivant.</translation>
+    </message>
+    <message>
+        <source>Count on in fives, then the single minutes that are left.</source>
+        <translation>Comptez de 5 en 5, puis les minutes qui restent, une par une.</translation>
+    </message>
+    <message>
+        <source>Full hours: the long hand points straight up to the 12, the short hand to the hour.</source>
+        <translation>Les heures pile&#xa0;: la grande aiguille est tout en haut, sur le 12, la petite aiguille sur l&apos;heure.</translation>
+    </message>
+    <message>
+        <source>Half past: the long hand points down to the 6, the short hand halfway between two numbers.</source>
+        <translation>Les heures et demie&#xa0;: la grande aiguille est en bas, sur le 6, la petite aiguille à mi-chemin entre deux nombres.</translation>
+    </message>
+    <message>
+        <source>Quarter past and quarter to: the long hand points to the 3 or to the 9. At quarter to, the short hand is almost at the next number.</source>
+        <translation>Les heures et quart et moins le quart&#xa0;: la grande aiguille est sur le 3 ou sur le 9. À «&#xa0;moins le quart&#xa0;», la petite aiguille est presque sur le nombre suivant.</translation>
+    </message>
+    <message>
+        <source>Times in steps of five minutes: count in fives from the 12 to the long hand.</source>
+        <translation>Les heures de 5 en 5 minutes&#xa0;: comptez de 5 en 5 depuis le 12 jusqu&apos;à la grande aiguille.</translation>
+    </message>
+    <message>
+        <source>Any minute: count in fives to the last number before the long hand, then the small marks one by one.</source>
+        <translation>Toutes les minutes&#xa0;: comptez de 5 en 5 jusqu&apos;au dernier nombre avant la grande aiguille, puis les petits traits un par un.</translation>
+    </message>
+    <message>
+        <source>A few minutes a day with a real clock at home are enough.</source>
+        <translation>Quelques minutes par jour avec une vraie horloge à la maison suffisent.</translation>
+    </message>
+    <message>
+        <source>%1 is secure at everything Horavio practises. Keep reading clocks together in everyday life.</source>
+        <translation>%1 maîtrise tout ce que Horavio fait travailler. Continuez à lire l&apos;heure ensemble au quotidien.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers over the last %n week(s)</source>
+        <translation>
+            <numerusform>Réponses de la dernière semaine</numerusform>
+            <numerusform>Réponses des %n dernières semaines</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Juste du premier coup</translation>
+    </message>
+    <message>
+        <source>Not right at the first try</source>
+        <translation>Pas juste du premier coup</translation>
+    </message>
+    <message>
+        <source>No answers in these weeks.</source>
+        <translation>Aucune réponse pendant ces semaines.</translation>
+    </message>
+    <message>
+        <source>d MMM</source>
+        <extracomment>How a week&apos;s Monday is written under its bar (a QDate format): &quot;2 Nov&quot;.</extracomment>
+        <translation>d MMM</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::ReportFile</name>
+    <message>
+        <source>Clock report: %1</source>
+        <translation>Bilan lecture de l&apos;heure&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Clock reports for the class</source>
+        <translation>Bilans lecture de l&apos;heure de la classe</translation>
+    </message>
+    <message>
+        <source>the PDF document could not be made</source>
+        <translation>le document PDF n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::ReportMenu</name>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Enregistrer en PDF...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save the report as PDF</source>
+        <translation>Enregistrer le bilan en PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>There is no child to make a report for.</source>
+        <translation>Il n&apos;y a aucun élève pour qui faire un bilan.</translation>
+    </message>
+    <message>
+        <source>%1 clock report.pdf</source>
+        <translation>bilan heure %1.pdf</translation>
+    </message>
+    <message>
+        <source>clock reports.pdf</source>
+        <translation>bilans heure.pdf</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n report(s) saved to %1.</source>
+        <translation>
+            <numerusform>%n bilan enregistré dans %1.</numerusform>
+            <numerusform>%n bilans enregistrés dans %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n report(s) sent to the printer.</source>
+        <translation>
+            <numerusform>%n bilan envoyé à l&apos;imprimante.</numerusform>
+            <numerusform>%n bilans envoyés à l&apos;imprimante.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The printer could not start.</source>
+        <translation>L&apos;impression n&apos;a pas pu commencer.</translation>
     </message>
 </context>
 </TS>

@@ -50,6 +50,22 @@ QString frmGuide::childrenPart() {
                          "results stay, and %3 puts them back with everything they did.")
                           .toHtmlEscaped()
                           .arg(teacher("Rename"), teacher("Remove"), teacher("Bring Back")));
+    //: %1 is the teacher's view's Child tab, %2 its Report... button, %3 the Class tab's Reports
+    //: for the class... button, %4 the Class tab.
+    html += paragraph(tr("For parents: on the %1 tab, %2 makes one page about the child, to save "
+                         "as a PDF file or to print. It says what the child is secure at, what "
+                         "to practise next at home, with two clocks as examples, and how the "
+                         "child answered over the last weeks. %3 on the %4 tab makes a page for "
+                         "each child at once.")
+                          .toHtmlEscaped()
+                          .arg(teacher("Child"), teacher("Report..."),
+                               teacher("Reports for the class..."), teacher("Class")));
+    //: %1 and %2 are commands typed in a terminal.
+    html += paragraph(tr("The same pages can be made from a terminal: %1 for one child, %2 for the "
+                         "whole class.")
+                          .toHtmlEscaped()
+                          .arg(command("horavio --report NAME -o report.pdf"),
+                               command("horavio --report all -o class.pdf")));
     return html;
 }
 

@@ -7,6 +7,7 @@
 #include "teacher/childname.h"
 #include "teacher/classexport.h"
 #include "teacher/progress.h"
+#include "teacher/reportmenu.h"
 #include "teacher/serveraddress.h"
 #include "teacher/teacherwidgets.h"
 
@@ -146,6 +147,16 @@ QWidget* frmTeacher::makeClassTab() {
                             page);
     rule->setWordWrap(true);
     layout->addWidget(rule);
+    auto* cmdClassReports = button(page, "cmdClassReports", tr("Reports for the class..."));
+    const auto listed = [this] {
+        std::vector<QString> ids;
+        for (const ChildEntry& c : children)
+            if (!c.removed) ids.push_back(c.id);
+        return ids;
+    };
+    connect(teacher::ReportMenu::onButton(cmdClassReports, listed), &teacher::ReportMenu::said,
+            this, &frmTeacher::say);
+    layout->addWidget(cmdClassReports, 0, Qt::AlignLeft);
     const auto openRow = [this](int row) {
         if (const QTableWidgetItem* head = grdClass->verticalHeaderItem(row))
             showChild(head->data(Qt::UserRole).toString());
@@ -162,7 +173,15 @@ QWidget* frmTeacher::makeChildTab() {
     cboChild = new QComboBox(page);
     cboChild->setObjectName(QStringLiteral("cboChild"));
     cboChild->setAccessibleName(tr("Child"));
-    layout->addWidget(cboChild, 0, Qt::AlignLeft);
+    auto* top = new QHBoxLayout;
+    top->addWidget(cboChild);
+    auto* cmdReport = button(page, "cmdReport", tr("Report..."));
+    connect(teacher::ReportMenu::onButton(
+                cmdReport, [this] { return std::vector{cboChild->currentData().toString()}; }),
+            &teacher::ReportMenu::said, this, &frmTeacher::say);
+    top->addWidget(cmdReport);
+    top->addStretch();
+    layout->addLayout(top);
     lblChildSummary = new QLabel(page);
     lblChildSummary->setObjectName(QStringLiteral("lblChildSummary"));
     layout->addWidget(lblChildSummary);

@@ -56,6 +56,24 @@ void tst_commandline::answers_data() {
     QTest::newRow("--import-class with a worksheet")
         << QStringList{"horavio", "--import-class", "a.csv", "--worksheet", "read", "-o", "a.pdf"}
         << 2 << "horavio: --import-class and --worksheet are two runs";
+    QTest::newRow("--report without its name")
+        << QStringList{"horavio", "--report"} << 2 << "horavio: option '--report' needs a name";
+    QTest::newRow("--report without a file")
+        << QStringList{"horavio", "--report", "Mia"} << 2
+        << "horavio: --report needs an output file: -o FILE.pdf";
+    QTest::newRow("--report twice")
+        << QStringList{"horavio", "--report", "Mia", "--report", "all", "-o", "a.pdf"} << 2
+        << "horavio: option '--report' given twice";
+    QTest::newRow("--report with a worksheet")
+        << QStringList{"horavio", "--report", "Mia", "--worksheet", "read", "-o", "a.pdf"} << 2
+        << "horavio: --report is a run of its own";
+    QTest::newRow("--report with a worksheet's faces")
+        << QStringList{"horavio", "--report", "Mia", "--faces", "4", "-o", "a.pdf"} << 2
+        << "horavio: option '--faces' needs --worksheet";
+    QTest::newRow("--report with its file, language and paper: writes")
+        << QStringList{"horavio",    "-o", "a.pdf",   "--report", "Mia",
+                       "--language", "fr", "--paper", "letter"}
+        << -1 << "";
     QTest::newRow("--import-class with Qt's options: imports")
         << QStringList{"horavio", "-platform", "offscreen", "--import-class", "a.csv"} << -1 << "";
 }
@@ -94,6 +112,13 @@ void tst_commandline::worksheetJob() {
     QCOMPARE(job.language, QStringLiteral("de"));
     QCOMPARE(job.paper, std::optional(QPageSize::Letter));
     QCOMPARE(job.output, QStringLiteral("sheet.pdf"));
+    const commandline::Answer report = commandline::read(
+        {"horavio", "-o", "class.pdf", "--report", "all", "--language", "fr", "--paper", "a4"});
+    QVERIFY(report.report && !report.worksheet && !report.importClass);
+    QCOMPARE(report.report->name, QStringLiteral("all"));
+    QCOMPARE(report.report->output, QStringLiteral("class.pdf"));
+    QCOMPARE(report.report->language, QStringLiteral("fr"));
+    QCOMPARE(report.report->paper, std::optional(QPageSize::A4));
     // Without them: the first level, six faces, one page, a new seed, the locale's paper.
     const commandline::Answer plain =
         commandline::read({"horavio", "--worksheet", "read", "-o", "a.pdf"});

@@ -77,6 +77,8 @@ QStringList teacherNames() {
           view.cmdImport, view.cmdImportCancel, view.cmdChangeCode, view.cmdSaveServer,
           view.cmdSync, view.cmdExport})
         named << button->text();
+    for (const char* name : {"cmdReport", "cmdClassReports"})
+        named << view.findChild<QPushButton*>(QString::fromLatin1(name))->text();
     for (int k = 0; k < view.cboSeparator->count(); ++k)
         named << view.cboSeparator->itemText(k);
     named << withoutColon(view.chkLock->text()); // "Fixer pour la classe :"

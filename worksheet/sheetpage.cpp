@@ -3,6 +3,7 @@
 #include "clock/dial.h"
 #include "clock/timewords.h"
 #include "draw/fonts.h"
+#include "draw/paper.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -268,18 +269,7 @@ void SheetPage::paintKey(QPainter& p, const Frame& f, QRectF area) const {
 }
 
 QPageSize paperOf(const QLocale& locale) {
-    switch (locale.territory()) {
-    case QLocale::UnitedStates:
-    case QLocale::Canada:
-    case QLocale::Mexico:
-    case QLocale::Chile:
-    case QLocale::Colombia:
-    case QLocale::Venezuela:
-    case QLocale::Philippines:
-        return QPageSize(QPageSize::Letter);
-    default:
-        return QPageSize(QPageSize::A4);
-    }
+    return platform::paperOf(locale);
 }
 
 } // namespace worksheet

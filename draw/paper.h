@@ -1,0 +1,13 @@
+// The paper a printed page is laid out for, by the user's country: every page the program prints
+// (worksheets, reports) takes the same.
+#pragma once
+
+#include <QLocale>
+#include <QPageSize>
+
+namespace platform {
+
+// A4, or Letter where the locale's country uses it.
+QPageSize paperOf(const QLocale& locale);
+
+} // namespace platform

@@ -1,0 +1,113 @@
+#include "teacher/assessment.h"
+
+#include "clock/level.h"
+#include "teacher/progress.h"
+
+#include <algorithm>
+
+namespace teacher {
+namespace {
+
+using platform::AnswerEntry;
+using teaching::Level;
+
+constexpr int kHowLong = 2;
+constexpr int kDialMinutes = 12 * 60;
+
+// The times a parent practises a level with when the child's own mistakes give none: each new
+// at its level (a quarter past and a quarter to at quarter hours). For "How long?" the two ends
+// of one length the level counts: two whole hours, then minutes.
+constexpr std::array<std::array<int, 2>, kLevels> kOwnTimes{{
+    {3 * 60, 7 * 60},
+    {2 * 60 + 30, 8 * 60 + 30},
+    {4 * 60 + 15, 9 * 60 + 45},
+    {1 * 60 + 20, 10 * 60 + 55},
+    {6 * 60 + 12, 11 * 60 + 48},
+}};
+constexpr std::array<std::array<int, 2>, kLevels> kOwnLengths{{
+    {3 * 60, 5 * 60},
+    {4 * 60, 4 * 60 + 30},
+    {9 * 60 + 15, 10 * 60},
+    {2 * 60 + 20, 2 * 60 + 55},
+    {6 * 60 + 12, 6 * 60 + 40},
+}};
+
+using Answers = std::vector<const AnswerEntry*>;
+
+// The secure rule at one step, over the child's answers there, oldest first: today at least
+// kSecureRight of the last kRecent right.
+//
+// TIME TYPES: once an answer's time type is known (o'clock, half past, quarter past, quarter to,
+// five past/to, any minute), a step is secure only when each type its level teaches is, each by
+// this same rule over that type's answers alone. This is the one place to make that change;
+// examplesOf() below then draws from the types that are not yet secure.
+Sureness surenessAt(const Answers& there) {
+    std::vector<bool> right;
+    right.reserve(there.size());
+    for (const AnswerEntry* a : there)
+        right.push_back(a->mistake == kRight);
+    return surenessOf(right);
+}
+
+// Within one kind: the first level above the highest secure one that the child is learning, else
+// the one after the highest secure one; none past the last level.
+std::optional<int> levelToPractise(const std::array<Sureness, kLevels>& levels) {
+    int highest = -1;
+    for (int l = 0; l < kLevels; ++l)
+        if (levels[size_t(l)] == Sureness::Secure) highest = l;
+    for (int l = highest + 1; l < kLevels; ++l)
+        if (levels[size_t(l)] == Sureness::Learning) return l;
+    if (highest + 1 < kLevels) return highest + 1;
+    return std::nullopt;
+}
+
+// A time is new at its level when the level before cannot ask it.
+bool newAt(int level, int time) {
+    return level == 0 || time % teaching::stepOf(Level(level - 1)) != 0;
+}
+
+// The latest times the child got wrong at the step, new at its level, each once; the level's
+// own times after them.
+std::array<int, 2> examplesOf(Step step, const Answers& there) {
+    if (step.kind == kHowLong) return kOwnLengths[size_t(step.level)];
+    std::vector<int> times;
+    for (auto a = there.rbegin(); a != there.rend() && times.size() < 2; ++a) {
+        const int time = ((*a)->asked % kDialMinutes + kDialMinutes) % kDialMinutes;
+        if ((*a)->mistake == kRight || !newAt(step.level, time)) continue;
+        if (std::find(times.begin(), times.end(), time) == times.end()) times.push_back(time);
+    }
+    for (const int own : kOwnTimes[size_t(step.level)])
+        if (times.size() < 2 && std::find(times.begin(), times.end(), own) == times.end())
+            times.push_back(own);
+    return {times[0], times[1]};
+}
+
+} // namespace
+
+Assessment assess(const std::vector<AnswerEntry>& answers) {
+    std::array<std::array<Answers, kLevels>, kKinds> steps;
+    int last = 0; // the kind practised last
+    for (const AnswerEntry& a : answers) {
+        if (a.kind < 0 || a.kind >= kKinds || a.level < 0 || a.level >= kLevels) continue;
+        steps[size_t(a.kind)][size_t(a.level)].push_back(&a);
+        last = a.kind;
+    }
+    Assessment out;
+    Grid grid;
+    for (int k = 0; k < kKinds; ++k)
+        for (int l = 0; l < kLevels; ++l) {
+            grid[size_t(k)][size_t(l)] = surenessAt(steps[size_t(k)][size_t(l)]);
+            if (grid[size_t(k)][size_t(l)] == Sureness::Secure) out.secure.push_back({k, l});
+        }
+    for (int turn = 0; turn < kKinds && !out.next; ++turn) {
+        const int kind = (last + turn) % kKinds;
+        if (const std::optional<int> level = levelToPractise(grid[size_t(kind)]))
+            out.next = Step{kind, *level};
+    }
+    if (out.next)
+        out.examples =
+            examplesOf(*out.next, steps[size_t(out.next->kind)][size_t(out.next->level)]);
+    return out;
+}
+
+} // namespace teacher
