@@ -16,10 +16,20 @@ const QRectF kFocusArea(dial::CenterX - dial::FaceReach, dial::CenterY - dial::F
 // The light pair shows the other answer, easy to tell from the hands.
 constexpr uint32_t kLightHourColour = 0x00F0C88C, kLightMinuteColour = 0x0000C8FF;
 constexpr uint32_t kSweepColour = 0x00D77800;
+constexpr double kSecondHandRest = 2200;
 
 void atCentre(LineItem& hand) {
     hand.X1 = hand.X2 = static_cast<float>(dial::CenterX);
     hand.Y1 = hand.Y2 = static_cast<float>(dial::CenterY);
+}
+
+// Straight up from the centre, as the clock window has always shown its hands before the first
+// time is set.
+void atTwelve(LineItem& hand, double length, uint32_t colour, int width) {
+    atCentre(hand);
+    hand.Y2 = static_cast<float>(dial::CenterY - length);
+    hand.BorderColor = colour;
+    hand.BorderWidth = width;
 }
 
 } // namespace
@@ -36,8 +46,12 @@ Dial::Dial(QWidget& window, Parts p, const QString& accessibleName) : parts(p) {
     Numeral = plainNumerals;
     face::buildMinuteNumbers(MinuteNumber);
     face::buildDayHours(DayHour);
-    for (LineItem* hand : {&HourHand, &MinuteHand, &SecondHand, &LightHour, &LightMinute})
-        atCentre(*hand);
+    atTwelve(HourHand, dial::HourLength, colour::Green, 5);
+    atTwelve(MinuteHand, dial::MinuteLength, colour::Red, 5);
+    // Resting short of its sweep's length until the clock first runs.
+    atTwelve(SecondHand, kSecondHandRest, colour::Magenta, 3);
+    atCentre(LightHour);
+    atCentre(LightMinute);
     LightHour.BorderColor = kLightHourColour;
     LightHour.BorderWidth = 5;
     LightMinute.BorderColor = kLightMinuteColour;
@@ -109,14 +123,30 @@ void Dial::listDial(DisplayList& into, bool withWindow) const {
 
 void Dial::setUp() {
     face::readNumerals(plainNumerals);
-    Numeral = plainNumerals;
+    placeNumerals();
     dial::BuildTickRing(Tick, TickCover);
 }
 
 void Dial::setClassroom(bool on) {
-    for (int n = 1; n <= 12; ++n)
-        Numeral[n] = on ? face::classroomNumeral(plainNumerals[n]) : plainNumerals[n];
+    classroom = on;
+    placeNumerals();
     face::placeDayHours(DayHour, on);
+}
+
+void Dial::setRoman(bool on) {
+    roman = on;
+    placeNumerals();
+}
+
+void Dial::placeNumerals() {
+    Numeral = plainNumerals;
+    if (roman) {
+        face::placeRomanNumerals(Numeral, classroom);
+        return;
+    }
+    if (classroom)
+        for (int n = 1; n <= 12; ++n)
+            Numeral[n] = face::classroomNumeral(plainNumerals[n]);
 }
 
 void Dial::showTime(TimeOfDay time) {

@@ -5,6 +5,7 @@
 #include "clock/readout.h"
 #include "clock/realtimemode.h"
 #include "clock/timewords.h"
+#include "clock/windowlook.h"
 #include "draw/canvas.h"
 #include "draw/twips.h"
 #include "draw/twipslayout.h"
@@ -24,12 +25,13 @@ using namespace platform;
 
 namespace {
 
-const QRectF kWindowArea(0, 0, 11340, 9015);
+using windowlook::kButtonFont;
+using windowlook::kWindowArea;
+
 const Dial::Parts kDialParts{
     .minuteNumbers = true, .secondHand = true, .answers = false, .twelveCoverOverRim = true};
 
 const FontSpec kWindowFont{kSansFace, 12, true};
-const FontSpec kButtonFont{kSansFace, 9.75, true};
 const FontSpec kReadoutFont{kSansFace, 24, true};
 
 LabelItem label(double left, double top, double width, double height, const QString& caption,
@@ -37,24 +39,21 @@ LabelItem label(double left, double top, double width, double height, const QStr
     return labelItem(left, top, width, height, caption, alignment, font);
 }
 
-LineItem line(float x1, float y1, float x2, float y2, uint32_t colour, int width) {
-    LineItem item;
-    item.X1 = x1;
-    item.Y1 = y1;
-    item.X2 = x2;
-    item.Y2 = y2;
-    item.BorderColor = colour;
-    item.BorderWidth = width;
-    return item;
-}
-
 } // namespace
 
 frmDial::frmDial(QWidget* parent)
-    : QWidget(parent), dialFace(*this, kDialParts, tr("Clock dial")), Label14(dialFace.Numeral),
-      Shape1(dialFace.Rim), Line2(dialFace.HourHand), Line5(dialFace.MinuteHand),
-      Line6(dialFace.SecondHand), Line3(dialFace.Tick), Line4(dialFace.TickCover),
-      MinuteNumber(dialFace.MinuteNumber), DayHour(dialFace.DayHour), canvas(&dialFace.canvas()) {
+    : QWidget(parent), dialFace(*this, kDialParts, tr("Clock dial")), view(*this, menuReactions()),
+      viewMenu(view.menu), mnuView(view.mnuView), mnuProjector(view.mnuProjector),
+      mnuFullScreen(view.mnuFullScreen), mnuDialOnly(view.mnuDialOnly),
+      mnuTimeInWords(view.mnuTimeInWords), mnuSayTime(view.mnuSayTime), mnuTimeNow(view.mnuTimeNow),
+      mnuClassroomFace(view.mnuClassroomFace), mnuSecondHand(view.mnuSecondHand),
+      mnuMinuteNumbers(view.mnuMinuteNumbers), mnuRoman(view.mnuRoman),
+      mnuClearHands(view.mnuClearHands), mnu24Hour(view.mnu24Hour),
+      mnuFollowReadout(view.mnuFollowReadout), mnuSnapFive(view.mnuSnapFive),
+      Label14(dialFace.Numeral), Shape1(dialFace.Rim), Line2(dialFace.HourHand),
+      Line5(dialFace.MinuteHand), Line6(dialFace.SecondHand), Line3(dialFace.Tick),
+      Line4(dialFace.TickCover), MinuteNumber(dialFace.MinuteNumber), DayHour(dialFace.DayHour),
+      options(view.options()), look(dialFace, options, Words), canvas(&dialFace.canvas()) {
     setObjectName(QStringLiteral("frmDial"));
     setWindowTitle(tr("Form1"));
     setBackColor(this, colour::White);
@@ -71,11 +70,6 @@ frmDial::frmDial(QWidget* parent)
     Label5 = label(6240, 480, 375, 615, QStringLiteral(":"), Qt::AlignHCenter, kReadoutFont);
     Label6 = label(3840, 7320, 5415, 855, tr("You must stop the clock in order to exit."),
                    Qt::AlignLeft);
-    Line2 = line(6000, 4000, 6000, 2500, colour::Green, 5);
-    Line5 = line(6000, 4000, 6000, 1900, colour::Red, 5);
-    Line6 = line(6000, 4000, 6000, 1800, colour::Magenta, 3);
-    placedHour = Line2;
-    placedMinute = Line5;
     Words = face::wordsLine();
     // The readout's labels stand among the dial's items, as they always have.
     dialFace.stack(Dial::Layer::BeneathRim, Label2);
@@ -93,7 +87,7 @@ frmDial::frmDial(QWidget* parent)
     connectControls();
     Line6.Visible = face::secondHandShown(options);
     hands->setSnapToFive(options.snapToFive);
-    showHandChoices();
+    view.showHandChoices();
     showDialOnly(options.projector);
     showProjectorChoices();
     updateFace();
@@ -177,7 +171,6 @@ QRectF frmDial::dialOnlyArea() const {
 
 // Off, an afternoon hour goes back to the 12-hour dial's count: 13 is 1, 0 is 12.
 void frmDial::setTwentyFourHour(bool on) {
-    options.twentyFourHour = on;
     if (!on) {
         if (const auto h = strictNumber(hours()); h && *h == std::floor(*h)) {
             if (*h == 0 || (*h >= 13 && *h <= 23))
@@ -207,50 +200,12 @@ void frmDial::resizeEvent(QResizeEvent* event) {
 }
 
 void frmDial::updateFace() {
-    const bool readoutOverDial = !dialOnly && readoutShown();
-    const bool everyMark = face::roomForEveryMark(canvas->mapping().zoom(), readoutOverDial);
-    bool changed = false;
-    const auto show = [&changed](LabelItem& item, bool on) {
-        changed |= item.Visible != on;
-        item.Visible = on;
-    };
-    for (int m = 1; m <= 60; ++m)
-        show(MinuteNumber[m], options.minuteNumbers && face::minuteNumberShown(m, everyMark));
-    for (int n = 1; n <= 12; ++n)
-        show(DayHour[n], options.twentyFourHour);
-    // The words are part of the readout: hidden with it, so the class reads the hands.
-    show(Words, options.timeInWords && (dialOnly ? readoutBeforeDialOnly : readoutShown()));
-    const bool classroom = face::classroomFaceShown(options);
-    const platform::FontSpec wordsFont = face::wordsFont(classroom);
-    if (Words.Font.points != wordsFont.points) {
-        changed |= Words.Visible;
-        Words.Font = wordsFont;
-    }
-    const QRectF box = face::wordsBox(dialOnly, options.minuteNumbers, classroom);
-    if (box != QRectF(Words.Left, Words.Top, Words.Width, Words.Height)) {
-        changed |= Words.Visible;
-        Words.Left = box.left();
-        Words.Top = box.top();
-        Words.Width = box.width();
-        Words.Height = box.height();
-    }
-    if (changed) canvas->update();
+    look.update(dialOnly, !dialOnly && readoutShown(),
+                dialOnly ? readoutBeforeDialOnly : readoutShown());
 }
 
 void frmDial::describeTime() {
-    const QString said = timeInWords();
-    canvas->setAccessibleDescription(tr("The hands show %1.").arg(said));
-    if (Words.Caption == said) return;
-    Words.Caption = said;
-    if (Words.Visible) canvas->update(paintedBounds(Words, canvas->mapping()));
-}
-
-void frmDial::restyleHands() {
-    const LineItem hourBefore = Line2, minuteBefore = Line5;
-    face::styleHourHand(Line2, face::clearHandsShown(options));
-    face::styleMinuteHand(Line5, face::clearHandsShown(options));
-    canvas->updateLine(hourBefore, Line2);
-    canvas->updateLine(minuteBefore, Line5);
+    look.describe(timeInWords());
 }
 
 void frmDial::setDialOnly(bool on) {
@@ -288,6 +243,7 @@ void frmDial::showDialOnly(bool on) {
 
 void frmDial::setUp() {
     dialFace.setUp();
+    dialFace.setRoman(options.romanNumerals);
     applyClassroomFace();
     placeHandsFromReadout(*this);
     refresh();
@@ -340,14 +296,7 @@ void frmDial::showReadout(bool shown) {
 // Every placement gives a hand the plain face's look and length; the clear hands and the
 // classroom face's lengths are put back on it here.
 void frmDial::handMoved(const LineItem& before, const LineItem& now) {
-    if (&now == &Line2) {
-        placedHour = Line2;
-        face::shapeHourHand(Line2, options);
-    }
-    if (&now == &Line5) {
-        placedMinute = Line5;
-        face::shapeMinuteHand(Line5, options);
-    }
+    look.handPlaced(now);
     canvas->updateLine(before, now);
     // Every placement moves the minute hand first and the hour hand last: describe once, after.
     if (&now == &Line2) describeTime();

@@ -1,6 +1,7 @@
 #include "worksheet/frmworksheet.h"
 
 #include "clock/settingkeys.h"
+#include "clock/windowlook.h"
 #include "draw/colours.h"
 #include "draw/twipslayout.h"
 #include "draw/windows.h"
@@ -30,7 +31,7 @@ using worksheet::SheetPage;
 
 namespace {
 
-const QRectF kWindowArea(0, 0, 11340, 9015);
+using windowlook::kWindowArea;
 const FontSpec kWindowFont{kSansFace, 9.75, true};
 constexpr double kLeft = 240, kWidth = 3600;
 
