@@ -2,8 +2,9 @@
 #pragma once
 
 #include "clock/dial.h"
-#include "clock/dialface.h"
-#include "clock/dialgeometry.h"
+#include "clock/dialbuttons.h"
+#include "clock/dialreadout.h"
+#include "clock/dialscreen.h"
 #include "clock/dialview.h"
 #include "clock/dialviewmenu.h"
 #include "clock/facelook.h"
@@ -11,12 +12,9 @@
 #include "draw/displaylist.h"
 
 #include <QWidget>
-#include <array>
-#include <vector>
 
 class QAction;
 class QGroupBox;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class HandInput;
@@ -42,9 +40,15 @@ class frmDial : public QWidget, public DialView {
     bool running() const { return clockRun.running(); }
     realtime::RunningClock& runningClock() { return clockRun; }
 
-    QPushButton *Ihour, *cmdInc2, *Isecond, *RealClock, *cmdStop, *SetTime, *RandomTime, *HShow;
-    QGroupBox *Frame1, *Frame2, *Frame3;
-    QLineEdit *Text4, *Text1, *Text2;
+  private:
+    DialButtons buttons;
+    DialReadout readout{Label1, Label5};
+
+  public:
+    QPushButton *&Ihour, *&cmdInc2, *&Isecond, *&RealClock, *&cmdStop, *&SetTime, *&RandomTime,
+        *&HShow;
+    QGroupBox *&Frame1, *&Frame2, *&Frame3;
+    QLineEdit *&Text4, *&Text1, *&Text2;
     QAction *mnuHelp, *mnuExit;
     QAction* mnuGuide;
 
@@ -73,13 +77,13 @@ class frmDial : public QWidget, public DialView {
     face::DayHours& DayHour;
 
     // The view the commands and the running clock work through.
-    QString hours() const override;
-    QString minutes() const override;
-    QString seconds() const override;
-    void setHours(const QString& text) override;
-    void setMinutes(const QString& text) override;
-    void setSeconds(const QString& text) override;
-    bool readoutShown() const override;
+    QString hours() const override { return readout.hours(); }
+    QString minutes() const override { return readout.minutes(); }
+    QString seconds() const override { return readout.seconds(); }
+    void setHours(const QString& text) override { readout.setHours(text); }
+    void setMinutes(const QString& text) override { readout.setMinutes(text); }
+    void setSeconds(const QString& text) override { readout.setSeconds(text); }
+    bool readoutShown() const override { return readout.shown(); }
     void showReadout(bool shown) override;
     platform::LineItem& hourHand() override { return Line2; }
     platform::LineItem& minuteHand() override { return Line5; }
@@ -91,10 +95,10 @@ class frmDial : public QWidget, public DialView {
     // Dial Only: the dial alone fills the window; off, everything shows again as it was. The
     // projector shows the dial alone whatever this says.
     void setDialOnly(bool on);
-    bool isDialOnly() const { return dialOnly; }
+    bool isDialOnly() const { return screen.dialOnly(); }
 
     // Whether this window wants the frame to fill the screen: Full Screen, or the projector.
-    bool fullScreenShown() const { return fullScreenChosen || view.options().projector; }
+    bool fullScreenShown() const { return screen.fullScreenShown(); }
     // The window joins a frame whose full screen is on or off: that is the window's own Full
     // Screen, and the projector asks for the full screen if it is on.
     void joinFullScreen(bool on);
@@ -121,8 +125,8 @@ class frmDial : public QWidget, public DialView {
 
   private:
     DialViewMenu::Reactions menuReactions();
+    // The buttons, the readout and what they do.
     void buildControls();
-    void connectControls();
     // Help, Guide, View and Exit.
     void buildMenus();
     // A View option changed: the window shows what it now says.
@@ -133,8 +137,8 @@ class frmDial : public QWidget, public DialView {
     void applyProjector();
     void showProjectorChoices();
     void setFullScreenChoice(bool on);
-    void showDialOnly(bool on);
-    QRectF dialOnlyArea() const;
+    // Dial Only as the choice and the projector say: the face fitted anew when it changed.
+    void showDialOnly();
     void runRealClock();
     // Shows and places the optional parts of the face for the options and the window's size.
     void updateFace();
@@ -142,12 +146,8 @@ class frmDial : public QWidget, public DialView {
 
     const face::Options& options;
     FaceLook look;
+    DialScreen screen;
     bool closeWanted = false;
-    bool dialOnly = false;                                 // as shown
-    bool dialOnlyChosen = false, fullScreenChosen = false; // the user's own choices
-    bool leavingFrame = false;
-    std::vector<bool> shownBefore; // what Dial Only hid, to show it again
-    bool readoutBeforeDialOnly = true;
     realtime::RunningClock clockRun{*this};
     HandInput* hands;
     platform::Canvas* canvas;

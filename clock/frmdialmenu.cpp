@@ -4,7 +4,6 @@
 #include "clock/dialcommands.h"
 #include "clock/handinput.h"
 #include "draw/canvas.h"
-#include "draw/twipslayout.h"
 #include "draw/windows.h"
 #include "platform/speech.h"
 #include "platform/translations.h"
@@ -51,7 +50,7 @@ void frmDial::setOption(bool face::Options::*option) {
     } else if (option == &face::Options::romanNumerals) {
         look.applyRomanNumerals();
     } else if (option == &face::Options::minuteNumbers || option == &face::Options::timeInWords) {
-        if (dialOnly) TwipsLayout::of(this)->setDesign(dialOnlyArea());
+        screen.fitDial();
         updateFace();
         canvas->update();
     }
@@ -60,36 +59,36 @@ void frmDial::setOption(bool face::Options::*option) {
 void frmDial::applyClassroomFace() {
     look.applyClassroomFace();
     view.showHandChoices();
-    if (dialOnly) TwipsLayout::of(this)->setDesign(dialOnlyArea());
+    screen.fitDial();
     updateFace();
     canvas->update();
 }
 
 void frmDial::applyProjector() {
     applyClassroomFace();
-    showDialOnly(dialOnlyChosen || options.projector);
+    showDialOnly();
     showProjectorChoices();
     emit fullScreenWanted(fullScreenShown());
 }
 
 void frmDial::showProjectorChoices() {
-    view.showProjectorChoices(dialOnlyChosen, fullScreenShown());
+    view.showProjectorChoices(screen.dialOnlyChosen(), fullScreenShown());
 }
 
 void frmDial::setFullScreenChoice(bool on) {
-    fullScreenChosen = on;
+    screen.chooseFullScreen(on);
     emit fullScreenWanted(fullScreenShown());
 }
 
 void frmDial::joinFullScreen(bool on) {
-    fullScreenChosen = on;
+    screen.chooseFullScreen(on);
     showProjectorChoices();
     if (fullScreenShown() != on) emit fullScreenWanted(true);
 }
 
 void frmDial::frameFullScreen(bool on) {
-    if (leavingFrame || on == fullScreenShown()) return; // as this window asked
-    fullScreenChosen = on;
+    if (screen.left() || on == fullScreenShown()) return; // as this window asked
+    screen.chooseFullScreen(on);
     if (!on && options.projector) mnuProjector->setChecked(false);
     showProjectorChoices();
 }
