@@ -77,6 +77,7 @@ void Dial::stack(Layer layer, const LabelItem& item) {
 }
 
 void Dial::build() {
+    built = true;
     listDial(list, true);
 }
 
@@ -95,7 +96,7 @@ void Dial::listDial(DisplayList& into, bool withWindow) const {
         into.add(tick);
     for (int k = 1; k <= 60; ++k)
         into.add(TickCover[k]);
-    if (!parts.twelveCoverOverRim) into.add(TickCover[0]);
+    if (!coverOverRim()) into.add(TickCover[0]);
     for (int n = 1; n <= 12; ++n)
         into.add(Numeral[n]);
     if (parts.minuteNumbers)
@@ -104,7 +105,7 @@ void Dial::listDial(DisplayList& into, bool withWindow) const {
     window(Layer::BeneathRim);
     into.add(Rim);
     window(Layer::OverRim);
-    if (parts.twelveCoverOverRim) into.add(TickCover[0]);
+    if (coverOverRim()) into.add(TickCover[0]);
     if (parts.answers) {
         into.add(Sweep);
         into.add(HourSweep);
@@ -136,6 +137,7 @@ void Dial::setClassroom(bool on) {
 void Dial::setRoman(bool on) {
     roman = on;
     placeNumerals();
+    if (built) listDial(list, true);
 }
 
 void Dial::placeNumerals() {

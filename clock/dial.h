@@ -76,10 +76,13 @@ class Dial {
 
   private:
     void listDial(platform::DisplayList& into, bool withWindow) const;
+    // Not over the Roman numerals: its white would cut through the letters of XII.
+    bool coverOverRim() const { return parts.twelveCoverOverRim && !roman; }
     void placeNumerals();
 
     Parts parts;
     bool classroom = false, roman = false;
+    bool built = false;
     face::Numerals plainNumerals; // as cNumbers.dat places them
     std::array<std::vector<const platform::LabelItem*>, 4> layers;
     platform::DisplayList list;

@@ -66,6 +66,11 @@ void tst_romanface::numeralsOneToTwelve() {
         QVERIFY(!shown.contains(QString::number(n)) || n == 1); // "1" may be a readout digit
     }
     QCOMPARE(face::romanNumeral(4), QStringLiteral("IV"));
+    // The twelve o'clock spoke's white cover lies beneath the numerals, not across XII.
+    const platform::DisplayList& list = f->dial->displayList();
+    QVERIFY(list.indexOf(&f->dial->Line4[0]) < list.indexOf(&f->dial->Label14[12]));
+    f->dial->mnuRoman->trigger();
+    QVERIFY(list.indexOf(&f->dial->Line4[0]) > list.indexOf(&f->dial->Shape1));
 }
 
 // Turned off, the plain numerals are back exactly where cNumbers.dat puts them.
