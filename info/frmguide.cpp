@@ -152,6 +152,7 @@ QString frmGuide::viewMenuPart() {
     const QString classroom = shown("frmDial", "Classroom Face");
     const QString second = shown("frmDial", "Second Hand");
     const QString minutes = shown("frmDial", "Minute Numbers");
+    const QString roman = shown("frmDial", "Roman Numerals");
     const QString clear = shown("frmDial", "Clear Hands");
     const QString day = shown("frmDial", "24-Hour Time");
     const QString follow = shown("frmDial", "Hands Follow the Readout");
@@ -186,6 +187,11 @@ QString frmGuide::viewMenuPart() {
            "gets its number.")
             .toHtmlEscaped()
             .arg(minutes),
+        //: %1 is the View menu's Roman Numerals.
+        tr("%1 writes the hours as Roman numerals, I to XII, as on many church and station "
+           "clocks; four is IV, as children read it in books.")
+            .toHtmlEscaped()
+            .arg(roman),
         //: %1 is the View menu's Clear Hands.
         tr("%1 draws a dark blue hour hand and a thinner, nearly black minute hand that are easy "
            "to tell apart.")
