@@ -17,6 +17,7 @@ const QRectF kFocusArea(dial::CenterX - dial::FaceReach, dial::CenterY - dial::F
 constexpr uint32_t kLightHourColour = 0x00F0C88C, kLightMinuteColour = 0x0000C8FF;
 constexpr uint32_t kSweepColour = 0x00D77800;
 constexpr double kSecondHandRest = 2200;
+constexpr uint32_t kSecondHandColour = colour::Magenta;
 
 void atCentre(LineItem& hand) {
     hand.X1 = hand.X2 = static_cast<float>(dial::CenterX);
@@ -25,11 +26,9 @@ void atCentre(LineItem& hand) {
 
 // Straight up from the centre, as the clock window has always shown its hands before the first
 // time is set.
-void atTwelve(LineItem& hand, double length, uint32_t colour, int width) {
+void atTwelve(LineItem& hand, double length) {
     atCentre(hand);
     hand.Y2 = static_cast<float>(dial::CenterY - length);
-    hand.BorderColor = colour;
-    hand.BorderWidth = width;
 }
 
 } // namespace
@@ -46,10 +45,14 @@ Dial::Dial(QWidget& window, Parts p, const QString& accessibleName) : parts(p) {
     Numeral = plainNumerals;
     face::buildMinuteNumbers(MinuteNumber);
     face::buildDayHours(DayHour);
-    atTwelve(HourHand, dial::HourLength, colour::Green, 5);
-    atTwelve(MinuteHand, dial::MinuteLength, colour::Red, 5);
+    atTwelve(HourHand, dial::HourLength);
+    atTwelve(MinuteHand, dial::MinuteLength);
+    face::styleHourHand(HourHand, false);
+    face::styleMinuteHand(MinuteHand, false);
     // Resting short of its sweep's length until the clock first runs.
-    atTwelve(SecondHand, kSecondHandRest, colour::Magenta, 3);
+    atTwelve(SecondHand, kSecondHandRest);
+    SecondHand.BorderColor = kSecondHandColour;
+    SecondHand.BorderWidth = 3;
     atCentre(LightHour);
     atCentre(LightMinute);
     LightHour.BorderColor = kLightHourColour;
