@@ -38,6 +38,7 @@ QString usage(const QString& name) {
                "  --hour-help        shade the hour hand's place (first three levels)\n"
                "  --minute-numbers   5 to 55 around the faces\n"
                "  --words            draw the hands under times in words\n"
+               "  --roman            Roman numerals, I to XII, on the faces\n"
                "  --no-name          no \"Name: ____ Date: ____\" line\n"
                "  --paper SIZE       a4 or letter (default: the locale's)\n"
                "  --language LANG    en, de or fr (default: the user's)\n"
@@ -138,6 +139,7 @@ constexpr SheetOption kSheetOptions[] = {
     {"hour-help", false},
     {"minute-numbers", false},
     {"words", false},
+    {"roman", false},
     {"no-name", false},
     {"paper", true},
     {"language", true},
@@ -228,6 +230,7 @@ void setSheetSwitch(WorksheetJob& job, const QString& name) {
     if (name == QLatin1String("hour-help")) s.hourHelp = true;
     if (name == QLatin1String("minute-numbers")) s.minuteNumbers = true;
     if (name == QLatin1String("words")) s.words = true;
+    if (name == QLatin1String("roman")) s.roman = true;
     if (name == QLatin1String("no-name")) s.nameLine = false;
 }
 

@@ -16,10 +16,19 @@ const QRectF kFocusArea(dial::CenterX - dial::FaceReach, dial::CenterY - dial::F
 // The light pair shows the other answer, easy to tell from the hands.
 constexpr uint32_t kLightHourColour = 0x00F0C88C, kLightMinuteColour = 0x0000C8FF;
 constexpr uint32_t kSweepColour = 0x00D77800;
+constexpr double kSecondHandRest = 2200;
+constexpr uint32_t kSecondHandColour = colour::Magenta;
 
 void atCentre(LineItem& hand) {
     hand.X1 = hand.X2 = static_cast<float>(dial::CenterX);
     hand.Y1 = hand.Y2 = static_cast<float>(dial::CenterY);
+}
+
+// Straight up from the centre, as the clock window has always shown its hands before the first
+// time is set.
+void atTwelve(LineItem& hand, double length) {
+    atCentre(hand);
+    hand.Y2 = static_cast<float>(dial::CenterY - length);
 }
 
 } // namespace
@@ -36,8 +45,16 @@ Dial::Dial(QWidget& window, Parts p, const QString& accessibleName) : parts(p) {
     Numeral = plainNumerals;
     face::buildMinuteNumbers(MinuteNumber);
     face::buildDayHours(DayHour);
-    for (LineItem* hand : {&HourHand, &MinuteHand, &SecondHand, &LightHour, &LightMinute})
-        atCentre(*hand);
+    atTwelve(HourHand, dial::HourLength);
+    atTwelve(MinuteHand, dial::MinuteLength);
+    face::styleHourHand(HourHand, false);
+    face::styleMinuteHand(MinuteHand, false);
+    // Resting short of its sweep's length until the clock first runs.
+    atTwelve(SecondHand, kSecondHandRest);
+    SecondHand.BorderColor = kSecondHandColour;
+    SecondHand.BorderWidth = 3;
+    atCentre(LightHour);
+    atCentre(LightMinute);
     LightHour.BorderColor = kLightHourColour;
     LightHour.BorderWidth = 5;
     LightMinute.BorderColor = kLightMinuteColour;
@@ -63,6 +80,7 @@ void Dial::stack(Layer layer, const LabelItem& item) {
 }
 
 void Dial::build() {
+    built = true;
     listDial(list, true);
 }
 
@@ -81,7 +99,7 @@ void Dial::listDial(DisplayList& into, bool withWindow) const {
         into.add(tick);
     for (int k = 1; k <= 60; ++k)
         into.add(TickCover[k]);
-    if (!parts.twelveCoverOverRim) into.add(TickCover[0]);
+    if (!coverOverRim()) into.add(TickCover[0]);
     for (int n = 1; n <= 12; ++n)
         into.add(Numeral[n]);
     if (parts.minuteNumbers)
@@ -90,7 +108,7 @@ void Dial::listDial(DisplayList& into, bool withWindow) const {
     window(Layer::BeneathRim);
     into.add(Rim);
     window(Layer::OverRim);
-    if (parts.twelveCoverOverRim) into.add(TickCover[0]);
+    if (coverOverRim()) into.add(TickCover[0]);
     if (parts.answers) {
         into.add(Sweep);
         into.add(HourSweep);
@@ -109,14 +127,31 @@ void Dial::listDial(DisplayList& into, bool withWindow) const {
 
 void Dial::setUp() {
     face::readNumerals(plainNumerals);
-    Numeral = plainNumerals;
+    placeNumerals();
     dial::BuildTickRing(Tick, TickCover);
 }
 
 void Dial::setClassroom(bool on) {
-    for (int n = 1; n <= 12; ++n)
-        Numeral[n] = on ? face::classroomNumeral(plainNumerals[n]) : plainNumerals[n];
+    classroom = on;
+    placeNumerals();
     face::placeDayHours(DayHour, on);
+}
+
+void Dial::setRoman(bool on) {
+    roman = on;
+    placeNumerals();
+    if (built) listDial(list, true);
+}
+
+void Dial::placeNumerals() {
+    Numeral = plainNumerals;
+    if (roman) {
+        face::placeRomanNumerals(Numeral, classroom);
+        return;
+    }
+    if (classroom)
+        for (int n = 1; n <= 12; ++n)
+            Numeral[n] = face::classroomNumeral(plainNumerals[n]);
 }
 
 void Dial::showTime(TimeOfDay time) {

@@ -1,7 +1,8 @@
 // The dial every window shows: rim, tick ring, numerals, the minute numbers and the 13 to 24
 // ring, the hands, light (answer) hands and shaded sweeps, listed on one canvas with its focus
-// ring. A window stacks its own drawn items among the dial's and places its widgets around it;
-// a printed page asks it to paint onto its painter. Twips; angles clockwise from twelve.
+// ring. The hands start at twelve in the plain face's look. A window stacks its own drawn items
+// among the dial's and places its widgets around it; a printed page asks it to paint onto its
+// painter. Twips; angles clockwise from twelve.
 #pragma once
 
 #include "clock/dialface.h"
@@ -46,6 +47,8 @@ class Dial {
     void setUp();
     // The classroom face's large numerals and the 13 to 24 ring moved in, or the plain face.
     void setClassroom(bool on);
+    // I to XII in place of 1 to 12, on the plain face or the classroom face.
+    void setRoman(bool on);
 
     platform::Canvas& canvas() const { return *paper; }
     const platform::DisplayList& displayList() const { return list; }
@@ -73,8 +76,13 @@ class Dial {
 
   private:
     void listDial(platform::DisplayList& into, bool withWindow) const;
+    // Not over the Roman numerals: its white would cut through the letters of XII.
+    bool coverOverRim() const { return parts.twelveCoverOverRim && !roman; }
+    void placeNumerals();
 
     Parts parts;
+    bool classroom = false, roman = false;
+    bool built = false;
     face::Numerals plainNumerals; // as cNumbers.dat places them
     std::array<std::vector<const platform::LabelItem*>, 4> layers;
     platform::DisplayList list;

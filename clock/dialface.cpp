@@ -34,6 +34,14 @@ constexpr double kClassroomDayHourRadius = 1400;
 // the dial's centre leaves on both sides.
 constexpr double kClassroomWordsWidth = 10680;
 constexpr double kClassroomWordsHeight = 690;
+// Roman numerals: the letters' widths at 12 points (twips, as the bold sans face draws them),
+// with room for the face's hinting at small sizes; the farthest corner of a box stays this near
+// the centre, a little inside the white spokes (2600).
+constexpr double kRomanI = 67, kRomanVX = 160;
+constexpr double kRomanRoom = 1.15, kRomanMargin = 40;
+constexpr double kRomanHeight = 300;
+constexpr double kRomanReach = 2580;
+constexpr double kClassroomRomanScale = 1.6;
 constexpr uint32_t kRingTextColour = 0x00404040;
 // The smallest size, in pixels at the window's zoom, at which sixty numbers stay readable.
 constexpr int kEveryMarkPixels = 14;
@@ -113,6 +121,37 @@ void buildDayHours(DayHours& hours) {
         hours[n].ForeColor = kRingTextColour;
     }
     hours[0].Visible = false;
+}
+
+QString romanNumeral(int n) {
+    // IV rather than the IIII of many clock faces: a child meets IV in school books, on chapter
+    // numbers and on monuments, and the clock is where Roman numerals are learnt.
+    static const std::array<const char*, 13> numerals{"",    "I",    "II", "III", "IV", "V",  "VI",
+                                                      "VII", "VIII", "IX", "X",   "XI", "XII"};
+    return n >= 1 && n <= 12 ? QString::fromLatin1(numerals[n]) : QString();
+}
+
+void placeRomanNumerals(Numerals& numerals, bool classroom) {
+    const double scale = classroom ? kClassroomRomanScale : 1.0;
+    for (int n = 1; n <= 12; ++n) {
+        LabelItem& l = numerals[n];
+        l.Caption = romanNumeral(n);
+        double letters = 0;
+        for (const QChar c : l.Caption)
+            letters += c == QLatin1Char('I') ? kRomanI : kRomanVX;
+        l.Font.points *= scale;
+        l.Width = letters * l.Font.points / 12 * kRomanRoom + kRomanMargin;
+        l.Height = kRomanHeight * scale;
+        // The largest radius at which the box's farthest corner is within reach: that corner
+        // lies (halfWidth, halfHeight) beyond the centre, turned toward the rim.
+        const double a = 30.0 * n * dial::pi / 180;
+        const double halfW = l.Width / 2, halfH = l.Height / 2;
+        const double p = halfW * std::abs(std::sin(a)) + halfH * std::abs(std::cos(a));
+        const double r =
+            -p + std::sqrt(p * p - (halfW * halfW + halfH * halfH) + kRomanReach * kRomanReach);
+        l.Left = dial::CenterX + r * std::sin(a) - halfW;
+        l.Top = dial::CenterY - r * std::cos(a) - halfH;
+    }
 }
 
 void placeDayHours(DayHours& hours, bool classroom) {

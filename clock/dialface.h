@@ -20,6 +20,7 @@ struct Options {
     bool timeInWords = false;
     bool handsFollowReadout = false;
     bool snapToFive = false;
+    bool romanNumerals = false; // I to XII in place of 1 to 12
     // Large numerals and words, clear hands and no second hand, whatever the two say, for a
     // projector; the user's own choices of those two are kept for when it is turned off.
     bool classroomFace = false;
@@ -54,6 +55,13 @@ platform::LabelItem wordsLine();
 // A numeral of the classroom face: twice the size, moved in toward the centre in proportion so
 // that its box keeps clear of the tick ring.
 platform::LabelItem classroomNumeral(const platform::LabelItem& plain);
+// The numeral for n, 1 to 12, as Roman numerals write it: IV for four, as school books do.
+QString romanNumeral(int n);
+// The twelve Roman numerals in place of the plain ones (whose font they keep): each box as wide
+// as its letters and pulled in from the ring until its farthest corner is inside the white
+// spokes. On the classroom face they are larger, though not twice the size: the widest (VIII)
+// must stay clear of the 13 to 24 ring moved in and of the shorter minute hand's tip.
+void placeRomanNumerals(Numerals& numerals, bool classroom);
 // The 13 to 24 ring, moved in on the classroom face to keep clear of the larger numerals.
 void placeDayHours(DayHours& hours, bool classroom);
 platform::FontSpec wordsFont(bool classroom);

@@ -2,19 +2,19 @@
 #pragma once
 
 #include "clock/dial.h"
-#include "clock/dialface.h"
-#include "clock/dialgeometry.h"
+#include "clock/dialbuttons.h"
+#include "clock/dialreadout.h"
+#include "clock/dialscreen.h"
 #include "clock/dialview.h"
+#include "clock/dialviewmenu.h"
+#include "clock/facelook.h"
 #include "clock/realtimemode.h"
 #include "draw/displaylist.h"
 
 #include <QWidget>
-#include <array>
-#include <vector>
 
 class QAction;
 class QGroupBox;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class HandInput;
@@ -40,24 +40,34 @@ class frmDial : public QWidget, public DialView {
     bool running() const { return clockRun.running(); }
     realtime::RunningClock& runningClock() { return clockRun; }
 
-    QPushButton *Ihour, *cmdInc2, *Isecond, *RealClock, *cmdStop, *SetTime, *RandomTime, *HShow;
-    QGroupBox *Frame1, *Frame2, *Frame3;
-    QLineEdit *Text4, *Text1, *Text2;
-    QAction *mnuHelp, *mnuView, *mnuExit;
+  private:
+    DialButtons buttons;
+    DialReadout readout{Label1, Label5};
+
+  public:
+    QPushButton *&Ihour, *&cmdInc2, *&Isecond, *&RealClock, *&cmdStop, *&SetTime, *&RandomTime,
+        *&HShow;
+    QGroupBox *&Frame1, *&Frame2, *&Frame3;
+    QLineEdit *&Text4, *&Text1, *&Text2;
+    QAction *mnuHelp, *mnuExit;
     QAction* mnuGuide;
-    // On the View menu.
-    QAction *mnuProjector, *mnuFullScreen, *mnuDialOnly, *mnuTimeInWords, *mnuSayTime, *mnuTimeNow;
-    QAction *mnuClassroomFace, *mnuSecondHand, *mnuMinuteNumbers, *mnuClearHands, *mnu24Hour,
-        *mnuFollowReadout, *mnuSnapFive;
-    QMenu* viewMenu;
 
     platform::LabelItem Label1, Label2, Label3, Label4, Label5, Label6;
     platform::LabelItem Words;
 
   private:
     Dial dialFace;
+    DialViewMenu view;
 
   public:
+    // The View menu and its items (the menu's own).
+    QMenu*& viewMenu;
+    QAction*& mnuView;
+    QAction *&mnuProjector, *&mnuFullScreen, *&mnuDialOnly, *&mnuTimeInWords, *&mnuSayTime,
+        *&mnuTimeNow;
+    QAction *&mnuClassroomFace, *&mnuSecondHand, *&mnuMinuteNumbers, *&mnuRoman, *&mnuClearHands,
+        *&mnu24Hour, *&mnuFollowReadout, *&mnuSnapFive;
+
     // The dial's items under the clock window's own names.
     face::Numerals& Label14; // 1 to 12; [0] unused
     platform::CircleItem& Shape1;
@@ -67,28 +77,28 @@ class frmDial : public QWidget, public DialView {
     face::DayHours& DayHour;
 
     // The view the commands and the running clock work through.
-    QString hours() const override;
-    QString minutes() const override;
-    QString seconds() const override;
-    void setHours(const QString& text) override;
-    void setMinutes(const QString& text) override;
-    void setSeconds(const QString& text) override;
-    bool readoutShown() const override;
+    QString hours() const override { return readout.hours(); }
+    QString minutes() const override { return readout.minutes(); }
+    QString seconds() const override { return readout.seconds(); }
+    void setHours(const QString& text) override { readout.setHours(text); }
+    void setMinutes(const QString& text) override { readout.setMinutes(text); }
+    void setSeconds(const QString& text) override { readout.setSeconds(text); }
+    bool readoutShown() const override { return readout.shown(); }
     void showReadout(bool shown) override;
     platform::LineItem& hourHand() override { return Line2; }
     platform::LineItem& minuteHand() override { return Line5; }
     platform::LineItem& secondHand() override { return Line6; }
     void handMoved(const platform::LineItem& before, const platform::LineItem& now) override;
-    bool twentyFourHour() const override { return options.twentyFourHour; }
+    bool twentyFourHour() const override { return view.options().twentyFourHour; }
     void readoutChanged() override;
 
     // Dial Only: the dial alone fills the window; off, everything shows again as it was. The
     // projector shows the dial alone whatever this says.
     void setDialOnly(bool on);
-    bool isDialOnly() const { return dialOnly; }
+    bool isDialOnly() const { return screen.dialOnly(); }
 
     // Whether this window wants the frame to fill the screen: Full Screen, or the projector.
-    bool fullScreenShown() const { return fullScreenChosen || options.projector; }
+    bool fullScreenShown() const { return screen.fullScreenShown(); }
     // The window joins a frame whose full screen is on or off: that is the window's own Full
     // Screen, and the projector asks for the full screen if it is on.
     void joinFullScreen(bool on);
@@ -96,7 +106,7 @@ class frmDial : public QWidget, public DialView {
     // off too, and the rest of its view goes back as it was.
     void frameFullScreen(bool on);
 
-    const face::Options& faceOptions() const { return options; }
+    const face::Options& faceOptions() const { return view.options(); }
     // The dial: the widget that paints the face, takes focus and moves the hands.
     QWidget* dialWidget() const;
     HandInput& handControl() const { return *hands; }
@@ -114,45 +124,31 @@ class frmDial : public QWidget, public DialView {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    DialViewMenu::Reactions menuReactions();
+    // The buttons, the readout and what they do.
     void buildControls();
-    void connectControls();
-    // Help, Guide, View and Exit (frmdialmenu.cpp).
+    // Help, Guide, View and Exit.
     void buildMenus();
-    void buildViewMenu();
-    QAction* addOption(const char* name, const QString& key, const QString& text,
-                       bool face::Options::*option);
-    void setOption(bool face::Options::*option, bool on);
+    // A View option changed: the window shows what it now says.
+    void setOption(bool face::Options::*option);
     void setTwentyFourHour(bool on);
-    // The numerals, 13 to 24 ring, hands and words of the classroom face, or of the plain one.
     void applyClassroomFace();
-    // While the classroom face is on, the options it decides show its choice, greyed.
-    void showHandChoices();
     // The classroom face, the dial alone and the full screen, or each as the user set it.
     void applyProjector();
-    // While the projector is on, the three it decides show its choice, greyed.
     void showProjectorChoices();
     void setFullScreenChoice(bool on);
-    void showDialOnly(bool on);
-    QRectF dialOnlyArea() const;
-    void refreshSayTime();
-    void sayTime();
+    // Dial Only as the choice and the projector say: the face fitted anew when it changed.
+    void showDialOnly();
     void runRealClock();
     // Shows and places the optional parts of the face for the options and the window's size.
     void updateFace();
-    // The time in words and the dial's description, after the hands moved.
     void describeTime();
-    void restyleHands();
 
+    const face::Options& options;
+    FaceLook look;
+    DialScreen screen;
     bool closeWanted = false;
-    bool dialOnly = false;                                 // as shown
-    bool dialOnlyChosen = false, fullScreenChosen = false; // the user's own choices
-    bool leavingFrame = false;
-    std::vector<bool> shownBefore; // what Dial Only hid, to show it again
-    bool readoutBeforeDialOnly = true;
     realtime::RunningClock clockRun{*this};
-    face::Options options;
-    // The hands as last placed, before the classroom face drew them in.
-    platform::LineItem placedHour, placedMinute;
     HandInput* hands;
     platform::Canvas* canvas;
 };

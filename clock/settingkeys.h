@@ -16,6 +16,7 @@ inline constexpr QLatin1String kClearHands{"View/ClearHands"};
 inline constexpr QLatin1String kTwentyFourHour{"View/24Hour"};
 inline constexpr QLatin1String kFollowReadout{"View/FollowReadout"};
 inline constexpr QLatin1String kSnapToFive{"View/SnapFive"};
+inline constexpr QLatin1String kRomanNumerals{"View/RomanNumerals"};
 
 // Practice: what the teacher chose, and whether the class may change it.
 inline constexpr QLatin1String kPracticeKind{"Practice/Kind"};
@@ -35,6 +36,7 @@ inline constexpr QLatin1String kSheetHourHelp{"Worksheets/HourHelp"};
 inline constexpr QLatin1String kSheetMinuteNumbers{"Worksheets/MinuteNumbers"};
 inline constexpr QLatin1String kSheetWords{"Worksheets/Words"};
 inline constexpr QLatin1String kSheetAnswers{"Worksheets/Answers"};
+inline constexpr QLatin1String kSheetRoman{"Worksheets/RomanNumerals"};
 
 // The teacher's view: the code that opens it, as a salt and a hash (hexadecimal), never the
 // digits themselves.

@@ -706,6 +706,10 @@
         <translation>Minutenzahlen</translation>
     </message>
     <message>
+        <source>Roman Numerals</source>
+        <translation>Römische Zahlen</translation>
+    </message>
+    <message>
         <source>Clear Hands</source>
         <translation>Deutliche Zeiger</translation>
     </message>
@@ -807,6 +811,11 @@
         <source>%1 writes the minutes, 5 to 55, round the dial; when the dial is large, every minute gets its number.</source>
         <extracomment>%1 is the View menu&apos;s Minute Numbers.</extracomment>
         <translation>%1: schreibt die Minuten 5 bis 55 rund um das Zifferblatt; ist das Zifferblatt groß, bekommt jede Minute ihre Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 writes the hours as Roman numerals, I to XII, as on many church and station clocks; four is IV, as children read it in books.</source>
+        <extracomment>%1 is the View menu&apos;s Roman Numerals.</extracomment>
+        <translation>%1: schreibt die Stunden als römische Zahlen, I bis XII, wie auf vielen Kirchturm- und Bahnhofsuhren; die Vier ist IV, so wie die Kinder sie in Büchern lesen.</translation>
     </message>
     <message>
         <source>%1 draws a dark blue hour hand and a thinner, nearly black minute hand that are easy to tell apart.</source>
@@ -1276,6 +1285,14 @@
     <message>
         <source>Minute numbers</source>
         <translation>Minutenzahlen</translation>
+    </message>
+    <message>
+        <source>Roman numerals</source>
+        <translation>Römische Zahlen</translation>
+    </message>
+    <message>
+        <source>I to XII on the clocks instead of 1 to 12.</source>
+        <translation>I bis XII auf den Uhren statt 1 bis 12.</translation>
     </message>
     <message>
         <source>Times in words</source>

@@ -706,6 +706,10 @@
         <translation>Numéros des minutes</translation>
     </message>
     <message>
+        <source>Roman Numerals</source>
+        <translation>Chiffres romains</translation>
+    </message>
+    <message>
         <source>Clear Hands</source>
         <translation>Aiguilles contrastées</translation>
     </message>
@@ -807,6 +811,11 @@
         <source>%1 writes the minutes, 5 to 55, round the dial; when the dial is large, every minute gets its number.</source>
         <extracomment>%1 is the View menu&apos;s Minute Numbers.</extracomment>
         <translation>%1&#xa0;: écrit les minutes, de 5 à 55, autour du cadran&#xa0;; quand le cadran est grand, chaque minute a son numéro.</translation>
+    </message>
+    <message>
+        <source>%1 writes the hours as Roman numerals, I to XII, as on many church and station clocks; four is IV, as children read it in books.</source>
+        <extracomment>%1 is the View menu&apos;s Roman Numerals.</extracomment>
+        <translation>%1&#xa0;: écrit les heures en chiffres romains, de I à XII, comme sur beaucoup d&apos;horloges d&apos;église et de gare&#xa0;; le quatre s&apos;écrit IV, comme les enfants le lisent dans les livres.</translation>
     </message>
     <message>
         <source>%1 draws a dark blue hour hand and a thinner, nearly black minute hand that are easy to tell apart.</source>
@@ -1276,6 +1285,14 @@
     <message>
         <source>Minute numbers</source>
         <translation>Numéros des minutes</translation>
+    </message>
+    <message>
+        <source>Roman numerals</source>
+        <translation>Chiffres romains</translation>
+    </message>
+    <message>
+        <source>I to XII on the clocks instead of 1 to 12.</source>
+        <translation>I à XII sur les horloges au lieu de 1 à 12.</translation>
     </message>
     <message>
         <source>Times in words</source>

@@ -152,54 +152,72 @@ QString frmGuide::viewMenuPart() {
     const QString classroom = shown("frmDial", "Classroom Face");
     const QString second = shown("frmDial", "Second Hand");
     const QString minutes = shown("frmDial", "Minute Numbers");
+    const QString roman = shown("frmDial", "Roman Numerals");
     const QString clear = shown("frmDial", "Clear Hands");
     const QString day = shown("frmDial", "24-Hour Time");
     const QString follow = shown("frmDial", "Hands Follow the Readout");
+    html += list(
+        QStringList{
+            //: %1 is the View menu's Time in Words, %2 the clock window's Hide/Show Time button.
+            tr("%1 writes the time in words under the dial, such as \"quarter past three\"; %2 "
+               "hides and shows the words with the digits.")
+                .toHtmlEscaped()
+                .arg(words, shown("frmDial", "Hide/Show Time")),
+            //: %1 is the View menu's Say the Time, %2 its shortcut key.
+            tr("%1 (%2) says the time aloud. It is greyed out when the computer has no speech "
+               "engine.")
+                .toHtmlEscaped()
+                .arg(say, keys(Qt::Key_F5)),
+            //: %1 is the View menu's Time Now, %2 its shortcut key.
+            tr("%1 (%2) sets the clock to the computer's time of day.")
+                .toHtmlEscaped()
+                .arg(now, keys(Qt::CTRL | Qt::Key_N)),
+            //: %1 is the View menu's Classroom Face, %2 its Second Hand, %3 its Clear Hands.
+            tr("%1, for a projector, draws the numerals and the time in words twice the size, with "
+               "clear hands and no second hand. While it is on, %2 and %3 are greyed out; turned "
+               "off, they are back as you set them.")
+                .toHtmlEscaped()
+                .arg(classroom, second, clear),
+            //: %1 is the View menu's Second Hand.
+            tr("%1 shows or hides the second hand.").toHtmlEscaped().arg(second),
+            //: %1 is the View menu's Minute Numbers.
+            tr("%1 writes the minutes, 5 to 55, round the dial; when the dial is large, every "
+               "minute "
+               "gets its number.")
+                .toHtmlEscaped()
+                .arg(minutes),
+            //: %1 is the View menu's Roman Numerals.
+            tr("%1 writes the hours as Roman numerals, I to XII, as on many church and station "
+               "clocks; four is IV, as children read it in books.")
+                .toHtmlEscaped()
+                .arg(roman),
+            //: %1 is the View menu's Clear Hands.
+            tr("%1 draws a dark blue hour hand and a thinner, nearly black minute hand that are "
+               "easy "
+               "to tell apart.")
+                .toHtmlEscaped()
+                .arg(clear),
+            //: %1 is the View menu's 24-Hour Time.
+            tr("%1 makes the hour box count from 0 to 23 and shows 13 to 24 on the dial.")
+                .toHtmlEscaped()
+                .arg(day),
+            //: %1 is the View menu's Hands Follow the Readout, %2 the clock window's SetTime
+            //: button.
+            tr("%1: every button that changes the hour or the minutes moves the hands too, without "
+               "pressing %2.")
+                .toHtmlEscaped()
+                .arg(follow, shown("frmDial", "SetTime")),
+        } +
+        viewScreenItems(classroom));
+    return html;
+}
+
+// The View menu's items that change how much of the screen the clock window takes.
+QStringList frmGuide::viewScreenItems(const QString& classroom) {
     const QString full = shown("frmDial", "Full Screen");
     const QString dialOnly = shown("frmDial", "Dial Only");
     const QString projector = shown("frmDial", "Projector");
-    html += list({
-        //: %1 is the View menu's Time in Words, %2 the clock window's Hide/Show Time button.
-        tr("%1 writes the time in words under the dial, such as \"quarter past three\"; %2 "
-           "hides and shows the words with the digits.")
-            .toHtmlEscaped()
-            .arg(words, shown("frmDial", "Hide/Show Time")),
-        //: %1 is the View menu's Say the Time, %2 its shortcut key.
-        tr("%1 (%2) says the time aloud. It is greyed out when the computer has no speech "
-           "engine.")
-            .toHtmlEscaped()
-            .arg(say, keys(Qt::Key_F5)),
-        //: %1 is the View menu's Time Now, %2 its shortcut key.
-        tr("%1 (%2) sets the clock to the computer's time of day.")
-            .toHtmlEscaped()
-            .arg(now, keys(Qt::CTRL | Qt::Key_N)),
-        //: %1 is the View menu's Classroom Face, %2 its Second Hand, %3 its Clear Hands.
-        tr("%1, for a projector, draws the numerals and the time in words twice the size, with "
-           "clear hands and no second hand. While it is on, %2 and %3 are greyed out; turned "
-           "off, they are back as you set them.")
-            .toHtmlEscaped()
-            .arg(classroom, second, clear),
-        //: %1 is the View menu's Second Hand.
-        tr("%1 shows or hides the second hand.").toHtmlEscaped().arg(second),
-        //: %1 is the View menu's Minute Numbers.
-        tr("%1 writes the minutes, 5 to 55, round the dial; when the dial is large, every minute "
-           "gets its number.")
-            .toHtmlEscaped()
-            .arg(minutes),
-        //: %1 is the View menu's Clear Hands.
-        tr("%1 draws a dark blue hour hand and a thinner, nearly black minute hand that are easy "
-           "to tell apart.")
-            .toHtmlEscaped()
-            .arg(clear),
-        //: %1 is the View menu's 24-Hour Time.
-        tr("%1 makes the hour box count from 0 to 23 and shows 13 to 24 on the dial.")
-            .toHtmlEscaped()
-            .arg(day),
-        //: %1 is the View menu's Hands Follow the Readout, %2 the clock window's SetTime button.
-        tr("%1: every button that changes the hour or the minutes moves the hands too, without "
-           "pressing %2.")
-            .toHtmlEscaped()
-            .arg(follow, shown("frmDial", "SetTime")),
+    return {
         //: %1 is the View menu's Full Screen, %2 its shortcut key.
         tr("%1 (%2) fills the whole screen; %2 or Esc leaves it.")
             .toHtmlEscaped()
@@ -215,8 +233,7 @@ QString frmGuide::viewMenuPart() {
            "brings each back as it was, and Esc leaves it.")
             .toHtmlEscaped()
             .arg(projector, keys(Qt::Key_F10), classroom, dialOnly, full),
-    });
-    return html;
+    };
 }
 
 // Practice, its exercises and levels, and the teacher's view.

@@ -37,6 +37,7 @@ class frmGuide : public QWidget {
     // The parts under each heading, as HTML.
     static QString handsPart();
     static QString viewMenuPart();
+    static QStringList viewScreenItems(const QString& classroom);
     static QString practicePart();
     // The teacher's parts (frmguideteacher.cpp).
     static QString childrenPart();

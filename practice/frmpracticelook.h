@@ -1,14 +1,12 @@
 // What the files of the Practice window share of its look: the area it is laid out for, in
-// twips, and the font of its buttons and small labels.
+// twips, and the font of its buttons and small labels, both the program's windows' own.
 #pragma once
 
-#include "draw/fonts.h"
-
-#include <QRectF>
+#include "clock/windowlook.h"
 
 namespace practicelook {
 
-inline const QRectF kWindowArea(0, 0, 11340, 9015);
-inline const platform::FontSpec kButtonFont{platform::kSansFace, 9.75, true};
+using windowlook::kButtonFont;
+using windowlook::kWindowArea;
 
 } // namespace practicelook

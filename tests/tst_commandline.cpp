@@ -10,6 +10,8 @@ class tst_commandline : public QObject {
     void answers_data();
     void answers();
     void worksheetJob();
+    void romanOnEveryKind_data();
+    void romanOnEveryKind();
     void program_data();
     void program();
     void importClass_data();
@@ -125,6 +127,25 @@ void tst_commandline::worksheetJob() {
     QVERIFY(plain.worksheet);
     QCOMPARE(plain.worksheet->settings, worksheet::Settings{});
     QVERIFY(!plain.worksheet->seedGiven && !plain.worksheet->paper);
+}
+
+void tst_commandline::romanOnEveryKind_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"read", "draw", "howlong", "mixed"})
+        QTest::newRow(kind) << kind;
+}
+
+void tst_commandline::romanOnEveryKind() {
+    QFETCH(QString, kind);
+    const commandline::Answer a =
+        commandline::read({"horavio", "--worksheet", kind, "--roman", "-o", "a.pdf"});
+    QVERIFY(!a.done);
+    QVERIFY(a.worksheet);
+    QVERIFY(a.worksheet->settings.roman);
+    worksheet::Settings expected;
+    expected.kind = a.worksheet->settings.kind;
+    expected.roman = true;
+    QCOMPARE(a.worksheet->settings, expected);
 }
 
 void tst_commandline::program_data() {

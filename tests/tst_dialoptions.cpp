@@ -203,6 +203,8 @@ void tst_dialoptions::optionsAreRemembered_data() {
                                   << "View/SnapFive" << false;
     QTest::newRow("projector") << "mnuProjector"
                                << "View/Projector" << false;
+    QTest::newRow("roman numerals") << "mnuRoman"
+                                    << "View/RomanNumerals" << false;
 }
 
 void tst_dialoptions::optionsAreRemembered() {

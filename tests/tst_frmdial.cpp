@@ -34,6 +34,7 @@ class tst_frmdial : public QObject {
     void init();
     void cleanup();
     void freshWindow();
+    void handsAsTheDialPlacedThem();
     void controls_data();
     void controls();
     void drawnLabels_data();
@@ -87,6 +88,20 @@ void tst_frmdial::freshWindow() {
     QCOMPARE(dial->mnuHelp->text(), QStringLiteral("Help"));
     QCOMPARE(dial->mnuView->text(), QStringLiteral("View"));
     QCOMPARE(dial->mnuExit->text(), QStringLiteral("Exit"));
+}
+
+// Before its first time is set, the window shows the hands the dial itself starts with: one
+// placement, made by the dial, for every window that shows it.
+void tst_frmdial::handsAsTheDialPlacedThem() {
+    QWidget host;
+    const Dial own(host, {}, QStringLiteral("dial"));
+    const auto same = [](const platform::LineItem& a, const platform::LineItem& b) {
+        return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2 &&
+               a.BorderColor == b.BorderColor && a.BorderWidth == b.BorderWidth;
+    };
+    QVERIFY(same(dial->Line2, own.HourHand));
+    QVERIFY(same(dial->Line5, own.MinuteHand));
+    QVERIFY(same(dial->Line6, own.SecondHand));
 }
 
 void tst_frmdial::controls_data() {

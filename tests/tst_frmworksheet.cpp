@@ -30,6 +30,7 @@ class tst_frmworksheet : public QObject {
     void saves_data();
     void saves();
     void choicesRemembered();
+    void romanNumeralsReachTheSheet();
     void openedOnceFromTheFrame();
 
   private:
@@ -147,6 +148,27 @@ void tst_frmworksheet::choicesRemembered() {
     expected.title.clear();
     expected.seed = 2147483648u;
     QCOMPARE(next.settings(), expected);
+}
+
+// The box is there for every kind, off at first; ticked, the sheet gets Roman faces, and the
+// next window starts with it ticked.
+void tst_frmworksheet::romanNumeralsReachTheSheet() {
+    QVERIFY(!window->chkRoman->isChecked());
+    QVERIFY(!window->settings().roman);
+    const QImage arabic = window->picPreview->grab().toImage();
+    for (int k = 0; k < worksheet::kKinds; ++k) {
+        window->cboKind->setCurrentIndex(k);
+        QVERIFY(window->chkRoman->isEnabled());
+    }
+    window->cboKind->setCurrentIndex(int(Kind::Read));
+    window->chkRoman->setChecked(true);
+    QVERIFY(window->settings().roman);
+    QCOMPARE(world->settings.flags.at(QStringLiteral("Worksheets/RomanNumerals")), true);
+    QVERIFY(window->picPreview->grab().toImage() != arabic);
+    frmWorksheet next;
+    next.setUp();
+    QVERIFY(next.chkRoman->isChecked());
+    QVERIFY(next.settings().roman);
 }
 
 void tst_frmworksheet::openedOnceFromTheFrame() {

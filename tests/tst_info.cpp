@@ -475,8 +475,8 @@ void tst_info::guideNamesWhatTheUserSees() {
     for (QAction* item :
          {dial.mnuProjector, dial.mnuFullScreen, dial.mnuDialOnly, dial.mnuTimeInWords,
           dial.mnuSayTime, dial.mnuTimeNow, dial.mnuClassroomFace, dial.mnuSecondHand,
-          dial.mnuMinuteNumbers, dial.mnuClearHands, dial.mnu24Hour, dial.mnuFollowReadout,
-          dial.mnuSnapFive}) {
+          dial.mnuMinuteNumbers, dial.mnuRoman, dial.mnuClearHands, dial.mnu24Hour,
+          dial.mnuFollowReadout, dial.mnuSnapFive}) {
         named << item->text();
         if (!item->shortcut().isEmpty())
             named << item->text() + " (" + item->shortcut().toString(QKeySequence::NativeText) +

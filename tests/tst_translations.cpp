@@ -164,6 +164,8 @@ class tst_translations : public QObject {
     void termsInTheUsersLanguage_data();
     void termsInTheUsersLanguage();
     void numbersReadTheSameInEveryLocale();
+    void romanNumeralsInTheUsersLanguage_data();
+    void romanNumeralsInTheUsersLanguage();
 
   private:
     std::unique_ptr<FakeWorld> world;
@@ -473,6 +475,29 @@ void tst_translations::termsInTheUsersLanguage() {
     QVERIFY(startup.agree()->isVisible());
     QVERIFY2(startup.agree()->Text1->toPlainText().startsWith(shown),
              qPrintable(startup.agree()->Text1->toPlainText().left(60)));
+}
+
+void tst_translations::romanNumeralsInTheUsersLanguage_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("menu");  // the clock window's View item
+    QTest::addColumn<QString>("sheet"); // the Worksheets window's box
+    QTest::newRow("German") << QByteArray("de") << "Römische Zahlen"
+                            << "Römische Zahlen";
+    QTest::newRow("French") << QByteArray("fr") << "Chiffres romains"
+                            << "Chiffres romains";
+    QTest::newRow("English") << QByteArray("en") << "Roman Numerals"
+                             << "Roman numerals";
+}
+
+void tst_translations::romanNumeralsInTheUsersLanguage() {
+    QFETCH(QByteArray, language);
+    QFETCH(QString, menu);
+    QFETCH(QString, sheet);
+    speak(language);
+    frmDial dial;
+    QCOMPARE(dial.mnuRoman->text(), menu);
+    frmWorksheet worksheets;
+    QCOMPARE(worksheets.chkRoman->text(), sheet);
 }
 
 // Typed numbers keep a decimal point, whatever the language: a comma is not one.

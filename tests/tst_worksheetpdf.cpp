@@ -150,6 +150,8 @@ class tst_worksheetpdf : public QObject {
     void pageOneHasItsFaces_data();
     void pageOneHasItsFaces();
     void inGerman();
+    void romanFaces_data();
+    void romanFaces();
     void badCommandLines_data();
     void badCommandLines();
     void intoAPipe();
@@ -259,6 +261,42 @@ void tst_worksheetpdf::inGerman() {
     QVERIFY2(text.out.contains(QStringLiteral("Zeichne die Zeiger")), qPrintable(text.out));
     QVERIFY(text.out.contains(QStringLiteral("Name:")));
     QVERIFY(text.out.contains(QStringLiteral(" Uhr")));
+}
+
+void tst_worksheetpdf::romanFaces_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("faces");
+    QTest::addColumn<int>("dials");
+    QTest::newRow("read the clock, 6") << "read"
+                                       << "6" << 6;
+    QTest::newRow("draw the hands, 4") << "draw"
+                                       << "4" << 4;
+    QTest::newRow("how long, 4 pairs") << "howlong"
+                                       << "4" << 8;
+    QTest::newRow("mixed, 6: two pairs among them") << "mixed"
+                                                    << "6" << 8;
+}
+
+// With --roman every face on the page says XII at the top, and I to XI round it; without it,
+// none does.
+void tst_worksheetpdf::romanFaces() {
+    QFETCH(QString, kind);
+    QFETCH(QString, faces);
+    QFETCH(int, dials);
+    const QStringList sheet =
+        QStringList{"--worksheet", kind, "--faces", faces, "-o", pdf} + kTimes;
+    const auto words = [&](const QStringList& more) {
+        const Run made = run(HORAVIO_PROGRAM, sheet + more);
+        if (made.status != 0) qWarning("%s", qPrintable(made.err));
+        const Run text = run(QStringLiteral("pdftotext"), {"-f", "1", "-l", "1", pdf, "-"});
+        return text.out.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    };
+    const QStringList roman = words({"--roman"});
+    QCOMPARE(roman.count(QStringLiteral("XII")), dials);
+    for (const char* numeral : {"IV", "VIII", "IX", "XI"})
+        QCOMPARE(roman.count(QString::fromLatin1(numeral)), dials);
+    QVERIFY(!roman.contains(QStringLiteral("IIII")));
+    QCOMPARE(words({}).count(QStringLiteral("XII")), 0);
 }
 
 void tst_worksheetpdf::badCommandLines_data() {

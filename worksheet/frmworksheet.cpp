@@ -1,6 +1,7 @@
 #include "worksheet/frmworksheet.h"
 
 #include "clock/settingkeys.h"
+#include "clock/windowlook.h"
 #include "draw/colours.h"
 #include "draw/twipslayout.h"
 #include "draw/windows.h"
@@ -30,7 +31,7 @@ using worksheet::SheetPage;
 
 namespace {
 
-const QRectF kWindowArea(0, 0, 11340, 9015);
+using windowlook::kWindowArea;
 const FontSpec kWindowFont{kSansFace, 9.75, true};
 constexpr double kLeft = 240, kWidth = 3600;
 
@@ -89,21 +90,23 @@ frmWorksheet::frmWorksheet(QWidget* parent)
     chkHourHelp = check("chkHourHelp", tr("Hour hand help"), 3780, false);
     chkHourHelp->setToolTip(tr("Shades the hour hand's place, at the first three levels."));
     chkMinuteNumbers = check("chkMinuteNumbers", tr("Minute numbers"), 4140, false);
-    chkWords = check("chkWords", tr("Times in words"), 4500, false);
+    chkRoman = check("chkRoman", tr("Roman numerals"), 4500, false);
+    chkRoman->setToolTip(tr("I to XII on the clocks instead of 1 to 12."));
+    chkWords = check("chkWords", tr("Times in words"), 4860, false);
     chkWords->setToolTip(tr("Draw the hands under times in words instead of digits."));
-    chkAnswers = check("chkAnswers", tr("Answer key as the last page"), 4860, true);
+    chkAnswers = check("chkAnswers", tr("Answer key as the last page"), 5220, true);
 
-    label("lblSeed", tr("Sheet number"), {kLeft, 5400, kWidth, 285});
+    label("lblSeed", tr("Sheet number"), {kLeft, 5760, kWidth, 285});
     txtSeed = new QLineEdit(this);
     txtSeed->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{1,10}")), this));
     txtSeed->setToolTip(tr("The same number and choices make the same sheet again."));
-    named(txtSeed, "txtSeed", {kLeft, 5700, 2100, 375});
-    cmdNewSeed = makeButton(this, "cmdNewSeed", tr("New"), {2400, 5700, 1440, 375}, kWindowFont);
+    named(txtSeed, "txtSeed", {kLeft, 6060, 2100, 375});
+    cmdNewSeed = makeButton(this, "cmdNewSeed", tr("New"), {2400, 6060, 1440, 375}, kWindowFont);
     cmdSave =
-        makeButton(this, "cmdSave", tr("Save as PDF..."), {kLeft, 6360, kWidth, 480}, kWindowFont);
+        makeButton(this, "cmdSave", tr("Save as PDF..."), {kLeft, 6720, kWidth, 480}, kWindowFont);
     cmdPrint =
-        makeButton(this, "cmdPrint", tr("Print..."), {kLeft, 6960, kWidth, 480}, kWindowFont);
+        makeButton(this, "cmdPrint", tr("Print..."), {kLeft, 7320, kWidth, 480}, kWindowFont);
 
     picPreview = new worksheet::SheetPreview(this);
     place(picPreview, {4080, 240, 7020, 8535});
@@ -120,7 +123,8 @@ void frmWorksheet::connectControls() {
     connect(spnPages, &QSpinBox::valueChanged, this, &frmWorksheet::remember);
     for (QLineEdit* text : {txtTitle, txtSeed})
         connect(text, &QLineEdit::textChanged, this, &frmWorksheet::refresh);
-    for (QCheckBox* box : {chkName, chkHourHelp, chkMinuteNumbers, chkWords, chkAnswers}) {
+    for (QCheckBox* box :
+         {chkName, chkHourHelp, chkMinuteNumbers, chkRoman, chkWords, chkAnswers}) {
         connect(box, &QCheckBox::toggled, this, &frmWorksheet::refresh);
         connect(box, &QCheckBox::toggled, this, &frmWorksheet::remember);
     }
@@ -129,8 +133,8 @@ void frmWorksheet::connectControls() {
     connect(cmdSave, &QPushButton::clicked, this, &frmWorksheet::saveAs);
     connect(cmdPrint, &QPushButton::clicked, this, &frmWorksheet::printSheet);
     setKeyboardOrder(this, {cboKind, cboLevel, cboFaces, spnPages, txtTitle, chkName, chkHourHelp,
-                            chkMinuteNumbers, chkWords, chkAnswers, txtSeed, cmdNewSeed, cmdSave,
-                            cmdPrint});
+                            chkMinuteNumbers, chkRoman, chkWords, chkAnswers, txtSeed, cmdNewSeed,
+                            cmdSave, cmdPrint});
 }
 
 frmWorksheet::~frmWorksheet() = default;
@@ -143,7 +147,7 @@ void frmWorksheet::setUp() {
         std::vector<QSignalBlocker> quiet;
         for (QObject* control : std::initializer_list<QObject*>{
                  cboKind, cboLevel, cboFaces, spnPages, txtSeed, chkName, chkHourHelp,
-                 chkMinuteNumbers, chkWords, chkAnswers})
+                 chkMinuteNumbers, chkRoman, chkWords, chkAnswers})
             quiet.emplace_back(control);
         cboKind->setCurrentIndex(
             std::clamp(remembered.number(kSheetKind, 0), 0, worksheet::kKinds - 1));
@@ -155,6 +159,7 @@ void frmWorksheet::setUp() {
         chkName->setChecked(remembered.flag(kSheetNameLine, true));
         chkHourHelp->setChecked(remembered.flag(kSheetHourHelp, false));
         chkMinuteNumbers->setChecked(remembered.flag(kSheetMinuteNumbers, false));
+        chkRoman->setChecked(remembered.flag(kSheetRoman, false));
         chkWords->setChecked(remembered.flag(kSheetWords, false));
         chkAnswers->setChecked(remembered.flag(kSheetAnswers, true));
         txtSeed->setText(QString::number(worksheet::newSeed()));
@@ -175,6 +180,7 @@ worksheet::Settings frmWorksheet::settings() const {
     s.nameLine = chkName->isChecked();
     s.hourHelp = chkHourHelp->isChecked();
     s.minuteNumbers = chkMinuteNumbers->isChecked();
+    s.roman = chkRoman->isChecked();
     s.words = chkWords->isChecked();
     s.answers = chkAnswers->isChecked();
     return s;
@@ -191,6 +197,7 @@ void frmWorksheet::remember() {
     remembered.setFlag(kSheetNameLine, s.nameLine);
     remembered.setFlag(kSheetHourHelp, s.hourHelp);
     remembered.setFlag(kSheetMinuteNumbers, s.minuteNumbers);
+    remembered.setFlag(kSheetRoman, s.roman);
     remembered.setFlag(kSheetWords, s.words);
     remembered.setFlag(kSheetAnswers, s.answers);
 }

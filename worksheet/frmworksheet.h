@@ -39,7 +39,7 @@ class frmWorksheet : public QWidget {
     QComboBox *cboKind, *cboLevel, *cboFaces;
     QSpinBox* spnPages;
     QLineEdit *txtTitle, *txtSeed;
-    QCheckBox *chkName, *chkHourHelp, *chkMinuteNumbers, *chkWords, *chkAnswers;
+    QCheckBox *chkName, *chkHourHelp, *chkMinuteNumbers, *chkRoman, *chkWords, *chkAnswers;
     QPushButton *cmdNewSeed, *cmdSave, *cmdPrint;
     worksheet::SheetPreview* picPreview;
 

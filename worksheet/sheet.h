@@ -28,6 +28,7 @@ struct Settings {
     bool minuteNumbers = false; // 5 to 55 around the faces
     bool answers = false;       // the answer key as the last page
     bool words = false;         // "Draw the hands" under times in words instead of digits
+    bool roman = false;         // I to XII on the faces instead of 1 to 12
 
     bool operator==(const Settings&) const = default;
 };

@@ -52,6 +52,7 @@ SheetPage::SheetPage(const Sheet& s, const QString& lang)
         QStringLiteral("worksheet"));
     dial->build();
     dial->setUp();
+    dial->setRoman(s.settings.roman);
     dial->Rim.BorderWidth = kRimWidth;
     face::styleHourHand(dial->HourHand, true);
     face::styleMinuteHand(dial->MinuteHand, true);
