@@ -2502,12 +2502,12 @@
     </message>
     <message>
         <source>Not yet secure at any exercise.</source>
-        <translation>Noch bei keiner Übung sicher.</translation>
+        <translation>Noch klappt keine Übung sicher.</translation>
     </message>
     <message numerus="yes">
         <source>Secure means: at least %1 of the last %n answer(s) at that exercise and level were right.</source>
         <translation>
-            <numerusform>Sicher heißt: Von der letzten Antwort bei dieser Übung und Stufe waren mindestens %1 richtig (von %n).</numerusform>
+            <numerusform>Sicher heißt: Von der letzten %n Antwort bei dieser Übung und Stufe war mindestens %1 richtig.</numerusform>
             <numerusform>Sicher heißt: Von den letzten %n Antworten bei dieser Übung und Stufe waren mindestens %1 richtig.</numerusform>
         </translation>
     </message>
@@ -2522,7 +2522,7 @@
     </message>
     <message>
         <source>Say a time and ask %1 to set the hands of a clock to it: the two times below are examples.</source>
-        <translation>Nennen Sie eine Uhrzeit und lassen Sie %1 diese Uhrzeit an einer Uhr einstellen. Die beiden Uhrzeiten unten sind Beispiele dafür.</translation>
+        <translation>Nennen Sie eine Uhrzeit und lassen Sie %1 die Zeiger einer Uhr auf diese Uhrzeit stellen. Die beiden Uhrzeiten unten sind Beispiele dafür.</translation>
     </message>
     <message>
         <source>Point to a clock and ask %1 what time it shows: the two clocks below are examples.</source>
@@ -2574,11 +2574,11 @@
     </message>
     <message>
         <source>A few minutes a day with a real clock at home are enough.</source>
-        <translation>Schon ein paar Minuten am Tag mit einer echten Uhr zu Hause helfen.</translation>
+        <translation>Ein paar Minuten am Tag mit einer echten Uhr zu Hause reichen schon.</translation>
     </message>
     <message>
         <source>%1 is secure at everything Horavio practises. Keep reading clocks together in everyday life.</source>
-        <translation>%1 kann schon alles sicher, was Horavio übt. Lesen Sie im Alltag weiterhin gemeinsam die Uhr.</translation>
+        <translation>%1 kann schon alles sicher, was mit Horavio geübt wird. Lesen Sie im Alltag weiterhin gemeinsam die Uhr.</translation>
     </message>
     <message numerus="yes">
         <source>Answers over the last %n week(s)</source>
@@ -2609,11 +2609,11 @@
     <name>teacher::ReportFile</name>
     <message>
         <source>Clock report: %1</source>
-        <translation>Bericht zur Uhrzeit: %1</translation>
+        <translation>Bericht zum Uhrlesen: %1</translation>
     </message>
     <message>
         <source>Clock reports for the class</source>
-        <translation>Berichte zur Uhrzeit für die Klasse</translation>
+        <translation>Berichte zum Uhrlesen für die Klasse</translation>
     </message>
     <message>
         <source>the PDF document could not be made</source>
@@ -2648,11 +2648,11 @@
     </message>
     <message>
         <source>%1 clock report.pdf</source>
-        <translation>Uhrzeit-Bericht %1.pdf</translation>
+        <translation>Bericht Uhrlesen %1.pdf</translation>
     </message>
     <message>
         <source>clock reports.pdf</source>
-        <translation>Uhrzeit-Berichte.pdf</translation>
+        <translation>Berichte Uhrlesen.pdf</translation>
     </message>
     <message numerus="yes">
         <source>%n report(s) saved to %1.</source>

@@ -2538,11 +2538,11 @@
     </message>
     <message>
         <source>Count on in half hours: half an hour is 30 minutes.</source>
-        <translation>Comptez par demi-heures&#xa0;: une demi-heure, c&apos;est 30 minutes.</translation>
+        <translation>Comptez de demi-heure en demi-heure&#xa0;: une demi-heure, c&apos;est 30 minutes.</translation>
     </message>
     <message>
         <source>Count on in quarter hours: a quarter of an hour is 15 minutes.</source>
-        <translation>Comptez par quarts d&apos;heure&#xa0;: un quart d&apos;heure, c&apos;est 15 minutes.</translation>
+        <translation>Comptez de quart d&apos;heure en quart d&apos;heure&#xa0;: un quart d&apos;heure, c&apos;est 15 minutes.</translation>
     </message>
     <message>
         <source>Count on in fives, from one number on the clock to the next.</source>
@@ -2554,7 +2554,7 @@
     </message>
     <message>
         <source>Full hours: the long hand points straight up to the 12, the short hand to the hour.</source>
-        <translation>Les heures pile&#xa0;: la grande aiguille est tout en haut, sur le 12, la petite aiguille sur l&apos;heure.</translation>
+        <translation>Les heures pile&#xa0;: la grande aiguille est tout en haut, sur le 12, et la petite aiguille montre l&apos;heure.</translation>
     </message>
     <message>
         <source>Half past: the long hand points down to the 6, the short hand halfway between two numbers.</source>
@@ -2562,7 +2562,7 @@
     </message>
     <message>
         <source>Quarter past and quarter to: the long hand points to the 3 or to the 9. At quarter to, the short hand is almost at the next number.</source>
-        <translation>Les heures et quart et moins le quart&#xa0;: la grande aiguille est sur le 3 ou sur le 9. À «&#xa0;moins le quart&#xa0;», la petite aiguille est presque sur le nombre suivant.</translation>
+        <translation>Les heures «&#xa0;et quart&#xa0;» et «&#xa0;moins le quart&#xa0;»&#xa0;: la grande aiguille est sur le 3 ou sur le 9. À «&#xa0;moins le quart&#xa0;», la petite aiguille est presque sur le nombre suivant.</translation>
     </message>
     <message>
         <source>Times in steps of five minutes: count in fives from the 12 to the long hand.</source>
@@ -2578,7 +2578,7 @@
     </message>
     <message>
         <source>%1 is secure at everything Horavio practises. Keep reading clocks together in everyday life.</source>
-        <translation>%1 maîtrise tout ce que Horavio fait travailler. Continuez à lire l&apos;heure ensemble au quotidien.</translation>
+        <translation>%1 maîtrise tout ce que l&apos;on travaille avec Horavio. Continuez à lire l&apos;heure ensemble au quotidien.</translation>
     </message>
     <message numerus="yes">
         <source>Answers over the last %n week(s)</source>
@@ -2609,11 +2609,11 @@
     <name>teacher::ReportFile</name>
     <message>
         <source>Clock report: %1</source>
-        <translation>Bilan lecture de l&apos;heure&#xa0;: %1</translation>
+        <translation>Bilan de lecture de l&apos;heure&#xa0;: %1</translation>
     </message>
     <message>
         <source>Clock reports for the class</source>
-        <translation>Bilans lecture de l&apos;heure de la classe</translation>
+        <translation>Bilans de lecture de l&apos;heure pour la classe</translation>
     </message>
     <message>
         <source>the PDF document could not be made</source>
