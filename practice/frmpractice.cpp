@@ -4,7 +4,6 @@
 #include "clock/handinput.h"
 #include "clock/settingkeys.h"
 #include "clock/timeofday.h"
-#include "clock/timewords.h"
 #include "draw/canvas.h"
 #include "draw/twipslayout.h"
 #include "draw/windows.h"
@@ -16,10 +15,10 @@
 #include "platform/speech.h"
 #include "platform/statusline.h"
 #include "platform/translations.h"
-#include "practice/diagnosis.h"
-#include "practice/feedback.h"
+#include "practice/exercise.h"
 #include "practice/frmpracticelook.h"
 #include "practice/whoispractising.h"
+#include "teaching/feedback.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -29,11 +28,13 @@
 #include <cmath>
 
 using namespace platform;
-using practice::Diagnosis;
-using practice::Exercise;
-using practice::Kind;
-using practice::Level;
-using practice::Mistake;
+using teaching::AnswerControl;
+using teaching::Diagnosis;
+using teaching::Exercise;
+using teaching::Form;
+using teaching::Given;
+using teaching::Level;
+using teaching::Mistake;
 
 namespace {
 
@@ -152,46 +153,48 @@ void frmPractice::startRound() {
         platform::statusLine().show(
             chkLock->isChecked()
                 ? tr("The teacher keeps the class on %1, %2 from this round.")
-                      .arg(teaching::exerciseName(int(chosenKind())),
+                      .arg(teaching::taskOf(chosenKind()).name(),
                            teaching::levelName(chosenLevel()))
                 : tr("The class chooses the exercise and level again from this round."));
     platform::Random& random = platform::random();
     random.reseed(platform::clock().secondsSinceMidnight());
     roundKind = chosenKind();
     roundLevel = chosenLevel();
-    exercises = practice::makeRound(roundKind, roundLevel, random);
+    exercises = teaching::makeRound(roundKind, roundLevel, random);
     index = 0;
     firstTry = 0;
     wrong.clear();
     showExercise();
 }
 
-practice::Hands frmPractice::hands() const {
+dial::Hands frmPractice::hands() const {
     return handInput->hands();
 }
 
-void frmPractice::setHands(practice::Hands hands) {
+void frmPractice::setHands(dial::Hands hands) {
     handInput->setHands(hands);
 }
 
-void frmPractice::handsTurned(practice::Hands at) {
+void frmPractice::handsTurned(dial::Hands at) {
     dialFace.showHands(at);
     followSweep();
     canvas->update();
 }
 
+const teaching::Task& frmPractice::task() const {
+    return teaching::taskOf(exercises[index].kind);
+}
+
 // While the child sets the end of "How long?", the shading follows the minute hand from the start.
 void frmPractice::followSweep() {
     if (index >= int(exercises.size())) return;
-    const Exercise& e = exercises[index];
-    if (e.kind != Kind::HowLong || e.askMinutes) return;
+    if (!task().dialFor(exercises[index]).sweepFollowsHand) return;
     Sweep.SpanAngle = dial::wrapDegrees(hands().minute - Sweep.StartAngle);
 }
 
 bool frmPractice::handsMove() const {
     if (index >= int(exercises.size()) || !cmdCheck->isEnabled()) return false;
-    const Exercise& e = exercises[index];
-    return e.kind == Kind::SetClock || (e.kind == Kind::HowLong && !e.askMinutes);
+    return task().controlOf(exercises[index]) == AnswerControl::Hands;
 }
 
 void frmPractice::showExercise() {
@@ -209,38 +212,29 @@ void frmPractice::showExercise() {
     txtAnswer->clear();
     if (index >= int(exercises.size())) return finishRound();
     const Exercise& e = exercises[index];
+    const teaching::Task& t = task();
     Progress.Font = kButtonFont;
     Progress.Caption = tr("Exercise %1 of %2").arg(index + 1).arg(exercises.size());
     // In words too when the clock window shows the time in words.
-    const bool inWords =
-        e.kind == Kind::SetClock && settings().flag(settingkeys::kTimeInWords, false);
-    Question.Caption = inWords ? practice::Feedback::question(
-                                     e, words::timeInWords(programLanguage(), TimeOfDay(e.time)))
-                               : practice::Feedback::question(e);
-    const bool choices = e.offersChoices;
+    Question.Caption = t.question(e, settings().flag(settingkeys::kTimeInWords, false));
+    const AnswerControl control = t.controlOf(e);
+    const bool choices = control == AnswerControl::Choices;
     for (int k = 0; k < 4; ++k) {
         cmdChoice[k]->setVisible(choices);
-        cmdChoice[k]->setText(e.kind == Kind::HowLong
-                                  ? practice::Feedback::durationText(e.choices[k])
-                                  : practice::Feedback::typedTime(e.choices[k]));
+        cmdChoice[k]->setText(t.choiceText(e, k));
     }
-    txtAnswer->setVisible(!choices && !handsMove());
-    txtAnswer->setPlaceholderText(e.kind == Kind::HowLong ? tr("min") : QStringLiteral("?:??"));
+    txtAnswer->setVisible(control == AnswerControl::TypedBox);
+    txtAnswer->setPlaceholderText(t.placeholder());
     cmdCheck->setVisible(!choices);
-    if (e.kind == Kind::SetClock) {
-        // From twelve o'clock, or from six when the answer lies near twelve.
-        setHands(practice::handsOf(std::fabs(std::remainder(e.time, 720.0)) <= 30 ? 360 : 0));
-    } else {
-        setHands(practice::handsOf(e.time));
-    }
-    if (e.kind == Kind::HowLong) {
-        Sweep.StartAngle = practice::handsOf(e.time).minute;
-        Sweep.SpanAngle = e.askMinutes ? std::min(360, 6 * e.minutes) : 0;
+    const teaching::DialSetUp look = t.dialFor(e);
+    setHands(look.hands);
+    if (look.sweep) {
+        Sweep.StartAngle = look.sweepFrom;
+        Sweep.SpanAngle = look.sweepSpan;
         Sweep.Visible = true;
-        // An hour or more is a whole turn of the minute hand: the hour hand's sweep tells how many.
-        HourSweep.StartAngle = practice::handsOf(e.time).hour;
-        HourSweep.SpanAngle = e.minutes / 2.0;
-        HourSweep.Visible = e.askMinutes && e.minutes >= 60;
+        HourSweep.StartAngle = look.hourSweepFrom;
+        HourSweep.SpanAngle = look.hourSweepSpan;
+        HourSweep.Visible = look.hourSweep;
     }
     canvas->setAccessibleDescription(Question.Caption);
     canvas->update();
@@ -249,16 +243,15 @@ void frmPractice::showExercise() {
 void frmPractice::check() {
     if (index >= int(exercises.size()) || !cmdCheck->isEnabled() || !whoPage->isHidden()) return;
     const Exercise& e = exercises[index];
-    if (e.offersChoices) return; // answered by a choice's button
-    if (handsMove()) {
-        const std::optional<int> from =
-            e.kind == Kind::HowLong ? std::optional<int>(e.time) : std::nullopt;
-        const practice::Hands at = hands();
-        answered(practice::checkHands(e.answer(), at, from), -1,
-                 practice::Feedback::typedTime(TimeOfDay::fromHands(at.hour, at.minute).minutes()));
+    const AnswerControl control = task().controlOf(e);
+    if (control == AnswerControl::Choices) return; // answered by a choice's button
+    if (control == AnswerControl::Hands) {
+        const dial::Hands at = hands();
+        answered(Given::ofHands(at), TimeOfDay::fromHands(at).text());
         return;
     }
-    if (e.kind == Kind::HowLong) {
+    // The typed box holds what the task's answer is: minutes counted, or a time read.
+    if (task().formOf(e) == Form::Count) {
         bool ok = false;
         const int minutes = txtAnswer->text().trimmed().toInt(&ok);
         if (!ok || minutes < 0) {
@@ -267,8 +260,7 @@ void frmPractice::check() {
             canvas->update();
             return;
         }
-        answered(practice::checkMinutes(e.minutes, e.time, minutes, practice::minutesOf(e.unit)),
-                 -1, txtAnswer->text().trimmed());
+        answered(Given::ofCount(minutes), txtAnswer->text().trimmed());
         return;
     }
     const auto reading = practice::parseTime(txtAnswer->text());
@@ -278,39 +270,32 @@ void frmPractice::check() {
         canvas->update();
         return;
     }
-    answered(practice::checkReading(e.time, reading->hour, reading->minute),
-             reading->hour % 12 * 60 + reading->minute, txtAnswer->text().trimmed());
+    answered(Given::ofReading(reading->hour, reading->minute), txtAnswer->text().trimmed());
 }
 
+// A pick is checked as its value would be typed: "How long?" in hours checks the length in
+// minutes, but a wrong pick is a miscount of hours, not of minutes.
 void frmPractice::choose(int choice) {
     if (index >= int(exercises.size()) || !cmdCheck->isEnabled() || !whoPage->isHidden()) return;
     const Exercise& e = exercises[index];
-    if (!e.offersChoices) return;
+    if (task().controlOf(e) != AnswerControl::Choices) return;
     choice = std::clamp(choice, 0, 3);
-    const int picked = e.choices[choice];
-    const QString given = cmdChoice[choice]->text();
-    // "How long?" in hours: the length picked is checked in minutes, as a typed one is, but a
-    // wrong pick is a miscount of hours, not of minutes.
-    if (e.kind == Kind::HowLong) {
-        answered(practice::checkMinutes(e.minutes, e.time, picked, practice::minutesOf(e.unit)), -1,
-                 given);
-        return;
-    }
-    const TimeOfDay t(picked);
-    answered(practice::checkReading(e.time, t.hour(), t.minute()), picked, given);
+    answered(Given::picked(task().formOf(e), e.choices[choice]), cmdChoice[choice]->text());
 }
 
-// `shown`: the time the child gave, for the light hands beside the right ones; -1 for none.
-// `given`: the answer as the child saw it, for the class record.
-void frmPractice::answered(const Diagnosis& diagnosis, int shown, const QString& given) {
+// `answer`: what the child gave, checked by the task. `given`: the answer as the child saw it,
+// for the class record.
+void frmPractice::answered(const Given& answer, const QString& given) {
     const Exercise& e = exercises[index];
+    const teaching::Task& t = task();
+    const Diagnosis diagnosis = t.check(e, answer);
     record(diagnosis, given);
     if (diagnosis.mistake == Mistake::Right) {
         if (tries == 0) ++firstTry;
         // A wrong reading's light hands go: only the right time stays on the dial.
         GhostHour.Visible = GhostMinute.Visible = false;
         Feedback.ForeColor = kPraiseColour;
-        Feedback.Caption = practice::Feedback::praise();
+        Feedback.Caption = teaching::Feedback::praise();
         cmdCheck->setEnabled(false);
         cmdNext->setEnabled(true);
         cmdNext->setFocus();
@@ -322,16 +307,13 @@ void frmPractice::answered(const Diagnosis& diagnosis, int shown, const QString&
     ++tries;
     wrong.push_back(diagnosis.mistake);
     Feedback.ForeColor = kHintColour;
-    Feedback.Caption = practice::Feedback::explain(diagnosis, e);
+    Feedback.Caption = teaching::Feedback::explain(diagnosis, e);
     // A reading shows on the dial: the light hands say what the child read.
-    if (e.kind == Kind::ReadClock && shown >= 0) {
-        dialFace.showLightHands(practice::handsOf(shown));
-    }
+    if (const std::optional<int> shown = t.shownWrong(e, answer))
+        dialFace.showLightHands(teaching::handsOf(*shown));
     if (tries >= 2) {
-        Feedback.Caption += QLatin1Char(' ') + practice::Feedback::rightAnswer(e);
-        if (e.kind != Kind::ReadClock && !(e.kind == Kind::HowLong && e.askMinutes)) {
-            dialFace.showLightHands(practice::handsOf(e.answer()));
-        }
+        Feedback.Caption += QLatin1Char(' ') + t.rightAnswer(e);
+        if (t.rightShownOnDial(e)) dialFace.showLightHands(teaching::handsOf(e.answer()));
         cmdCheck->setEnabled(false);
         cmdNext->setEnabled(true);
         cmdNext->setFocus();
@@ -372,7 +354,7 @@ void frmPractice::finishRound() {
     const bool named =
         std::any_of(wrong.begin(), wrong.end(), [](Mistake m) { return m != Mistake::Wrong; });
     Feedback.ForeColor = named ? kHintColour : kPraiseColour;
-    Feedback.Caption = practice::Feedback::practiseNext(wrong, roundKind);
+    Feedback.Caption = teaching::Feedback::practiseNext(wrong, roundKind);
     for (QPushButton* b : cmdChoice)
         b->hide();
     txtAnswer->hide();
@@ -405,8 +387,5 @@ void frmPractice::sayQuestion() {
                                programLanguage());
         return;
     }
-    const Exercise& e = exercises[index];
-    QString text = Question.Caption;
-    if (e.kind == Kind::SetClock) text = words::timeInWords(programLanguage(), TimeOfDay(e.time));
-    platform::speech().say(text, programLanguage());
+    platform::speech().say(task().spoken(exercises[index], Question.Caption), programLanguage());
 }

@@ -82,7 +82,7 @@ void tst_commandline::worksheetJob() {
     QVERIFY(!a.done);
     QVERIFY(a.worksheet);
     const commandline::WorksheetJob& job = *a.worksheet;
-    QCOMPARE(job.settings.kind, worksheet::Kind::HowLong);
+    QCOMPARE(job.settings.tasks, worksheet::Tasks{teaching::TaskKind::HowLong});
     QCOMPARE(job.settings.level, teaching::Level::Quarters);
     QCOMPARE(job.settings.faces, 12);
     QCOMPARE(job.settings.pages, 2);

@@ -3,13 +3,13 @@
 #include "pgcluster.h"
 #include "practice/childbutton.h"
 #include "practice/diagnosis.h"
-#include "practice/feedback.h"
 #include "practice/frmpractice.h"
 #include "practice/pendingresults.h"
 #include "practice/whoispractising.h"
 #include "teacher/progress.h"
 #include "teacher/sqlstore.h"
 #include "teacher/syncedstore.h"
+#include "teaching/feedback.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +31,8 @@
 #include <unistd.h>
 
 using namespace practice;
+using namespace teaching;
+using Kind = teaching::TaskKind;
 using platform::AnswerEntry;
 using platform::ChildEntry;
 

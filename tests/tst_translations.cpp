@@ -12,9 +12,10 @@
 #include "info/frmhelp1.h"
 #include "platform/numbers.h"
 #include "platform/translations.h"
-#include "practice/feedback.h"
 #include "practice/frmpractice.h"
 #include "teacher/progress.h"
+#include "teaching/feedback.h"
+#include "teaching/task.h"
 #include "worksheet/frmworksheet.h"
 
 #include <QAction>
@@ -369,12 +370,12 @@ void tst_translations::countsInWords() {
     QFETCH(QString, right);
     QFETCH(QString, times);
     speak(language);
-    practice::Exercise e;
-    e.kind = practice::Kind::HowLong;
+    teaching::Exercise e;
+    e.kind = teaching::TaskKind::HowLong;
     e.askMinutes = true;
     e.minutes = n;
-    QCOMPARE(practice::Feedback::rightAnswer(e), minutes);
-    QCOMPARE(practice::Feedback::durationText(n * 60 + 30), hours);
+    QCOMPARE(teaching::Feedback::rightAnswer(e), minutes);
+    QCOMPARE(teaching::Feedback::durationText(n * 60 + 30), hours);
     QCOMPARE(teacher::Names::answers(n, n), answers);
     QCOMPARE(teacher::Names::answers(5, n), right);
     if (!times.isEmpty())
@@ -407,8 +408,8 @@ void tst_translations::captionsFitTheirControls() {
     frmPractice practice;
     practice.setUp();
     // "How long?" counted in half hours: the lengths stand on the choice buttons.
-    world->settings.numbers[QStringLiteral("Practice/Kind")] = int(practice::Kind::HowLong);
-    world->settings.numbers[QStringLiteral("Practice/Level")] = int(practice::Level::HalfPast);
+    world->settings.numbers[QStringLiteral("Practice/Kind")] = int(teaching::TaskKind::HowLong);
+    world->settings.numbers[QStringLiteral("Practice/Level")] = int(teaching::Level::HalfPast);
     frmPractice howLong;
     howLong.setUp();
     QVERIFY(!howLong.cmdChoice[0]->isHidden());
@@ -441,17 +442,15 @@ void tst_translations::timesInSentences() {
     QFETCH(QString, setTheClock);
     QFETCH(QString, howLong);
     speak(language);
-    practice::Exercise e;
+    teaching::Exercise e;
     e.time = 3 * 60 + 5;
-    QCOMPARE(practice::Feedback::question(
-                 e, words::timeInWords(platform::programLanguage(), 3, 5, false)),
-             setTheClock);
-    e.kind = practice::Kind::HowLong;
+    QCOMPARE(teaching::taskOf(e.kind).question(e, true), setTheClock);
+    e.kind = teaching::TaskKind::HowLong;
     e.time = 3 * 60;
     e.minutes = 40;
-    QCOMPARE(practice::Feedback::question(e), howLong);
+    QCOMPARE(teaching::taskOf(e.kind).question(e, false), howLong);
     // The child still types and picks the digits.
-    QCOMPARE(practice::Feedback::typedTime(e.time), QStringLiteral("3:00"));
+    QCOMPARE(teaching::Feedback::typedTime(e.time), QStringLiteral("3:00"));
 }
 
 void tst_translations::termsInTheUsersLanguage_data() {
