@@ -113,6 +113,7 @@ class tst_practicerecord : public QObject {
     void answersAndRoundsKept_data();
     void answersAndRoundsKept();
     void answersKeptAsTheChildSawThem();
+    void handsKeptAsTheChildReadsThem();
     void troubleSaidOnce_data();
     void troubleSaidOnce();
     void fileInTroubleIsLeftAlone_data();
@@ -304,6 +305,21 @@ void tst_practicerecord::answersKeptAsTheChildSawThem() {
     QCOMPARE(world->results.recordedAnswers.back().answered, QStringLiteral("3:00"));
     QCOMPARE(world->results.recordedAnswers.back().level, int(Level::FiveMinutes));
     QCOMPARE(world->results.recordedAnswers.back().kind, int(Kind::ReadClock));
+}
+
+// The hands are kept as the time a child reads off them: a short hand a little behind its number
+// still reads as that hour, not the one before.
+void tst_practicerecord::handsKeptAsTheChildReadsThem() {
+    world->settings.numbers[QStringLiteral("Practice/Kind")] = int(Kind::SetClock);
+    open();
+    frmPractice& w = *window;
+    buttonFor(w, QStringLiteral("Ada"))->click();
+    const int time = w.round()[0].time;
+    const Hands right = handsOf(time);
+    w.setHands({dial::wrapDegrees(right.hour - 4), right.minute});
+    w.cmdCheck->click();
+    QCOMPARE(world->results.recordedAnswers.back().answered, Feedback::typedTime(time));
+    QCOMPARE(world->results.recordedAnswers.back().mistake, QStringLiteral("hour-hand-off"));
 }
 
 void tst_practicerecord::troubleSaidOnce_data() {

@@ -16,6 +16,7 @@
 #include "teacher/progress.h"
 #include "teaching/feedback.h"
 #include "teaching/task.h"
+#include "teaching/timetypes.h"
 #include "worksheet/frmworksheet.h"
 
 #include <QAction>
@@ -164,6 +165,8 @@ class tst_translations : public QObject {
     void timesInSentences();
     void termsInTheUsersLanguage_data();
     void termsInTheUsersLanguage();
+    void timeTypesInTheTeachersWords_data();
+    void timeTypesInTheTeachersWords();
     void numbersReadTheSameInEveryLocale();
 
   private:
@@ -451,6 +454,30 @@ void tst_translations::timesInSentences() {
     QCOMPARE(teaching::taskOf(e.kind).question(e, false), howLong);
     // The child still types and picks the digits.
     QCOMPARE(teaching::Feedback::typedTime(e.time), QStringLiteral("3:00"));
+}
+
+void tst_translations::timeTypesInTheTeachersWords_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("quarterTo");
+    QTest::addColumn<QString>("fiveTo");
+    QTest::addColumn<QString>("worksheet"); // "Draw the hands", the sheet's name for setting
+    QTest::newRow("German") << QByteArray("de") << "Viertel vor"
+                            << "Fünferschritte vor der vollen Stunde"
+                            << "Zeiger einzeichnen";
+    QTest::newRow("French") << QByteArray("fr") << "Moins le quart"
+                            << "De cinq en cinq avant l'heure"
+                            << "Dessiner les aiguilles";
+}
+
+void tst_translations::timeTypesInTheTeachersWords() {
+    QFETCH(QByteArray, language);
+    QFETCH(QString, quarterTo);
+    QFETCH(QString, fiveTo);
+    QFETCH(QString, worksheet);
+    speak(language);
+    QCOMPARE(teaching::timeTypeName(TimeType::QuarterTo), quarterTo);
+    QCOMPARE(teaching::timeTypeName(TimeOfDay(3 * 60 + 50).type()), fiveTo);
+    QCOMPARE(teaching::taskOf(teaching::TaskKind::SetClock).paperName(), worksheet);
 }
 
 void tst_translations::termsInTheUsersLanguage_data() {
