@@ -4,14 +4,12 @@
 #include "fuzzsupport.h"
 #include "practice/diagnosis.h"
 #include "practice/exercise.h"
-#include "teaching/exercise.h"
 
 #include <cmath>
 #include <cstring>
 
 using namespace practice;
 using namespace teaching;
-using Kind = teaching::TaskKind;
 
 static bool known(Diagnosis d) {
     return d.mistake >= Mistake::Right && d.mistake <= Mistake::Wrong && d.over >= -1 &&

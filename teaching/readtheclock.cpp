@@ -13,10 +13,9 @@ namespace {
 
 // The reading a child makes who takes the minute hand for the hour hand and the other way round.
 int swappedReading(int time) {
-    const int minute = TimeOfDay(time).minute();
-    const int hour = minute / 5;
-    const double hourHandAt = (time / 60 + minute / 60.0) * 5; // in minutes
-    return hour * 60 + wrapped(static_cast<int>(std::lround(hourHandAt)), 60);
+    const TimeOfDay t(time);
+    const double hourHandAt = t.hourAngle() / 6; // in minutes of the dial
+    return t.minute() / 5 * 60 + wrapped(static_cast<int>(std::lround(hourHandAt)), 60);
 }
 
 } // namespace
@@ -28,8 +27,9 @@ QString ReadTheClock::name() const {
 std::array<int, 4> ReadTheClock::choicesFor(int time, Level level, platform::Random& random) {
     const TimeOfDay t(time);
     std::vector<int> wrong{swappedReading(time), t.plus(60).minutes(), t.plus(-60).minutes()};
-    if (const int minute = t.minute(); minute % 5 == 0 && minute > 0)
-        wrong.push_back(time / 60 * 60 + minute / 5);
+    // On a number other than the 12, the number taken for the minutes.
+    if (const TimeType type = t.type(); type != TimeType::OClock && type != TimeType::AnyMinute)
+        wrong.push_back(time / 60 * 60 + t.minute() / 5);
     std::vector<int> options{time};
     for (int w : wrong)
         if (std::find(options.begin(), options.end(), w) == options.end() && options.size() < 4)
@@ -57,7 +57,7 @@ QString ReadTheClock::question(const Exercise&, bool) const {
 }
 
 std::optional<int> ReadTheClock::shownWrong(const Exercise&, const Given& given) const {
-    return given.hour % 12 * 60 + given.minute;
+    return TimeOfDay(given.hour * 60 + given.minute).minutes();
 }
 
 QString ReadTheClock::rightAnswer(const Exercise& e) const {
