@@ -61,6 +61,8 @@ class tst_tasks : public QObject {
     void questionAndAnswerWords();
     void mistakesInTheTasksForm_data();
     void mistakesInTheTasksForm();
+    void lightHandsAfterAWrongTry_data();
+    void lightHandsAfterAWrongTry();
     void roundAndSheetShareTheTimes_data();
     void roundAndSheetShareTheTimes();
     void timeTypes_data();
@@ -207,6 +209,35 @@ void tst_tasks::mistakesInTheTasksForm() {
     const Given given =
         form == Form::Hands ? Given::ofHands({hourHand, minuteHand}) : Given::picked(form, value);
     QCOMPARE(task.check(e, given).mistake, mistake);
+}
+
+void tst_tasks::lightHandsAfterAWrongTry_data() {
+    QTest::addColumn<TaskKind>("kind");
+    QTest::addColumn<bool>("askMinutes");
+    QTest::addColumn<int>("shownWrong");  // the light hands at the child's answer; -1 none
+    QTest::addColumn<bool>("rightShown"); // after the second try, at the right answer
+    QTest::newRow("set the clock: the child's own hands are there to see")
+        << TaskKind::SetClock << true << -1 << true;
+    QTest::newRow("read the clock: the reading shown, the dark hands are the right ones")
+        << TaskKind::ReadClock << true << at(4, 45) << false;
+    QTest::newRow("how long, counted: nothing on the dial to show")
+        << TaskKind::HowLong << true << -1 << false;
+    QTest::newRow("how long, the end set: the right end shown")
+        << TaskKind::HowLong << false << -1 << true;
+}
+
+void tst_tasks::lightHandsAfterAWrongTry() {
+    QFETCH(TaskKind, kind);
+    QFETCH(bool, askMinutes);
+    QFETCH(int, shownWrong);
+    QFETCH(bool, rightShown);
+    const Exercise e = exercise(kind, at(3, 45), 30, askMinutes);
+    const Task& task = taskOf(kind);
+    const Form form = task.formOf(e);
+    const Given given =
+        form == Form::Hands ? Given::ofHands(handsOf(at(4, 45))) : Given::picked(form, at(4, 45));
+    QCOMPARE(task.shownWrong(e, given).value_or(-1), shownWrong);
+    QCOMPARE(task.rightShownOnDial(e), rightShown);
 }
 
 void tst_tasks::roundAndSheetShareTheTimes_data() {
