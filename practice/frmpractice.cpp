@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QVariantAnimation>
 #include <algorithm>
-#include <cmath>
 
 using namespace platform;
 using teaching::AnswerControl;

@@ -1,7 +1,6 @@
 #include "worksheet/sheetpage.h"
 
 #include "clock/dial.h"
-#include "clock/timewords.h"
 #include "draw/fonts.h"
 #include "teaching/paper.h"
 #include "teaching/task.h"
@@ -11,7 +10,6 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 
 namespace worksheet {
 namespace {
