@@ -125,6 +125,8 @@ class frmPractice : public QWidget {
     void connectControls();
     void buildWho();
     void orderKeyboard();
+    // The exercise buttons, by the class record's number of their task.
+    std::array<QRadioButton*, teaching::kTaskKinds> kindButtons() const;
     teaching::TaskKind chosenKind() const;
     teaching::Level chosenLevel() const;
     void chooseExercise();

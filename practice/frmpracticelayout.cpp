@@ -127,7 +127,7 @@ void frmPractice::buildMenus() {
 void frmPractice::restoreChoices() {
     // The teacher's choice, kept from last time.
     const int kind = std::clamp(settings().number(kPracticeKind, 0), 0, teaching::kTaskKinds - 1);
-    (kind == 0 ? optSetClock : kind == 1 ? optReadClock : optHowLong)->setChecked(true);
+    kindButtons()[size_t(kind)]->setChecked(true);
     cboLevel->setCurrentIndex(
         std::clamp(settings().number(kPracticeLevel, 0), 0, teaching::kLevels - 1));
     followLock();
@@ -144,7 +144,7 @@ void frmPractice::restoreChoices() {
 }
 
 void frmPractice::connectControls() {
-    for (QRadioButton* r : {optSetClock, optReadClock, optHowLong})
+    for (QRadioButton* r : kindButtons())
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
             if (on) chooseExercise();
         });
@@ -187,10 +187,15 @@ void frmPractice::orderKeyboard() {
     setKeyboardOrder(this, keyboardOrder);
 }
 
+std::array<QRadioButton*, teaching::kTaskKinds> frmPractice::kindButtons() const {
+    return {optSetClock, optReadClock, optHowLong};
+}
+
 TaskKind frmPractice::chosenKind() const {
-    return optReadClock->isChecked() ? TaskKind::ReadClock
-           : optHowLong->isChecked() ? TaskKind::HowLong
-                                     : TaskKind::SetClock;
+    const auto buttons = kindButtons();
+    for (size_t k = 0; k < buttons.size(); ++k)
+        if (buttons[k]->isChecked()) return TaskKind(k);
+    return TaskKind::SetClock;
 }
 
 Level frmPractice::chosenLevel() const {
@@ -219,10 +224,7 @@ void frmPractice::chooseExercise() {
 void frmPractice::showChoice(TaskKind kind, Level level) {
     const QSignalBlocker blockSet(optSetClock), blockRead(optReadClock), blockHow(optHowLong),
         blockLevel(cboLevel);
-    (kind == TaskKind::ReadClock ? optReadClock
-     : kind == TaskKind::HowLong ? optHowLong
-                                 : optSetClock)
-        ->setChecked(true);
+    kindButtons()[size_t(kind)]->setChecked(true);
     cboLevel->setCurrentIndex(int(level));
 }
 
