@@ -11,7 +11,6 @@
 #include "platform/random.h"
 #include "platform/resultsstore.h"
 #include "platform/settings.h"
-#include "platform/sound.h"
 #include "platform/speech.h"
 #include "platform/statusline.h"
 #include "platform/translations.h"
@@ -41,17 +40,13 @@ using practicelook::kButtonFont;
 using practicelook::kWindowArea;
 const FontSpec kWindowFont{kSansFace, 12, true};
 const FontSpec kQuestionFont{kSansFace, 14, true};
-const FontSpec kStarsFont{kSansFace, 48, true};
-const FontSpec kCheerFont{kSansFace, 36, true};
-
-constexpr uint32_t kPraiseColour = 0x00006400, kHintColour = 0x000045B4;
-constexpr uint32_t kStarColour = 0x00008CE6;
 
 } // namespace
 
 frmPractice::frmPractice(QWidget* parent)
     : QWidget(parent), dialFace(*this, {.answers = true}, tr("Practice clock")),
-      Numeral(dialFace.Numeral), Rim(dialFace.Rim), Tick(dialFace.Tick),
+      reward(dialFace.canvas()), Feedback(reward.Feedback), Stars(reward.Stars),
+      Cheer(reward.Cheer), Numeral(dialFace.Numeral), Rim(dialFace.Rim), Tick(dialFace.Tick),
       TickCover(dialFace.TickCover), HourSweep(dialFace.HourSweep), Sweep(dialFace.Sweep),
       GhostMinute(dialFace.LightMinute), GhostHour(dialFace.LightHour),
       MinuteHand(dialFace.MinuteHand), HourHand(dialFace.HourHand), canvas(&dialFace.canvas()) {
@@ -63,21 +58,13 @@ frmPractice::frmPractice(QWidget* parent)
     resize(layout->sizeHint());
 
     Question = labelItem(2400, 120, 6600, 855, QString(), Qt::AlignHCenter, kQuestionFont);
-    // Below the dial, wide enough for an explanation and the right answer after it.
-    Feedback = labelItem(1170, 7320, 9000, 1635, QString(), Qt::AlignHCenter, kWindowFont);
     Progress = labelItem(9120, 120, 2100, 735, QString(), Qt::AlignHCenter, kButtonFont);
-    // In the middle of the face, where the hands were; the cheering star beside the praise.
-    Stars = labelItem(4000, 3350, 4000, 1400, QString(), Qt::AlignHCenter, kStarsFont);
-    Cheer = labelItem(9240, 7440, 1695, 1455, QString(QChar(0x2605)), Qt::AlignHCenter, kCheerFont);
-    for (LabelItem* star : {&Stars, &Cheer}) {
-        star->ForeColor = kStarColour;
-        star->Visible = false;
-    }
     // Easy to tell apart, each well over 4.5 : 1 on white.
     face::styleHourHand(HourHand, true);
     face::styleMinuteHand(MinuteHand, true);
-    for (const LabelItem* item : {&Question, &Progress, &Feedback, &Stars, &Cheer})
+    for (const LabelItem* item : {&Question, &Progress})
         dialFace.stack(Dial::Layer::Top, *item);
+    reward.stackOn(dialFace);
     dialFace.build();
     handInput = new HandInput(dialFace, [this] { return handsMove(); });
     connect(handInput, &HandInput::turned, this, &frmPractice::handsTurned);
@@ -89,13 +76,6 @@ frmPractice::frmPractice(QWidget* parent)
     buildMenus();
     restoreChoices();
     connectControls();
-
-    grow = new QVariantAnimation(this);
-    grow->setStartValue(0.0);
-    grow->setEndValue(1.0);
-    grow->setEasingCurve(QEasingCurve::OutBack);
-    connect(grow, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { growTo(value.toDouble()); });
 
     buildWho();
     buildRecord();
@@ -117,33 +97,6 @@ QWidget* frmPractice::dialWidget() const {
 // Something answered in a round that is not over yet.
 bool frmPractice::underWay() const {
     return index < int(exercises.size()) && (index > 0 || tries > 0 || !cmdCheck->isEnabled());
-}
-
-// From small to `points` over the given time, with a little overshoot, as if popping up.
-void frmPractice::growIn(LabelItem& label, double points, int milliseconds) {
-    grow->stop();
-    growTo(1); // one cut short is put away at its full size
-    growing = &label;
-    grownPoints = points;
-    grownBox = QRectF(label.Left, label.Top, label.Width, label.Height);
-    growTo(0);
-    label.Visible = true;
-    grow->setDuration(milliseconds);
-    grow->start();
-}
-
-// The growing label's box and text at a share of their full size, about the box's middle.
-void frmPractice::growTo(double share) {
-    if (!growing) return;
-    const QRect before = paintedBounds(*growing, canvas->mapping());
-    const double v = std::max(0.05, share);
-    const QSizeF size = grownBox.size() * v;
-    growing->Left = v == 1 ? grownBox.left() : grownBox.center().x() - size.width() / 2;
-    growing->Top = v == 1 ? grownBox.top() : grownBox.center().y() - size.height() / 2;
-    growing->Width = size.width();
-    growing->Height = size.height();
-    growing->Font.points = grownPoints * v;
-    canvas->update(before | paintedBounds(*growing, canvas->mapping()));
 }
 
 void frmPractice::startRound() {
@@ -197,11 +150,9 @@ bool frmPractice::handsMove() const {
 }
 
 void frmPractice::showExercise() {
-    Feedback.Caption.clear();
+    reward.clear();
     GhostHour.Visible = GhostMinute.Visible = false;
     Sweep.Visible = HourSweep.Visible = false;
-    grow->stop();
-    Stars.Visible = Cheer.Visible = false;
     HourHand.Visible = MinuteHand.Visible = true;
     tries = 0;
     shownAt = platform::clock().secondsSinceMidnight();
@@ -254,8 +205,7 @@ void frmPractice::check() {
         bool ok = false;
         const int minutes = txtAnswer->text().trimmed().toInt(&ok);
         if (!ok || minutes < 0) {
-            Feedback.ForeColor = kHintColour;
-            Feedback.Caption = tr("Type the minutes as a number, like 25.");
+            reward.hint(tr("Type the minutes as a number, like 25."));
             canvas->update();
             return;
         }
@@ -264,8 +214,7 @@ void frmPractice::check() {
     }
     const auto reading = practice::parseTime(txtAnswer->text());
     if (!reading) {
-        Feedback.ForeColor = kHintColour;
-        Feedback.Caption = tr("Type the time with a colon, like 3:15.");
+        reward.hint(tr("Type the time with a colon, like 3:15."));
         canvas->update();
         return;
     }
@@ -293,25 +242,22 @@ void frmPractice::answered(const Given& answer, const QString& given) {
         if (tries == 0) ++firstTry;
         // A wrong reading's light hands go: only the right time stays on the dial.
         GhostHour.Visible = GhostMinute.Visible = false;
-        Feedback.ForeColor = kPraiseColour;
-        Feedback.Caption = teaching::Feedback::praise();
+        reward.praise(teaching::Feedback::praise());
         cmdCheck->setEnabled(false);
         cmdNext->setEnabled(true);
         cmdNext->setFocus();
         canvas->update();
-        growIn(Cheer, kCheerFont.points, 400);
-        if (chkSound->isChecked()) platform::sound().play(platform::Sound::Cue::Right);
+        reward.cheer(chkSound->isChecked());
         return;
     }
     ++tries;
     wrong.push_back(diagnosis.mistake);
-    Feedback.ForeColor = kHintColour;
-    Feedback.Caption = teaching::Feedback::explain(diagnosis, e);
+    reward.hint(teaching::Feedback::explain(diagnosis, e));
     // A reading shows on the dial: the light hands say what the child read.
     if (const std::optional<int> shown = t.shownWrong(e, answer))
         dialFace.showLightHands(teaching::handsOf(*shown));
     if (tries >= 2) {
-        Feedback.Caption += QLatin1Char(' ') + t.rightAnswer(e);
+        reward.add(t.rightAnswer(e));
         if (t.rightShownOnDial(e)) dialFace.showLightHands(teaching::handsOf(e.answer()));
         cmdCheck->setEnabled(false);
         cmdNext->setEnabled(true);
@@ -347,21 +293,22 @@ void frmPractice::finishRound() {
     const int stars = firstTry >= 9 ? 3 : firstTry >= 6 ? 2 : firstTry >= 3 ? 1 : 0;
     recordRound(stars);
     Progress.Caption.clear();
-    Stars.Caption = QString(stars, QChar(0x2605)) + QString(3 - stars, QChar(0x2606));
     Question.Caption =
         tr("Round done: %1 of %2 right at the first try.").arg(firstTry).arg(exercises.size());
     const bool named =
         std::any_of(wrong.begin(), wrong.end(), [](Mistake m) { return m != Mistake::Wrong; });
-    Feedback.ForeColor = named ? kHintColour : kPraiseColour;
-    Feedback.Caption = teaching::Feedback::practiseNext(wrong, roundKind);
+    const QString next = teaching::Feedback::practiseNext(wrong, roundKind);
+    if (named)
+        reward.hint(next);
+    else
+        reward.praise(next);
     for (QPushButton* b : cmdChoice)
         b->hide();
     txtAnswer->hide();
     // The stars take the hands' place in the middle of the face.
     Sweep.Visible = HourSweep.Visible = false;
     HourHand.Visible = MinuteHand.Visible = false;
-    growIn(Stars, kStarsFont.points, 500);
-    if (chkSound->isChecked()) platform::sound().play(platform::Sound::Cue::RoundDone);
+    reward.roundDone(stars, chkSound->isChecked());
     cmdCheck->setEnabled(false);
     cmdNext->setEnabled(true);
     cmdNext->setText(tr("New Round"));

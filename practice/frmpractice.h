@@ -6,6 +6,7 @@
 #include "draw/displaylist.h"
 #include "platform/resultsstore.h"
 #include "practice/diagnosis.h"
+#include "practice/practicereward.h"
 #include "teaching/task.h"
 
 #include <QRectF>
@@ -85,13 +86,16 @@ class frmPractice : public QWidget {
     // What waits to be kept, because the class record refused it a moment ago.
     const practice::PendingResults& waitingResults() const { return *pending; }
 
-    platform::LabelItem Question, Feedback, Progress;
-    platform::LabelItem Stars, Cheer; // the end of a round's stars; a star for a right answer
+    platform::LabelItem Question, Progress;
 
   private:
     Dial dialFace;
+    PracticeReward reward;
 
   public:
+    // The feedback and reward's labels: the sentence under the dial, the round's stars, a star for
+    // a right answer.
+    platform::LabelItem &Feedback, &Stars, &Cheer;
     // The dial's items under Practice's names.
     face::Numerals& Numeral; // 1 to 12; [0] unused
     platform::CircleItem& Rim;
@@ -106,7 +110,7 @@ class frmPractice : public QWidget {
     void next();
     void startRound();
     // Grows the stars or the cheering star in; tests move it by its current time.
-    QVariantAnimation* animation() const { return grow; }
+    QVariantAnimation* animation() const { return reward.animation(); }
 
   signals:
     void helpRequested();
@@ -156,8 +160,6 @@ class frmPractice : public QWidget {
     void followSweep();
     bool handsMove() const;
     bool underWay() const;
-    void growIn(platform::LabelItem& label, double points, int milliseconds);
-    void growTo(double share);
     void refreshSay();
     void sayQuestion();
 
@@ -180,8 +182,4 @@ class frmPractice : public QWidget {
     quint64 seenChanges = 0;
     double shownAt = 0; // seconds since midnight, on the program's clock
     QList<QWidget*> keyboardOrder;
-    QVariantAnimation* grow;
-    platform::LabelItem* growing = nullptr; // and its full size:
-    double grownPoints = 0;
-    QRectF grownBox;
 };
