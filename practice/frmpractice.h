@@ -1,5 +1,6 @@
-// The Practice window: rounds of exercises on a dial of its own, with feedback that says what
-// went wrong. Positions in twips; the dial shares the clock window's geometry.
+// The Practice window: rounds of exercises on a dial of its own, each asked, checked and explained
+// by its task, with the feedback and reward (PracticeReward) under the dial. Positions in twips;
+// the dial shares the clock window's geometry.
 #pragma once
 
 #include "clock/dial.h"
