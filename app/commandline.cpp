@@ -118,8 +118,6 @@ Answer usageError(const QStringList& args, const QString& what) {
             {}};
 }
 
-constexpr const char* kKindNames[] = {"read", "draw", "howlong", "mixed"};
-
 // The worksheet's options, read from the argument after a name that takes a value; false with
 // the reason when the value is not one of the option's.
 struct SheetOption {
@@ -173,9 +171,9 @@ std::optional<int> wholeNumber(const QString& text, int low, int high) {
 QString setSheetOption(WorksheetJob& job, const QString& name, const QString& value) {
     worksheet::Settings& s = job.settings;
     if (name == QLatin1String("worksheet")) {
-        for (int k = 0; k < worksheet::kKinds; ++k)
-            if (value == QLatin1String(kKindNames[k])) {
-                s.kind = worksheet::Kind(k);
+        for (const worksheet::Tasks& kind : worksheet::sheetKinds())
+            if (value == worksheet::sheetKindKey(kind)) {
+                s.tasks = kind;
                 return {};
             }
         return QStringLiteral("unknown worksheet kind '%1' (read, draw, howlong or mixed)")

@@ -33,7 +33,7 @@ struct Footprint {
 // One answer: the hands set right, Check, Next (after a round, Next starts the next one).
 void answer(frmPractice& w) {
     if (w.current() < int(w.round().size())) {
-        w.setHands(practice::handsOf(w.round()[w.current()].answer()));
+        w.setHands(teaching::handsOf(w.round()[w.current()].answer()));
         w.cmdCheck->click();
     }
     w.cmdNext->click();

@@ -9,7 +9,7 @@ namespace {
 
 void BM_WorksheetPdf(benchmark::State& state) {
     worksheet::Settings s;
-    s.kind = worksheet::Kind::Read;
+    s.tasks = {teaching::TaskKind::ReadClock};
     s.level = teaching::Level::AnyMinute;
     s.faces = 12;
     s.pages = 10;

@@ -26,10 +26,6 @@ struct Point {
 
 using TickRing = std::array<platform::LineItem, 61>;
 
-// Where the two hands stand, in degrees clockwise from twelve.
-struct Hands {
-    double hour, minute;
-};
 // Where a geared clock's hands stand at a time.
 constexpr Hands handsAt(TimeOfDay time) {
     return {time.hourAngle(), time.minuteAngle()};

@@ -20,16 +20,4 @@ QString levelName(Level level) {
     return {};
 }
 
-QString exerciseName(int kind) {
-    switch (kind) {
-    case 0:
-        return QCoreApplication::translate("teaching", "Set the clock");
-    case 1:
-        return QCoreApplication::translate("teaching", "Read the clock");
-    case 2:
-        return QCoreApplication::translate("teaching", "How long?");
-    }
-    return {};
-}
-
 } // namespace teaching

@@ -32,10 +32,8 @@ constexpr int longestLengthOf(Level level) {
     return 3 * stepOf(level) > 60 ? 3 * stepOf(level) : 60;
 }
 
-// The names every window, the printed sheets and the class record give the levels, and Practice's
-// three exercises by the number the class record keeps them under (0 set, 1 read, 2 how long),
-// so that the teacher reads what the child saw. Empty for a number that names none.
+// The names every window, the printed sheets and the class record give the levels, so that the
+// teacher reads what the child saw. The tasks' names are their own (teaching/task.h).
 QString levelName(Level level);
-QString exerciseName(int kind);
 
 } // namespace teaching

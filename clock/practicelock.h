@@ -4,6 +4,8 @@
 // fixed in the system-wide file wins over the record's.
 #pragma once
 
+#include "clock/taskkind.h"
+
 #include <QString>
 #include <map>
 
@@ -14,8 +16,7 @@ class Settings;
 
 namespace practicelock {
 
-// Practice's kinds: set the clock, read the clock, how long.
-inline constexpr int kKinds = 3;
+using teaching::kTaskKinds;
 
 struct Lock {
     bool on = false;

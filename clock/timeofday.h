@@ -3,6 +3,8 @@
 // twelve. No widgets: the readout, the dragging, the words and practice all count with it.
 #pragma once
 
+#include <QString>
+
 #include <cmath>
 
 // A value brought into 0 to cycle - 1, whatever its sign.
@@ -10,6 +12,18 @@ constexpr int wrapped(int value, int cycle) {
     const int r = value % cycle;
     return r < 0 ? r + cycle : r;
 }
+
+namespace dial {
+// Where the two hands stand, in degrees clockwise from twelve.
+struct Hands {
+    double hour, minute;
+};
+} // namespace dial
+
+// The kinds of time a child learns in turn, as teachers name them: by where the long hand
+// stands. Five-minute times are those on a number other than the 12, 3, 6 and 9.
+enum class TimeType { OClock, HalfPast, QuarterPast, QuarterTo, FivePast, FiveTo, AnyMinute };
+inline constexpr int kTimeTypes = 7;
 
 class TimeOfDay {
   public:
@@ -45,6 +59,25 @@ class TimeOfDay {
     // Where a geared clock's hands stand: the hour hand between the numbers.
     constexpr double hourAngle() const { return 30 * (total / 60 % 12 + minute() / 60.0); }
     constexpr double minuteAngle() const { return 6.0 * minute(); }
+    // Where the number of its hour stands, as if the minutes had not moved the hour hand on.
+    constexpr double hourNumberAngle() const { return 30.0 * (total / 60 % 12); }
+    // The number the long hand stands on or has last passed: 12 on the hour, 1 to 11 after.
+    constexpr int minuteNumber() const { return minute() < 5 ? 12 : minute() / 5; }
+
+    constexpr TimeType type() const {
+        const int m = minute();
+        if (m == 0) return TimeType::OClock;
+        if (m == 30) return TimeType::HalfPast;
+        if (m == 15) return TimeType::QuarterPast;
+        if (m == 45) return TimeType::QuarterTo;
+        if (m % 5 != 0) return TimeType::AnyMinute;
+        return m < 30 ? TimeType::FivePast : TimeType::FiveTo;
+    }
+
+    // "h:mm", the hour as the readout writes it: "3:05", "12:00", "15:30" on the 24-hour clock.
+    QString text() const {
+        return QStringLiteral("%1:%2").arg(hour()).arg(minute(), 2, 10, QLatin1Char('0'));
+    }
 
     // The time a child reads off hands standing anywhere (degrees, 0 to 360): the minute hand to
     // its nearest mark; the hour hand, less the minutes' share of its way, to the nearest number,
@@ -54,6 +87,7 @@ class TimeOfDay {
         const int hour = int(std::floor((hourAngle - minute / 2.0 + 15) / 30));
         return TimeOfDay(wrapped(hour, 12) * 60 + minute);
     }
+    static TimeOfDay fromHands(dial::Hands hands) { return fromHands(hands.hour, hands.minute); }
 
     constexpr bool operator==(const TimeOfDay&) const = default;
 

@@ -9,6 +9,7 @@
 #include <cstring>
 
 using namespace practice;
+using namespace teaching;
 
 static bool known(Diagnosis d) {
     return d.mistake >= Mistake::Right && d.mistake <= Mistake::Wrong && d.over >= -1 &&

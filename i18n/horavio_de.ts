@@ -449,32 +449,8 @@
 <context>
     <name>SheetPage</name>
     <message>
-        <source>Read the clock</source>
-        <translation>Uhr lesen</translation>
-    </message>
-    <message>
-        <source>Draw the hands</source>
-        <translation>Zeiger einzeichnen</translation>
-    </message>
-    <message>
-        <source>How long?</source>
-        <translation>Wie lange?</translation>
-    </message>
-    <message>
         <source>Mixed</source>
         <translation>Gemischte Aufgaben</translation>
-    </message>
-    <message>
-        <source>%1 h</source>
-        <translation>%1 Std.</translation>
-    </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1 Min.</translation>
-    </message>
-    <message>
-        <source>%1 to %2: %3</source>
-        <translation>%1 bis %2: %3</translation>
     </message>
     <message>
         <source>Horavio worksheet · %1 · %2 · sheet number %3</source>
@@ -493,32 +469,8 @@
         <translation>Name: ____ Datum: ____</translation>
     </message>
     <message>
-        <source>Write the time under each clock.</source>
-        <translation>Schreibe die Uhrzeit unter jede Uhr.</translation>
-    </message>
-    <message>
-        <source>Draw the hands to show the time.</source>
-        <translation>Zeichne die Zeiger so ein, dass die Uhr diese Zeit zeigt.</translation>
-    </message>
-    <message>
-        <source>How many hours pass from the first clock to the second?</source>
-        <translation>Wie viele Stunden vergehen von der ersten bis zur zweiten Uhr?</translation>
-    </message>
-    <message>
-        <source>How many minutes pass from the first clock to the second?</source>
-        <translation>Wie viele Minuten vergehen von der ersten bis zur zweiten Uhr?</translation>
-    </message>
-    <message>
         <source>Write the time, draw the hands, or write how long it is.</source>
         <translation>Schreibe die Uhrzeit auf, zeichne die Zeiger ein oder schreibe auf, wie lange es dauert.</translation>
-    </message>
-    <message>
-        <source>how many hours?</source>
-        <translation>wie viele Stunden?</translation>
-    </message>
-    <message>
-        <source>how many minutes?</source>
-        <translation>wie viele Minuten?</translation>
     </message>
     <message>
         <source>Page %1</source>
@@ -1107,10 +1059,6 @@
     <message>
         <source>Exercise %1 of %2</source>
         <translation>Aufgabe %1 von %2</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>Min.</translation>
     </message>
     <message>
         <source>Type the minutes as a number, like 25.</source>
@@ -2353,6 +2301,81 @@
     <message>
         <source>How long?</source>
         <translation>Wie lange?</translation>
+    </message>
+    <message>
+        <source>Draw the hands</source>
+        <translation>Zeiger einzeichnen</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <translation>%1 bis %2: %3</translation>
+    </message>
+    <message>
+        <source>Write the time under each clock.</source>
+        <translation>Schreibe die Uhrzeit unter jede Uhr.</translation>
+    </message>
+    <message>
+        <source>Draw the hands to show the time.</source>
+        <translation>Zeichne die Zeiger so ein, dass die Uhr diese Zeit zeigt.</translation>
+    </message>
+    <message>
+        <source>How many hours pass from the first clock to the second?</source>
+        <translation>Wie viele Stunden vergehen von der ersten bis zur zweiten Uhr?</translation>
+    </message>
+    <message>
+        <source>How many minutes pass from the first clock to the second?</source>
+        <translation>Wie viele Minuten vergehen von der ersten bis zur zweiten Uhr?</translation>
+    </message>
+    <message>
+        <source>how many hours?</source>
+        <translation>wie viele Stunden?</translation>
+    </message>
+    <message>
+        <source>how many minutes?</source>
+        <translation>wie viele Minuten?</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>Min.</translation>
+    </message>
+</context>
+<context>
+    <name>TimeType</name>
+    <message>
+        <source>O&apos;clock</source>
+        <translation>Volle Stunde</translation>
+    </message>
+    <message>
+        <source>Half past</source>
+        <translation>Halb</translation>
+    </message>
+    <message>
+        <source>Quarter past</source>
+        <translation>Viertel nach</translation>
+    </message>
+    <message>
+        <source>Quarter to</source>
+        <translation>Viertel vor</translation>
+    </message>
+    <message>
+        <source>Five-minute times past the hour</source>
+        <translation>Fünferschritte nach der vollen Stunde</translation>
+    </message>
+    <message>
+        <source>Five-minute times to the hour</source>
+        <translation>Fünferschritte vor der vollen Stunde</translation>
+    </message>
+    <message>
+        <source>Any minute</source>
+        <translation>Minutengenau</translation>
     </message>
 </context>
 <context>

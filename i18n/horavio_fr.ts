@@ -449,32 +449,8 @@
 <context>
     <name>SheetPage</name>
     <message>
-        <source>Read the clock</source>
-        <translation>Lire l&apos;heure</translation>
-    </message>
-    <message>
-        <source>Draw the hands</source>
-        <translation>Dessiner les aiguilles</translation>
-    </message>
-    <message>
-        <source>How long?</source>
-        <translation>Quelle durée&#xa0;?</translation>
-    </message>
-    <message>
         <source>Mixed</source>
         <translation>Exercices variés</translation>
-    </message>
-    <message>
-        <source>%1 h</source>
-        <translation>%1 h</translation>
-    </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 to %2: %3</source>
-        <translation>de %1 à %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Horavio worksheet · %1 · %2 · sheet number %3</source>
@@ -493,32 +469,8 @@
         <translation>Nom&#xa0;: ____ Date&#xa0;: ____</translation>
     </message>
     <message>
-        <source>Write the time under each clock.</source>
-        <translation>Écris l&apos;heure sous chaque horloge.</translation>
-    </message>
-    <message>
-        <source>Draw the hands to show the time.</source>
-        <translation>Dessine les aiguilles pour que l&apos;horloge montre cette heure.</translation>
-    </message>
-    <message>
-        <source>How many hours pass from the first clock to the second?</source>
-        <translation>Combien d&apos;heures passent entre la première et la deuxième horloge&#xa0;?</translation>
-    </message>
-    <message>
-        <source>How many minutes pass from the first clock to the second?</source>
-        <translation>Combien de minutes passent entre la première et la deuxième horloge&#xa0;?</translation>
-    </message>
-    <message>
         <source>Write the time, draw the hands, or write how long it is.</source>
         <translation>Écris l&apos;heure, dessine les aiguilles ou écris combien de temps passe.</translation>
-    </message>
-    <message>
-        <source>how many hours?</source>
-        <translation>combien d&apos;heures&#xa0;?</translation>
-    </message>
-    <message>
-        <source>how many minutes?</source>
-        <translation>combien de minutes&#xa0;?</translation>
     </message>
     <message>
         <source>Page %1</source>
@@ -1107,10 +1059,6 @@
     <message>
         <source>Exercise %1 of %2</source>
         <translation>Exercice %1 sur %2</translation>
-    </message>
-    <message>
-        <source>min</source>
-        <translation>min</translation>
     </message>
     <message>
         <source>Type the minutes as a number, like 25.</source>
@@ -2353,6 +2301,81 @@
     <message>
         <source>How long?</source>
         <translation>Quelle durée&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Draw the hands</source>
+        <translation>Dessiner les aiguilles</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3</source>
+        <translation>de %1 à %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Write the time under each clock.</source>
+        <translation>Écris l&apos;heure sous chaque horloge.</translation>
+    </message>
+    <message>
+        <source>Draw the hands to show the time.</source>
+        <translation>Dessine les aiguilles pour que l&apos;horloge montre cette heure.</translation>
+    </message>
+    <message>
+        <source>How many hours pass from the first clock to the second?</source>
+        <translation>Combien d&apos;heures passent entre la première et la deuxième horloge&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How many minutes pass from the first clock to the second?</source>
+        <translation>Combien de minutes passent entre la première et la deuxième horloge&#xa0;?</translation>
+    </message>
+    <message>
+        <source>how many hours?</source>
+        <translation>combien d&apos;heures&#xa0;?</translation>
+    </message>
+    <message>
+        <source>how many minutes?</source>
+        <translation>combien de minutes&#xa0;?</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+</context>
+<context>
+    <name>TimeType</name>
+    <message>
+        <source>O&apos;clock</source>
+        <translation>Heure pile</translation>
+    </message>
+    <message>
+        <source>Half past</source>
+        <translation>Et demie</translation>
+    </message>
+    <message>
+        <source>Quarter past</source>
+        <translation>Et quart</translation>
+    </message>
+    <message>
+        <source>Quarter to</source>
+        <translation>Moins le quart</translation>
+    </message>
+    <message>
+        <source>Five-minute times past the hour</source>
+        <translation>De cinq en cinq après l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Five-minute times to the hour</source>
+        <translation>De cinq en cinq avant l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Any minute</source>
+        <translation>À la minute près</translation>
     </message>
 </context>
 <context>

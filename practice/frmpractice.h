@@ -1,12 +1,14 @@
-// The Practice window: rounds of exercises on a dial of its own, with feedback that says what
-// went wrong. Positions in twips; the dial shares the clock window's geometry.
+// The Practice window: rounds of exercises on a dial of its own, each asked, checked and explained
+// by its task, with the feedback and reward (PracticeReward) under the dial. Positions in twips;
+// the dial shares the clock window's geometry.
 #pragma once
 
 #include "clock/dial.h"
 #include "draw/displaylist.h"
 #include "platform/resultsstore.h"
 #include "practice/diagnosis.h"
-#include "practice/exercise.h"
+#include "practice/practicereward.h"
+#include "teaching/task.h"
 
 #include <QRectF>
 #include <QWidget>
@@ -47,13 +49,13 @@ class frmPractice : public QWidget {
     QWidget* dialWidget() const;
 
     // The round under way.
-    const std::vector<practice::Exercise>& round() const { return exercises; }
+    const std::vector<teaching::Exercise>& round() const { return exercises; }
     int current() const { return index; } // 0 to 9; 10 when the round is over
     int rightFirstTime() const { return firstTry; }
-    const std::vector<practice::Mistake>& mistakes() const { return wrong; }
+    const std::vector<teaching::Mistake>& mistakes() const { return wrong; }
     // The hands as they stand, in degrees.
-    practice::Hands hands() const;
-    void setHands(practice::Hands hands);
+    dial::Hands hands() const;
+    void setHands(dial::Hands hands);
 
     QGroupBox *Frame1, *Frame2;
     QRadioButton *optSetClock, *optReadClock, *optHowLong;
@@ -85,13 +87,16 @@ class frmPractice : public QWidget {
     // What waits to be kept, because the class record refused it a moment ago.
     const practice::PendingResults& waitingResults() const { return *pending; }
 
-    platform::LabelItem Question, Feedback, Progress;
-    platform::LabelItem Stars, Cheer; // the end of a round's stars; a star for a right answer
+    platform::LabelItem Question, Progress;
 
   private:
     Dial dialFace;
+    PracticeReward reward;
 
   public:
+    // The feedback and reward's labels: the sentence under the dial, the round's stars, a star for
+    // a right answer.
+    platform::LabelItem &Feedback, &Stars, &Cheer;
     // The dial's items under Practice's names.
     face::Numerals& Numeral; // 1 to 12; [0] unused
     platform::CircleItem& Rim;
@@ -106,7 +111,7 @@ class frmPractice : public QWidget {
     void next();
     void startRound();
     // Grows the stars or the cheering star in; tests move it by its current time.
-    QVariantAnimation* animation() const { return grow; }
+    QVariantAnimation* animation() const { return reward.animation(); }
 
   signals:
     void helpRequested();
@@ -125,18 +130,20 @@ class frmPractice : public QWidget {
     void connectControls();
     void buildWho();
     void orderKeyboard();
-    practice::Kind chosenKind() const;
-    practice::Level chosenLevel() const;
+    // The exercise buttons, by the class record's number of their task.
+    std::array<QRadioButton*, teaching::kTaskKinds> kindButtons() const;
+    teaching::TaskKind chosenKind() const;
+    teaching::Level chosenLevel() const;
     void chooseExercise();
-    void showChoice(practice::Kind kind, practice::Level level);
-    void gearsFollow(practice::Level level);
+    void showChoice(teaching::TaskKind kind, teaching::Level level);
+    void gearsFollow(teaching::Level level);
     // Takes the teacher's lock as the settings now hold it; true when it differs from the one
     // this window kept to.
     bool followLock();
     // Who is practising and the class record (frmpracticewho.cpp).
     void picked(const platform::ChildEntry& chosen);
     void changeWho();
-    void record(const practice::Diagnosis& diagnosis, const QString& given);
+    void record(const teaching::Diagnosis& diagnosis, const QString& given);
     void recordRound(int stars);
     void buildRecord();
     void troubled(const QString& error);
@@ -144,29 +151,28 @@ class frmPractice : public QWidget {
     void keptAgain();
     void showClass();
     void orderNames();
-    // The round, the hands and the answers.
+    // The round, the hands and the answers, as the exercise's task has them.
+    const teaching::Task& task() const;
     void showExercise();
-    void answered(const practice::Diagnosis& diagnosis, int shown, const QString& given);
+    void answered(const teaching::Given& answer, const QString& given);
     void focusAnswer();
     void finishRound();
-    void handsTurned(practice::Hands hands);
+    void handsTurned(dial::Hands hands);
     void followSweep();
     bool handsMove() const;
     bool underWay() const;
-    void growIn(platform::LabelItem& label, double points, int milliseconds);
-    void growTo(double share);
     void refreshSay();
     void sayQuestion();
 
     platform::Canvas* canvas;
-    std::vector<practice::Exercise> exercises;
+    std::vector<teaching::Exercise> exercises;
     int index = 0;
     int tries = 0;
     int firstTry = 0;
-    std::vector<practice::Mistake> wrong;
+    std::vector<teaching::Mistake> wrong;
     // What the round under way was made for, to go back to when the teacher keeps it.
-    practice::Kind roundKind = practice::Kind::SetClock;
-    practice::Level roundLevel = practice::Level::OClock;
+    teaching::TaskKind roundKind = teaching::TaskKind::SetClock;
+    teaching::Level roundLevel = teaching::Level::OClock;
     HandInput* handInput;
     WhoIsPractising* whoPage;
     platform::ChildEntry child;
@@ -177,8 +183,4 @@ class frmPractice : public QWidget {
     quint64 seenChanges = 0;
     double shownAt = 0; // seconds since midnight, on the program's clock
     QList<QWidget*> keyboardOrder;
-    QVariantAnimation* grow;
-    platform::LabelItem* growing = nullptr; // and its full size:
-    double grownPoints = 0;
-    QRectF grownBox;
 };

@@ -14,7 +14,6 @@
 #include "platform/settings.h"
 #include "platform/speech.h"
 #include "practice/childbutton.h"
-#include "practice/feedback.h"
 #include "practice/frmpracticelook.h"
 #include "practice/whoispractising.h"
 
@@ -30,10 +29,10 @@
 #include <algorithm>
 
 using namespace platform;
-using practice::Kind;
-using practice::Level;
 using practicelook::kButtonFont;
 using practicelook::kWindowArea;
+using teaching::Level;
+using teaching::TaskKind;
 
 namespace {
 
@@ -69,12 +68,12 @@ void frmPractice::buildChoices() {
         place(r, {360, top, 2280, 420}, &kButtonFont);
         return r;
     };
-    optSetClock = radio("optSetClock", teaching::exerciseName(int(Kind::SetClock)), 1800);
-    optReadClock = radio("optReadClock", teaching::exerciseName(int(Kind::ReadClock)), 2280);
-    optHowLong = radio("optHowLong", teaching::exerciseName(int(Kind::HowLong)), 2760);
+    optSetClock = radio("optSetClock", teaching::taskOf(TaskKind::SetClock).name(), 1800);
+    optReadClock = radio("optReadClock", teaching::taskOf(TaskKind::ReadClock).name(), 2280);
+    optHowLong = radio("optHowLong", teaching::taskOf(TaskKind::HowLong).name(), 2760);
     cboLevel = new QComboBox(this);
     cboLevel->setObjectName(QStringLiteral("cboLevel"));
-    for (int l = 0; l < practice::kLevels; ++l)
+    for (int l = 0; l < teaching::kLevels; ++l)
         cboLevel->addItem(teaching::levelName(Level(l)));
     place(cboLevel, {300, 3960, 2340, 420}, &kButtonFont);
     chkLock = new QCheckBox(tr("Lock"), this);
@@ -127,10 +126,10 @@ void frmPractice::buildMenus() {
 
 void frmPractice::restoreChoices() {
     // The teacher's choice, kept from last time.
-    const int kind = std::clamp(settings().number(kPracticeKind, 0), 0, practice::kKinds - 1);
-    (kind == 0 ? optSetClock : kind == 1 ? optReadClock : optHowLong)->setChecked(true);
+    const int kind = std::clamp(settings().number(kPracticeKind, 0), 0, teaching::kTaskKinds - 1);
+    kindButtons()[size_t(kind)]->setChecked(true);
     cboLevel->setCurrentIndex(
-        std::clamp(settings().number(kPracticeLevel, 0), 0, practice::kLevels - 1));
+        std::clamp(settings().number(kPracticeLevel, 0), 0, teaching::kLevels - 1));
     followLock();
     const int gearedChoice = settings().number(kPracticeGeared, -1);
     chkGeared->setChecked(gearedChoice < 0 ? gearedAt(chosenLevel()) : gearedChoice != 0);
@@ -145,7 +144,7 @@ void frmPractice::restoreChoices() {
 }
 
 void frmPractice::connectControls() {
-    for (QRadioButton* r : {optSetClock, optReadClock, optHowLong})
+    for (QRadioButton* r : kindButtons())
         connect(r, &QRadioButton::toggled, this, [this](bool on) {
             if (on) chooseExercise();
         });
@@ -188,14 +187,19 @@ void frmPractice::orderKeyboard() {
     setKeyboardOrder(this, keyboardOrder);
 }
 
-Kind frmPractice::chosenKind() const {
-    return optReadClock->isChecked() ? Kind::ReadClock
-           : optHowLong->isChecked() ? Kind::HowLong
-                                     : Kind::SetClock;
+std::array<QRadioButton*, teaching::kTaskKinds> frmPractice::kindButtons() const {
+    return {optSetClock, optReadClock, optHowLong};
+}
+
+TaskKind frmPractice::chosenKind() const {
+    const auto buttons = kindButtons();
+    for (size_t k = 0; k < buttons.size(); ++k)
+        if (buttons[k]->isChecked()) return TaskKind(k);
+    return TaskKind::SetClock;
 }
 
 Level frmPractice::chosenLevel() const {
-    return Level(std::clamp(cboLevel->currentIndex(), 0, practice::kLevels - 1));
+    return Level(std::clamp(cboLevel->currentIndex(), 0, teaching::kLevels - 1));
 }
 
 void frmPractice::chooseExercise() {
@@ -217,13 +221,10 @@ void frmPractice::chooseExercise() {
     focusAnswer();
 }
 
-void frmPractice::showChoice(Kind kind, Level level) {
+void frmPractice::showChoice(TaskKind kind, Level level) {
     const QSignalBlocker blockSet(optSetClock), blockRead(optReadClock), blockHow(optHowLong),
         blockLevel(cboLevel);
-    (kind == Kind::ReadClock ? optReadClock
-     : kind == Kind::HowLong ? optHowLong
-                             : optSetClock)
-        ->setChecked(true);
+    kindButtons()[size_t(kind)]->setChecked(true);
     cboLevel->setCurrentIndex(int(level));
 }
 
@@ -233,7 +234,7 @@ void frmPractice::showChoice(Kind kind, Level level) {
 bool frmPractice::followLock() {
     const practicelock::Lock lock = practicelock::read(settings(), resultsStore());
     const bool on = lock.on;
-    const auto kind = Kind(lock.kind);
+    const auto kind = TaskKind(lock.kind);
     const auto level = Level(lock.level);
     const bool changed =
         on != chkLock->isChecked() || (on && (kind != chosenKind() || level != chosenLevel()));

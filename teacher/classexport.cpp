@@ -1,5 +1,6 @@
 #include "teacher/classexport.h"
 
+#include "clock/timeofday.h"
 #include "platform/outputfile.h"
 #include "teacher/progress.h"
 
@@ -36,11 +37,8 @@ namespace {
 
 // Minutes past twelve as the dial shows them; a number no dial shows, as it is.
 QString askedText(int asked) {
-    if (asked < 0 || asked >= 24 * 60) return QString::number(asked);
-    const int hour = asked / 60 % 12;
-    return QStringLiteral("%1:%2")
-        .arg(hour == 0 ? 12 : hour)
-        .arg(asked % 60, 2, 10, QLatin1Char('0'));
+    if (asked < 0 || asked >= TimeOfDay::kDay) return QString::number(asked);
+    return TimeOfDay(asked).text();
 }
 
 // The form LibreOffice reads as a date and time in every language, as Excel does; with the

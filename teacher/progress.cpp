@@ -1,6 +1,7 @@
 #include "teacher/progress.h"
 
 #include "clock/level.h"
+#include "teaching/task.h"
 
 #include <algorithm>
 #include <map>
@@ -86,8 +87,8 @@ std::vector<Tally> rightOverTime(const std::vector<platform::AnswerEntry>& answe
 }
 
 QString Names::kind(int kind) {
-    const QString name = teaching::exerciseName(kind);
-    return name.isEmpty() ? tr("Exercise %1").arg(kind) : name;
+    const teaching::Task* task = teaching::taskNumbered(kind);
+    return task ? task->name() : tr("Exercise %1").arg(kind);
 }
 
 QString Names::level(int level) {
@@ -97,7 +98,7 @@ QString Names::level(int level) {
 }
 
 QString Names::mistake(const QString& code) {
-    // The codes Practice stores, each a Mistake of practice/diagnosis.h.
+    // The codes Practice stores, each a Mistake of teaching/diagnosis.h.
     static const std::map<QString, const char*> kSaid{
         {QStringLiteral("handsSwapped"), QT_TR_NOOP("swaps the hands")},
         {QStringLiteral("acrossTheHour"), QT_TR_NOOP("does not count on past the 12")},

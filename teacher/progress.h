@@ -3,6 +3,7 @@
 // Kinds and levels are the stored numbers, mistakes the stored codes; no widgets here.
 #pragma once
 
+#include "clock/taskkind.h"
 #include "platform/resultsstore.h"
 
 #include <QCoreApplication>
@@ -14,8 +15,8 @@
 
 namespace teacher {
 
-// The stored numbers Practice records: kinds 0 to 2, levels 0 to 4.
-inline constexpr int kKinds = 3;
+// The stored numbers Practice records: kinds 0 to 2 (teaching::TaskKind), levels 0 to 4.
+inline constexpr int kKinds = teaching::kTaskKinds;
 inline constexpr int kLevels = 5;
 // Secure: at least kSecureRight of the last kRecent answers at a kind and level right.
 inline constexpr int kRecent = 10;

@@ -5,6 +5,7 @@
 #include "clock/settingkeys.h"
 #include "teacher/childname.h"
 #include "teacher/teachercode.h"
+#include "teaching/task.h"
 
 #include <cmath>
 
@@ -17,7 +18,7 @@ bool saneId(const QString& id) {
 }
 
 bool saneKindAndLevel(int kind, int level) {
-    return !teaching::exerciseName(kind).isEmpty() && level >= 0 && level < teaching::kLevels;
+    return teaching::taskNumbered(kind) && level >= 0 && level < teaching::kLevels;
 }
 
 // A code as Practice stores them: "right", "hands-swapped".

@@ -102,7 +102,7 @@ void tst_commandline::worksheetJob() {
     QVERIFY(!a.done);
     QVERIFY(a.worksheet);
     const commandline::WorksheetJob& job = *a.worksheet;
-    QCOMPARE(job.settings.kind, worksheet::Kind::HowLong);
+    QCOMPARE(job.settings.tasks, worksheet::Tasks{teaching::TaskKind::HowLong});
     QCOMPARE(job.settings.level, teaching::Level::Quarters);
     QCOMPARE(job.settings.faces, 12);
     QCOMPARE(job.settings.pages, 2);
@@ -143,7 +143,7 @@ void tst_commandline::romanOnEveryKind() {
     QVERIFY(a.worksheet);
     QVERIFY(a.worksheet->settings.roman);
     worksheet::Settings expected;
-    expected.kind = a.worksheet->settings.kind;
+    expected.tasks = a.worksheet->settings.tasks;
     expected.roman = true;
     QCOMPARE(a.worksheet->settings, expected);
 }

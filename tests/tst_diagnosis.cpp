@@ -1,15 +1,17 @@
 #include "practice/diagnosis.h"
-#include "practice/feedback.h"
+#include "teaching/feedback.h"
 
 #include <QSet>
 #include <QTest>
 #include <cmath>
 
 using namespace practice;
+using namespace teaching;
+using Kind = teaching::TaskKind;
 
-Q_DECLARE_METATYPE(practice::Mistake)
-Q_DECLARE_METATYPE(practice::Kind)
-Q_DECLARE_METATYPE(practice::Unit)
+Q_DECLARE_METATYPE(teaching::Mistake)
+Q_DECLARE_METATYPE(teaching::TaskKind)
+Q_DECLARE_METATYPE(teaching::Unit)
 
 namespace {
 

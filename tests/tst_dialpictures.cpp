@@ -1,9 +1,9 @@
 #include "clock/frmdial.h"
 #include "fakes.h"
 #include "practice/childbutton.h"
-#include "practice/exercise.h"
 #include "practice/frmpractice.h"
 #include "practice/whoispractising.h"
+#include "teaching/exercise.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -140,7 +140,7 @@ void tst_dialpictures::practice() {
     QTest::keyClick(window.dialWidget(), Qt::Key_PageUp);
     QTest::keyClick(window.dialWidget(), Qt::Key_Right, Qt::ShiftModifier);
     window.check();
-    window.setHands(practice::handsOf(4 * 60 + 10));
+    window.setHands(teaching::handsOf(4 * 60 + 10));
     window.check();
     QVERIFY(window.GhostHour.Visible);
     compare(QStringLiteral("practice"), window.dialWidget());

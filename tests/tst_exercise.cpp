@@ -1,16 +1,20 @@
 #include "fakes.h"
 #include "practice/exercise.h"
-#include "practice/feedback.h"
+#include "teaching/exercise.h"
+#include "teaching/feedback.h"
+#include "teaching/task.h"
 
 #include <QTest>
 #include <set>
 
 using namespace practice;
+using namespace teaching;
+using Kind = teaching::TaskKind;
 
-Q_DECLARE_METATYPE(practice::Level)
-Q_DECLARE_METATYPE(practice::Kind)
-Q_DECLARE_METATYPE(practice::Unit)
-Q_DECLARE_METATYPE(std::vector<practice::Mistake>)
+Q_DECLARE_METATYPE(teaching::Level)
+Q_DECLARE_METATYPE(teaching::TaskKind)
+Q_DECLARE_METATYPE(teaching::Unit)
+Q_DECLARE_METATYPE(std::vector<teaching::Mistake>)
 
 namespace {
 
@@ -197,10 +201,10 @@ void tst_exercise::howLongInTheLevelsUnit() {
     e.time = from;
     e.minutes = minutes;
     e.unit = unit;
-    QCOMPARE(Feedback::question(e), howLong);
+    QCOMPARE(taskOf(e.kind).question(e, false), howLong);
     QCOMPARE(Feedback::rightAnswer(e), rightAfter);
     e.askMinutes = false;
-    QCOMPARE(Feedback::question(e), setIt);
+    QCOMPARE(taskOf(e.kind).question(e, false), setIt);
 }
 
 void tst_exercise::practiseNext_data() {

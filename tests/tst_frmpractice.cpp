@@ -6,9 +6,9 @@
 #include "fakes.h"
 #include "platform/translations.h"
 #include "practice/childbutton.h"
-#include "practice/feedback.h"
 #include "practice/frmpractice.h"
 #include "practice/whoispractising.h"
+#include "teaching/feedback.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,8 +22,10 @@
 #include <cmath>
 
 using namespace practice;
+using namespace teaching;
+using Kind = teaching::TaskKind;
 
-Q_DECLARE_METATYPE(practice::Level)
+Q_DECLARE_METATYPE(teaching::Level)
 
 // The Practice window, driven as a child would: hands, box, choices, Check and Next.
 class tst_frmpractice : public QObject {

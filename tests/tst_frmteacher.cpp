@@ -4,7 +4,6 @@
 #include "platform/settingsfile.h"
 #include "platform/translations.h"
 #include "practice/childbutton.h"
-#include "practice/exercise.h"
 #include "practice/frmpractice.h"
 #include "practice/whoispractising.h"
 #include "teacher/childname.h"
@@ -17,6 +16,7 @@
 #include "teacher/sqlstore.h"
 #include "teacher/syncedstore.h"
 #include "teacher/teachercode.h"
+#include "teaching/exercise.h"
 #include "tests/pgcluster.h"
 
 #include <QCheckBox>
@@ -642,14 +642,14 @@ void tst_frmteacher::roundInPracticeShownToTheTeacher() {
             if (b->text() == "Mia") mine = b;
         QVERIFY(mine);
         mine->click();
-        QCOMPARE(practice.round().front().kind, practice::Kind::SetClock);
+        QCOMPARE(practice.round().front().kind, teaching::TaskKind::SetClock);
         for (int i = 0; i < int(practice.round().size()); ++i) {
             const int time = practice.round()[i].answer();
             if (i == 0) { // the hour one out, then right
-                practice.setHands(practice::handsOf(time + 60));
+                practice.setHands(teaching::handsOf(time + 60));
                 practice.cmdCheck->click();
             }
-            practice.setHands(practice::handsOf(time));
+            practice.setHands(teaching::handsOf(time));
             practice.cmdCheck->click();
             practice.cmdNext->click();
         }

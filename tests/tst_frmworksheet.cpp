@@ -14,7 +14,12 @@
 #include <QTest>
 #include <memory>
 
-using worksheet::Kind;
+namespace {
+
+// The window's sheets, in the order it lists them: its choice is remembered by this number.
+enum class Kind { Read, Draw, HowLong, Mixed };
+
+} // namespace
 
 Q_DECLARE_METATYPE(Kind)
 
@@ -63,7 +68,7 @@ void tst_frmworksheet::controlsMakeTheSheet() {
     window->txtSeed->setText(QStringLiteral("42"));
     window->chkAnswers->setChecked(true);
     const worksheet::Settings s = window->settings();
-    QCOMPARE(s.kind, Kind::Draw);
+    QCOMPARE(s.tasks, worksheet::Tasks{teaching::TaskKind::SetClock});
     QCOMPARE(s.level, teaching::Level::HalfPast);
     QCOMPARE(s.faces, 9);
     QCOMPARE(s.seed, 42u);
@@ -156,7 +161,7 @@ void tst_frmworksheet::romanNumeralsReachTheSheet() {
     QVERIFY(!window->chkRoman->isChecked());
     QVERIFY(!window->settings().roman);
     const QImage arabic = window->picPreview->grab().toImage();
-    for (int k = 0; k < worksheet::kKinds; ++k) {
+    for (int k = 0; k < window->cboKind->count(); ++k) {
         window->cboKind->setCurrentIndex(k);
         QVERIFY(window->chkRoman->isEnabled());
     }

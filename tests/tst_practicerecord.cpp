@@ -3,13 +3,13 @@
 #include "pgcluster.h"
 #include "practice/childbutton.h"
 #include "practice/diagnosis.h"
-#include "practice/feedback.h"
 #include "practice/frmpractice.h"
 #include "practice/pendingresults.h"
 #include "practice/whoispractising.h"
 #include "teacher/progress.h"
 #include "teacher/sqlstore.h"
 #include "teacher/syncedstore.h"
+#include "teaching/feedback.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +31,8 @@
 #include <unistd.h>
 
 using namespace practice;
+using namespace teaching;
+using Kind = teaching::TaskKind;
 using platform::AnswerEntry;
 using platform::ChildEntry;
 
@@ -111,6 +113,7 @@ class tst_practicerecord : public QObject {
     void answersAndRoundsKept_data();
     void answersAndRoundsKept();
     void answersKeptAsTheChildSawThem();
+    void handsKeptAsTheChildReadsThem();
     void troubleSaidOnce_data();
     void troubleSaidOnce();
     void fileInTroubleIsLeftAlone_data();
@@ -308,6 +311,21 @@ void tst_practicerecord::answersKeptAsTheChildSawThem() {
     QCOMPARE(world->results.recordedAnswers.back().answered, QStringLiteral("3:00"));
     QCOMPARE(world->results.recordedAnswers.back().level, int(Level::FiveMinutes));
     QCOMPARE(world->results.recordedAnswers.back().kind, int(Kind::ReadClock));
+}
+
+// The hands are kept as the time a child reads off them: a short hand a little behind its number
+// still reads as that hour, not the one before.
+void tst_practicerecord::handsKeptAsTheChildReadsThem() {
+    world->settings.numbers[QStringLiteral("Practice/Kind")] = int(Kind::SetClock);
+    open();
+    frmPractice& w = *window;
+    buttonFor(w, QStringLiteral("Ada"))->click();
+    const int time = w.round()[0].time;
+    const Hands right = handsOf(time);
+    w.setHands({dial::wrapDegrees(right.hour - 4), right.minute});
+    w.cmdCheck->click();
+    QCOMPARE(world->results.recordedAnswers.back().answered, Feedback::typedTime(time));
+    QCOMPARE(world->results.recordedAnswers.back().mistake, QStringLiteral("hour-hand-off"));
 }
 
 void tst_practicerecord::troubleSaidOnce_data() {

@@ -16,6 +16,10 @@ class tst_timeofday : public QObject {
     void forwardRoundTheDial();
     void readOffTheHands_data();
     void readOffTheHands();
+    void writtenAsTheReadout_data();
+    void writtenAsTheReadout();
+    void numbersTheHandsPointAt_data();
+    void numbersTheHandsPointAt();
 };
 
 // Checked at compile time too: the rules are constexpr.
@@ -24,6 +28,7 @@ static_assert(TimeOfDay(-1).minutes() == 719);
 static_assert(TimeOfDay(13 * 60, true).hour() == 13);
 static_assert(TimeOfDay::twelveHour(24) == 12);
 static_assert(wrapped(-61, 60) == 59);
+static_assert(TimeOfDay(3 * 60 + 45).type() == TimeType::QuarterTo);
 
 void tst_timeofday::readsAsTheReadout_data() {
     QTest::addColumn<int>("minutes");
@@ -133,6 +138,43 @@ void tst_timeofday::readOffTheHands() {
     QFETCH(double, minuteAngle);
     QFETCH(int, minutes);
     QCOMPARE(TimeOfDay::fromHands(hourAngle, minuteAngle).minutes(), minutes);
+    QCOMPARE(TimeOfDay::fromHands(dial::Hands{hourAngle, minuteAngle}).minutes(), minutes);
+}
+
+void tst_timeofday::writtenAsTheReadout_data() {
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<bool>("twentyFourHour");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("midnight on the 12-hour dial is twelve") << 0 << false << "12:00";
+    QTest::newRow("the minutes with two digits") << 3 * 60 + 5 << false << "3:05";
+    QTest::newRow("the afternoon on the 12-hour dial") << 13 * 60 << false << "1:00";
+    QTest::newRow("the afternoon on the 24-hour dial") << 15 * 60 + 30 << true << "15:30";
+    QTest::newRow("midnight on the 24-hour dial") << 0 << true << "0:00";
+}
+
+void tst_timeofday::writtenAsTheReadout() {
+    QFETCH(int, minutes);
+    QFETCH(bool, twentyFourHour);
+    QFETCH(QString, text);
+    QCOMPARE(TimeOfDay(minutes, twentyFourHour).text(), text);
+}
+
+void tst_timeofday::numbersTheHandsPointAt_data() {
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<double>("hourNumber"); // where the hour's own number stands
+    QTest::addColumn<int>("minuteNumber");  // the number the long hand is on or has passed
+    QTest::newRow("twelve o'clock: both on the 12") << 0 << 0.0 << 12;
+    QTest::newRow("quarter past three") << 3 * 60 + 15 << 90.0 << 3;
+    QTest::newRow("eleven fifty-nine: the 11 passed") << 11 * 60 + 59 << 330.0 << 11;
+    QTest::newRow("two minutes past one: still the 12") << 60 + 2 << 30.0 << 12;
+}
+
+void tst_timeofday::numbersTheHandsPointAt() {
+    QFETCH(int, minutes);
+    QFETCH(double, hourNumber);
+    QFETCH(int, minuteNumber);
+    QCOMPARE(TimeOfDay(minutes).hourNumberAngle(), hourNumber);
+    QCOMPARE(TimeOfDay(minutes).minuteNumber(), minuteNumber);
 }
 
 QTEST_GUILESS_MAIN(tst_timeofday)

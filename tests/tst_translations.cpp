@@ -12,9 +12,11 @@
 #include "info/frmhelp1.h"
 #include "platform/numbers.h"
 #include "platform/translations.h"
-#include "practice/feedback.h"
 #include "practice/frmpractice.h"
 #include "teacher/progress.h"
+#include "teaching/feedback.h"
+#include "teaching/task.h"
+#include "teaching/timetypes.h"
 #include "worksheet/frmworksheet.h"
 
 #include <QAction>
@@ -163,6 +165,8 @@ class tst_translations : public QObject {
     void timesInSentences();
     void termsInTheUsersLanguage_data();
     void termsInTheUsersLanguage();
+    void timeTypesInTheTeachersWords_data();
+    void timeTypesInTheTeachersWords();
     void numbersReadTheSameInEveryLocale();
     void romanNumeralsInTheUsersLanguage_data();
     void romanNumeralsInTheUsersLanguage();
@@ -371,12 +375,12 @@ void tst_translations::countsInWords() {
     QFETCH(QString, right);
     QFETCH(QString, times);
     speak(language);
-    practice::Exercise e;
-    e.kind = practice::Kind::HowLong;
+    teaching::Exercise e;
+    e.kind = teaching::TaskKind::HowLong;
     e.askMinutes = true;
     e.minutes = n;
-    QCOMPARE(practice::Feedback::rightAnswer(e), minutes);
-    QCOMPARE(practice::Feedback::durationText(n * 60 + 30), hours);
+    QCOMPARE(teaching::Feedback::rightAnswer(e), minutes);
+    QCOMPARE(teaching::Feedback::durationText(n * 60 + 30), hours);
     QCOMPARE(teacher::Names::answers(n, n), answers);
     QCOMPARE(teacher::Names::answers(5, n), right);
     if (!times.isEmpty())
@@ -409,8 +413,8 @@ void tst_translations::captionsFitTheirControls() {
     frmPractice practice;
     practice.setUp();
     // "How long?" counted in half hours: the lengths stand on the choice buttons.
-    world->settings.numbers[QStringLiteral("Practice/Kind")] = int(practice::Kind::HowLong);
-    world->settings.numbers[QStringLiteral("Practice/Level")] = int(practice::Level::HalfPast);
+    world->settings.numbers[QStringLiteral("Practice/Kind")] = int(teaching::TaskKind::HowLong);
+    world->settings.numbers[QStringLiteral("Practice/Level")] = int(teaching::Level::HalfPast);
     frmPractice howLong;
     howLong.setUp();
     QVERIFY(!howLong.cmdChoice[0]->isHidden());
@@ -443,17 +447,39 @@ void tst_translations::timesInSentences() {
     QFETCH(QString, setTheClock);
     QFETCH(QString, howLong);
     speak(language);
-    practice::Exercise e;
+    teaching::Exercise e;
     e.time = 3 * 60 + 5;
-    QCOMPARE(practice::Feedback::question(
-                 e, words::timeInWords(platform::programLanguage(), 3, 5, false)),
-             setTheClock);
-    e.kind = practice::Kind::HowLong;
+    QCOMPARE(teaching::taskOf(e.kind).question(e, true), setTheClock);
+    e.kind = teaching::TaskKind::HowLong;
     e.time = 3 * 60;
     e.minutes = 40;
-    QCOMPARE(practice::Feedback::question(e), howLong);
+    QCOMPARE(teaching::taskOf(e.kind).question(e, false), howLong);
     // The child still types and picks the digits.
-    QCOMPARE(practice::Feedback::typedTime(e.time), QStringLiteral("3:00"));
+    QCOMPARE(teaching::Feedback::typedTime(e.time), QStringLiteral("3:00"));
+}
+
+void tst_translations::timeTypesInTheTeachersWords_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("quarterTo");
+    QTest::addColumn<QString>("fiveTo");
+    QTest::addColumn<QString>("worksheet"); // "Draw the hands", the sheet's name for setting
+    QTest::newRow("German") << QByteArray("de") << "Viertel vor"
+                            << "Fünferschritte vor der vollen Stunde"
+                            << "Zeiger einzeichnen";
+    QTest::newRow("French") << QByteArray("fr") << "Moins le quart"
+                            << "De cinq en cinq avant l'heure"
+                            << "Dessiner les aiguilles";
+}
+
+void tst_translations::timeTypesInTheTeachersWords() {
+    QFETCH(QByteArray, language);
+    QFETCH(QString, quarterTo);
+    QFETCH(QString, fiveTo);
+    QFETCH(QString, worksheet);
+    speak(language);
+    QCOMPARE(teaching::timeTypeName(TimeType::QuarterTo), quarterTo);
+    QCOMPARE(teaching::timeTypeName(TimeOfDay(3 * 60 + 50).type()), fiveTo);
+    QCOMPARE(teaching::taskOf(teaching::TaskKind::SetClock).paperName(), worksheet);
 }
 
 void tst_translations::termsInTheUsersLanguage_data() {

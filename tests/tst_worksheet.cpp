@@ -8,18 +8,23 @@
 #include <set>
 
 using teaching::Level;
+using teaching::TaskKind;
 using worksheet::Item;
-using worksheet::Kind;
 using worksheet::Settings;
+using worksheet::Tasks;
 
-Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Tasks)
 Q_DECLARE_METATYPE(Level)
 
 namespace {
 
-Settings sheetOf(Kind kind, Level level, int faces, int pages, std::uint32_t seed) {
+// The sheets by the names the window and the command line give them.
+const Tasks kRead{TaskKind::ReadClock}, kDraw{TaskKind::SetClock}, kHowLong{TaskKind::HowLong};
+const Tasks kMixed{TaskKind::ReadClock, TaskKind::SetClock, TaskKind::HowLong};
+
+Settings sheetOf(const Tasks& tasks, Level level, int faces, int pages, std::uint32_t seed) {
     Settings s;
-    s.kind = kind;
+    s.tasks = tasks;
     s.level = level;
     s.faces = faces;
     s.pages = pages;
@@ -42,25 +47,24 @@ class tst_worksheet : public QObject {
 };
 
 void tst_worksheet::timesOfTheLevel_data() {
-    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<Tasks>("tasks");
     QTest::addColumn<Level>("level");
     QTest::addColumn<int>("faces");
-    QTest::newRow("o'clock, 12 a page: every hour once a page")
-        << Kind::Read << Level::OClock << 12;
-    QTest::newRow("half past, draw the hands") << Kind::Draw << Level::HalfPast << 9;
-    QTest::newRow("quarter hours, how long") << Kind::HowLong << Level::Quarters << 6;
-    QTest::newRow("five minutes, mixed") << Kind::Mixed << Level::FiveMinutes << 12;
-    QTest::newRow("any minute, read") << Kind::Read << Level::AnyMinute << 4;
-    QTest::newRow("o'clock, how long: in hours") << Kind::HowLong << Level::OClock << 12;
+    QTest::newRow("o'clock, 12 a page: every hour once a page") << kRead << Level::OClock << 12;
+    QTest::newRow("half past, draw the hands") << kDraw << Level::HalfPast << 9;
+    QTest::newRow("quarter hours, how long") << kHowLong << Level::Quarters << 6;
+    QTest::newRow("five minutes, mixed") << kMixed << Level::FiveMinutes << 12;
+    QTest::newRow("any minute, read") << kRead << Level::AnyMinute << 4;
+    QTest::newRow("o'clock, how long: in hours") << kHowLong << Level::OClock << 12;
 }
 
 void tst_worksheet::timesOfTheLevel() {
-    QFETCH(Kind, kind);
+    QFETCH(Tasks, tasks);
     QFETCH(Level, level);
     QFETCH(int, faces);
     const int step = teaching::stepOf(level);
     for (std::uint32_t seed : {0u, 1u, 42u, 4294967295u}) {
-        const auto sheet = worksheet::makeSheet(sheetOf(kind, level, faces, 10, seed));
+        const auto sheet = worksheet::makeSheet(sheetOf(tasks, level, faces, 10, seed));
         QCOMPARE(sheet.pages.size(), size_t(10));
         for (const auto& page : sheet.pages) {
             QCOMPARE(int(page.size()), faces);
@@ -69,7 +73,7 @@ void tst_worksheet::timesOfTheLevel() {
                 QVERIFY(item.time >= 0 && item.time < TimeOfDay::kHalfDay);
                 QCOMPARE(item.time % step, 0);
                 QVERIFY2(seen.insert(item.time).second, "a time twice on a page");
-                if (item.kind == Kind::HowLong) {
+                if (item.kind == TaskKind::HowLong) {
                     QCOMPARE(item.minutes % step, 0);
                     QVERIFY(item.minutes >= step);
                     QVERIFY(item.minutes <= teaching::longestLengthOf(level));
@@ -82,7 +86,7 @@ void tst_worksheet::timesOfTheLevel() {
 }
 
 void tst_worksheet::seedGivesTheSameSheet() {
-    const Settings s = sheetOf(Kind::Mixed, Level::FiveMinutes, 12, 3, 42);
+    const Settings s = sheetOf(kMixed, Level::FiveMinutes, 12, 3, 42);
     const auto first = worksheet::makeSheet(s);
     QCOMPARE(worksheet::makeSheet(s).pages, first.pages);
     // The words, the title and the helps change how it looks, not its times.
@@ -98,7 +102,7 @@ void tst_worksheet::seedGivesTheSameSheet() {
 // std::mt19937 is the same everywhere; the sheet takes no distribution from the library, so a key
 // printed from these numbers on another machine or a later build matches the sheet.
 void tst_worksheet::seedIsTheSameOnEveryLibrary() {
-    const auto sheet = worksheet::makeSheet(sheetOf(Kind::Read, Level::Quarters, 4, 1, 42));
+    const auto sheet = worksheet::makeSheet(sheetOf(kRead, Level::Quarters, 4, 1, 42));
     std::vector<int> times;
     for (const Item& item : sheet.pages[0])
         times.push_back(item.time);
@@ -107,9 +111,9 @@ void tst_worksheet::seedIsTheSameOnEveryLibrary() {
 
 void tst_worksheet::mixedSheetHoldsEachKind() {
     for (int faces : worksheet::kFaceCounts) {
-        const auto sheet = worksheet::makeSheet(sheetOf(Kind::Mixed, Level::Quarters, faces, 2, 7));
+        const auto sheet = worksheet::makeSheet(sheetOf(kMixed, Level::Quarters, faces, 2, 7));
         for (const auto& page : sheet.pages)
-            for (Kind kind : {Kind::Read, Kind::Draw, Kind::HowLong})
+            for (TaskKind kind : {TaskKind::ReadClock, TaskKind::SetClock, TaskKind::HowLong})
                 QVERIFY(std::any_of(page.begin(), page.end(),
                                     [kind](const Item& i) { return i.kind == kind; }));
     }

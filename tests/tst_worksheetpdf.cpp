@@ -196,7 +196,7 @@ void tst_worksheetpdf::pagesTitleAndKey() {
 
     // The key: exactly the faces' times, page by page, in the order they stand.
     worksheet::Settings s;
-    s.kind = worksheet::Kind::Read;
+    s.tasks = {teaching::TaskKind::ReadClock};
     s.level = teaching::Level::Quarters;
     s.faces = 12;
     s.pages = 2;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that no source includes a folder above its own (DESIGN.md, "Layers"): arrows point down
-# only, app -> teacher, worksheet, practice -> clock, info -> draw -> platform. Reads the include
+# only, app -> teacher, worksheet, practice -> teaching -> clock, info -> draw -> platform. Reads the include
 # lines, compiles nothing. A source folder missing from the table below fails too, so a new one
 # is given its place here (and its library in CMakeLists.txt) before it can slip in anywhere.
 # usage: tools/layer-check.sh
@@ -14,10 +14,11 @@ platform:
 draw: platform
 clock: draw platform
 info: draw platform
-practice: clock info draw platform
-teacher: clock info draw platform
-worksheet: clock info draw platform
-app: practice teacher worksheet clock info draw platform
+teaching: clock draw platform
+practice: teaching clock info draw platform
+teacher: teaching clock info draw platform
+worksheet: teaching clock info draw platform
+app: practice teacher worksheet teaching clock info draw platform
 '
 outside='tests bench fuzz tools'
 

@@ -26,7 +26,6 @@
 #include <vector>
 
 using namespace platform;
-using worksheet::Kind;
 using worksheet::SheetPage;
 
 namespace {
@@ -55,8 +54,8 @@ frmWorksheet::frmWorksheet(QWidget* parent)
     };
     label("lblKind", tr("Worksheet"), {kLeft, 240, kWidth, 285});
     cboKind = new QComboBox(this);
-    for (int k = 0; k < worksheet::kKinds; ++k)
-        cboKind->addItem(SheetPage::kindName(Kind(k)));
+    for (const worksheet::Tasks& kind : worksheet::sheetKinds())
+        cboKind->addItem(SheetPage::kindName(kind));
     named(cboKind, "cboKind", {kLeft, 540, kWidth, 375});
     label("lblLevel", tr("Level"), {kLeft, 1020, kWidth, 285});
     cboLevel = new QComboBox(this);
@@ -75,7 +74,7 @@ frmWorksheet::frmWorksheet(QWidget* parent)
     named(spnPages, "spnPages", {2400, 2100, 1440, 375});
     label("lblTitle", tr("Title"), {kLeft, 2580, kWidth, 285});
     txtTitle = new QLineEdit(this);
-    txtTitle->setPlaceholderText(SheetPage::kindName(Kind::Read));
+    txtTitle->setPlaceholderText(SheetPage::kindName(worksheet::sheetKinds().front()));
     named(txtTitle, "txtTitle", {kLeft, 2880, kWidth, 375});
 
     const auto check = [this, &named](const char* name, const QString& caption, double top,
@@ -150,7 +149,7 @@ void frmWorksheet::setUp() {
                  chkMinuteNumbers, chkRoman, chkWords, chkAnswers})
             quiet.emplace_back(control);
         cboKind->setCurrentIndex(
-            std::clamp(remembered.number(kSheetKind, 0), 0, worksheet::kKinds - 1));
+            std::clamp(remembered.number(kSheetKind, 0), 0, cboKind->count() - 1));
         cboLevel->setCurrentIndex(
             std::clamp(remembered.number(kSheetLevel, 0), 0, teaching::kLevels - 1));
         const int faces = cboFaces->findData(remembered.number(kSheetFaces, 6));
@@ -171,7 +170,7 @@ void frmWorksheet::setUp() {
 
 worksheet::Settings frmWorksheet::settings() const {
     worksheet::Settings s;
-    s.kind = Kind(cboKind->currentIndex());
+    s.tasks = worksheet::sheetKinds()[size_t(std::max(0, cboKind->currentIndex()))];
     s.level = teaching::Level(cboLevel->currentIndex());
     s.faces = cboFaces->currentData().toInt();
     s.pages = spnPages->value();
@@ -190,7 +189,7 @@ void frmWorksheet::remember() {
     using namespace settingkeys;
     const worksheet::Settings s = settings();
     Settings& remembered = platform::settings();
-    remembered.setNumber(kSheetKind, int(s.kind));
+    remembered.setNumber(kSheetKind, worksheet::sheetKindOf(s.tasks));
     remembered.setNumber(kSheetLevel, int(s.level));
     remembered.setNumber(kSheetFaces, s.faces);
     remembered.setNumber(kSheetPages, s.pages);
@@ -204,9 +203,9 @@ void frmWorksheet::remember() {
 
 void frmWorksheet::refresh() {
     const worksheet::Settings s = settings();
-    chkHourHelp->setEnabled(worksheet::hourHelpAt(s.level) && s.kind != Kind::HowLong);
-    chkWords->setEnabled(s.kind == Kind::Draw || s.kind == Kind::Mixed);
-    txtTitle->setPlaceholderText(SheetPage::kindName(s.kind));
+    chkHourHelp->setEnabled(worksheet::hourHelpAt(s.level) && worksheet::hourHelpFor(s.tasks));
+    chkWords->setEnabled(worksheet::wordsFor(s.tasks));
+    txtTitle->setPlaceholderText(SheetPage::kindName(s.tasks));
     try {
         sheet = std::make_shared<SheetPage>(worksheet::makeSheet(s), programLanguage());
     } catch (const std::exception&) {

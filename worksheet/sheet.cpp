@@ -3,6 +3,8 @@
 #include "clock/timeofday.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "teaching/exercise.h"
+#include "teaching/task.h"
 
 #include <algorithm>
 #include <random>
@@ -11,20 +13,45 @@ namespace worksheet {
 namespace {
 
 using teaching::Level;
-
-constexpr int kDay = TimeOfDay::kHalfDay;
-
-std::vector<int> timesOf(Level level) {
-    std::vector<int> out;
-    for (int t = 0; t < kDay; t += teaching::stepOf(level))
-        out.push_back(t);
-    return out;
-}
+using teaching::taskOf;
+using teaching::timesOf;
 
 } // namespace
 
 int Item::end() const {
-    return wrapped(time + minutes, kDay);
+    return TimeOfDay(time).plus(minutes).minutes();
+}
+
+std::vector<Tasks> sheetKinds() {
+    std::vector<Tasks> kinds;
+    Tasks all;
+    for (const teaching::Task* task : teaching::paperTasks()) {
+        kinds.push_back({task->kind()});
+        all.push_back(task->kind());
+    }
+    kinds.push_back(all);
+    return kinds;
+}
+
+int sheetKindOf(const Tasks& tasks) {
+    const std::vector<Tasks> kinds = sheetKinds();
+    const auto it = std::find(kinds.begin(), kinds.end(), tasks);
+    return it == kinds.end() ? 0 : int(it - kinds.begin());
+}
+
+QString sheetKindKey(const Tasks& tasks) {
+    if (tasks.size() == 1) return QLatin1String(taskOf(tasks.front()).paperKey());
+    return QStringLiteral("mixed");
+}
+
+bool hourHelpFor(const Tasks& tasks) {
+    return std::any_of(tasks.begin(), tasks.end(),
+                       [](teaching::TaskKind k) { return taskOf(k).hourHelpOnPaper(); });
+}
+
+bool wordsFor(const Tasks& tasks) {
+    return std::any_of(tasks.begin(), tasks.end(),
+                       [](teaching::TaskKind k) { return taskOf(k).wordsOnPaper(); });
 }
 
 bool validFaces(int faces) {
@@ -33,10 +60,6 @@ bool validFaces(int faces) {
 
 bool hourHelpAt(Level level) {
     return level <= Level::Quarters;
-}
-
-bool countsHours(Level level) {
-    return level == Level::OClock;
 }
 
 std::uint32_t newSeed() {
@@ -54,6 +77,7 @@ Sheet makeSheet(const Settings& settings) {
     // Times are drawn without putting back across the pages, so pages differ while the level has
     // times left; a page never repeats one.
     std::vector<int> pool;
+    const Tasks tasks = settings.tasks.empty() ? sheetKinds().front() : settings.tasks;
     const auto pages = std::clamp(settings.pages, 1, kMaxPages);
     for (int p = 0; p < pages; ++p) {
         std::vector<Item> page;
@@ -70,10 +94,10 @@ Sheet makeSheet(const Settings& settings) {
                 fresh = pool;
             }
             Item item;
-            item.kind = settings.kind == Kind::Mixed ? Kind(i % 3) : settings.kind;
+            item.kind = tasks[static_cast<size_t>(i) % tasks.size()];
             item.time = fresh[below(generator, static_cast<std::uint32_t>(fresh.size()))];
             pool.erase(std::find(pool.begin(), pool.end(), item.time));
-            if (item.kind == Kind::HowLong)
+            if (taskOf(item.kind).pairOnPaper())
                 item.minutes = step * (1 + int(below(generator, lengths)));
             page.push_back(item);
         }

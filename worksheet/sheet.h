@@ -3,6 +3,7 @@
 #pragma once
 
 #include "clock/level.h"
+#include "clock/taskkind.h"
 
 #include <QString>
 #include <array>
@@ -11,18 +12,26 @@
 
 namespace worksheet {
 
-enum class Kind { Read, Draw, HowLong, Mixed };
-inline constexpr int kKinds = 4;
+// The tasks of a sheet, taken in turn face by face: one task, or all of them (a mixed sheet).
+using Tasks = std::vector<teaching::TaskKind>;
+// The sheets the Worksheets window and the command line offer, by the number the settings keep
+// the choice under: each task alone in the order tasks come on paper (read, draw, how long),
+// then all of them in that order.
+std::vector<Tasks> sheetKinds();
+// The choice's number, or the first (reading) for tasks that are not one.
+int sheetKindOf(const Tasks& tasks);
+// Its name on the command line: its one task's ("read", "draw", "howlong"), or "mixed".
+QString sheetKindKey(const Tasks& tasks);
 inline constexpr std::array<int, 4> kFaceCounts{4, 6, 9, 12};
 inline constexpr int kMaxPages = 10;
 
 struct Settings {
-    Kind kind = Kind::Read;
+    Tasks tasks{teaching::TaskKind::ReadClock};
     teaching::Level level = teaching::Level::OClock;
     int faces = 6; // items on a page: one of kFaceCounts
     int pages = 1;
     std::uint32_t seed = 1;
-    QString title; // empty: the kind's name
+    QString title; // empty: the sheet's name
     bool nameLine = true;
     bool hourHelp = false;      // the hour hand's sector shaded, at the first levels
     bool minuteNumbers = false; // 5 to 55 around the faces
@@ -36,10 +45,10 @@ struct Settings {
 // One item of a page: a face to read, a face to draw the hands on, or a pair of faces for "How
 // long?".
 struct Item {
-    Kind kind = Kind::Read; // never Mixed
-    int time = 0;           // shown, asked for, or the first face of a pair
-    int minutes = 0;        // "How long?": from the first face to the second
-    int end() const;        // the second face of a pair
+    teaching::TaskKind kind = teaching::TaskKind::ReadClock;
+    int time = 0;    // shown, asked for, or the first face of a pair
+    int minutes = 0; // "How long?": from the first face to the second
+    int end() const; // the second face of a pair
     bool operator==(const Item&) const = default;
 };
 
@@ -51,10 +60,12 @@ struct Sheet {
 bool validFaces(int faces);
 // Whether the hour hand's help shows at the level: while the hour hand's place is being learnt.
 bool hourHelpAt(teaching::Level level);
-// "How long?" at o'clock counts whole hours; from half past on, minutes.
-bool countsHours(teaching::Level level);
+// Whether any of the sheet's tasks shows the hour hand's help, or times in words.
+bool hourHelpFor(const Tasks& tasks);
+bool wordsFor(const Tasks& tasks);
 
-// The items of every page. No time stands twice on a page; a mixed sheet takes the kinds in turn.
+// The items of every page, from the same times a Practice round draws from. No time stands twice
+// on a page; a mixed sheet takes the tasks in turn.
 Sheet makeSheet(const Settings& settings);
 
 // A seed for a new sheet, through the random seam reseeded from the clock.

@@ -1,16 +1,16 @@
 #include "worksheet/sheetpage.h"
 
 #include "clock/dial.h"
-#include "clock/timewords.h"
 #include "draw/fonts.h"
 #include "draw/paper.h"
+#include "teaching/paper.h"
+#include "teaching/task.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 
 namespace worksheet {
 namespace {
@@ -23,26 +23,29 @@ constexpr double kFooter = 6;         // mm for the seed and page number
 constexpr int kRimWidth = 3;          // the screen's rim is a hair on paper
 constexpr int kFaceMinuteNumbers = 5; // every fifth, as the clock window shows them
 
-QString written(const QString& language, int time) {
-    const TimeOfDay t(time);
-    return words::writtenTime(language, t.hour(), t.minute());
-}
-
-// Blanks in a translated line ("Name: ____ Date: ____") widened to room to write in.
-QString withRoom(QString text, int length) {
-    static const QString blank = QStringLiteral("____");
-    return text.replace(blank, QString(length, QLatin1Char('_')));
-}
-
 } // namespace
 
-// The paper's scale: painter units per millimetre, and the zoom that sizes text in points.
-struct SheetPage::Frame {
-    double mm;
-    QFont font(double points, bool bold = false) const {
-        return platform::makeFont(FontSpec{platform::kSansFace, points, bold}, mm * 25.4 / 96);
+// The paper a page is painted on, as its tasks see it: its scale (painter units per millimetre,
+// and the zoom that sizes text in points), the dial as a stamp and the sheet's choices.
+struct SheetPage::Frame : teaching::Paper {
+    Frame(const SheetPage& page, double scale) : page(page), scale(scale) {}
+    const SheetPage& page;
+    double scale;
+
+    double mm(double millimetres) const override { return millimetres * scale; }
+    double operator()(double millimetres) const { return mm(millimetres); }
+    QFont font(double points, bool bold = false) const override {
+        return platform::makeFont(FontSpec{platform::kSansFace, points, bold}, scale * 25.4 / 96);
     }
-    double operator()(double millimetres) const { return millimetres * mm; }
+    void paintFace(QPainter& p, const QRectF& box, int time, bool hands, bool help) const override {
+        page.paintFace(p, box, time, hands, help);
+    }
+    Level level() const override { return page.sheet.settings.level; }
+    bool hourHelp() const override {
+        return page.sheet.settings.hourHelp && hourHelpAt(page.sheet.settings.level);
+    }
+    bool inWords() const override { return page.sheet.settings.words; }
+    QString language() const override { return page.language; }
 };
 
 SheetPage::SheetPage(const Sheet& s, const QString& lang)
@@ -67,29 +70,17 @@ int SheetPage::pageCount() const {
     return static_cast<int>(sheet.pages.size()) + (sheet.settings.answers ? 1 : 0);
 }
 
-QString SheetPage::kindName(Kind kind) {
-    switch (kind) {
-    case Kind::Read:
-        return tr("Read the clock");
-    case Kind::Draw:
-        return tr("Draw the hands");
-    case Kind::HowLong:
-        return tr("How long?");
-    case Kind::Mixed:
-        return tr("Mixed");
-    }
-    return {};
+QString SheetPage::kindName(const Tasks& tasks) {
+    if (tasks.size() == 1) return teaching::taskOf(tasks.front()).paperName();
+    return tr("Mixed");
 }
 
 QString SheetPage::answer(const Item& item, Level level, const QString& lang) {
-    if (item.kind != Kind::HowLong) return written(lang, item.time);
-    const QString length =
-        countsHours(level) ? tr("%1 h").arg(item.minutes / 60) : tr("%1 min").arg(item.minutes);
-    return tr("%1 to %2: %3").arg(written(lang, item.time), written(lang, item.end()), length);
+    return teaching::taskOf(item.kind).keyText(item.time, item.minutes, level, lang);
 }
 
 QString SheetPage::titleOf(const Settings& settings) {
-    return settings.title.trimmed().isEmpty() ? kindName(settings.kind) : settings.title.trimmed();
+    return settings.title.trimmed().isEmpty() ? kindName(settings.tasks) : settings.title.trimmed();
 }
 
 void SheetPage::paintFace(QPainter& p, const QRectF& box, int time, bool hands, bool help) const {
@@ -98,13 +89,13 @@ void SheetPage::paintFace(QPainter& p, const QRectF& box, int time, bool hands, 
     dial->HourHand.Visible = dial->MinuteHand.Visible = hands;
     // The hour hand's sector: from its hour's number to the next.
     dial->HourSweep.Visible = help;
-    dial->HourSweep.StartAngle = 30.0 * (time / 60 % 12);
+    dial->HourSweep.StartAngle = t.hourNumberAngle();
     dial->HourSweep.SpanAngle = 30;
     dial->paint(p, box);
 }
 
 void SheetPage::paint(QPainter& p, const QRectF& paper, const QPageSize& size, int index) const {
-    const Frame f{paper.width() / size.size(QPageSize::Millimeter).width()};
+    const Frame f(*this, paper.width() / size.size(QPageSize::Millimeter).width());
     const Settings& s = sheet.settings;
     p.save();
     p.fillRect(paper, Qt::white);
@@ -119,7 +110,7 @@ void SheetPage::paint(QPainter& p, const QRectF& paper, const QPageSize& size, i
     const QRectF footer(area.left(), area.bottom() - f(kFooter) + f(2), area.width(), f(kFooter));
     p.drawText(footer, Qt::AlignLeft | Qt::AlignBottom,
                tr("Horavio worksheet · %1 · %2 · sheet number %3")
-                   .arg(kindName(s.kind), teaching::levelName(s.level))
+                   .arg(kindName(s.tasks), teaching::levelName(s.level))
                    .arg(s.seed));
     p.drawText(footer, Qt::AlignRight | Qt::AlignBottom,
                tr("page %1 of %2").arg(index + 1).arg(pageCount()));
@@ -140,26 +131,12 @@ void SheetPage::paint(QPainter& p, const QRectF& paper, const QPageSize& size, i
         p.setFont(f.font(11));
         p.drawText(QRectF(area.left(), area.top(), area.width(), f(8)),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   withRoom(tr("Name: ____ Date: ____"), 24));
+                   teaching::Paper::withRoom(tr("Name: ____ Date: ____"), 24));
         area.setTop(area.top() + f(10));
     }
-    QString instruction;
-    switch (s.kind) {
-    case Kind::Read:
-        instruction = tr("Write the time under each clock.");
-        break;
-    case Kind::Draw:
-        instruction = tr("Draw the hands to show the time.");
-        break;
-    case Kind::HowLong:
-        instruction = countsHours(s.level)
-                          ? tr("How many hours pass from the first clock to the second?")
-                          : tr("How many minutes pass from the first clock to the second?");
-        break;
-    case Kind::Mixed:
-        instruction = tr("Write the time, draw the hands, or write how long it is.");
-        break;
-    }
+    const QString instruction =
+        s.tasks.size() == 1 ? teaching::taskOf(s.tasks.front()).instruction(s.level)
+                            : tr("Write the time, draw the hands, or write how long it is.");
     p.setFont(f.font(11));
     p.drawText(QRectF(area.left(), area.top(), area.width(), f(7)),
                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, instruction);
@@ -177,78 +154,29 @@ void SheetPage::paint(QPainter& p, const QRectF& paper, const QPageSize& size, i
     p.restore();
 }
 
+// The item's number, then its task's cell.
 void SheetPage::paintItem(QPainter& p, const Frame& f, const QRectF& cell, const Item& item,
                           int number) const {
-    const Settings& s = sheet.settings;
-    const bool help = s.hourHelp && hourHelpAt(s.level);
     const QRectF inner = cell.adjusted(f(2), f(1), -f(2), -f(2));
     p.setPen(Qt::black);
     p.setFont(f.font(10, true));
     p.drawText(QRectF(inner.left(), inner.top(), f(8), f(5)), Qt::AlignLeft | Qt::AlignTop,
                QString::number(number));
-    const double writing = f(10); // under the face: the line to write on
-    const double lineWidth = f(0.3);
-    const auto writingLine = [&](double y, double width) {
-        p.setPen(QPen(Qt::black, lineWidth));
-        const double x = inner.center().x() - width / 2;
-        p.drawLine(QPointF(x, y), QPointF(x + width, y));
-    };
-    switch (item.kind) {
-    case Kind::Read: {
-        const double side = std::min(inner.width() - f(8), inner.height() - writing);
-        const QRectF box(inner.center().x() - side / 2, inner.top(), side, side);
-        paintFace(p, box, item.time, true, help);
-        writingLine(box.bottom() + f(8), std::min(inner.width() * 0.6, f(40)));
-        break;
-    }
-    case Kind::Draw: {
-        const double prompt = f(10);
-        p.setFont(f.font(s.words ? 10 : 13, true));
-        p.setPen(Qt::black);
-        const QString time = s.words ? words::timeInWords(language, TimeOfDay(item.time))
-                                     : written(language, item.time);
-        p.drawText(QRectF(inner.left() + f(6), inner.top(), inner.width() - f(12), prompt),
-                   Qt::AlignCenter | Qt::TextWordWrap, time);
-        const double side = std::min(inner.width() - f(8), inner.height() - prompt - f(2));
-        const QRectF box(inner.center().x() - side / 2, inner.top() + prompt + f(1), side, side);
-        paintFace(p, box, item.time, false, help);
-        break;
-    }
-    case Kind::HowLong: {
-        const double gap = f(6);
-        const double side = std::min((inner.width() - gap) / 2, inner.height() - writing - f(4));
-        const double left = inner.center().x() - side - gap / 2;
-        const double top = inner.top() + f(4);
-        paintFace(p, QRectF(left, top, side, side), item.time, true, false);
-        paintFace(p, QRectF(left + side + gap, top, side, side), item.end(), true, false);
-        p.setPen(Qt::black);
-        p.setFont(f.font(12, true));
-        p.drawText(QRectF(left + side, top, gap, side), Qt::AlignCenter, QStringLiteral("→"));
-        p.setFont(f.font(10));
-        const QString question =
-            countsHours(s.level) ? tr("how many hours?") : tr("how many minutes?");
-        const QRectF line(inner.left(), top + side + f(2), inner.width(), f(7));
-        p.drawText(line, Qt::AlignCenter | Qt::TextSingleLine,
-                   withRoom(question + QStringLiteral(" ____"), 8));
-        break;
-    }
-    case Kind::Mixed:
-        break;
-    }
+    teaching::taskOf(item.kind).paintCell(p, f, inner, item.time, item.minutes);
 }
 
 void SheetPage::paintKey(QPainter& p, const Frame& f, QRectF area) const {
     const Settings& s = sheet.settings;
     const bool pairs = std::any_of(sheet.pages.begin(), sheet.pages.end(), [](const auto& page) {
         return std::any_of(page.begin(), page.end(),
-                           [](const Item& i) { return i.kind == Kind::HowLong; });
+                           [](const Item& i) { return teaching::taskOf(i.kind).pairOnPaper(); });
     });
     const int columns = pairs ? 3 : 6;
     const int rowsPerPage = (s.faces + columns - 1) / columns;
     const auto pages = static_cast<int>(sheet.pages.size());
     // Every page's answers on one page: the lines close up for long sheets.
     const double line = std::min(f(8), area.height() / (pages * (rowsPerPage + 1.4)));
-    const double points = std::min(11.0, line / f.mm / 0.3528 * 0.62);
+    const double points = std::min(11.0, line / f.scale / 0.3528 * 0.62);
     const double w = area.width() / columns;
     double y = area.top() + f(2);
     for (int page = 0; page < pages; ++page) {

@@ -1,11 +1,12 @@
-#include "practice/feedback.h"
+#include "teaching/feedback.h"
 
 #include "clock/timewords.h"
 #include "platform/translations.h"
+#include "teaching/task.h"
 
 #include <algorithm>
 
-namespace practice {
+namespace teaching {
 
 QString Feedback::timeText(int time) {
     const TimeOfDay t(time);
@@ -13,8 +14,7 @@ QString Feedback::timeText(int time) {
 }
 
 QString Feedback::typedTime(int time) {
-    const TimeOfDay t(time);
-    return QStringLiteral("%1:%2").arg(t.hour()).arg(t.minute(), 2, 10, QLatin1Char('0'));
+    return TimeOfDay(time).text();
 }
 
 QString Feedback::durationText(int minutes) {
@@ -24,61 +24,45 @@ QString Feedback::durationText(int minutes) {
     return half ? tr("%n½ hour(s)", nullptr, hours) : tr("%n hour(s)", nullptr, hours);
 }
 
-QString Feedback::question(const Exercise& e, const QString& inWords) {
-    switch (e.kind) {
-    case Kind::SetClock:
-        if (!inWords.isEmpty())
-            return tr("Set the clock to %1 (%2).").arg(timeText(e.time), inWords);
-        return tr("Set the clock to %1.").arg(timeText(e.time));
-    case Kind::ReadClock:
-        return tr("What time does the clock show?");
-    case Kind::HowLong:
-        if (e.askMinutes) {
-            if (e.unit == Unit::Hours)
-                return tr("How many hours from %1 to %2?")
-                    .arg(timeText(e.time), timeText(e.answer()));
-            if (e.unit == Unit::HalfHours)
-                return tr("How long is it from %1 to %2?")
-                    .arg(timeText(e.time), timeText(e.answer()));
-            return tr("How many minutes from %1 to %2?")
-                .arg(timeText(e.time), timeText(e.answer()));
-        }
-        if (e.unit == Unit::Minutes || e.minutes % 30 != 0)
-            return tr("It is %1. What time will it be in %n minute(s)? Set the clock.", nullptr,
-                      e.minutes)
-                .arg(timeText(e.time));
-        // Whole sentences: the length's words change with the words around them.
-        if (e.minutes == 30)
-            return tr("It is %1. What time will it be in half an hour? Set the clock.")
-                .arg(timeText(e.time));
-        if (e.minutes == 90)
-            return tr("It is %1. What time will it be in an hour and a half? Set the clock.")
-                .arg(timeText(e.time));
-        if (e.minutes % 60 == 0)
-            return tr("It is %1. What time will it be in %n hour(s)? Set the clock.", nullptr,
-                      e.minutes / 60)
-                .arg(timeText(e.time));
+QString Feedback::setTheClock(int time, const QString& inWords) {
+    if (!inWords.isEmpty()) return tr("Set the clock to %1 (%2).").arg(timeText(time), inWords);
+    return tr("Set the clock to %1.").arg(timeText(time));
+}
+
+QString Feedback::whatTimeIsIt() {
+    return tr("What time does the clock show?");
+}
+
+QString Feedback::howLong(const Exercise& e) {
+    if (e.askMinutes) {
+        if (e.unit == Unit::Hours)
+            return tr("How many hours from %1 to %2?").arg(timeText(e.time), timeText(e.answer()));
+        if (e.unit == Unit::HalfHours)
+            return tr("How long is it from %1 to %2?").arg(timeText(e.time), timeText(e.answer()));
+        return tr("How many minutes from %1 to %2?").arg(timeText(e.time), timeText(e.answer()));
+    }
+    if (e.unit == Unit::Minutes || e.minutes % 30 != 0)
         return tr("It is %1. What time will it be in %n minute(s)? Set the clock.", nullptr,
                   e.minutes)
             .arg(timeText(e.time));
-    }
-    return {};
+    // Whole sentences: the length's words change with the words around them.
+    if (e.minutes == 30)
+        return tr("It is %1. What time will it be in half an hour? Set the clock.")
+            .arg(timeText(e.time));
+    if (e.minutes == 90)
+        return tr("It is %1. What time will it be in an hour and a half? Set the clock.")
+            .arg(timeText(e.time));
+    if (e.minutes % 60 == 0)
+        return tr("It is %1. What time will it be in %n hour(s)? Set the clock.", nullptr,
+                  e.minutes / 60)
+            .arg(timeText(e.time));
+    return tr("It is %1. What time will it be in %n minute(s)? Set the clock.", nullptr, e.minutes)
+        .arg(timeText(e.time));
 }
 
 QString Feedback::praise() {
     return tr("Well done! That is right.");
 }
-
-namespace {
-
-enum class Form { Set, Read, Count };
-
-Form formOf(const Exercise& e) {
-    if (e.kind == Kind::ReadClock) return Form::Read;
-    return e.kind == Kind::HowLong && e.askMinutes ? Form::Count : Form::Set;
-}
-
-} // namespace
 
 QString Feedback::shortHandPlace(int time) {
     const TimeOfDay t(time);
@@ -97,6 +81,12 @@ QString then(const QString& first, const QString& second) {
     return first + QLatin1Char(' ') + second;
 }
 
+bool quarterOrHour(TimeOfDay t) {
+    const TimeType type = t.type();
+    return type == TimeType::OClock || type == TimeType::QuarterPast ||
+           type == TimeType::HalfPast || type == TimeType::QuarterTo;
+}
+
 } // namespace
 
 // What an explanation is about: the answer's form and time, and which way the child was off.
@@ -113,12 +103,12 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
     const int time = e.answer();
     const TimeOfDay t(time);
     const int minute = t.minute();
-    const Form form = formOf(e);
+    const Form form = taskOf(e.kind).formOf(e);
     const Case c{form, time, t.hour(), minute, d.over > 0, shortHandPlace(time),
                  // On the hour and the quarters the long hand has a number of its own to go to;
                  // between them the child counts.
-                 minute % 15 == 0
-                     ? tr("Then put the long hand on the %1.").arg(minute == 0 ? 12 : minute / 5)
+                 quarterOrHour(t)
+                     ? tr("Then put the long hand on the %1.").arg(t.minuteNumber())
                      : tr("Then count the minutes with the long hand, in fives from the 12.")};
     // Counted in hours, the lengths are picked, not counted mark by mark: whatever the miscount,
     // the short hand's steps through the darker shading tell how many hours.
@@ -163,7 +153,7 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
     if (c.form == Form::Count)
         return tr("Not quite. Follow the long hand through the shading: count the numbers in "
                   "fives, then the little marks.");
-    if (c.form == Form::Read)
+    if (c.form == Form::Reading)
         return tr("Not quite. Look at the short hand first: the last number it has passed is the "
                   "hour. Then count the minutes with the long hand, in fives from the 12.");
     // One hand right: the child keeps it, and moves the other.
@@ -180,7 +170,7 @@ QString Feedback::hourMistake(Mistake mistake, const Case& c, const Exercise& e)
     const QString back = tr("Move it back a little.");
     switch (mistake) {
     case Mistake::HandsSwapped:
-        if (c.form == Form::Read)
+        if (c.form == Form::Reading)
             return tr("The hands are the other way round: the short hand shows the hour, the long "
                       "hand the minutes. The short hand is %1.")
                 .arg(c.place);
@@ -189,7 +179,7 @@ QString Feedback::hourMistake(Mistake mistake, const Case& c, const Exercise& e)
                         .arg(c.place),
                     c.longHandNext);
     case Mistake::AcrossTheHour:
-        if (c.form == Form::Set)
+        if (c.form == Form::Hands)
             return then((c.minute == 0 ? tr("The long hand has come round to the 12, so a new hour "
                                             "has begun. The short hand should be %1.")
                                        : tr("The long hand has gone past the 12, so a new hour has "
@@ -208,9 +198,9 @@ QString Feedback::hourMistake(Mistake mistake, const Case& c, const Exercise& e)
                         .arg(c.over ? TimeOfDay::twelveHour(c.hour + 1) : c.hour),
                     c.over ? back : further);
     case Mistake::HourOffByOne:
-        if (c.form == Form::Read && c.minute == 0)
+        if (c.form == Form::Reading && c.minute == 0)
             return tr("Look at the short hand: it is on the %1, so the hour is %1.").arg(c.hour);
-        if (c.form == Form::Read)
+        if (c.form == Form::Reading)
             return tr("Look at the short hand: it is %1. The hour is the last number it has "
                       "passed: %2.")
                 .arg(c.place)
@@ -236,7 +226,7 @@ QString Feedback::minutesAsNumber(const Case& c) {
                            "little marks in the shading, not the numbers.")
                       : tr("The long hand moves five minutes from one number to the next. Count "
                            "the shading in fives.");
-    if (c.form == Form::Read)
+    if (c.form == Form::Reading)
         return c.over ? tr("The long hand is %n little mark(s) past the 12, not on the %1. "
                            "Each little mark is one minute: that is %n minute(s).",
                            nullptr, c.minute)
@@ -271,7 +261,7 @@ QString Feedback::minuteMistake(Mistake mistake, const Case& c) {
                             "too many.")
                        : tr("Follow the long hand through the shading again: that is five minutes "
                             "too few.");
-        if (c.form == Form::Read)
+        if (c.form == Form::Reading)
             return c.over ? tr("The long hand has not got that far: it is one number before that. "
                                "Count in fives from the 12 again.")
                           : tr("The long hand has gone further than that: it is one number after "
@@ -287,7 +277,7 @@ QString Feedback::minuteMistake(Mistake mistake, const Case& c) {
                             "minute too many.")
                        : tr("Nearly! Follow the long hand through the shading again: that is one "
                             "minute too few.");
-        if (c.form == Form::Read)
+        if (c.form == Form::Reading)
             return c.over ? tr("Nearly! The long hand has not got that far: it is one little mark "
                                "before that.")
                           : tr("Nearly! The long hand has gone further than that: it is one little "
@@ -300,7 +290,7 @@ QString Feedback::minuteMistake(Mistake mistake, const Case& c) {
         if (c.form == Form::Count)
             return tr("Nearly! That is a few minutes too many. Follow the long hand and count the "
                       "little marks in the shading again.");
-        if (c.form == Form::Read)
+        if (c.form == Form::Reading)
             return tr("Nearly! The long hand has not got that far. Count the little marks again.");
         return tr("Nearly! The long hand has gone a bit too far. Turn the long hand back a little "
                   "and count the little marks again.");
@@ -308,7 +298,7 @@ QString Feedback::minuteMistake(Mistake mistake, const Case& c) {
         if (c.form == Form::Count)
             return tr("Nearly! That is a few minutes too few. Follow the long hand and count the "
                       "little marks in the shading again.");
-        if (c.form == Form::Read)
+        if (c.form == Form::Reading)
             return tr("Nearly! The long hand has gone further than that. Count the little marks "
                       "again.");
         return tr("Nearly! The long hand has not gone far enough. Turn it a bit further round and "
@@ -319,16 +309,23 @@ QString Feedback::minuteMistake(Mistake mistake, const Case& c) {
 }
 
 QString Feedback::rightAnswer(const Exercise& e) {
-    if (e.kind == Kind::HowLong && e.askMinutes) {
-        if (e.unit != Unit::Minutes) return tr("It takes %1.").arg(durationText(e.minutes));
-        return tr("It is %n minute(s).", nullptr, e.minutes);
-    }
-    // Reading, the dark hands are the right ones; the light ones are what the child read.
-    if (e.kind == Kind::ReadClock) return tr("The clock shows %1.").arg(timeText(e.time));
-    return tr("It is %1. Look at the light hands.").arg(timeText(e.answer()));
+    return taskOf(e.kind).rightAnswer(e);
 }
 
-QString Feedback::mistakeName(Mistake mistake, Kind kind) {
+QString Feedback::lengthTaken(const Exercise& e) {
+    if (e.unit != Unit::Minutes) return tr("It takes %1.").arg(durationText(e.minutes));
+    return tr("It is %n minute(s).", nullptr, e.minutes);
+}
+
+QString Feedback::clockShows(int time) {
+    return tr("The clock shows %1.").arg(timeText(time));
+}
+
+QString Feedback::lookAtTheLightHands(int time) {
+    return tr("It is %1. Look at the light hands.").arg(timeText(time));
+}
+
+QString Feedback::mistakeName(Mistake mistake, TaskKind kind) {
     switch (mistake) {
     case Mistake::HandsSwapped:
         return tr("which hand is which");
@@ -338,7 +335,7 @@ QString Feedback::mistakeName(Mistake mistake, Kind kind) {
         return tr("the short hand between the numbers");
     case Mistake::HourOffByOne:
         // Setting, the child put the short hand by the number next to the right one.
-        if (kind == Kind::SetClock) return tr("putting the short hand by the right number");
+        if (kind == TaskKind::SetClock) return tr("putting the short hand by the right number");
         return tr("reading the hour");
     case Mistake::HourHandOff:
         return tr("where the short hand goes");
@@ -365,7 +362,7 @@ QString Feedback::mistakeName(Mistake mistake, Kind kind) {
     return {};
 }
 
-QString Feedback::practiseNext(const std::vector<Mistake>& mistakes, Kind kind) {
+QString Feedback::practiseNext(const std::vector<Mistake>& mistakes, TaskKind kind) {
     if (mistakes.empty()) return tr("No mistakes at all!");
     // A mistake without a name of its own says nothing a child can practise.
     Mistake most = Mistake::Wrong;
@@ -382,4 +379,4 @@ QString Feedback::practiseNext(const std::vector<Mistake>& mistakes, Kind kind) 
     return tr("To practise: %1.").arg(mistakeName(most, kind));
 }
 
-} // namespace practice
+} // namespace teaching

@@ -1,10 +1,12 @@
-#include "practice/diagnosis.h"
+#include "teaching/diagnosis.h"
+
+#include "clock/dialgeometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-namespace practice {
+namespace teaching {
 namespace {
 
 constexpr double kEps = 1e-9;
@@ -16,8 +18,6 @@ constexpr double kSwapSlack = 5 + kEps; // minutes of the dial
 constexpr double kSwapShows = 2.5; // minutes of the dial
 // A few minutes: less than one number.
 constexpr int kFewMinutes = 4;
-
-enum class Form { Hands, Reading, Count };
 
 // An answer and the right one, in the terms the rules speak of.
 struct Facts {
@@ -34,6 +34,7 @@ struct Facts {
     int given = 0;           // the long hand to the nearest minute, the minutes read or counted
     int off = 0;             // given minus right: the shorter way round the dial, or as counted
     int step = 1;            // a count: the minutes of one step counted
+    TimeType type = TimeType::OClock; // of the time asked
 };
 
 // Circular distance between two positions on a dial of `period` units.
@@ -128,7 +129,7 @@ bool acrossTheHour(const Facts& f, int& over) {
 
 // The short hand on the hour's number, or on the next, as if it did not move with the minutes.
 bool hourNotGeared(const Facts& f, int& over) {
-    if (f.form != Form::Hands || !minutesRight(f) || f.minute == 0) return false;
+    if (f.form != Form::Hands || !minutesRight(f) || f.type == TimeType::OClock) return false;
     const double number = std::round(f.shortAt);
     if (std::fabs(f.shortAt - number) > kShortSlack) return false;
     const int n = wrapped(static_cast<int>(number), 12);
@@ -236,6 +237,7 @@ Facts askedFor(Form form, int time) {
     f.hour = f.asked / 60;
     f.minute = TimeOfDay(f.asked).minute();
     f.place = f.hour + f.minute / 60.0;
+    f.type = TimeOfDay(f.asked).type();
     return f;
 }
 
@@ -249,8 +251,8 @@ Diagnosis checkHands(int asked, Hands hands, std::optional<int> from) {
     if (!std::isfinite(hands.hour) || !std::isfinite(hands.minute)) return {Mistake::Wrong, 0};
     Facts f = askedFor(Form::Hands, asked);
     f.from = from;
-    f.shortAt = std::fmod(std::fmod(hands.hour, 360) + 360, 360) / 30;
-    f.longAt = std::fmod(std::fmod(hands.minute, 360) + 360, 360) / 6;
+    f.shortAt = dial::wrapDegrees(hands.hour) / 30;
+    f.longAt = dial::wrapDegrees(hands.minute) / 6;
     f.shortOff = std::remainder(f.shortAt - f.place, 12);
     f.given = wrapped(static_cast<int>(std::lround(f.longAt)), 60);
     f.off = aroundTheDial(f.given - f.minute);
@@ -316,4 +318,4 @@ const char* mistakeCode(Mistake mistake) {
     return "wrong";
 }
 
-} // namespace practice
+} // namespace teaching

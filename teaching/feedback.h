@@ -1,14 +1,16 @@
-// What the practice window says about an answer, in words a young child follows.
+// What Practice says, in words a young child follows: the sentences each task words its question
+// and right answer with, and why an answer is wrong, in the form the task gives its answer.
 #pragma once
 
-#include "practice/diagnosis.h"
-#include "practice/exercise.h"
+#include "clock/taskkind.h"
+#include "teaching/diagnosis.h"
+#include "teaching/exercise.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <vector>
 
-namespace practice {
+namespace teaching {
 
 class Feedback {
     Q_DECLARE_TR_FUNCTIONS(Feedback)
@@ -19,18 +21,26 @@ class Feedback {
     static QString typedTime(int time);
     // A length of time counted in hours: "half an hour", "1 hour", "1½ hours", "2 hours".
     static QString durationText(int minutes);
-    // The task, for the exercise.
-    static QString question(const Exercise& e, const QString& inWords = QString());
+    // The questions: set the clock to a time (with its words when given), read the clock, and
+    // "How long?" asking the length or the end.
+    static QString setTheClock(int time, const QString& inWords = QString());
+    static QString whatTimeIsIt();
+    static QString howLong(const Exercise& e);
     static QString praise();
     // Why the answer is wrong, for the exercise asked, and which hand to move which way.
     static QString explain(const Diagnosis& diagnosis, const Exercise& e);
-    // After the second wrong try: the right answer.
+    // After the second wrong try: the right answer, as the exercise's task words it.
     static QString rightAnswer(const Exercise& e);
+    // The right answers: the length it takes, the time the clock shows, the time the light
+    // hands show.
+    static QString lengthTaken(const Exercise& e);
+    static QString clockShows(int time);
+    static QString lookAtTheLightHands(int time);
     // The name of a kind of mistake, for the end of a round of the kind given.
-    static QString mistakeName(Mistake mistake, Kind kind);
+    static QString mistakeName(Mistake mistake, TaskKind kind);
     // The end of a round's one line: the mistake made most often, by its name (the earlier of
     // two as frequent), or praise.
-    static QString practiseNext(const std::vector<Mistake>& mistakes, Kind kind);
+    static QString practiseNext(const std::vector<Mistake>& mistakes, TaskKind kind);
 
   private:
     // Where the short hand stands at a time: "a little past the 8".
@@ -45,4 +55,4 @@ class Feedback {
     static QString minutesAsNumber(const Case& c);
 };
 
-} // namespace practice
+} // namespace teaching

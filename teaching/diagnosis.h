@@ -1,0 +1,58 @@
+// What an answer shows about a child's reading of the clock: one ordered list of rules, each a
+// mistake children make. Times in minutes past twelve (0 to 719), hand angles in degrees
+// clockwise from twelve.
+#pragma once
+
+#include "teaching/answer.h"
+#include "teaching/exercise.h"
+
+#include <optional>
+
+namespace teaching {
+
+// How far the short hand may stand from its place and still be right: five minutes of its
+// travel, which is also one Up or Down step. The short hand is short, and a child dragging it on
+// a projected dial cannot place it closer. The long hand needs no allowance: it snaps to whole
+// minutes when dragged or stepped, and is read to the nearest minute.
+inline constexpr double kShortHandTolerance = 2.5; // degrees
+
+enum class Mistake {
+    Right,
+    HandsSwapped,    // the long hand taken for the hour, the short hand for the minutes
+    AcrossTheHour,   // "How long?": the hour not counted on past the 12
+    HourNotGeared,   // the short hand on a number, though the minutes have moved it on
+    HourOffByOne,    // the minutes right, the hour one off
+    HourHandOff,     // the minutes right, the short hand a little off its place
+    MinutesAsNumber, // the number the long hand points at taken for minutes, or the other way
+    OffByFive,       // the long hand one number too far or short
+    OffByOne,        // one little mark too far or short
+    TooFar,          // a few minutes too many
+    NotFarEnough,    // a few minutes too few
+    InHours,         // "How long?": the right length, said in hours where minutes are asked
+    HoursMiscounted, // "How long?" in hours or half hours: the short hand's steps miscounted
+    TurnedBack,      // "How long?" on the hands: the length turned back from the start, not on
+    Wrong
+};
+
+struct Diagnosis {
+    Mistake mistake = Mistake::Right;
+    // Which way the hand the mistake is about is off: +1 too far round (or too many minutes),
+    // -1 not far enough (too few), 0 when no way is meant.
+    int over = 0;
+    // Set on the hands: each hand where it belongs, whatever the other does.
+    bool shortRight = false, longRight = false;
+};
+
+// The mistake's code in the class record: stable, never translated, so that results kept by
+// one version read the same in the next.
+const char* mistakeCode(Mistake mistake);
+
+// The hands as the child set them; `from`, for "How long?", the time they started at.
+Diagnosis checkHands(int asked, Hands hands, std::optional<int> from = std::nullopt);
+// A time typed or picked, hour 1 to 12 (0 reads as 12).
+Diagnosis checkReading(int asked, int hour, int minute);
+// Minutes answered for "How long?" from the time `from`; `step` 60 or 30 when the length is
+// counted in hours or half hours, where the rules for miscounted minutes say nothing.
+Diagnosis checkMinutes(int asked, int from, int answered, int step = 1);
+
+} // namespace teaching
