@@ -1098,8 +1098,8 @@
         <translation>Schreibe die Minuten als Zahl, zum Beispiel 25.</translation>
     </message>
     <message>
-        <source>Type the time with a colon, like 3:15.</source>
-        <translation>Schreibe die Uhrzeit mit Doppelpunkt, zum Beispiel 3:15.</translation>
+        <source>Type the time, like %1 or %2.</source>
+        <translation>Schreibe die Uhrzeit, zum Beispiel %1 oder %2.</translation>
     </message>
     <message>
         <source>Round done: %1 of %2 right at the first try.</source>

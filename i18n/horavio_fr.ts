@@ -1098,8 +1098,8 @@
         <translation>Écris les minutes en chiffres, comme 25.</translation>
     </message>
     <message>
-        <source>Type the time with a colon, like 3:15.</source>
-        <translation>Écris l&apos;heure comme ceci&#xa0;: 3:15.</translation>
+        <source>Type the time, like %1 or %2.</source>
+        <translation>Écris l&apos;heure, par exemple %1 ou %2.</translation>
     </message>
     <message>
         <source>Round done: %1 of %2 right at the first try.</source>

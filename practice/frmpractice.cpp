@@ -3,8 +3,10 @@
 #include "clock/dialface.h"
 #include "clock/handinput.h"
 #include "clock/settingkeys.h"
+#include "clock/spokentext.h"
 #include "clock/timeofday.h"
 #include "clock/timewords.h"
+#include "clock/typedtime.h"
 #include "draw/canvas.h"
 #include "draw/twipslayout.h"
 #include "draw/windows.h"
@@ -222,10 +224,11 @@ void frmPractice::showExercise() {
         cmdChoice[k]->setVisible(choices);
         cmdChoice[k]->setText(e.kind == Kind::HowLong
                                   ? practice::Feedback::durationText(e.choices[k])
-                                  : practice::Feedback::typedTime(e.choices[k]));
+                                  : practice::Feedback::timeText(e.choices[k]));
     }
     txtAnswer->setVisible(!choices && !handsMove());
-    txtAnswer->setPlaceholderText(e.kind == Kind::HowLong ? tr("min") : QStringLiteral("?:??"));
+    txtAnswer->setPlaceholderText(e.kind == Kind::HowLong ? tr("min")
+                                                          : words::timeHint(programLanguage()));
     cmdCheck->setVisible(!choices);
     if (e.kind == Kind::SetClock) {
         // From twelve o'clock, or from six when the answer lies near twelve.
@@ -271,10 +274,12 @@ void frmPractice::check() {
                  -1, txtAnswer->text().trimmed());
         return;
     }
-    const auto reading = practice::parseTime(txtAnswer->text());
+    const auto reading = words::readTypedTime(programLanguage(), txtAnswer->text());
     if (!reading) {
         Feedback.ForeColor = kHintColour;
-        Feedback.Caption = tr("Type the time with a colon, like 3:15.");
+        Feedback.Caption = tr("Type the time, like %1 or %2.")
+                               .arg(practice::Feedback::timeText(3 * 60 + 15),
+                                    words::timeInWords(programLanguage(), 3, 15, false));
         canvas->update();
         return;
     }
@@ -401,12 +406,13 @@ void frmPractice::sayQuestion() {
     if (!cmdSay->isEnabled()) return;
     // At the end of a round, the round's result and what to practise next.
     if (index >= int(exercises.size())) {
-        platform::speech().say(Question.Caption + QLatin1Char(' ') + Feedback.Caption,
-                               programLanguage());
+        platform::speech().say(
+            words::spokenText(programLanguage(), Question.Caption + ' ' + Feedback.Caption),
+            programLanguage());
         return;
     }
     const Exercise& e = exercises[index];
     QString text = Question.Caption;
     if (e.kind == Kind::SetClock) text = words::timeInWords(programLanguage(), TimeOfDay(e.time));
-    platform::speech().say(text, programLanguage());
+    platform::speech().say(words::spokenText(programLanguage(), text), programLanguage());
 }
