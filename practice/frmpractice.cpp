@@ -216,9 +216,11 @@ void frmPractice::showExercise() {
     // In words too when the clock window shows the time in words.
     const bool inWords =
         e.kind == Kind::SetClock && settings().flag(settingkeys::kTimeInWords, false);
-    Question.Caption = inWords ? practice::Feedback::question(
-                                     e, words::timeInWords(programLanguage(), TimeOfDay(e.time)))
-                               : practice::Feedback::question(e);
+    // The words on one line, as the digits are.
+    const QString said = words::timeInWords(programLanguage(), TimeOfDay(e.time));
+    Question.Caption =
+        inWords ? practice::Feedback::question(e, QString(said).replace(' ', QChar(0xa0)))
+                : practice::Feedback::question(e);
     const bool choices = e.offersChoices;
     for (int k = 0; k < 4; ++k) {
         cmdChoice[k]->setVisible(choices);

@@ -695,7 +695,7 @@ void tst_frmpractice::eachLanguagesOwnForms_data() {
     QTest::newRow("French") << "fr"
                             << "12\u00a0h"
                             << "?\u00a0h\u00a0??"
-                            << "Combien de minutes de midi à midi et quart\u00a0?";
+                            << "Combien de minutes y a-t-il de midi à midi et quart\u00a0?";
 }
 
 // The choices and the typed box in the language's own written form; the time typed in its words
@@ -741,11 +741,12 @@ void tst_frmpractice::questionFollowsTimeInWords_data() {
     QTest::addColumn<QString>("question");
     QTest::newRow("off: the digits alone") << ""
                                            << "Set the clock to 3:00.";
-    QTest::newRow("remembered from an earlier session") << "stored"
-                                                        << "Set the clock to 3:00 (three o'clock).";
+    QTest::newRow("remembered from an earlier session")
+        << "stored"
+        << "Set the clock to 3:00 (three\u00a0o'clock).";
     QTest::newRow("just ticked on the clock window's View menu")
         << "menu"
-        << "Set the clock to 3:00 (three o'clock).";
+        << "Set the clock to 3:00 (three\u00a0o'clock).";
 }
 
 // Practice reads the clock window's choice under the same name as the clock window stores it.

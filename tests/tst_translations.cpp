@@ -10,6 +10,7 @@
 #include "info/frmabout.h"
 #include "info/frmhelp.h"
 #include "info/frmhelp1.h"
+#include "info/sysinfo.h"
 #include "platform/numbers.h"
 #include "platform/translations.h"
 #include "practice/feedback.h"
@@ -161,6 +162,8 @@ class tst_translations : public QObject {
     void captionsFitTheirControls();
     void timesInSentences_data();
     void timesInSentences();
+    void makerInTheUsersLanguage_data();
+    void makerInTheUsersLanguage();
     void termsInTheUsersLanguage_data();
     void termsInTheUsersLanguage();
     void numbersReadTheSameInEveryLocale();
@@ -187,16 +190,17 @@ void tst_translations::captionsInTheUsersLanguage_data() {
     QTest::addColumn<QString>("words"); // the time in words at 3:30, in the program's language
     QTest::newRow("German") << QByteArray("de") << "Stunde + 1"
                             << "Hilfe"
-                            << "Zum Beenden zuerst die Uhr anhalten."
+                            << "Zum Schließen zuerst die Uhr anhalten."
                             << "halb vier";
     QTest::newRow("French") << QByteArray("fr") << "Heure + 1"
                             << "Aide"
-                            << "Arrêtez l'horloge avant de quitter."
+                            << "Arrêtez l'horloge avant de fermer la fenêtre."
                             << "trois heures et demie";
-    QTest::newRow("Austrian German falls back to German") << QByteArray("de_AT:en") << "Stunde + 1"
-                                                          << "Hilfe"
-                                                          << "Zum Beenden zuerst die Uhr anhalten."
-                                                          << "halb vier";
+    QTest::newRow("Austrian German falls back to German")
+        << QByteArray("de_AT:en") << "Stunde + 1"
+        << "Hilfe"
+        << "Zum Schließen zuerst die Uhr anhalten."
+        << "halb vier";
     QTest::newRow("no translation: English as ever") << QByteArray("es") << "Increase Hour + 1"
                                                      << "Help"
                                                      << "You must stop the clock in order to exit."
@@ -432,7 +436,7 @@ void tst_translations::timesInSentences_data() {
         << "Wie viele Minuten sind es von 3\u00a0Uhr bis 3:40\u00a0Uhr?";
     QTest::newRow("French: h for the colon")
         << QByteArray("fr") << "Règle l'horloge sur 3\u00a0h\u00a005 (trois heures cinq)."
-        << "Combien de minutes de 3\u00a0h à 3\u00a0h\u00a040\u00a0?";
+        << "Combien de minutes y a-t-il de 3\u00a0h à 3\u00a0h\u00a040\u00a0?";
 }
 
 // Practice writes its times into sentences as the language writes them.
@@ -452,6 +456,30 @@ void tst_translations::timesInSentences() {
     QCOMPARE(practice::Feedback::question(e), howLong);
     // The child still types and picks the digits.
     QCOMPARE(practice::Feedback::typedTime(e.time), QStringLiteral("3:00"));
+}
+
+void tst_translations::makerInTheUsersLanguage_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QString>("unavailable");
+    QTest::newRow("English: as ever")
+        << QByteArray("en") << "The Horavio Project\r\n1 Clockwork Lane"
+        << "System Information Is Unavailable At This Time";
+    QTest::newRow("German") << QByteArray("de") << "Das Horavio-Projekt\r\nUhrwerkgasse 1"
+                            << "Systeminformationen sind zurzeit nicht verfügbar.";
+    QTest::newRow("French") << QByteArray("fr") << "Le projet Horavio\r\n1, rue des Rouages"
+                            << "Les informations système ne sont pas disponibles pour le moment.";
+}
+
+// The About box's maker and the message when no system information tool can be started.
+void tst_translations::makerInTheUsersLanguage() {
+    QFETCH(QByteArray, language);
+    QFETCH(QString, maker);
+    QFETCH(QString, unavailable);
+    speak(language);
+    QVERIFY2(frmAbout::makerLines().contains(maker), qPrintable(frmAbout::makerLines()));
+    sysinfo::StartSysInfo();
+    QCOMPARE(world->messages.shown, QStringList{unavailable});
 }
 
 void tst_translations::termsInTheUsersLanguage_data() {
