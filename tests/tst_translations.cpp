@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -166,6 +167,8 @@ class tst_translations : public QObject {
     void makerInTheUsersLanguage();
     void termsInTheUsersLanguage_data();
     void termsInTheUsersLanguage();
+    void termsNameTheButtonsAsShown_data();
+    void termsNameTheButtonsAsShown();
     void numbersReadTheSameInEveryLocale();
 
   private:
@@ -480,6 +483,41 @@ void tst_translations::makerInTheUsersLanguage() {
     QVERIFY2(frmAbout::makerLines().contains(maker), qPrintable(frmAbout::makerLines()));
     sysinfo::StartSysInfo();
     QCOMPARE(world->messages.shown, QStringList{unavailable});
+}
+
+void tst_translations::termsNameTheButtonsAsShown_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("opening"); // how the language quotes a caption
+    QTest::addColumn<QString>("closing");
+    QTest::newRow("English") << QByteArray("en") << "license.txt"
+                             << "\""
+                             << "\"";
+    QTest::newRow("German") << QByteArray("de") << "license.de.txt"
+                            << "„"
+                            << "“";
+    QTest::newRow("French") << QByteArray("fr") << "license.fr.txt"
+                            << "«\u00a0"
+                            << "\u00a0»";
+}
+
+// The shipped terms quote the terms window's choices and buttons as the window shows them.
+void tst_translations::termsNameTheButtonsAsShown() {
+    QFETCH(QByteArray, language);
+    QFETCH(QString, file);
+    QFETCH(QString, opening);
+    QFETCH(QString, closing);
+    speak(language);
+    QFile shipped(QStringLiteral(HORAVIO_SOURCE_DIR "/data/") + file);
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(shipped.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QStringLiteral("\n"), " ");
+    for (const char* caption : {"I accept terms of the  License.", "Next >",
+                                "I do not accept terms of the  License.", "Cancel"}) {
+        // The window's double space is one in a sentence.
+        const QString shown = QCoreApplication::translate("frmAgree", caption).simplified();
+        QVERIFY2(text.contains(opening + shown + closing), qPrintable(shown));
+    }
 }
 
 void tst_translations::termsInTheUsersLanguage_data() {
