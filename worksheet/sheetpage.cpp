@@ -203,8 +203,11 @@ void SheetPage::paintItem(QPainter& p, const Frame& f, const QRectF& cell, const
         const double prompt = f(10);
         p.setFont(f.font(s.words ? 10 : 13, true));
         p.setPen(Qt::black);
-        const QString time = s.words ? words::timeInWords(language, TimeOfDay(item.time))
-                                     : written(language, item.time);
+        // A line may break between the words, never inside "vingt-cinq".
+        const QString time = s.words
+                                 ? words::timeInWords(language, TimeOfDay(item.time))
+                                       .replace(QLatin1Char('-'), QStringLiteral("\u2060-\u2060"))
+                                 : written(language, item.time);
         p.drawText(QRectF(inner.left() + f(6), inner.top(), inner.width() - f(12), prompt),
                    Qt::AlignCenter | Qt::TextWordWrap, time);
         const double side = std::min(inner.width() - f(8), inner.height() - prompt - f(2));
