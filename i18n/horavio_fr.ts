@@ -2051,6 +2051,10 @@
             <numerusform>%n lignes ignorées.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>d MMM</source>
+        <translation>d MMM</translation>
+    </message>
 </context>
 <context>
     <name>platform::ChildPicture</name>

@@ -3,6 +3,7 @@
 #include "clock/settingkeys.h"
 #include "draw/childpicture.h"
 #include "platform/settings.h"
+#include "platform/translations.h"
 #include "teacher/childname.h"
 #include "teacher/classexport.h"
 #include "teacher/progress.h"
@@ -304,7 +305,8 @@ void frmTeacher::fillChild() {
         if (!weeks && t.answered == 0) continue;
         *rightSet << t.right;
         *otherSet << t.answered - t.right;
-        days << QLocale().toString(t.from, QStringLiteral("d MMM"));
+        //: The chart's day, as QDate writes it: "3 Jan", "3. Jan.", "3 janv."
+        days << QLocale(platform::programLanguage()).toString(t.from, tr("d MMM"));
         most = std::max(most, t.answered);
     }
     auto* bars = new QStackedBarSeries(chart);

@@ -36,6 +36,9 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
 
 using platform::AnswerEntry;
 using teacher::SqlStore;
@@ -62,6 +65,8 @@ class tst_frmteacher : public QObject {
     void recordTakesTheSettingsCode();
     void closedWhileTheRecordCannotBeRead();
     void classGridChildPageAndExport();
+    void chartDaysInTheProgramsLanguage_data();
+    void chartDaysInTheProgramsLanguage();
     void roundInPracticeShownToTheTeacher();
     void exportSeparatorByLanguageAndChoice();
     void childrenAddedRenamedRemovedAndBack();
@@ -512,6 +517,34 @@ void tst_frmteacher::closedWhileTheRecordCannotBeRead() {
     enter("4721");
     QVERIFY(window->unlocked());
     QCOMPARE(window->lblStatus->text(), world->results.trouble);
+}
+
+void tst_frmteacher::chartDaysInTheProgramsLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("day"); // Mia's first day of practice
+    QTest::newRow("English") << "en"
+                             << "7 Sep";
+    QTest::newRow("German") << "de"
+                            << "7. Sept.";
+    QTest::newRow("French") << "fr"
+                            << "7 sept.";
+}
+
+// The chart's days are written in the program's language, whatever the computer's locale.
+void tst_frmteacher::chartDaysInTheProgramsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, day);
+    platform::installTranslations({language});
+    keepCode("4721");
+    open();
+    enter("4721");
+    emit window->grdClass->verticalHeader()->sectionDoubleClicked(1);
+    const auto axes = window->chtRight->chart()->axes(Qt::Horizontal);
+    platform::installTranslations({QStringLiteral("en")});
+    QCOMPARE(axes.size(), 1);
+    auto* x = qobject_cast<QBarCategoryAxis*>(axes.front());
+    QVERIFY(x);
+    QCOMPARE(x->categories().value(0), day);
 }
 
 void tst_frmteacher::classGridChildPageAndExport() {
