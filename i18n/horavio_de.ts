@@ -1924,7 +1924,7 @@
     </message>
     <message>
         <source>Sending to the school&apos;s server...</source>
-        <translation>Senden an den Server der Schule…</translation>
+        <translation>Senden an den Server der Schule …</translation>
     </message>
     <message>
         <source>Sending waits for the school&apos;s server to answer.</source>
@@ -1966,7 +1966,7 @@
     </message>
     <message>
         <source>Reaching the school&apos;s server...</source>
-        <translation>Verbindung zum Server der Schule…</translation>
+        <translation>Verbindung zum Server der Schule …</translation>
     </message>
     <message>
         <source>Last in touch with the server at %1.</source>

@@ -1888,7 +1888,7 @@
     </message>
     <message>
         <source>Practice keeps the class on %1, %2 from its next round.</source>
-        <translation>À partir de sa prochaine série, l&apos;entraînement restera sur «&#xa0;%1&#xa0;», niveau «&#xa0;%2&#xa0;».</translation>
+        <translation>À partir de la prochaine série, l&apos;entraînement restera sur «&#xa0;%1&#xa0;», niveau «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The class chooses the exercise and level in Practice.</source>
