@@ -727,6 +727,10 @@ void tst_frmpractice::eachLanguagesOwnForms() {
     w.txtAnswer->setText(Feedback::timeText(w.round()[1].time));
     QTest::keyClick(w.txtAnswer, Qt::Key_Return);
     QCOMPARE(w.Feedback.Caption, Feedback::praise());
+    // The longest written form stays whole in the box.
+    w.txtAnswer->setText(Feedback::timeText(12 * 60 + 45));
+    QVERIFY(QFontMetrics(w.txtAnswer->font()).horizontalAdvance(w.txtAnswer->text()) <
+            w.txtAnswer->contentsRect().width());
 
     world->random.values = {0.0};
     w.optHowLong->setChecked(true);
