@@ -31,7 +31,7 @@ frmWelcome::frmWelcome(QWidget* parent) : QWidget(parent) {
     Label3 = yellowLabel("Label3", QStringLiteral("Horavio"), {3720, 2520, 8775, 1215}, 48);
     Label5 = yellowLabel("Label5", QString(), {5640, 5280, 4455, 495}, 22.5);
     Label4 = yellowLabel("Label4", maker::notice(), {5400, 6360, 5175, 495}, 14.25);
-    Label1 = yellowLabel("Label1", maker::Name, {5880, 7680, 3735, 495}, 14.25);
+    Label1 = yellowLabel("Label1", maker::name(), {5880, 7680, 3735, 495}, 14.25);
 }
 
 void frmWelcome::setUp() {

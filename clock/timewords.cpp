@@ -11,15 +11,17 @@ namespace {
 
 constexpr auto twelveHour = TimeOfDay::twelveHour;
 
-// 1 to 29.
+// 0 to 60.
 QString englishNumber(int n) {
     static const std::array<const char*, 20> units{
-        "",         "one",     "two",     "three",     "four",     "five",    "six",
+        "zero",     "one",     "two",     "three",     "four",     "five",    "six",
         "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
         "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+    static const std::array<const char*, 7> tens{"",      "",      "twenty", "thirty",
+                                                 "forty", "fifty", "sixty"};
     if (n < 20) return QString::fromLatin1(units[n]);
-    return n == 20 ? QStringLiteral("twenty")
-                   : QStringLiteral("twenty-") + QString::fromLatin1(units[n - 20]);
+    const QString ten = QString::fromLatin1(tens[n / 10]);
+    return n % 10 == 0 ? ten : ten + '-' + QString::fromLatin1(units[n % 10]);
 }
 
 // The same on both dials: minutes past the hour up to the half, then to the next hour, with
@@ -42,14 +44,14 @@ QString english(int hour, int minute, bool h24) {
            hourName(past ? hour : hour + 1);
 }
 
-// 0 to 59 as counted: "eins", "einundzwanzig".
+// 0 to 60 as counted: "eins", "einundzwanzig".
 QString germanNumber(int n) {
     static const std::array<const char*, 20> units{
         "null",     "eins",     "zwei",     "drei",     "vier",     "fünf",    "sechs",
         "sieben",   "acht",     "neun",     "zehn",     "elf",      "zwölf",   "dreizehn",
         "vierzehn", "fünfzehn", "sechzehn", "siebzehn", "achtzehn", "neunzehn"};
-    static const std::array<const char*, 6> tens{"",        "",        "zwanzig",
-                                                 "dreißig", "vierzig", "fünfzig"};
+    static const std::array<const char*, 7> tens{"",        "",        "zwanzig", "dreißig",
+                                                 "vierzig", "fünfzig", "sechzig"};
     if (n < 20) return QString::fromUtf8(units[n]);
     const QString ten = QString::fromUtf8(tens[n / 10]);
     const int unit = n % 10;
@@ -80,13 +82,13 @@ QString german(int hour, int minute, bool h24) {
     return step(60 - minute) + QStringLiteral(" vor ") + next;
 }
 
-// 0 to 59, feminine as "heure" and "minute" are: "une", "vingt et une".
+// 0 to 60, feminine as "heure" and "minute" are: "une", "vingt et une".
 QString frenchNumber(int n) {
     static const std::array<const char*, 17> units{
         "zéro", "une", "deux", "trois", "quatre", "cinq",     "six",    "sept", "huit",
         "neuf", "dix", "onze", "douze", "treize", "quatorze", "quinze", "seize"};
-    static const std::array<const char*, 6> tens{"",       "dix",      "vingt",
-                                                 "trente", "quarante", "cinquante"};
+    static const std::array<const char*, 7> tens{"",         "dix",       "vingt",   "trente",
+                                                 "quarante", "cinquante", "soixante"};
     if (n <= 16) return QString::fromUtf8(units[n]);
     const QString ten = QString::fromUtf8(tens[n / 10]);
     const int unit = n % 10;
@@ -134,6 +136,13 @@ QString timeInWords(const QString& language, TimeOfDay time) {
     return timeInWords(language, time.minutes() / 60, time.minute(), time.twentyFourHour());
 }
 
+QString numberInWords(const QString& language, int n) {
+    if (n < 0 || n > 60) return QString::number(n);
+    if (language == QLatin1String("de")) return germanNumber(n);
+    if (language == QLatin1String("fr")) return frenchNumber(n);
+    return englishNumber(n);
+}
+
 QString writtenTime(const QString& language, int hour, int minute) {
     const QString minutes = QStringLiteral("%1").arg(minute, 2, 10, QLatin1Char('0'));
     // No-break spaces: a sentence that wraps keeps the time on one line.
@@ -144,6 +153,13 @@ QString writtenTime(const QString& language, int hour, int minute) {
         return minute == 0 ? QStringLiteral("%1\u00a0h").arg(hour)
                            : QStringLiteral("%1\u00a0h\u00a0%2").arg(hour).arg(minutes);
     return QStringLiteral("%1:%2").arg(hour).arg(minutes);
+}
+
+QString timeHint(const QString& language) {
+    QString hint = writtenTime(language, 1, 23);
+    for (QChar& c : hint)
+        if (c.isDigit()) c = QLatin1Char('?');
+    return hint;
 }
 
 } // namespace words

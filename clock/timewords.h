@@ -14,7 +14,13 @@ QString timeInWords(const QString& language, int hour, int minute, bool twentyFo
 // The time on its own dial, 12- or 24-hour.
 QString timeInWords(const QString& language, TimeOfDay time);
 
+// 0 to 60 as counted, feminine in French ("une", "vingt et une"); other numbers in digits.
+QString numberInWords(const QString& language, int n);
+
 // The hour as given (1 to 12 for a 12-hour time): "3:05", "3:05 Uhr", "3 h 05".
 QString writtenTime(const QString& language, int hour, int minute);
+// The written form with a question mark for each digit, as a hint where a time is typed: "?:??",
+// "?:?? Uhr", "? h ??".
+QString timeHint(const QString& language);
 
 } // namespace words

@@ -1,6 +1,7 @@
 // What a child can put in: any typed answer, and a pointer anywhere on or off the dial. The
 // checks always give one of their verdicts, and a turned hand always gives a time of the day.
 #include "clock/handdrag.h"
+#include "clock/typedtime.h"
 #include "fuzzsupport.h"
 #include "practice/diagnosis.h"
 #include "practice/exercise.h"
@@ -31,6 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const auto r = parseTime(text)) {
         FUZZ_CHECK(r->hour >= 1 && r->hour <= 12 && r->minute >= 0 && r->minute <= 59);
         FUZZ_CHECK(known(checkReading(asked, r->hour, r->minute)));
+    }
+    for (const char* language : {"en", "de", "fr"}) {
+        if (const auto r = words::readTypedTime(QString::fromLatin1(language), text)) {
+            FUZZ_CHECK(r->hour >= 1 && r->hour <= 12 && r->minute >= 0 && r->minute <= 59);
+            FUZZ_CHECK(known(checkReading(asked, r->hour, r->minute)));
+        }
     }
     bool ok = false;
     const int typed = text.trimmed().toInt(&ok);

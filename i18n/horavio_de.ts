@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>The short hand is one hour behind. At %1 it should be %2.</source>
-        <translation>Dem kleinen Zeiger fehlt eine Stunde. Um %1 sollte er %2 stehen.</translation>
+        <translation>Der kleine Zeiger steht eine Stunde zu früh. Um %1 sollte er %2 stehen.</translation>
     </message>
     <message>
         <source>Move it on one number.</source>
@@ -150,7 +150,7 @@
     </message>
     <message>
         <source>The long hand is one number short: that is five minutes too few. Turn it on one more number.</source>
-        <translation>Dem großen Zeiger fehlt eine Zahl: Das sind fünf Minuten zu wenig. Dreh ihn eine Zahl weiter.</translation>
+        <translation>Der große Zeiger steht eine Zahl zu früh: Das sind fünf Minuten zu wenig. Dreh ihn eine Zahl weiter.</translation>
     </message>
     <message>
         <source>Nearly! Follow the long hand through the shading again: that is one minute too many.</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>&amp;Systeminfo...</translation>
+        <translation>&amp;Systeminfo…</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -551,7 +551,7 @@
     </message>
     <message>
         <source>You must stop the clock in order to exit.</source>
-        <translation>Zum Beenden zuerst die Uhr anhalten.</translation>
+        <translation>Zum Schließen zuerst die Uhr anhalten.</translation>
     </message>
     <message>
         <source>Adjustments</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>View</source>
@@ -698,7 +698,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Move the hands</source>
@@ -979,7 +979,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>There are several ways in which you can use this program to teach a child how to tell time.</source>
@@ -1054,7 +1054,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Exercise %1 of %2</source>
@@ -1065,8 +1065,8 @@
         <translation>Schreibe die Minuten als Zahl, zum Beispiel 25.</translation>
     </message>
     <message>
-        <source>Type the time with a colon, like 3:15.</source>
-        <translation>Schreibe die Uhrzeit mit Doppelpunkt, zum Beispiel 3:15.</translation>
+        <source>Type the time, like %1 or %2.</source>
+        <translation>Schreibe die Uhrzeit, zum Beispiel %1 oder %2.</translation>
     </message>
     <message>
         <source>Round done: %1 of %2 right at the first try.</source>
@@ -1078,7 +1078,7 @@
     </message>
     <message>
         <source>Lock</source>
-        <translation>Sperren</translation>
+        <translation>Gesperrt</translation>
     </message>
     <message>
         <source>Keeps this exercise and level for the class.</source>
@@ -1130,7 +1130,7 @@
     </message>
     <message>
         <source>The teacher keeps the class on %1, %2 from this round.</source>
-        <translation>Ab dieser Runde übt die Klasse nur noch %1, %2.</translation>
+        <translation>Ab dieser Runde übt die Klasse nur noch „%1“ auf der Stufe „%2“.</translation>
     </message>
     <message>
         <source>The class chooses the exercise and level again from this round.</source>
@@ -1175,7 +1175,7 @@
     </message>
     <message>
         <source>To keep each child&apos;s results, add the children&apos;s names in the teacher&apos;s view.</source>
-        <translation>Damit die Ergebnisse jedes Kindes gespeichert werden, tragen Sie die Namen der Kinder in der Lehreransicht ein.</translation>
+        <translation>Damit die Ergebnisse jedes Kindes gespeichert werden, tragen Sie die Namen der Kinder unter „Lehrkraft“ ein.</translation>
     </message>
     <message numerus="yes">
         <source>%n children are on the class list; the first %1 are shown.</source>
@@ -1248,7 +1248,7 @@
     </message>
     <message>
         <source>Draw the hands under times in words instead of digits.</source>
-        <translation>Zeiger einzeichnen zu Uhrzeiten in Worten statt in Ziffern.</translation>
+        <translation>Bei „Zeiger einzeichnen“ die Uhrzeiten in Worten statt in Ziffern vorgeben.</translation>
     </message>
     <message>
         <source>Answer key as the last page</source>
@@ -1268,11 +1268,11 @@
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation>Als PDF speichern...</translation>
+        <translation>Als PDF speichern…</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation>Drucken...</translation>
+        <translation>Drucken…</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -1291,11 +1291,11 @@
     <name>frmhelp</name>
     <message>
         <source>Help 1 -- General Information</source>
-        <translation>Hilfe 1 -- Allgemeine Informationen</translation>
+        <translation>Hilfe 1 – Allgemeine Informationen</translation>
     </message>
     <message>
         <source>1. This is Educational FREEWARE and may be distributed without charge.</source>
-        <translation>1. Dies ist kostenlose Lernsoftware und darf kostenlos weitergegeben werden.</translation>
+        <translation>1. Dies ist kostenlose Lernsoftware und darf frei weitergegeben werden.</translation>
     </message>
     <message>
         <source>2. Other software is available at:  </source>
@@ -1307,18 +1307,37 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Beenden</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>maker</name>
     <message>
         <source>Free for home and classroom use</source>
-        <translation>Kostenlos für Zuhause und Schule</translation>
+        <translation>Kostenlos für zu Hause und die Schule</translation>
     </message>
     <message>
         <source>Horavio is freeware: copy and share it freely, without charge.</source>
         <translation>Horavio ist Freeware: Sie dürfen es kostenlos kopieren und weitergeben.</translation>
+    </message>
+    <message>
+        <source>The Horavio Project</source>
+        <translation>Das Horavio-Projekt</translation>
+    </message>
+    <message>
+        <source>1 Clockwork Lane</source>
+        <translation>Uhrwerkgasse 1</translation>
+    </message>
+    <message>
+        <source>Springfield</source>
+        <translation>Musterstadt</translation>
+    </message>
+</context>
+<context>
+    <name>sysinfo</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Systeminformationen sind zurzeit nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1650,13 @@
     </message>
 </context>
 <context>
+    <name>teacher::ServerAddress</name>
+    <message>
+        <source>&quot;%1&quot; on %2:%3</source>
+        <translation>„%1“ auf %2:%3</translation>
+    </message>
+</context>
+<context>
     <name>frmTeacher</name>
     <message>
         <source>Teacher</source>
@@ -1762,7 +1788,7 @@
     </message>
     <message>
         <source>Export Answers (CSV)...</source>
-        <translation>Antworten exportieren (CSV)...</translation>
+        <translation>Antworten exportieren (CSV)…</translation>
     </message>
     <message>
         <source>Comma (numbers like 2.5)</source>
@@ -1837,7 +1863,7 @@
     </message>
     <message>
         <source>Practice keeps the class on %1, %2 from its next round.</source>
-        <translation>Ab der nächsten Runde übt die Klasse nur noch %1, %2.</translation>
+        <translation>Ab der nächsten Runde übt die Klasse nur noch „%1“ auf der Stufe „%2“.</translation>
     </message>
     <message>
         <source>The class chooses the exercise and level in Practice.</source>
@@ -1845,7 +1871,7 @@
     </message>
     <message>
         <source>The teacher code is changed.</source>
-        <translation>Der Code der Lehrkraft ist geändert.</translation>
+        <translation>Der Code der Lehrkraft wurde geändert.</translation>
     </message>
     <message>
         <source>The teacher code is not changed: %1</source>
@@ -1927,7 +1953,7 @@
     </message>
     <message>
         <source>Right answers per day</source>
-        <translation>Richtige Antworten pro Tag</translation>
+        <translation>Antworten pro Tag</translation>
     </message>
     <message>
         <source>Not right</source>
@@ -1949,7 +1975,7 @@
     </message>
     <message>
         <source>Import...</source>
-        <translation>Importieren...</translation>
+        <translation>Importieren…</translation>
     </message>
     <message>
         <source>Adds the children of a class list: a CSV file from a spreadsheet, or a text file with one name a line.</source>
@@ -2284,11 +2310,11 @@
     </message>
     <message>
         <source>Five minutes</source>
-        <translation>Fünf Minuten</translation>
+        <translation>Fünferschritte</translation>
     </message>
     <message>
         <source>Any minute</source>
-        <translation>Jede Minute</translation>
+        <translation>Minutengenau</translation>
     </message>
     <message>
         <source>Set the clock</source>
@@ -2336,11 +2362,11 @@
     </message>
     <message>
         <source>how many hours?</source>
-        <translation>wie viele Stunden?</translation>
+        <translation>Wie viele Stunden?</translation>
     </message>
     <message>
         <source>how many minutes?</source>
-        <translation>wie viele Minuten?</translation>
+        <translation>Wie viele Minuten?</translation>
     </message>
     <message>
         <source>min</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>How many minutes from %1 to %2?</source>
-        <translation>Combien de minutes de %1 à %2&#xa0;?</translation>
+        <translation>Combien de minutes y a-t-il de %1 à %2&#xa0;?</translation>
     </message>
     <message>
         <source>Well done! That is right.</source>
@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>The hands are the other way round: the short hand shows the hour, the long hand the minutes. The short hand is %1.</source>
-        <translation>Tu as lu les aiguilles à l&apos;envers&#xa0;: la petite aiguille montre l&apos;heure, la grande les minutes. La petite aiguille est %1.</translation>
+        <translation>Tu as confondu la petite et la grande aiguille&#xa0;: la petite aiguille montre l&apos;heure, la grande les minutes. La petite aiguille est %1.</translation>
     </message>
     <message>
         <source>The hands are swapped: the short hand shows the hour, the long hand the minutes. The short hand should be %1.</source>
@@ -214,7 +214,7 @@
     </message>
     <message>
         <source>You turned the hands back, to an earlier time. The question asks what time it will be later: turn them the other way, the way the clock goes.</source>
-        <translation>Tu as tourné les aiguilles en arrière, vers une heure plus tôt. La question demande l&apos;heure qu&apos;il sera plus tard&#xa0;: tourne-les dans l&apos;autre sens, dans le sens de l&apos;horloge.</translation>
+        <translation>Tu as tourné les aiguilles en arrière, vers une heure plus tôt. La question demande l&apos;heure qu&apos;il sera plus tard&#xa0;: tourne-les dans l&apos;autre sens, dans le sens des aiguilles d&apos;une montre.</translation>
     </message>
     <message>
         <source>Not quite. The short hand is right.</source>
@@ -282,11 +282,11 @@
     </message>
     <message>
         <source>How many hours from %1 to %2?</source>
-        <translation>Combien d&apos;heures de %1 à %2&#xa0;?</translation>
+        <translation>Combien d&apos;heures y a-t-il de %1 à %2&#xa0;?</translation>
     </message>
     <message>
         <source>How long is it from %1 to %2?</source>
-        <translation>Combien de temps de %1 à %2&#xa0;?</translation>
+        <translation>Combien de temps s&apos;écoule-t-il de %1 à %2&#xa0;?</translation>
     </message>
     <message>
         <source>It is %1. What time will it be in half an hour? Set the clock.</source>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>turning the hands the way the clock goes</source>
-        <translation>tourner les aiguilles dans le sens de l&apos;horloge</translation>
+        <translation>tourner les aiguilles dans le sens des aiguilles d&apos;une montre</translation>
     </message>
     <message numerus="yes">
         <source>%n½ hour(s)</source>
@@ -466,7 +466,7 @@
     </message>
     <message>
         <source>Name: ____ Date: ____</source>
-        <translation>Nom&#xa0;: ____ Date&#xa0;: ____</translation>
+        <translation>Prénom&#xa0;: ____ Date&#xa0;: ____</translation>
     </message>
     <message>
         <source>Write the time, draw the hands, or write how long it is.</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>Infos &amp;système...</translation>
+        <translation>Infos &amp;système…</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -539,19 +539,19 @@
     </message>
     <message>
         <source>Hour</source>
-        <translation>Heure</translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation>Minutes</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>Seconds</source>
-        <translation>Sec.</translation>
+        <translation>s</translation>
     </message>
     <message>
         <source>You must stop the clock in order to exit.</source>
-        <translation>Arrêtez l&apos;horloge avant de quitter.</translation>
+        <translation>Arrêtez l&apos;horloge avant de fermer la fenêtre.</translation>
     </message>
     <message>
         <source>Adjustments</source>
@@ -607,7 +607,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>View</source>
@@ -698,7 +698,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Move the hands</source>
@@ -979,7 +979,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>There are several ways in which you can use this program to teach a child how to tell time.</source>
@@ -1054,7 +1054,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Exercise %1 of %2</source>
@@ -1065,8 +1065,8 @@
         <translation>Écris les minutes en chiffres, comme 25.</translation>
     </message>
     <message>
-        <source>Type the time with a colon, like 3:15.</source>
-        <translation>Écris l&apos;heure comme ceci&#xa0;: 3:15.</translation>
+        <source>Type the time, like %1 or %2.</source>
+        <translation>Écris l&apos;heure, par exemple %1 ou %2.</translation>
     </message>
     <message>
         <source>Round done: %1 of %2 right at the first try.</source>
@@ -1078,7 +1078,7 @@
     </message>
     <message>
         <source>Lock</source>
-        <translation>Verrouiller</translation>
+        <translation>Verrouillé</translation>
     </message>
     <message>
         <source>Keeps this exercise and level for the class.</source>
@@ -1118,7 +1118,7 @@
     </message>
     <message>
         <source>The teacher keeps the class on this exercise and level.</source>
-        <translation>L&apos;enseignant a fixé cet exercice et ce niveau pour la classe.</translation>
+        <translation>Cet exercice et ce niveau ont été fixés pour la classe.</translation>
     </message>
     <message>
         <source>Practice goes on, and its results will be kept as soon as the file takes them again.</source>
@@ -1130,7 +1130,7 @@
     </message>
     <message>
         <source>The teacher keeps the class on %1, %2 from this round.</source>
-        <translation>À partir de cette série, la classe reste sur %1, %2.</translation>
+        <translation>À partir de cette série, la classe reste sur «&#xa0;%1&#xa0;», niveau «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The class chooses the exercise and level again from this round.</source>
@@ -1268,11 +1268,11 @@
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation>Enregistrer en PDF...</translation>
+        <translation>Enregistrer en PDF…</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation>Imprimer...</translation>
+        <translation>Imprimer…</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -1291,7 +1291,7 @@
     <name>frmhelp</name>
     <message>
         <source>Help 1 -- General Information</source>
-        <translation>Aide 1 -- Informations générales</translation>
+        <translation>Aide 1 – Informations générales</translation>
     </message>
     <message>
         <source>1. This is Educational FREEWARE and may be distributed without charge.</source>
@@ -1307,7 +1307,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Quitter</translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -1318,7 +1318,26 @@
     </message>
     <message>
         <source>Horavio is freeware: copy and share it freely, without charge.</source>
-        <translation>Horavio est un graticiel&#xa0;: copiez-le et partagez-le librement, sans frais.</translation>
+        <translation>Horavio est un logiciel gratuit&#xa0;: copiez-le et partagez-le librement, sans frais.</translation>
+    </message>
+    <message>
+        <source>The Horavio Project</source>
+        <translation>Le projet Horavio</translation>
+    </message>
+    <message>
+        <source>1 Clockwork Lane</source>
+        <translation>1, rue des Rouages</translation>
+    </message>
+    <message>
+        <source>Springfield</source>
+        <translation>Villeneuve</translation>
+    </message>
+</context>
+<context>
+    <name>sysinfo</name>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Les informations système ne sont pas disponibles pour le moment.</translation>
     </message>
 </context>
 <context>
@@ -1520,7 +1539,7 @@
     </message>
     <message>
         <source>%1 holds something other than Horavio&apos;s results. Nothing in it was changed.</source>
-        <translation>%1 contient autre chose que des résultats de Horavio. Rien n&apos;y a été modifié.</translation>
+        <translation>%1 contient autre chose que des résultats d&apos;Horavio. Rien n&apos;y a été modifié.</translation>
     </message>
     <message>
         <source>%1 is a link to something other than a results file, or to nothing. Nothing was changed.</source>
@@ -1528,7 +1547,7 @@
     </message>
     <message>
         <source>%1 was written by a newer version of Horavio (layout %2; this version knows up to %3). Nothing in it was changed.</source>
-        <translation>%1 a été écrit par une version plus récente de Horavio (structure %2 ; cette version connaît jusqu&apos;à la structure %3). Rien n&apos;y a été modifié.</translation>
+        <translation>%1 a été écrit par une version plus récente d&apos;Horavio (structure %2 ; cette version connaît jusqu&apos;à la structure %3). Rien n&apos;y a été modifié.</translation>
     </message>
     <message>
         <source>%1 has no child with the id %2.</source>
@@ -1627,7 +1646,14 @@
     </message>
     <message>
         <source>The school&apos;s server has the tables of an earlier version of Horavio in the database %1 (layout %2; this version needs %3), and the role %4 may not change them. IT upgrades them with: %5</source>
-        <translation>Le serveur de l&apos;école a dans la base de données %1 les tables d&apos;une version antérieure de Horavio (structure %2&#xa0;; cette version a besoin de la %3), et le rôle %4 n&apos;a pas le droit de les modifier. Le service informatique les met à jour avec&#xa0;: %5</translation>
+        <translation>Le serveur de l&apos;école a dans la base de données %1 les tables d&apos;une version antérieure d&apos;Horavio (structure %2&#xa0;; cette version a besoin de la %3), et le rôle %4 n&apos;a pas le droit de les modifier. Le service informatique les met à jour avec&#xa0;: %5</translation>
+    </message>
+</context>
+<context>
+    <name>teacher::ServerAddress</name>
+    <message>
+        <source>&quot;%1&quot; on %2:%3</source>
+        <translation>«&#xa0;%1&#xa0;» sur %2:%3</translation>
     </message>
 </context>
 <context>
@@ -1762,7 +1788,7 @@
     </message>
     <message>
         <source>Export Answers (CSV)...</source>
-        <translation>Exporter les réponses (CSV)...</translation>
+        <translation>Exporter les réponses (CSV)…</translation>
     </message>
     <message>
         <source>Comma (numbers like 2.5)</source>
@@ -1837,7 +1863,7 @@
     </message>
     <message>
         <source>Practice keeps the class on %1, %2 from its next round.</source>
-        <translation>À partir de la prochaine série, la classe restera sur %1, %2 dans «&#xa0;S&apos;entraîner&#xa0;».</translation>
+        <translation>À partir de la prochaine série, l&apos;entraînement restera sur «&#xa0;%1&#xa0;», niveau «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>The class chooses the exercise and level in Practice.</source>
@@ -1857,7 +1883,7 @@
     </message>
     <message>
         <source>No server is set: results stay on this computer.</source>
-        <translation>Aucun serveur réglé&#xa0;: les résultats restent sur cet ordinateur.</translation>
+        <translation>Aucun serveur configuré&#xa0;: les résultats restent sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Saved. The server is used from the next start.</source>
@@ -1949,7 +1975,7 @@
     </message>
     <message>
         <source>Import...</source>
-        <translation>Importer...</translation>
+        <translation>Importer…</translation>
     </message>
     <message>
         <source>Adds the children of a class list: a CSV file from a spreadsheet, or a text file with one name a line.</source>
@@ -2284,11 +2310,11 @@
     </message>
     <message>
         <source>Five minutes</source>
-        <translation>Cinq minutes</translation>
+        <translation>De cinq en cinq</translation>
     </message>
     <message>
         <source>Any minute</source>
-        <translation>Toutes les minutes</translation>
+        <translation>À la minute près</translation>
     </message>
     <message>
         <source>Set the clock</source>
@@ -2336,11 +2362,11 @@
     </message>
     <message>
         <source>how many hours?</source>
-        <translation>combien d&apos;heures&#xa0;?</translation>
+        <translation>Combien d&apos;heures&#xa0;?</translation>
     </message>
     <message>
         <source>how many minutes?</source>
-        <translation>combien de minutes&#xa0;?</translation>
+        <translation>Combien de minutes&#xa0;?</translation>
     </message>
     <message>
         <source>min</source>

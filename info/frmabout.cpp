@@ -76,8 +76,8 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent) {
 
 QString frmAbout::makerLines() {
     const QString crlf = QStringLiteral("\r\n");
-    return maker::notice() + crlf + crlf + maker::Name + crlf + maker::Street + crlf + maker::City +
-           crlf + maker::Telephone + crlf + maker::Site;
+    return maker::notice() + crlf + crlf + maker::name() + crlf + maker::street() + crlf +
+           maker::city() + crlf + maker::Telephone + crlf + maker::Site;
 }
 
 void frmAbout::setUp() {

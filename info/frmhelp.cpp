@@ -35,9 +35,9 @@ frmhelp::frmhelp(QWidget* parent) : QWidget(parent) {
         label("Label3", tr("2. Other software is available at:  "), {3240, 2880, 4215, 375}, font);
     lblLink = label("lblLink", QString(), {5040, 3840, 4575, 375}, font, colour::CaptionText);
     Label5 = label("Label5", tr("3. Direct all questions to:"), {3120, 4920, 5415, 255}, font);
-    Label6 = label("Label6", maker::Name, {4440, 6000, 4215, 255}, italic);
-    Label7 = label("Label7", maker::Street, {4440, 6360, 3015, 495}, italic);
-    Label8 = label("Label8", maker::City, {4440, 6720, 1575, 375}, italic);
+    Label6 = label("Label6", maker::name(), {4440, 6000, 4215, 255}, italic);
+    Label7 = label("Label7", maker::street(), {4440, 6360, 3015, 495}, italic);
+    Label8 = label("Label8", maker::city(), {4440, 6720, 1575, 375}, italic);
     Label9 = label("Label9", maker::Telephone, {4440, 7080, 1935, 375}, italic);
     lblLink->setCursor(Qt::PointingHandCursor);
     lblLink->installEventFilter(this);

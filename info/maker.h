@@ -6,9 +6,10 @@
 namespace maker {
 
 QString notice();
-inline const QString Name = QStringLiteral("The Horavio Project");
-inline const QString Street = QStringLiteral("1 Clockwork Lane");
-inline const QString City = QStringLiteral("Springfield");
+// In the program's language: "The Horavio Project", "1 Clockwork Lane", "Springfield".
+QString name();
+QString street();
+QString city();
 inline const QString Telephone = QStringLiteral("555-0100");
 // A reserved example domain: the catalogue and site of our own project, no third party's.
 inline const QString Site = QStringLiteral("http://www.horavio.example");

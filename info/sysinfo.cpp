@@ -6,6 +6,7 @@
 #include "platform/registry.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <cstring>
 
 namespace sysinfo {
@@ -63,7 +64,7 @@ void StartSysInfo() {
     } catch (const std::exception&) {
         // Every failure on the way ends in the same message.
     }
-    platform::messageBox(kUnavailable);
+    platform::messageBox(QCoreApplication::translate("sysinfo", kUnavailable));
 }
 
 } // namespace sysinfo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <cstdint>
 #include <stdexcept>
 
@@ -13,8 +14,8 @@ class UnterminatedValue : public std::runtime_error {
     UnterminatedValue() : std::runtime_error("registry value without a terminating zero") {}
 };
 
-inline const QString kUnavailable =
-    QStringLiteral("System Information Is Unavailable At This Time");
+inline constexpr const char* kUnavailable =
+    QT_TRANSLATE_NOOP("sysinfo", "System Information Is Unavailable At This Time");
 
 // Reads the value SubKeyRef of the key KeyName below KeyRoot into KeyVal. A string value gives
 // its text, a 32-bit number its decimal text; any other type leaves KeyVal as it was. Returns

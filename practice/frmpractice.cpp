@@ -3,7 +3,10 @@
 #include "clock/dialface.h"
 #include "clock/handinput.h"
 #include "clock/settingkeys.h"
+#include "clock/spokentext.h"
 #include "clock/timeofday.h"
+#include "clock/timewords.h"
+#include "clock/typedtime.h"
 #include "draw/canvas.h"
 #include "draw/twipslayout.h"
 #include "draw/windows.h"
@@ -212,9 +215,11 @@ void frmPractice::check() {
         answered(Given::ofCount(minutes), txtAnswer->text().trimmed());
         return;
     }
-    const auto reading = practice::parseTime(txtAnswer->text());
+    const auto reading = words::readTypedTime(programLanguage(), txtAnswer->text());
     if (!reading) {
-        reward.hint(tr("Type the time with a colon, like 3:15."));
+        reward.hint(tr("Type the time, like %1 or %2.")
+                        .arg(teaching::Feedback::timeText(3 * 60 + 15),
+                             words::timeInWords(programLanguage(), 3, 15, false)));
         canvas->update();
         return;
     }
@@ -329,9 +334,12 @@ void frmPractice::sayQuestion() {
     if (!cmdSay->isEnabled()) return;
     // At the end of a round, the round's result and what to practise next.
     if (index >= int(exercises.size())) {
-        platform::speech().say(Question.Caption + QLatin1Char(' ') + Feedback.Caption,
-                               programLanguage());
+        platform::speech().say(
+            words::spokenText(programLanguage(), Question.Caption + ' ' + Feedback.Caption),
+            programLanguage());
         return;
     }
-    platform::speech().say(task().spoken(exercises[index], Question.Caption), programLanguage());
+    platform::speech().say(
+        words::spokenText(programLanguage(), task().spoken(exercises[index], Question.Caption)),
+        programLanguage());
 }

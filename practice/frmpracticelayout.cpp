@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +100,19 @@ void frmPractice::buildAnswers() {
     txtAnswer = makeTextBox(this, "txtAnswer", QString(), {9240, 1440, 1695, 660}, kAnswerFont,
                             Qt::AlignHCenter);
     txtAnswer->setAccessibleName(tr("Answer"));
+    // "12:45 Uhr" or "Viertel nach drei" is wider than the box: the answer shrinks to stay in
+    // view, down to half its size; longer words scroll.
+    connect(txtAnswer, &QLineEdit::textChanged, this, [this](const QString& text) {
+        TwipsLayout* layout = TwipsLayout::of(this);
+        if (!layout) return;
+        const QFontMetricsF full(makeFont(kAnswerFont, layout->mapping().zoom()));
+        const double room = txtAnswer->contentsRect().width() - 2 * full.averageCharWidth();
+        const double needed = full.horizontalAdvance(text);
+        FontSpec font = kAnswerFont;
+        if (needed > room && room > 0)
+            font.points = std::max(kAnswerFont.points / 2, kAnswerFont.points * room / needed);
+        layout->setWidgetFont(txtAnswer, font);
+    });
     cmdCheck = makeButton(this, "cmdCheck", tr("Check"), {9240, 2280, 1695, 735}, kButtonFont);
     cmdNext = makeButton(this, "cmdNext", tr("Next"), {9240, 3120, 1695, 735}, kButtonFont);
     cmdSay = makeButton(this, "cmdSay", tr("Say It"), {9240, 3960, 1695, 735}, kButtonFont);

@@ -3,10 +3,15 @@
 #include "clock/settingkeys.h"
 #include "platform/settings.h"
 
+#include <QCoreApplication>
+
 namespace teacher {
 
 QString ServerAddress::describe() const {
-    return QStringLiteral("\"%1\" on %2:%3").arg(database, host).arg(port);
+    //: The school's database and where it is: "horavio" on 127.0.0.1:5432
+    return QCoreApplication::translate("teacher::ServerAddress", "\"%1\" on %2:%3")
+        .arg(database, host)
+        .arg(port);
 }
 
 QString ServerAddress::key() const {

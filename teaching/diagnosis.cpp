@@ -11,6 +11,9 @@ namespace {
 
 constexpr double kEps = 1e-9;
 constexpr double kShortSlack = kShortHandTolerance / 30 + kEps; // hours
+// Dragged or stepped, the short hand stops on whole minutes of its travel: within a tenth of
+// one, it stands on the number.
+constexpr double kOnNumber = 0.1 / 60; // hours
 // A child who swaps the hands puts each within one number of the other's place: the long hand
 // on the hour's number, the short hand on the minutes' number.
 constexpr double kSwapSlack = 5 + kEps; // minutes of the dial
@@ -46,8 +49,11 @@ int signOf(double v) {
     return (v > 0) - (v < 0);
 }
 
+// The tolerance reaches exactly from :55 to the next number and from :05 back to the hour's, but
+// a short hand on a number says o'clock: away from it, the number itself is never its place.
 bool shortHandRight(const Facts& f) {
-    return std::fabs(f.shortOff) <= kShortSlack;
+    const bool onNumber = std::fabs(f.shortAt - std::round(f.shortAt)) < kOnNumber;
+    return std::fabs(f.shortOff) <= kShortSlack && (f.minute == 0 || !onNumber);
 }
 
 // The hour the child gave is near enough the one asked that only the minutes are left to judge.

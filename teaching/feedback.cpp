@@ -41,7 +41,8 @@ QString Feedback::howLong(const Exercise& e) {
             return tr("How long is it from %1 to %2?").arg(timeText(e.time), timeText(e.answer()));
         return tr("How many minutes from %1 to %2?").arg(timeText(e.time), timeText(e.answer()));
     }
-    if (e.unit == Unit::Minutes || e.minutes % 30 != 0)
+    // Sixty minutes are said as an hour, in every unit.
+    if ((e.unit == Unit::Minutes && e.minutes != 60) || e.minutes % 30 != 0)
         return tr("It is %1. What time will it be in %n minute(s)? Set the clock.", nullptr,
                   e.minutes)
             .arg(timeText(e.time));

@@ -21,9 +21,10 @@ QString SetTheClock::paperName() const {
 }
 
 QString SetTheClock::question(const Exercise& e, bool timeInWords) const {
-    return Feedback::setTheClock(
-        e.time, timeInWords ? words::timeInWords(platform::programLanguage(), TimeOfDay(e.time))
-                            : QString());
+    if (!timeInWords) return Feedback::setTheClock(e.time);
+    // The words on one line, as the digits are.
+    const QString said = words::timeInWords(platform::programLanguage(), TimeOfDay(e.time));
+    return Feedback::setTheClock(e.time, QString(said).replace(' ', QChar(0xa0)));
 }
 
 // The time itself, in words: the digits read out would say less.
@@ -51,8 +52,11 @@ void SetTheClock::paintCell(QPainter& p, const Paper& paper, const QRectF& cell,
     const double prompt = mm(10);
     p.setFont(paper.font(paper.inWords() ? 10 : 13, true));
     p.setPen(Qt::black);
-    const QString shown = paper.inWords() ? words::timeInWords(paper.language(), TimeOfDay(time))
-                                          : paper.written(time);
+    // A line may break between the words, never inside "vingt-cinq".
+    const QString shown = paper.inWords()
+                              ? words::timeInWords(paper.language(), TimeOfDay(time))
+                                    .replace(QLatin1Char('-'), QStringLiteral("\u2060-\u2060"))
+                              : paper.written(time);
     p.drawText(QRectF(cell.left() + mm(6), cell.top(), cell.width() - mm(12), prompt),
                Qt::AlignCenter | Qt::TextWordWrap, shown);
     const double side = std::min(cell.width() - mm(8), cell.height() - prompt - mm(2));

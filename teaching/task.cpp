@@ -1,5 +1,7 @@
 #include "teaching/task.h"
 
+#include "clock/timewords.h"
+#include "platform/translations.h"
 #include "teaching/feedback.h"
 #include "teaching/howlong.h"
 #include "teaching/paper.h"
@@ -20,11 +22,11 @@ AnswerControl Task::controlOf(const Exercise& e) const {
 }
 
 QString Task::choiceText(const Exercise& e, int choice) const {
-    return Feedback::typedTime(e.choices[choice]);
+    return Feedback::timeText(e.choices[choice]);
 }
 
 QString Task::placeholder() const {
-    return QStringLiteral("?:??");
+    return words::timeHint(platform::programLanguage());
 }
 
 DialSetUp Task::dialFor(const Exercise& e) const {

@@ -40,6 +40,8 @@ class tst_diagnosis : public QObject {
   private slots:
     void settingHands_data();
     void settingHands();
+    void shortHandOnANumber_data();
+    void shortHandOnANumber();
     void reading_data();
     void reading();
     void counting_data();
@@ -183,6 +185,39 @@ void tst_diagnosis::settingHands() {
     // A whole turn either way is the same place on the dial.
     QCOMPARE(checkHands(asked, {hour - 360, minute + 720}).mistake,
              checkHands(asked, {hour, minute}).mistake);
+}
+
+// Geared hands off: the short hand's allowance reaches a number five minutes either side of it,
+// but there it says o'clock.
+void tst_diagnosis::shortHandOnANumber_data() {
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<double>("hour"); // degrees
+    QTest::addColumn<Mistake>("mistake");
+    QTest::addColumn<int>("over");
+    const auto row = [](const char* name, int asked, double hour, Mistake mistake, int over = 0) {
+        QTest::newRow(name) << asked << hour << mistake << over;
+    };
+    row("2:55, the short hand on the 3", at(2, 55), 90, Mistake::HourNotGeared, +1);
+    row("11:55, the short hand on the 12", at(11, 55), 0, Mistake::HourNotGeared, +1);
+    row("3:05, the short hand on the 3", at(3, 5), 90, Mistake::HourNotGeared, -1);
+    row("12:05, the short hand on the 12", at(12, 5), 360, Mistake::HourNotGeared, -1);
+    row("2:55, the short hand in its place", at(2, 55), shortAt(2, 55), Mistake::Right);
+    row("2:55, the short hand a minute short of the 3", at(2, 55), 89.5, Mistake::Right);
+    row("3:05, the short hand a minute past the 3", at(3, 5), 90.5, Mistake::Right);
+    row("3:05, the short hand at the edge past its place", at(3, 5), shortAt(3, 5) + kEdge,
+        Mistake::Right);
+    row("3:00, the short hand on the 3", at(3, 0), 90, Mistake::Right);
+}
+
+void tst_diagnosis::shortHandOnANumber() {
+    QFETCH(int, asked);
+    QFETCH(double, hour);
+    QFETCH(Mistake, mistake);
+    QFETCH(int, over);
+    const Diagnosis d = checkHands(asked, {hour, longAt(TimeOfDay(asked).minute())});
+    QCOMPARE(d.mistake, mistake);
+    QCOMPARE(d.over, over);
+    QCOMPARE(d.shortRight, mistake == Mistake::Right);
 }
 
 void tst_diagnosis::reading_data() {

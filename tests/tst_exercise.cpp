@@ -159,10 +159,10 @@ void tst_exercise::howLongInTheLevelsUnit_data() {
         << "How many minutes from 3:50 to 4:10?"
         << "It is 3:50. What time will it be in 20 minutes? Set the clock."
         << "It is 20 minutes.";
-    QTest::newRow("any minute: a whole hour still in minutes")
+    QTest::newRow("any minute: asked in minutes, a whole hour said as an hour")
         << Level::AnyMinute << Unit::Minutes << 60 << at(12, 40) << 60
         << "How many minutes from 12:40 to 1:40?"
-        << "It is 12:40. What time will it be in 60 minutes? Set the clock."
+        << "It is 12:40. What time will it be in one hour? Set the clock."
         << "It is 60 minutes.";
     QTest::newRow("any minute: one minute, not \"1 minutes\"")
         << Level::AnyMinute << Unit::Minutes << 60 << at(3, 59) << 1

@@ -1,6 +1,7 @@
 #include "clock/frmdial.h"
 #include "clock/practicelock.h"
 #include "clock/settingkeys.h"
+#include "clock/timewords.h"
 #include "draw/fonts.h"
 #include "draw/twipslayout.h"
 #include "fakes.h"
@@ -57,6 +58,8 @@ class tst_frmpractice : public QObject {
     void soundAndStars_data();
     void soundAndStars();
     void sayIt();
+    void eachLanguagesOwnForms_data();
+    void eachLanguagesOwnForms();
     void questionFollowsTimeInWords_data();
     void questionFollowsTimeInWords();
 
@@ -656,7 +659,7 @@ void tst_frmpractice::soundAndStars() {
     QCOMPARE(w.Feedback.Caption, Feedback::practiseNext(w.mistakes(), Kind::SetClock));
     // Say It, still there, reads the result to a child who cannot yet read it.
     w.cmdSay->click();
-    QCOMPARE(world->speech.said, QStringList{"Round done: 9 of 10 right at the first try. " +
+    QCOMPARE(world->speech.said, QStringList{"Round done: nine of ten right at the first try. " +
                                              Feedback::practiseNext(w.mistakes(), Kind::SetClock)});
     w.cmdNext->click(); // a new round: the hands come back, and the keyboard goes on to them
     QVERIFY(!w.Stars.Visible && w.HourHand.Visible);
@@ -678,16 +681,78 @@ void tst_frmpractice::sayIt() {
     QCOMPARE(window->cmdSay->toolTip(), QStringLiteral("no voice"));
 }
 
+void tst_frmpractice::eachLanguagesOwnForms_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("choice"); // 12:00 among the choices
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("said"); // Say It on "How long?" from 12:00 for 15 minutes
+    QTest::newRow("English") << "en"
+                             << "12:00"
+                             << "?:??"
+                             << "How many minutes from twelve o'clock to quarter past twelve?";
+    QTest::newRow("German") << "de"
+                            << "12\u00a0Uhr"
+                            << "?:??\u00a0Uhr"
+                            << "Wie viele Minuten sind es von zwölf Uhr bis Viertel nach zwölf?";
+    QTest::newRow("French") << "fr"
+                            << "12\u00a0h"
+                            << "?\u00a0h\u00a0??"
+                            << "Combien de minutes y a-t-il de midi à midi et quart\u00a0?";
+}
+
+// The choices and the typed box in the language's own written form; the time typed in its words
+// or as the program writes it; Say It in words.
+void tst_frmpractice::eachLanguagesOwnForms() {
+    QFETCH(QString, language);
+    QFETCH(QString, choice);
+    QFETCH(QString, hint);
+    QFETCH(QString, said);
+    platform::installTranslations({language});
+    frmPractice& w = *window;
+    w.optReadClock->setChecked(true);
+    w.cboLevel->setCurrentIndex(int(Level::HalfPast));
+    QCOMPARE(w.round()[0].time, 0);
+    QStringList shown;
+    for (QPushButton* b : w.cmdChoice)
+        shown << b->text();
+    QVERIFY2(shown.contains(choice), qPrintable(shown.join(" | ")));
+
+    w.cboLevel->setCurrentIndex(int(Level::Quarters));
+    QCOMPARE(w.txtAnswer->placeholderText(), hint);
+    QTest::keyClicks(w.txtAnswer, QStringLiteral("?"));
+    QTest::keyClick(w.txtAnswer, Qt::Key_Return);
+    QVERIFY(w.Feedback.Caption.contains(words::timeInWords(language, 3, 15, false)));
+    w.txtAnswer->setText(words::timeInWords(language, 0, 0, false));
+    QTest::keyClick(w.txtAnswer, Qt::Key_Return);
+    QCOMPARE(w.Feedback.Caption, Feedback::praise());
+    w.next();
+    w.txtAnswer->setText(Feedback::timeText(w.round()[1].time));
+    QTest::keyClick(w.txtAnswer, Qt::Key_Return);
+    QCOMPARE(w.Feedback.Caption, Feedback::praise());
+    // The longest written form stays whole in the box.
+    w.txtAnswer->setText(Feedback::timeText(12 * 60 + 45));
+    QVERIFY(QFontMetrics(w.txtAnswer->font()).horizontalAdvance(w.txtAnswer->text()) <
+            w.txtAnswer->contentsRect().width());
+
+    world->random.values = {0.0};
+    w.optHowLong->setChecked(true);
+    QCOMPARE(w.round()[0].minutes, 15);
+    w.cmdSay->click();
+    platform::installTranslations({QStringLiteral("en")});
+    QCOMPARE(world->speech.said.value(0), said);
+}
+
 void tst_frmpractice::questionFollowsTimeInWords_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("question");
     QTest::newRow("off: the digits alone") << ""
                                            << "Set the clock to 3:00.";
-    QTest::newRow("remembered from an earlier session") << "stored"
-                                                        << "Set the clock to 3:00 (three o'clock).";
+    QTest::newRow("remembered from an earlier session")
+        << "stored"
+        << "Set the clock to 3:00 (three\u00a0o'clock).";
     QTest::newRow("just ticked on the clock window's View menu")
         << "menu"
-        << "Set the clock to 3:00 (three o'clock).";
+        << "Set the clock to 3:00 (three\u00a0o'clock).";
 }
 
 // Practice reads the clock window's choice under the same name as the clock window stores it.

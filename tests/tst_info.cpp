@@ -185,7 +185,7 @@ void tst_info::generalPage() {
     QVERIFY(page->lblLink->font().underline());
     QCOMPARE(page->lblLink->size(), page->lblLink->sizeHint());
     QVERIFY(page->Label6->font().italic());
-    QCOMPARE(page->Label6->text(), maker::Name);
+    QCOMPARE(page->Label6->text(), QStringLiteral("The Horavio Project"));
 }
 
 void tst_info::linkHandsOverItsText_data() {

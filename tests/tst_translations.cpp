@@ -10,6 +10,7 @@
 #include "info/frmabout.h"
 #include "info/frmhelp.h"
 #include "info/frmhelp1.h"
+#include "info/sysinfo.h"
 #include "platform/numbers.h"
 #include "platform/translations.h"
 #include "practice/frmpractice.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,10 +165,14 @@ class tst_translations : public QObject {
     void captionsFitTheirControls();
     void timesInSentences_data();
     void timesInSentences();
+    void makerInTheUsersLanguage_data();
+    void makerInTheUsersLanguage();
     void termsInTheUsersLanguage_data();
     void termsInTheUsersLanguage();
     void timeTypesInTheTeachersWords_data();
     void timeTypesInTheTeachersWords();
+    void termsNameTheButtonsAsShown_data();
+    void termsNameTheButtonsAsShown();
     void numbersReadTheSameInEveryLocale();
     void romanNumeralsInTheUsersLanguage_data();
     void romanNumeralsInTheUsersLanguage();
@@ -193,16 +199,17 @@ void tst_translations::captionsInTheUsersLanguage_data() {
     QTest::addColumn<QString>("words"); // the time in words at 3:30, in the program's language
     QTest::newRow("German") << QByteArray("de") << "Stunde + 1"
                             << "Hilfe"
-                            << "Zum Beenden zuerst die Uhr anhalten."
+                            << "Zum Schließen zuerst die Uhr anhalten."
                             << "halb vier";
     QTest::newRow("French") << QByteArray("fr") << "Heure + 1"
                             << "Aide"
-                            << "Arrêtez l'horloge avant de quitter."
+                            << "Arrêtez l'horloge avant de fermer la fenêtre."
                             << "trois heures et demie";
-    QTest::newRow("Austrian German falls back to German") << QByteArray("de_AT:en") << "Stunde + 1"
-                                                          << "Hilfe"
-                                                          << "Zum Beenden zuerst die Uhr anhalten."
-                                                          << "halb vier";
+    QTest::newRow("Austrian German falls back to German")
+        << QByteArray("de_AT:en") << "Stunde + 1"
+        << "Hilfe"
+        << "Zum Schließen zuerst die Uhr anhalten."
+        << "halb vier";
     QTest::newRow("no translation: English as ever") << QByteArray("es") << "Increase Hour + 1"
                                                      << "Help"
                                                      << "You must stop the clock in order to exit."
@@ -431,17 +438,18 @@ void tst_translations::timesInSentences_data() {
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QString>("setTheClock");
     QTest::addColumn<QString>("howLong");
-    QTest::newRow("English") << QByteArray("en") << "Set the clock to 3:05 (five past three)."
+    QTest::newRow("English") << QByteArray("en")
+                             << "Set the clock to 3:05 (five\u00a0past\u00a0three)."
                              << "How many minutes from 3:00 to 3:40?";
     QTest::newRow("German: Uhr once")
-        << QByteArray("de") << "Stelle die Uhr auf 3:05\u00a0Uhr (fünf nach drei)."
+        << QByteArray("de") << "Stelle die Uhr auf 3:05\u00a0Uhr (fünf\u00a0nach\u00a0drei)."
         << "Wie viele Minuten sind es von 3\u00a0Uhr bis 3:40\u00a0Uhr?";
     QTest::newRow("French: h for the colon")
-        << QByteArray("fr") << "Règle l'horloge sur 3\u00a0h\u00a005 (trois heures cinq)."
-        << "Combien de minutes de 3\u00a0h à 3\u00a0h\u00a040\u00a0?";
+        << QByteArray("fr") << "Règle l'horloge sur 3\u00a0h\u00a005 (trois\u00a0heures\u00a0cinq)."
+        << "Combien de minutes y a-t-il de 3\u00a0h à 3\u00a0h\u00a040\u00a0?";
 }
 
-// Practice writes its times into sentences as the language writes them.
+// Practice writes its times into sentences as the language writes them, the words on one line.
 void tst_translations::timesInSentences() {
     QFETCH(QByteArray, language);
     QFETCH(QString, setTheClock);
@@ -480,6 +488,65 @@ void tst_translations::timeTypesInTheTeachersWords() {
     QCOMPARE(teaching::timeTypeName(TimeType::QuarterTo), quarterTo);
     QCOMPARE(teaching::timeTypeName(TimeOfDay(3 * 60 + 50).type()), fiveTo);
     QCOMPARE(teaching::taskOf(teaching::TaskKind::SetClock).paperName(), worksheet);
+}
+
+void tst_translations::makerInTheUsersLanguage_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QString>("unavailable");
+    QTest::newRow("English: as ever")
+        << QByteArray("en") << "The Horavio Project\r\n1 Clockwork Lane"
+        << "System Information Is Unavailable At This Time";
+    QTest::newRow("German") << QByteArray("de") << "Das Horavio-Projekt\r\nUhrwerkgasse 1"
+                            << "Systeminformationen sind zurzeit nicht verfügbar.";
+    QTest::newRow("French") << QByteArray("fr") << "Le projet Horavio\r\n1, rue des Rouages"
+                            << "Les informations système ne sont pas disponibles pour le moment.";
+}
+
+// The About box's maker and the message when no system information tool can be started.
+void tst_translations::makerInTheUsersLanguage() {
+    QFETCH(QByteArray, language);
+    QFETCH(QString, maker);
+    QFETCH(QString, unavailable);
+    speak(language);
+    QVERIFY2(frmAbout::makerLines().contains(maker), qPrintable(frmAbout::makerLines()));
+    sysinfo::StartSysInfo();
+    QCOMPARE(world->messages.shown, QStringList{unavailable});
+}
+
+void tst_translations::termsNameTheButtonsAsShown_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("opening"); // how the language quotes a caption
+    QTest::addColumn<QString>("closing");
+    QTest::newRow("English") << QByteArray("en") << "license.txt"
+                             << "\""
+                             << "\"";
+    QTest::newRow("German") << QByteArray("de") << "license.de.txt"
+                            << "„"
+                            << "“";
+    QTest::newRow("French") << QByteArray("fr") << "license.fr.txt"
+                            << "«\u00a0"
+                            << "\u00a0»";
+}
+
+// The shipped terms quote the terms window's choices and buttons as the window shows them.
+void tst_translations::termsNameTheButtonsAsShown() {
+    QFETCH(QByteArray, language);
+    QFETCH(QString, file);
+    QFETCH(QString, opening);
+    QFETCH(QString, closing);
+    speak(language);
+    QFile shipped(QStringLiteral(HORAVIO_SOURCE_DIR "/data/") + file);
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(shipped.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QStringLiteral("\n"), " ");
+    for (const char* caption : {"I accept terms of the  License.", "Next >",
+                                "I do not accept terms of the  License.", "Cancel"}) {
+        // The window's double space is one in a sentence.
+        const QString shown = QCoreApplication::translate("frmAgree", caption).simplified();
+        QVERIFY2(text.contains(opening + shown + closing), qPrintable(shown));
+    }
 }
 
 void tst_translations::termsInTheUsersLanguage_data() {

@@ -152,6 +152,7 @@ class tst_worksheetpdf : public QObject {
     void inGerman();
     void romanFaces_data();
     void romanFaces();
+    void inFrench();
     void badCommandLines_data();
     void badCommandLines();
     void intoAPipe();
@@ -297,6 +298,28 @@ void tst_worksheetpdf::romanFaces() {
         QCOMPARE(roman.count(QString::fromLatin1(numeral)), dials);
     QVERIFY(!roman.contains(QStringLiteral("IIII")));
     QCOMPARE(words({}).count(QStringLiteral("XII")), 0);
+}
+
+// A French sheet asks for the first name, writes "8 h 45" and breaks no number word in two.
+void tst_worksheetpdf::inFrench() {
+    const QStringList sheet{"--language", "fr", "--level", "5",  "--seed",   "7",
+                            "--paper",    "a4", "--faces", "12", "--answers"};
+    QVERIFY(run(HORAVIO_PROGRAM, QStringList{"--worksheet", "draw", "--words", "-o", pdf} + sheet)
+                .status == 0);
+    const Run words = run(QStringLiteral("pdftotext"), {"-f", "1", "-l", "1", pdf, "-"});
+    QVERIFY2(words.out.contains(QStringLiteral("Prénom")), qPrintable(words.out));
+    // Word by word: "cinquante-" alone, its "trois" on the next line, is a broken number.
+    const Run placed = run(QStringLiteral("pdftotext"), {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    QVERIFY(placed.out.contains(QStringLiteral("cinquante")));
+    QVERIFY2(!placed.out.contains(QRegularExpression(QStringLiteral("\\w-</word>"))),
+             qPrintable(placed.out));
+    QVERIFY(run(HORAVIO_PROGRAM, QStringList{"--worksheet", "read", "-o", pdf} + sheet).status ==
+            0);
+    const Run key = run(QStringLiteral("pdftotext"), {"-f", "2", "-l", "2", pdf, "-"});
+    QVERIFY2(key.out.contains(QRegularExpression(QStringLiteral("\\d\\s?h\\s?\\d\\d"))),
+             qPrintable(key.out));
+    QVERIFY2(!key.out.contains(QRegularExpression(QStringLiteral("\\d:\\d\\d"))),
+             qPrintable(key.out));
 }
 
 void tst_worksheetpdf::badCommandLines_data() {

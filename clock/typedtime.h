@@ -1,0 +1,22 @@
+// A time as a child types it, read in the program's language: digits in each language's written
+// form ("3:15", "1:50 Uhr", "8 h 45", "315") or words ("quarter to eight", "halb vier",
+// "quatre heures moins le quart"), in any case, with a slip of one letter in a word.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace words {
+
+// Hour 1 to 12 (a 24-hour or midnight hour is read on the 12-hour dial), minute 0 to 59.
+struct TypedTime {
+    int hour, minute;
+};
+
+// None when the text is not a time, or when a slip leaves it unclear which word was meant.
+// Language "en", "de" or "fr" (others read as English); digits read the same in every language.
+std::optional<TypedTime> readTypedTime(const QString& language, QStringView text);
+
+} // namespace words
