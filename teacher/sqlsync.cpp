@@ -19,6 +19,7 @@ namespace {
 
 const QString kAnswersRows = QStringLiteral("answers");
 const QString kRoundsRows = QStringLiteral("rounds");
+const QString kLevelsRows = QStringLiteral("levels");
 
 } // namespace
 
@@ -60,7 +61,7 @@ StoreStatus SqlStore::outbox(Outbox& out, int limit) {
                             .arg(rows::childColumns(dialect)),
                         {});
     while (s.ok() && q.next())
-        (q.value(5).toInt() == 0 ? out.children : out.again).push_back(rows::child(q));
+        (q.value(6).toInt() == 0 ? out.children : out.again).push_back(rows::child(q));
     if (s.ok())
         s = run(q,
                 QStringLiteral("SELECT %1 FROM answers WHERE sent = 0 LIMIT ?")
@@ -75,6 +76,13 @@ StoreStatus SqlStore::outbox(Outbox& out, int limit) {
                 {limit});
     while (s.ok() && q.next())
         out.rounds.push_back(rows::round(q));
+    if (s.ok())
+        s = run(q,
+                QStringLiteral("SELECT %1 FROM levels WHERE sent = 0 LIMIT ?")
+                    .arg(rows::levelColumns(dialect)),
+                {limit});
+    while (s.ok() && q.next())
+        out.levels.push_back(rows::level(q));
     return s;
 }
 
@@ -91,17 +99,18 @@ StoreStatus SqlStore::receive(const Outbox& in) {
         if (s.ok())
             s = each<ChildEntry>(q,
                                  QStringLiteral("INSERT INTO children (uid, name, picture, "
-                                                "removed, added) VALUES (?, ?, ?, ?, ?) "
+                                                "removed, added, class) VALUES (?, ?, ?, ?, ?, ?) "
                                                 "ON CONFLICT (uid) DO NOTHING"),
                                  in.again, rows::values);
         if (s.ok())
-            s = each<ChildEntry>(q,
-                                 QStringLiteral("INSERT INTO children (uid, name, picture, "
-                                                "removed, added) VALUES (?, ?, ?, ?, ?) "
-                                                "ON CONFLICT (uid) DO UPDATE SET "
-                                                "name = excluded.name, picture = excluded.picture, "
-                                                "removed = excluded.removed"),
-                                 in.children, rows::values);
+            s = each<ChildEntry>(
+                q,
+                QStringLiteral("INSERT INTO children (uid, name, picture, "
+                               "removed, added, class) VALUES (?, ?, ?, ?, ?, ?) "
+                               "ON CONFLICT (uid) DO UPDATE SET "
+                               "name = excluded.name, picture = excluded.picture, "
+                               "removed = excluded.removed, class = excluded.class"),
+                in.children, rows::values);
         if (s.ok())
             s = each<AnswerEntry>(q,
                                   QStringLiteral("INSERT INTO answers (uid, child, at, kind, "
@@ -115,6 +124,12 @@ StoreStatus SqlStore::receive(const Outbox& in) {
                                                 "stars) VALUES (?, ?, ?, ?, ?, ?) "
                                                 "ON CONFLICT (uid) DO NOTHING"),
                                  in.rounds, rows::values);
+        if (s.ok())
+            s = each<platform::LevelEntry>(q,
+                                           QStringLiteral("INSERT INTO levels (uid, child, at, "
+                                                          "kind, level, how) VALUES (?, ?, ?, ?, "
+                                                          "?, ?) ON CONFLICT (uid) DO NOTHING"),
+                                           in.levels, rows::values);
         q.finish();
         return s;
     });
@@ -127,9 +142,9 @@ StoreStatus SqlStore::markSent(const Outbox& sent) {
         StoreStatus s = each<ChildEntry>(
             q,
             QStringLiteral("UPDATE children SET sent = 1 WHERE uid = ? AND name = ? "
-                           "AND picture = ? AND removed = ?"),
+                           "AND picture = ? AND removed = ? AND class = ?"),
             sent.children, [](const ChildEntry& c) -> QVariantList {
-                return {c.id, c.name, c.picture, c.removed ? 1 : 0};
+                return {c.id, c.name, c.picture, c.removed ? 1 : 0, rows::notNull(c.className)};
             });
         if (s.ok())
             s = each<ChildEntry>(
@@ -143,6 +158,10 @@ StoreStatus SqlStore::markSent(const Outbox& sent) {
             s = each<RoundEntry>(q, QStringLiteral("UPDATE rounds SET sent = 1 WHERE uid = ?"),
                                  sent.rounds,
                                  [](const RoundEntry& r) -> QVariantList { return {r.id}; });
+        if (s.ok())
+            s = each<platform::LevelEntry>(
+                q, QStringLiteral("UPDATE levels SET sent = 1 WHERE uid = ?"), sent.levels,
+                [](const platform::LevelEntry& l) -> QVariantList { return {l.id}; });
         q.finish();
         return s;
     });
@@ -153,12 +172,14 @@ StoreStatus SqlStore::markSent(const Outbox& sent) {
 // not sane is passed over, and counted, and the marks move past it all the same.
 StoreStatus SqlStore::fetch(const Marks& after, int limit, Fetched& out) {
     out = {{}, after};
+    const QString inClass = scope();
     QSqlQuery q(db);
     StoreStatus s = run(q,
-                        QStringLiteral("SELECT %1, seq FROM answers WHERE seq > ? ORDER BY seq "
+                        QStringLiteral("SELECT %1, seq FROM answers WHERE seq > ? AND child IN "
+                                       "(SELECT uid FROM children WHERE class = ?) ORDER BY seq "
                                        "LIMIT ?")
                             .arg(rows::answerColumns(dialect)),
-                        {after.answers, limit});
+                        {after.answers, inClass, limit});
     int read = 0;
     for (; s.ok() && q.next(); ++read) {
         out.upTo.answers = q.value(10).toLongLong();
@@ -170,9 +191,10 @@ StoreStatus SqlStore::fetch(const Marks& after, int limit, Fetched& out) {
     out.more = read == limit;
     if (s.ok())
         s = run(q,
-                QStringLiteral("SELECT %1, seq FROM rounds WHERE seq > ? ORDER BY seq LIMIT ?")
+                QStringLiteral("SELECT %1, seq FROM rounds WHERE seq > ? AND child IN "
+                               "(SELECT uid FROM children WHERE class = ?) ORDER BY seq LIMIT ?")
                     .arg(rows::roundColumns(dialect)),
-                {after.rounds, limit});
+                {after.rounds, inClass, limit});
     for (read = 0; s.ok() && q.next(); ++read) {
         out.upTo.rounds = q.value(6).toLongLong();
         if (RoundEntry r = rows::round(q); rowcheck::saneRound(r))
@@ -181,8 +203,12 @@ StoreStatus SqlStore::fetch(const Marks& after, int limit, Fetched& out) {
             ++out.unreadableRows;
     }
     out.more = out.more || read == limit;
+    if (s.ok()) s = fetchLevels(q, after, limit, out);
     if (s.ok())
-        s = run(q, QStringLiteral("SELECT %1 FROM children").arg(rows::childColumns(dialect)), {});
+        s = run(q,
+                QStringLiteral("SELECT %1 FROM children WHERE class = ?")
+                    .arg(rows::childColumns(dialect)),
+                {inClass});
     while (s.ok() && q.next()) {
         if (ChildEntry c = rows::child(q); rowcheck::saneChild(c))
             out.rows.children.push_back(std::move(c));
@@ -206,6 +232,7 @@ void SqlStore::passOverOrphans(Fetched& out) {
     };
     std::erase_if(out.rows.answers, orphan);
     std::erase_if(out.rows.rounds, orphan);
+    std::erase_if(out.rows.levels, orphan);
 }
 
 StoreStatus SqlStore::identity(QString& out) {
@@ -225,6 +252,7 @@ StoreStatus SqlStore::marks(const QString& server, Marks& out) {
         const QString which = q.value(0).toString();
         if (which == kAnswersRows) out.answers = q.value(1).toLongLong();
         if (which == kRoundsRows) out.rounds = q.value(1).toLongLong();
+        if (which == kLevelsRows) out.levels = q.value(1).toLongLong();
     }
     return s;
 }
@@ -236,12 +264,13 @@ StoreStatus SqlStore::takeIn(const QString& server, const Fetched& in, int& chan
         QSqlQuery q(db);
         StoreStatus s = each<ChildEntry>(
             q,
-            QStringLiteral("INSERT INTO children (uid, name, picture, removed, added, sent) "
-                           "VALUES (?, ?, ?, ?, ?, 1) ON CONFLICT (uid) DO UPDATE SET "
+            QStringLiteral("INSERT INTO children (uid, name, picture, removed, added, class, "
+                           "sent) VALUES (?, ?, ?, ?, ?, ?, 1) ON CONFLICT (uid) DO UPDATE SET "
                            "name = excluded.name, picture = excluded.picture, "
-                           "removed = excluded.removed WHERE children.sent <> 0 AND "
-                           "(children.name <> excluded.name OR children.picture <> "
-                           "excluded.picture OR children.removed <> excluded.removed)"),
+                           "removed = excluded.removed, class = excluded.class WHERE "
+                           "children.sent <> 0 AND (children.name <> excluded.name OR "
+                           "children.picture <> excluded.picture OR children.removed <> "
+                           "excluded.removed OR children.class <> excluded.class)"),
             in.rows.children,
             [](const ChildEntry& c) {
                 ChildEntry bounded = c;
@@ -262,11 +291,19 @@ StoreStatus SqlStore::takeIn(const QString& server, const Fetched& in, int& chan
                                                 "stars, sent) VALUES (?, ?, ?, ?, ?, ?, 1) "
                                                 "ON CONFLICT (uid) DO NOTHING"),
                                  in.rows.rounds, rows::values, &affected);
+        if (s.ok())
+            s = each<platform::LevelEntry>(q,
+                                           QStringLiteral("INSERT INTO levels (uid, child, at, "
+                                                          "kind, level, how, sent) VALUES (?, ?, "
+                                                          "?, ?, ?, ?, 1) ON CONFLICT (uid) DO "
+                                                          "NOTHING"),
+                                           in.rows.levels, rows::values, &affected);
         const QString mark = QStringLiteral("INSERT INTO fetched (server, rows, seq) VALUES "
                                             "(?, ?, ?) ON CONFLICT (server, rows) DO UPDATE "
                                             "SET seq = excluded.seq");
         if (s.ok()) s = run(q, mark, {server, kAnswersRows, in.upTo.answers});
         if (s.ok()) s = run(q, mark, {server, kRoundsRows, in.upTo.rounds});
+        if (s.ok()) s = run(q, mark, {server, kLevelsRows, in.upTo.levels});
         q.finish();
         return s;
     });

@@ -425,7 +425,8 @@ void tst_schoolserver::programSaysWhoUpgrades_data() {
     QTest::addColumn<int>("layout");
     QTest::addColumn<QString>("says");
     QTest::newRow("no tables yet") << 0 << "has no tables for Horavio yet";
-    QTest::newRow("an earlier layout") << 3 << "(layout 3; this version needs 5)";
+    QTest::newRow("an earlier layout")
+        << 3 << QString("(layout 3; this version needs %1)").arg(teacher::currentSchemaVersion());
 }
 
 // The program connected as a role that may not make or change tables never tries: it says what
@@ -494,7 +495,8 @@ void tst_schoolserver::checkServer() {
     QVERIFY2(out.startsWith("ok       reachable: the server answers at " + admin.host),
              qPrintable(out));
     QVERIFY2(out.contains("ok       authenticated: logged in as class2b"), qPrintable(out));
-    QVERIFY2(out.contains("ok       layout: 5"), qPrintable(out));
+    QVERIFY2(out.contains(QString("ok       layout: %1").arg(teacher::currentSchemaVersion())),
+             qPrintable(out));
     QVERIFY2(out.contains("ok       may add rows to the table answers\n"), qPrintable(out));
     QVERIFY2(out.contains("ok       may not delete rows of the table answers\n"), qPrintable(out));
     for (const char* right :
