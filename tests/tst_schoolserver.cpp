@@ -68,7 +68,7 @@ QString snapshot(const ServerAddress& admin) {
              "SELECT string_agg(id, ',') FROM class_id",
              "SELECT (SELECT count(*) FROM children) || ' ' || (SELECT count(*) FROM answers) || "
              "' ' || (SELECT count(*) FROM rounds) || ' ' || (SELECT count(*) FROM "
-             "class_settings)",
+             "class_settings) || ' ' || (SELECT count(*) FROM levels)",
          })
         parts << s.value(sql).toString();
     return parts.join('\n');
@@ -128,6 +128,7 @@ class tst_schoolserver : public QObject {
     void cleanupTestCase();
     void init();
     void classWorksAsTheClassroomRole();
+    void classesAsTheClassroomRole();
     void classroomRoleRefused_data();
     void classroomRoleRefused();
     void runAgainChangesNothing();
@@ -240,6 +241,38 @@ void tst_schoolserver::classWorksAsTheClassroomRole() {
     QCOMPARE(s.count("SELECT count(*) FROM rounds"), 1);
 }
 
+// The one class given a name, and each child's level, as the classroom role: the class goes to
+// the server under its name, and reaches that class's machines only.
+void tst_schoolserver::classesAsTheClassroomRole() {
+    NEED_PG;
+    const ServerAddress admin = setUp();
+    QVERIFY(admin.set());
+    ServerAddress server = as(admin, kRole);
+    SyncedStore a(SqlStore::file(tmp->path() + "/a.sqlite"), server);
+    QString mia;
+    QVERIFY(a.addChild("Mia", 1, &mia).ok());
+    platform::LevelEntry level{{}, mia, {}, 1, 3, platform::LevelEntry::kByTeacher};
+    QVERIFY(a.recordLevel(level).ok());
+    QVERIFY(a.sync().ok());
+    QVERIFY(a.nameClass("2A").ok());
+    const platform::StoreStatus sent = a.sync();
+    QVERIFY2(sent.ok(), qPrintable(sent.error));
+    QCOMPARE(a.waiting(), 0);
+    server.className = "2A";
+    SyncedStore b(SqlStore::file(tmp->path() + "/b.sqlite"), server);
+    QVERIFY(b.sync().ok());
+    QCOMPARE(namesOf(b), QStringList{"Mia"});
+    std::optional<platform::LevelEntry> now;
+    QVERIFY(b.currentLevel(mia, 1, now).ok());
+    QVERIFY(now && now->level == 3);
+    server.className = "2B";
+    SyncedStore c(SqlStore::file(tmp->path() + "/c.sqlite"), server);
+    QVERIFY(c.sync().ok());
+    QVERIFY(namesOf(c).isEmpty());
+    PgSession s(admin);
+    QCOMPARE(s.count("SELECT count(*) FROM children WHERE class = '2A'"), 1);
+}
+
 void tst_schoolserver::classroomRoleRefused_data() {
     QTest::addColumn<QString>("sql");
     QTest::newRow("delete an answer") << "DELETE FROM answers";
@@ -248,6 +281,9 @@ void tst_schoolserver::classroomRoleRefused_data() {
     QTest::newRow("delete a round") << "DELETE FROM rounds";
     QTest::newRow("change a round") << "UPDATE rounds SET stars = 3";
     QTest::newRow("empty the rounds") << "TRUNCATE rounds";
+    QTest::newRow("delete a level") << "DELETE FROM levels";
+    QTest::newRow("change a level") << "UPDATE levels SET level = 4";
+    QTest::newRow("empty the levels") << "TRUNCATE levels";
     QTest::newRow("delete a child") << "DELETE FROM children";
     QTest::newRow("empty the children, and all with them") << "TRUNCATE children CASCADE";
     QTest::newRow("change when a child was added") << "UPDATE children SET added = now()";
@@ -274,6 +310,8 @@ void tst_schoolserver::classroomRoleRefused() {
     QVERIFY(a.recordAnswer(answer).ok());
     RoundEntry round{{}, mia, {}, 1, 3, 2};
     QVERIFY(a.recordRound(round).ok());
+    platform::LevelEntry level{{}, mia, {}, 1, 3, platform::LevelEntry::kByProgram};
+    QVERIFY(a.recordLevel(level).ok());
     QVERIFY(a.sync().ok());
     const QString before = snapshot(admin);
 
