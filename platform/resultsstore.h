@@ -180,6 +180,8 @@ class ResultsStore {
     virtual QString className() { return {}; }
     virtual StoreStatus classNames(std::vector<QString>& out);
     virtual StoreStatus nameClass(const QString& name);
+    // From now on, the class of that name ("": none named, the one the record holds).
+    virtual void useClass(const QString&) {}
 
     // Sends what is waiting to the school's server, if one is set, and fetches what the
     // class's other computers sent: at once, on the caller's thread; or soon, in the background,

@@ -118,6 +118,11 @@ StoreStatus ClassRecord::nameClass(const QString& name) {
     return s;
 }
 
+void ClassRecord::useClass(const QString& name) {
+    opened.reset();
+    server.className = name;
+}
+
 std::unique_ptr<platform::ResultsStore> openClassRecord(platform::Settings& settings) {
     return std::make_unique<ClassRecord>(resultsFilePath(), ServerAddress::fromSettings(settings));
 }

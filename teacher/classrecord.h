@@ -64,6 +64,8 @@ class ClassRecord : public platform::ResultsStore {
     QString className() override;
     platform::StoreStatus classNames(std::vector<QString>& out) override;
     platform::StoreStatus nameClass(const QString& name) override;
+    // Opened again for the class, as for another server.
+    void useClass(const QString& name) override;
 
   private:
     SyncedStore& store();

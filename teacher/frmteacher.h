@@ -72,6 +72,10 @@ class frmTeacher : public QWidget {
     QLineEdit *txtHost, *txtPort, *txtDatabase, *txtUser;
     QPushButton *cmdSaveServer, *cmdSync, *cmdExport;
     QComboBox* cboSeparator; // the export's: comma, or semicolon with decimal commas
+    // This computer's class: the one shown, those known to choose from, and the name to give it.
+    QLabel* lblClassName;
+    QComboBox* cboClass;
+    QPushButton *cmdUseClass, *cmdNameClass;
     QLabel *lblServer, *lblStatus;
 
     bool unlocked() const;
@@ -104,6 +108,7 @@ class frmTeacher : public QWidget {
     QWidget* makeLockBox(QWidget* page);
     QWidget* makeCodeBox(QWidget* page);
     QWidget* makeServerBox(QWidget* page);
+    QWidget* makeClassBox(QWidget* page);
     QHBoxLayout* makeExportRow(QWidget* page);
     void enterCode();
     void opened();
@@ -112,6 +117,11 @@ class frmTeacher : public QWidget {
     void fillChild();
     void fillChildren();
     void fillServer();
+    void fillLock();
+    void fillClass();
+    void useClass();
+    void nameClass();
+    void classChanged(const QString& said);
     void addChild();
     void nextPicture();
     QGroupBox* makeImportBox(QWidget* page);

@@ -213,12 +213,8 @@ void frmTeacher::enterCode() {
     if (!trouble.isEmpty()) say(trouble);
 }
 
-void frmTeacher::opened() {
-    txtCode->clear();
-    txtCodeAgain->clear();
-    lblCodeTrouble->clear();
-    pages->setCurrentWidget(tabs);
-    fetchWait->stop();
+// The class record's lock as it is now: at opening, and whenever a fetch brings another.
+void frmTeacher::fillLock() {
     {
         const QSignalBlocker a(chkLock), b(cboLockKind), c(cboLockLevel);
         const practicelock::Lock lock = practicelock::read(settings(), resultsStore());
@@ -229,7 +225,17 @@ void frmTeacher::opened() {
     teacher::widgets::holdWhenFixed(chkLock, settingkeys::kPracticeLocked);
     teacher::widgets::holdWhenFixed(cboLockKind, settingkeys::kPracticeKind);
     teacher::widgets::holdWhenFixed(cboLockLevel, settingkeys::kPracticeLevel);
+}
+
+void frmTeacher::opened() {
+    txtCode->clear();
+    txtCodeAgain->clear();
+    lblCodeTrouble->clear();
+    pages->setCurrentWidget(tabs);
+    fetchWait->stop();
+    fillLock();
     fillServer();
+    fillClass();
     refresh();
     nextPicture();
     resultsStore().syncSoon();

@@ -101,6 +101,7 @@ QWidget* frmTeacher::makeSettingsTab() {
     layout->addWidget(makeLockBox(page));
     layout->addWidget(makeCodeBox(page));
     layout->addWidget(makeServerBox(page));
+    layout->addWidget(makeClassBox(page));
     layout->addLayout(makeExportRow(page));
     layout->addStretch();
     return page;
@@ -302,6 +303,7 @@ void frmTeacher::pollServer() {
     if (server.changes != seenChanges) {
         seenChanges = server.changes;
         refresh();
+        fillLock();
     }
     // Every two seconds: the labels, and the count of what waits, only when the state moved.
     if (sendAsked && server.attempts > *sendAsked && !server.sending) {

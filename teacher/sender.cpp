@@ -10,9 +10,10 @@ Sender::Sender(ServerAddress address, QString sendFrom)
     : address(std::move(address)), sendFrom(std::move(sendFrom)),
       className(this->address.className) {}
 
-void Sender::useClass(const QString& name) {
+void Sender::useClass(const QString& name, bool fetched) {
     std::lock_guard lock(mutex);
     className = name;
+    settingsFetched = fetched;
 }
 
 platform::ServerState Sender::state() {
@@ -219,7 +220,7 @@ StoreStatus Sender::fetch(SqlStore& file, SqlStore& server, bool& whole) {
     StoreStatus s = server.identity(made);
     if (s.ok()) s = server.classNames(names);
     QString key = address.key() + QLatin1Char('#') + made;
-    if (s.ok() && !names.front().isEmpty()) key += QStringLiteral("#class=") + names.front();
+    if (s.ok() && !names.front().isEmpty()) key += SqlStore::kClassMark + names.front();
     SqlStore::Marks marks;
     if (s.ok()) s = file.marks(key, marks);
     if (s.ok()) s = fetchSettings(file, server);

@@ -41,8 +41,8 @@ class Sender {
     bool worthTrying();
     // Whether the results file had fetched from this server before (at start).
     void fetchedBefore(bool fetched);
-    // The class sent and fetched from the next attempt on (a class given a name meanwhile).
-    void useClass(const QString& name);
+    // The class sent and fetched from the next attempt on, and whether the file had fetched it.
+    void useClass(const QString& name, bool fetched);
 
     // The thread's side: attempts whenever asked, and now and then, until stopped.
     void loop();

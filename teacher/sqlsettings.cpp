@@ -207,15 +207,18 @@ StoreStatus SqlStore::takeInSettings(const std::vector<Setting>& in, int& change
     return s;
 }
 
-// Whether the file has taken in the class from this server (by its address) at least once.
+// Whether the file has taken in the class from this server (by its address) at least once: the
+// class named, or, for a machine naming none, any.
 StoreStatus SqlStore::fetchedFrom(const QString& server, bool& out) {
     out = false;
     QSqlQuery q(db);
     const QString prefix = server + QLatin1Char('#');
-    StoreStatus s = run(q,
-                        QStringLiteral("SELECT count(*) FROM fetched WHERE substr(server, 1, ?) "
-                                       "= ?"),
-                        {int(prefix.size()), prefix});
+    const QString named = namedClass.isEmpty() ? QString() : kClassMark + namedClass;
+    StoreStatus s = run(
+        q,
+        QStringLiteral("SELECT count(*) FROM fetched WHERE substr(server, 1, ?) "
+                       "= ? AND (? = 0 OR substr(server, -?) = ?)"),
+        {int(prefix.size()), prefix, int(named.size()), int(named.size()), rows::notNull(named)});
     if (s.ok() && q.next()) out = q.value(0).toInt() > 0;
     return s;
 }

@@ -91,6 +91,7 @@ class SqlStore : public platform::ResultsStore {
     // The class named for this machine ([Results] class), or none: then className() is the one
     // class the database holds ("" when it holds none, or several and none is named).
     void setClassName(const QString& named);
+    void useClass(const QString& named) override { setClassName(named); }
     QString className() override;
     platform::StoreStatus classNames(std::vector<QString>& out) override;
     // The class shown, renamed here with its children and settings, which go to the server again
@@ -153,8 +154,10 @@ class SqlStore : public platform::ResultsStore {
     // On the file: taking them in as sent; `changed` counts the rows that were new or different.
     platform::StoreStatus fetchSettings(std::vector<Setting>& out, int& unreadable);
     platform::StoreStatus takeInSettings(const std::vector<Setting>& in, int& changed);
-    // On the file: whether it has fetched from the server (named by its address) at least once.
+    // On the file: whether it has fetched the class from the server (named by its address) at
+    // least once. The marks of a named class are kept under the server's key and this mark.
     platform::StoreStatus fetchedFrom(const QString& server, bool& out);
+    static inline const QString kClassMark = QStringLiteral("#class=");
 
   private:
     SqlStore(Dialect dialect, const QString& where);

@@ -78,11 +78,17 @@ StoreStatus SyncedStore::recordLevel(platform::LevelEntry& move) {
 // The sending thread's file takes the name too, so that what it fetches is the renamed class's.
 StoreStatus SyncedStore::nameClass(const QString& name) {
     StoreStatus s = local->nameClass(name);
-    if (s.ok()) {
-        address.className = local->className();
-        sender->useClass(address.className);
-    }
+    if (s.ok()) useClass(local->className());
     return thenSend(s);
+}
+
+void SyncedStore::useClass(const QString& name) {
+    local->setClassName(name);
+    address.className = name;
+    bool fetched = false;
+    if (address.set()) local->fetchedFrom(address.key(), fetched);
+    sender->useClass(name, fetched);
+    syncSoon();
 }
 
 StoreStatus SyncedStore::sync() {

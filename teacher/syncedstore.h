@@ -86,6 +86,7 @@ class SyncedStore : public platform::ResultsStore {
         return local->classNames(out);
     }
     platform::StoreStatus nameClass(const QString& name) override;
+    void useClass(const QString& name) override;
 
     // Returns once the sending thread, if any, has nothing left to do.
     void waitForSending();

@@ -75,7 +75,7 @@ QStringList teacherNames() {
     for (QPushButton* button :
          {view.cmdOpen, view.cmdAdd, view.cmdRename, view.cmdRemove, view.cmdRestore,
           view.cmdImport, view.cmdImportCancel, view.cmdChangeCode, view.cmdSaveServer,
-          view.cmdSync, view.cmdExport})
+          view.cmdSync, view.cmdExport, view.cmdUseClass, view.cmdNameClass})
         named << button->text();
     for (int k = 0; k < view.cboSeparator->count(); ++k)
         named << view.cboSeparator->itemText(k);
