@@ -181,6 +181,11 @@ void tst_classes::classesKeptApartOnTheServer() {
     QVERIFY(b.sync().ok());
     QVERIFY(codeIs(a1, "0909"));
     QVERIFY(codeIs(b, "1111"));
+
+    // The file knows it has fetched 2A, not that it has fetched a class it never joined: there
+    // the teacher's view waits for the class's own code rather than offer a new one.
+    QVERIFY(SyncedStore(SqlStore::file(path("a2")), ofClass(server, "2A")).serverState().fetched);
+    QVERIFY(!SyncedStore(SqlStore::file(path("a2")), ofClass(server, "2C")).serverState().fetched);
 }
 
 void tst_classes::unnamedMachineTakesTheOneClass_data() {

@@ -136,6 +136,7 @@ class tst_schoolserver : public QObject {
     void refusedWhereItDoesNotFit_data();
     void refusedWhereItDoesNotFit();
     void upgradesTheRoleOwnedLayout();
+    void upgradesAClassOfBefore();
     void everyTableAndSequenceHasItsRights();
     void programSaysWhoUpgrades_data();
     void programSaysWhoUpgrades();
@@ -440,6 +441,52 @@ void tst_schoolserver::upgradesTheRoleOwnedLayout() {
     QCOMPARE(s.count("SELECT count(*) FROM answers"), 2);
 }
 
+// A server of the layout before classes had names, with a class and its code, upgraded by the
+// same command: the class is the one class, without a name, and a computer naming none goes on
+// with it, code and all; levels can be added as the classroom role.
+void tst_schoolserver::upgradesAClassOfBefore() {
+    NEED_PG;
+    const ServerAddress admin = pg.fresh();
+    const teacher::KeptCode code = teacher::TeacherCode::make("4721");
+    {
+        PgSession s(admin);
+        for (const teacher::Migration& step : teacher::migrations()) {
+            if (step.version > 5) break;
+            for (const char* sql : step.statements(teacher::Dialect::PostgreSQL))
+                QVERIFY(s.exec(sql));
+        }
+        QVERIFY(s.exec("UPDATE schema_version SET version = 5"));
+        QVERIFY(s.exec("INSERT INTO children (uid, name, picture, added) VALUES ('c1', 'Mia', "
+                       "1, now())"));
+        for (const auto& [name, value] :
+             {std::pair{QString("Teacher/CodeSalt"), code.salt}, {"Teacher/CodeHash", code.hash}})
+            QVERIFY(s.exec(QString("INSERT INTO class_settings (name, value, changed) VALUES "
+                                   "('%1', '%2', now())")
+                               .arg(name, value)));
+    }
+    QString said;
+    QCOMPARE(runSetup(admin, {admin.database, kRole, {}}, &said), 0);
+    QVERIFY2(said.isEmpty(), qPrintable(said));
+    const QString upgraded = snapshot(admin);
+    QCOMPARE(runSetup(admin, {admin.database, kRole, {}}), 0);
+    QCOMPARE(snapshot(admin), upgraded);
+
+    SyncedStore a(SqlStore::file(tmp->path() + "/a.sqlite"), as(admin, kRole));
+    const platform::StoreStatus fetched = a.sync();
+    QVERIFY2(fetched.ok(), qPrintable(fetched.error));
+    QCOMPARE(namesOf(a), QStringList{"Mia"});
+    QCOMPARE(a.className(), QString());
+    std::map<QString, QString> kept;
+    QVERIFY(a.classSettings(kept).ok());
+    QVERIFY(teacher::TeacherCode::matches({kept["Teacher/CodeSalt"], kept["Teacher/CodeHash"]},
+                                          "4721"));
+    platform::LevelEntry level{{}, "c1", {}, 0, 1, platform::LevelEntry::kByProgram};
+    QVERIFY(a.recordLevel(level).ok());
+    QVERIFY(a.sync().ok());
+    PgSession s(admin);
+    QCOMPARE(s.count("SELECT count(*) FROM levels"), 1);
+}
+
 // A step that adds a table or a sequence gives it to the owner and the role its rights too.
 void tst_schoolserver::everyTableAndSequenceHasItsRights() {
     NEED_PG;
@@ -537,6 +584,8 @@ void tst_schoolserver::checkServer() {
              qPrintable(out));
     QVERIFY2(out.contains("ok       may add rows to the table answers\n"), qPrintable(out));
     QVERIFY2(out.contains("ok       may not delete rows of the table answers\n"), qPrintable(out));
+    QVERIFY2(out.contains("ok       may add rows to the table levels\n"), qPrintable(out));
+    QVERIFY2(out.contains("ok       may not change rows of the table levels\n"), qPrintable(out));
     for (const char* right :
          {"read the table class_settings", "add rows to the table class_settings",
           "change rows of the table class_settings", "not delete rows of the table class_settings",
