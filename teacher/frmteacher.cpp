@@ -7,6 +7,8 @@
 #include "teacher/classexport.h"
 #include "teacher/progress.h"
 #include "teacher/serveraddress.h"
+#include "teacher/serverbox.h"
+#include "teacher/settingstab.h"
 #include "teacher/teacherwidgets.h"
 
 #include <QCheckBox>
@@ -87,7 +89,33 @@ frmTeacher::frmTeacher(teacher::CodeTries& tries, QWidget* parent) : QWidget(par
     tabs->addTab(makeClassTab(), tr("Class"));
     tabs->addTab(makeChildTab(), tr("Child"));
     tabs->addTab(makeChildrenTab(), tr("Children"));
-    tabs->addTab(makeSettingsTab(), tr("Settings"));
+    view = {[this](const QString& text) { say(text); }, [this] { refresh(); }, [this] { setUp(); },
+            [this] {
+                shownState.reset();
+                pollServer();
+            },
+            [this] { return chooseExportPath(this); }};
+    settingsTab = new teacher::SettingsTab(view, this);
+    tabs->addTab(settingsTab, tr("Settings"));
+    chkLock = settingsTab->chkLock;
+    cboLockKind = settingsTab->cboLockKind;
+    cboLockLevel = settingsTab->cboLockLevel;
+    txtNewCode = settingsTab->txtNewCode;
+    txtNewCodeAgain = settingsTab->txtNewCodeAgain;
+    cmdChangeCode = settingsTab->cmdChangeCode;
+    txtHost = settingsTab->server->txtHost;
+    txtPort = settingsTab->server->txtPort;
+    txtDatabase = settingsTab->server->txtDatabase;
+    txtUser = settingsTab->server->txtUser;
+    cmdSaveServer = settingsTab->server->cmdSaveServer;
+    cmdSync = settingsTab->server->cmdSync;
+    lblServer = settingsTab->server->lblServer;
+    lblClassName = settingsTab->lblClassName;
+    cboClass = settingsTab->cboClass;
+    cmdUseClass = settingsTab->cmdUseClass;
+    cmdNameClass = settingsTab->cmdNameClass;
+    cboSeparator = settingsTab->cboSeparator;
+    cmdExport = settingsTab->cmdExport;
     pages->addWidget(tabs);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages);

@@ -5,6 +5,7 @@
 
 #include "platform/resultsstore.h"
 #include "teacher/classlist.h"
+#include "teacher/teacherview.h"
 
 #include <QWidget>
 #include <functional>
@@ -27,7 +28,8 @@ class QChartView;
 
 namespace teacher {
 class CodeTries;
-}
+class SettingsTab;
+} // namespace teacher
 
 class frmTeacher : public QWidget {
     Q_OBJECT
@@ -104,24 +106,11 @@ class frmTeacher : public QWidget {
     QWidget* makeClassTab();
     QWidget* makeChildTab();
     QWidget* makeChildrenTab();
-    QWidget* makeSettingsTab();
-    QWidget* makeLockBox(QWidget* page);
-    QWidget* makeCodeBox(QWidget* page);
-    QWidget* makeServerBox(QWidget* page);
-    QWidget* makeClassBox(QWidget* page);
-    QHBoxLayout* makeExportRow(QWidget* page);
     void enterCode();
     void opened();
-    void showServerState(const platform::ServerState& server);
     void fillGrid();
     void fillChild();
     void fillChildren();
-    void fillServer();
-    void fillLock();
-    void fillClass();
-    void useClass();
-    void nameClass();
-    void classChanged(const QString& said);
     void addChild();
     void nextPicture();
     QGroupBox* makeImportBox(QWidget* page);
@@ -131,23 +120,17 @@ class frmTeacher : public QWidget {
     void endImport();
     void renameChild();
     void removeOrRestore(bool remove);
-    void lockChanged();
-    void changeCode();
-    void saveServer();
-    void syncNow();
-    void exportClass();
     void say(const QString& text);
-    static QString localTime(const QDateTime& when);
     static QString classFrom(const platform::ServerState& server);
-    static QString refusedRows(const platform::ServerState& server);
     QString selectedChild() const;
 
     teacher::CodeTries& tries;
+    teacher::TeacherView view; // what the tabs ask of the window
+    teacher::SettingsTab* settingsTab;
     std::vector<platform::ChildEntry> children;
     std::optional<teacher::ClassList> importing; // judged again against the class when added
     QTimer *poll, *waiting, *fetchWait;
     int shownAsk = -1; // the CodeKeeper::Ask the code page shows
     quint64 seenChanges = 0;
     std::optional<platform::ServerState> shownState; // as the labels show it
-    std::optional<quint64> sendAsked; // the attempts that end before the one Send Now asked for
 };

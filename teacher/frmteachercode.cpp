@@ -11,6 +11,8 @@
 #include "teacher/codetries.h"
 #include "teacher/frmteacher.h"
 #include "teacher/progress.h"
+#include "teacher/serverbox.h"
+#include "teacher/settingstab.h"
 #include "teacher/teacherwidgets.h"
 
 #include <QCheckBox>
@@ -213,29 +215,15 @@ void frmTeacher::enterCode() {
     if (!trouble.isEmpty()) say(trouble);
 }
 
-// The class record's lock as it is now: at opening, and whenever a fetch brings another.
-void frmTeacher::fillLock() {
-    {
-        const QSignalBlocker a(chkLock), b(cboLockKind), c(cboLockLevel);
-        const practicelock::Lock lock = practicelock::read(settings(), resultsStore());
-        chkLock->setChecked(lock.on);
-        cboLockKind->setCurrentIndex(lock.kind);
-        cboLockLevel->setCurrentIndex(lock.level);
-    }
-    teacher::widgets::holdWhenFixed(chkLock, settingkeys::kPracticeLocked);
-    teacher::widgets::holdWhenFixed(cboLockKind, settingkeys::kPracticeKind);
-    teacher::widgets::holdWhenFixed(cboLockLevel, settingkeys::kPracticeLevel);
-}
-
 void frmTeacher::opened() {
     txtCode->clear();
     txtCodeAgain->clear();
     lblCodeTrouble->clear();
     pages->setCurrentWidget(tabs);
     fetchWait->stop();
-    fillLock();
-    fillServer();
-    fillClass();
+    settingsTab->fillLock();
+    settingsTab->server->fillServer();
+    settingsTab->fillClass();
     refresh();
     nextPicture();
     resultsStore().syncSoon();
