@@ -4,6 +4,7 @@
 #include "draw/childpicture.h"
 #include "platform/settings.h"
 #include "teacher/childname.h"
+#include "teacher/childrentab.h"
 #include "teacher/classexport.h"
 #include "teacher/progress.h"
 #include "teacher/serveraddress.h"
@@ -78,6 +79,10 @@ QString markOf(Sureness s) {
 frmTeacher::frmTeacher(teacher::CodeTries& tries, QWidget* parent) : QWidget(parent), tries(tries) {
     setObjectName(QStringLiteral("frmTeacher"));
     setWindowTitle(tr("Teacher"));
+    chooseImportPath = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, tr("Import a class list"), QString(),
+                                            tr("Class lists (*.csv *.txt);;All files (*)"));
+    };
     chooseExportPath = [](QWidget* parent) {
         return QFileDialog::getSaveFileName(parent, tr("Export the class's answers"),
                                             tr("answers.csv"), tr("CSV files (*.csv)"));
@@ -86,15 +91,32 @@ frmTeacher::frmTeacher(teacher::CodeTries& tries, QWidget* parent) : QWidget(par
     pages->addWidget(makeCodePage());
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));
-    tabs->addTab(makeClassTab(), tr("Class"));
-    tabs->addTab(makeChildTab(), tr("Child"));
-    tabs->addTab(makeChildrenTab(), tr("Children"));
-    view = {[this](const QString& text) { say(text); }, [this] { refresh(); }, [this] { setUp(); },
+    view = {[this](const QString& text) { say(text); },
+            [this] { refresh(); },
+            [this] { setUp(); },
             [this] {
                 shownState.reset();
                 pollServer();
             },
-            [this] { return chooseExportPath(this); }};
+            [this] { return chooseExportPath(this); },
+            [this] { return chooseImportPath(this); }};
+    tabs->addTab(makeClassTab(), tr("Class"));
+    tabs->addTab(makeChildTab(), tr("Child"));
+    childrenTab = new teacher::ChildrenTab(view, this);
+    tabs->addTab(childrenTab, tr("Children"));
+    lstChildren = childrenTab->lstChildren;
+    txtName = childrenTab->txtName;
+    cboPicture = childrenTab->cboPicture;
+    cmdAdd = childrenTab->cmdAdd;
+    cmdRename = childrenTab->cmdRename;
+    cmdRemove = childrenTab->cmdRemove;
+    cmdRestore = childrenTab->cmdRestore;
+    cmdImport = childrenTab->cmdImport;
+    grpImport = childrenTab->grpImport;
+    lblImport = childrenTab->lblImport;
+    lstImport = childrenTab->lstImport;
+    cmdImportAdd = childrenTab->cmdImportAdd;
+    cmdImportCancel = childrenTab->cmdImportCancel;
     settingsTab = new teacher::SettingsTab(view, this);
     tabs->addTab(settingsTab, tr("Settings"));
     chkLock = settingsTab->chkLock;
@@ -229,7 +251,7 @@ void frmTeacher::refresh() {
         say(tr("%n children are on the class list; the first %1 are shown.", nullptr, onList)
                 .arg(most));
     fillGrid();
-    fillChildren();
+    childrenTab->fillChildren(children);
     const QString shown = cboChild->currentData().toString();
     {
         const QSignalBlocker quiet(cboChild);

@@ -27,6 +27,7 @@ class QTimer;
 class QChartView;
 
 namespace teacher {
+class ChildrenTab;
 class CodeTries;
 class SettingsTab;
 } // namespace teacher
@@ -98,37 +99,22 @@ class frmTeacher : public QWidget {
     void pollServer();
     static constexpr int kPollMilliseconds = 2000;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     QWidget* makeCodePage();
     QWidget* makeClassTab();
     QWidget* makeChildTab();
-    QWidget* makeChildrenTab();
     void enterCode();
     void opened();
     void fillGrid();
     void fillChild();
-    void fillChildren();
-    void addChild();
-    void nextPicture();
-    QGroupBox* makeImportBox(QWidget* page);
-    void importFile();
-    void previewImport(const teacher::ClassList& list);
-    void addImported();
-    void endImport();
-    void renameChild();
-    void removeOrRestore(bool remove);
     void say(const QString& text);
     static QString classFrom(const platform::ServerState& server);
-    QString selectedChild() const;
 
     teacher::CodeTries& tries;
     teacher::TeacherView view; // what the tabs ask of the window
+    teacher::ChildrenTab* childrenTab;
     teacher::SettingsTab* settingsTab;
     std::vector<platform::ChildEntry> children;
-    std::optional<teacher::ClassList> importing; // judged again against the class when added
     QTimer *poll, *waiting, *fetchWait;
     int shownAsk = -1; // the CodeKeeper::Ask the code page shows
     quint64 seenChanges = 0;

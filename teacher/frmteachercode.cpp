@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/resultsstore.h"
 #include "platform/settings.h"
+#include "teacher/childrentab.h"
 #include "teacher/classrecord.h"
 #include "teacher/codekeeper.h"
 #include "teacher/codetries.h"
@@ -225,7 +226,7 @@ void frmTeacher::opened() {
     settingsTab->server->fillServer();
     settingsTab->fillClass();
     refresh();
-    nextPicture();
+    childrenTab->nextPicture();
     resultsStore().syncSoon();
     poll->start();
 }

@@ -12,6 +12,7 @@ struct TeacherView {
     std::function<void()> askCode;           // back to the code page: another class's code
     std::function<void()> pollNow;           // the school's server's state shown afresh
     std::function<QString()> exportPath;     // where the export goes; empty: nowhere
+    std::function<QString()> importPath;     // the class list to import; empty: none
 };
 
 } // namespace teacher
