@@ -27,7 +27,10 @@ class QTimer;
 class QChartView;
 
 namespace teacher {
+class ChildTab;
+class CodePage;
 class ChildrenTab;
+class ClassTab;
 class CodeTries;
 class SettingsTab;
 } // namespace teacher
@@ -100,23 +103,20 @@ class frmTeacher : public QWidget {
     static constexpr int kPollMilliseconds = 2000;
 
   private:
-    QWidget* makeCodePage();
-    QWidget* makeClassTab();
-    QWidget* makeChildTab();
-    void enterCode();
-    void opened();
-    void fillGrid();
-    void fillChild();
+    void exposeControls();
+    void opened(const QString& trouble);
     void say(const QString& text);
     static QString classFrom(const platform::ServerState& server);
 
     teacher::CodeTries& tries;
     teacher::TeacherView view; // what the tabs ask of the window
+    teacher::CodePage* codePage;
+    teacher::ClassTab* classTab;
+    teacher::ChildTab* childTab;
     teacher::ChildrenTab* childrenTab;
     teacher::SettingsTab* settingsTab;
     std::vector<platform::ChildEntry> children;
-    QTimer *poll, *waiting, *fetchWait;
-    int shownAsk = -1; // the CodeKeeper::Ask the code page shows
+    QTimer* poll;
     quint64 seenChanges = 0;
     std::optional<platform::ServerState> shownState; // as the labels show it
 };
