@@ -45,22 +45,17 @@ StoreStatus SqlStore::levelHistory(const QString& child, std::vector<LevelEntry>
 }
 
 // On the server, after the answers and rounds: a move not sane is passed over and counted.
-StoreStatus SqlStore::fetchLevels(QSqlQuery& q, const Marks& after, int limit, Fetched& out) {
-    StoreStatus s = run(q,
-                        QStringLiteral("SELECT %1, seq FROM levels WHERE seq > ? AND child IN "
-                                       "(SELECT uid FROM children WHERE class = ?) "
-                                       "ORDER BY seq LIMIT ?")
-                            .arg(rows::levelColumns(dialect)),
-                        {after.levels, scope(), limit});
-    int read = 0;
-    for (; s.ok() && q.next(); ++read) {
-        out.upTo.levels = q.value(6).toLongLong();
+StoreStatus SqlStore::fetchLevels(QSqlQuery& q, const Batch& batch, Fetched& out) {
+    bool full = false;
+    StoreStatus s = batchOf(q, QStringLiteral("levels"), rows::levelColumns(dialect), batch,
+                            out.upTo.levels, full);
+    while (s.ok() && q.next()) {
         if (LevelEntry l = rows::level(q); rowcheck::saneLevel(l))
             out.rows.levels.push_back(std::move(l));
         else
             ++out.unreadableRows;
     }
-    out.more = out.more || read == limit;
+    out.more = out.more || full;
     return s;
 }
 

@@ -185,7 +185,14 @@ class SqlStore : public platform::ResultsStore {
 
     // The class of the rows read and written: the one named, or the one the database holds.
     QString scope();
-    platform::StoreStatus fetchLevels(QSqlQuery& q, const Marks& after, int limit, Fetched& out);
+    struct Batch {
+        qint64 after = 0;
+        int limit = 0;
+        QString inClass;
+    };
+    platform::StoreStatus fetchLevels(QSqlQuery& q, const Batch& batch, Fetched& out);
+    platform::StoreStatus batchOf(QSqlQuery& q, const QString& table, const QString& columns,
+                                  const Batch& batch, qint64& upTo, bool& full);
 
     Dialect dialect;
     QString namedClass;

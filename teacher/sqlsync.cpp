@@ -174,36 +174,27 @@ StoreStatus SqlStore::fetch(const Marks& after, int limit, Fetched& out) {
     out = {{}, after};
     const QString inClass = scope();
     QSqlQuery q(db);
-    StoreStatus s = run(q,
-                        QStringLiteral("SELECT %1, seq FROM answers WHERE seq > ? AND child IN "
-                                       "(SELECT uid FROM children WHERE class = ?) ORDER BY seq "
-                                       "LIMIT ?")
-                            .arg(rows::answerColumns(dialect)),
-                        {after.answers, inClass, limit});
-    int read = 0;
-    for (; s.ok() && q.next(); ++read) {
-        out.upTo.answers = q.value(10).toLongLong();
+    bool more = false;
+    StoreStatus s = batchOf(q, kAnswersRows, rows::answerColumns(dialect),
+                            {after.answers, limit, inClass}, out.upTo.answers, more);
+    while (s.ok() && q.next()) {
         if (AnswerEntry a = rows::answer(q); rowcheck::saneAnswer(a))
             out.rows.answers.push_back(std::move(a));
         else
             ++out.unreadableRows;
     }
-    out.more = read == limit;
+    out.more = more;
     if (s.ok())
-        s = run(q,
-                QStringLiteral("SELECT %1, seq FROM rounds WHERE seq > ? AND child IN "
-                               "(SELECT uid FROM children WHERE class = ?) ORDER BY seq LIMIT ?")
-                    .arg(rows::roundColumns(dialect)),
-                {after.rounds, inClass, limit});
-    for (read = 0; s.ok() && q.next(); ++read) {
-        out.upTo.rounds = q.value(6).toLongLong();
+        s = batchOf(q, kRoundsRows, rows::roundColumns(dialect), {after.rounds, limit, inClass},
+                    out.upTo.rounds, more);
+    while (s.ok() && q.next()) {
         if (RoundEntry r = rows::round(q); rowcheck::saneRound(r))
             out.rows.rounds.push_back(std::move(r));
         else
             ++out.unreadableRows;
     }
-    out.more = out.more || read == limit;
-    if (s.ok()) s = fetchLevels(q, after, limit, out);
+    out.more = out.more || more;
+    if (s.ok()) s = fetchLevels(q, {after.levels, limit, inClass}, out);
     if (s.ok())
         s = run(q,
                 QStringLiteral("SELECT %1 FROM children WHERE class = ?")
@@ -217,6 +208,30 @@ StoreStatus SqlStore::fetch(const Marks& after, int limit, Fetched& out) {
     }
     if (s.ok()) passOverOrphans(out);
     return s;
+}
+
+// The next rows of a table after a mark by the server's numbers, whichever class they are: how
+// far they reach (`upTo`), and whether the batch is full, so that more may follow. Then the
+// class's rows among them, into `q`. Bounded by number first, the server reads them by its index
+// of numbers however little it knows of the tables yet; the rows of other classes never leave it.
+// A row numbered below another is committed before it, so none appears below `upTo` meanwhile.
+StoreStatus SqlStore::batchOf(QSqlQuery& q, const QString& table, const QString& columns,
+                              const Batch& batch, qint64& upTo, bool& full) {
+    StoreStatus s = run(q,
+                        QStringLiteral("SELECT coalesce(max(seq), ?), count(*) FROM (SELECT seq "
+                                       "FROM %1 WHERE seq > ? ORDER BY seq LIMIT ?) AS b")
+                            .arg(table),
+                        {batch.after, batch.after, batch.limit});
+    if (!s.ok()) return s;
+    if (!q.next()) return failure(q.lastError());
+    upTo = q.value(0).toLongLong();
+    full = q.value(1).toInt() == batch.limit;
+    return run(q,
+               QStringLiteral("SELECT %2, seq FROM (SELECT * FROM %1 WHERE seq > ? AND seq <= ? "
+                              "ORDER BY seq LIMIT ?) AS b WHERE child IN (SELECT uid FROM "
+                              "children WHERE class = ?) ORDER BY seq")
+                   .arg(table, columns),
+               {batch.after, upTo, batch.limit, batch.inClass});
 }
 
 // An answer or round whose child was passed over goes with them: the file keeps no row without
