@@ -46,16 +46,13 @@ StoreStatus SqlStore::levelHistory(const QString& child, std::vector<LevelEntry>
 
 // On the server, after the answers and rounds: a move not sane is passed over and counted.
 StoreStatus SqlStore::fetchLevels(QSqlQuery& q, const Batch& batch, Fetched& out) {
-    bool full = false;
-    StoreStatus s = batchOf(q, QStringLiteral("levels"), rows::levelColumns(dialect), batch,
-                            out.upTo.levels, full);
+    StoreStatus s = classRows(q, QStringLiteral("levels"), rows::levelColumns(dialect), batch);
     while (s.ok() && q.next()) {
         if (LevelEntry l = rows::level(q); rowcheck::saneLevel(l))
             out.rows.levels.push_back(std::move(l));
         else
             ++out.unreadableRows;
     }
-    out.more = out.more || full;
     return s;
 }
 

@@ -61,6 +61,7 @@ std::unique_ptr<SqlStore> SqlStore::file(const QString& path, int busyMillisecon
 
 std::unique_ptr<SqlStore> SqlStore::server(const ServerAddress& address) {
     std::unique_ptr<SqlStore> store(new SqlStore(Dialect::PostgreSQL, address.describe()));
+    store->setClassName(address.className);
     store->state = store->openServer(address);
     if (!store->state.ok()) store->db.close();
     return store;

@@ -185,14 +185,17 @@ class SqlStore : public platform::ResultsStore {
 
     // The class of the rows read and written: the one named, or the one the database holds.
     QString scope();
+    // A batch of one table's rows: those after `after` up to `upTo` by the server's numbers.
     struct Batch {
-        qint64 after = 0;
+        qint64 after = 0, upTo = 0;
         int limit = 0;
         QString inClass;
     };
     platform::StoreStatus fetchLevels(QSqlQuery& q, const Batch& batch, Fetched& out);
-    platform::StoreStatus batchOf(QSqlQuery& q, const QString& table, const QString& columns,
-                                  const Batch& batch, qint64& upTo, bool& full);
+    platform::StoreStatus batchBounds(QSqlQuery& q, const Marks& after, int limit, Marks& upTo,
+                                      bool& full);
+    platform::StoreStatus classRows(QSqlQuery& q, const QString& table, const QString& columns,
+                                    const Batch& batch);
 
     Dialect dialect;
     QString namedClass;

@@ -174,27 +174,26 @@ StoreStatus SqlStore::fetch(const Marks& after, int limit, Fetched& out) {
     out = {{}, after};
     const QString inClass = scope();
     QSqlQuery q(db);
-    bool more = false;
-    StoreStatus s = batchOf(q, kAnswersRows, rows::answerColumns(dialect),
-                            {after.answers, limit, inClass}, out.upTo.answers, more);
+    StoreStatus s = batchBounds(q, after, limit, out.upTo, out.more);
+    if (s.ok())
+        s = classRows(q, kAnswersRows, rows::answerColumns(dialect),
+                      {after.answers, out.upTo.answers, limit, inClass});
     while (s.ok() && q.next()) {
         if (AnswerEntry a = rows::answer(q); rowcheck::saneAnswer(a))
             out.rows.answers.push_back(std::move(a));
         else
             ++out.unreadableRows;
     }
-    out.more = more;
     if (s.ok())
-        s = batchOf(q, kRoundsRows, rows::roundColumns(dialect), {after.rounds, limit, inClass},
-                    out.upTo.rounds, more);
+        s = classRows(q, kRoundsRows, rows::roundColumns(dialect),
+                      {after.rounds, out.upTo.rounds, limit, inClass});
     while (s.ok() && q.next()) {
         if (RoundEntry r = rows::round(q); rowcheck::saneRound(r))
             out.rows.rounds.push_back(std::move(r));
         else
             ++out.unreadableRows;
     }
-    out.more = out.more || more;
-    if (s.ok()) s = fetchLevels(q, {after.levels, limit, inClass}, out);
+    if (s.ok()) s = fetchLevels(q, {after.levels, out.upTo.levels, limit, inClass}, out);
     if (s.ok())
         s = run(q,
                 QStringLiteral("SELECT %1 FROM children WHERE class = ?")
@@ -210,28 +209,47 @@ StoreStatus SqlStore::fetch(const Marks& after, int limit, Fetched& out) {
     return s;
 }
 
-// The next rows of a table after a mark by the server's numbers, whichever class they are: how
-// far they reach (`upTo`), and whether the batch is full, so that more may follow. Then the
-// class's rows among them, into `q`. Bounded by number first, the server reads them by its index
-// of numbers however little it knows of the tables yet; the rows of other classes never leave it.
-// A row numbered below another is committed before it, so none appears below `upTo` meanwhile.
-StoreStatus SqlStore::batchOf(QSqlQuery& q, const QString& table, const QString& columns,
-                              const Batch& batch, qint64& upTo, bool& full) {
+// The next rows of each table after the marks by the server's numbers, whichever class they are,
+// in one statement: how far each batch reaches, and whether one is full, so that more may follow.
+// Only the class's rows among them are read afterwards (classRows): bounded by number first, the
+// server reads them by its index of numbers however little it knows of the tables yet, and the
+// rows of other classes never leave it. A row numbered below another is committed before it, so
+// none appears below a bound meanwhile.
+StoreStatus SqlStore::batchBounds(QSqlQuery& q, const Marks& after, int limit, Marks& upTo,
+                                  bool& full) {
+    const QString one = QStringLiteral("(SELECT coalesce(max(seq), ?) AS last, count(*) AS n "
+                                       "FROM (SELECT seq FROM %1 WHERE seq > ? ORDER BY seq "
+                                       "LIMIT ?) AS x) AS %2");
     StoreStatus s = run(q,
-                        QStringLiteral("SELECT coalesce(max(seq), ?), count(*) FROM (SELECT seq "
-                                       "FROM %1 WHERE seq > ? ORDER BY seq LIMIT ?) AS b")
-                            .arg(table),
-                        {batch.after, batch.after, batch.limit});
+                        QStringLiteral("SELECT a.last, a.n, r.last, r.n, l.last, l.n FROM %1, "
+                                       "%2, %3")
+                            .arg(one.arg(kAnswersRows, QStringLiteral("a")),
+                                 one.arg(kRoundsRows, QStringLiteral("r")),
+                                 one.arg(kLevelsRows, QStringLiteral("l"))),
+                        {after.answers, after.answers, limit, after.rounds, after.rounds, limit,
+                         after.levels, after.levels, limit});
     if (!s.ok()) return s;
     if (!q.next()) return failure(q.lastError());
-    upTo = q.value(0).toLongLong();
-    full = q.value(1).toInt() == batch.limit;
+    upTo = {q.value(0).toLongLong(), q.value(2).toLongLong(), q.value(4).toLongLong()};
+    full =
+        q.value(1).toInt() == limit || q.value(3).toInt() == limit || q.value(5).toInt() == limit;
+    return s;
+}
+
+// A batch with no rows at all is not asked for: most fetches bring no round and no level.
+StoreStatus SqlStore::classRows(QSqlQuery& q, const QString& table, const QString& columns,
+                                const Batch& batch) {
+    if (batch.upTo <= batch.after) {
+        q.finish();
+        q.clear();
+        return state;
+    }
     return run(q,
                QStringLiteral("SELECT %2, seq FROM (SELECT * FROM %1 WHERE seq > ? AND seq <= ? "
                               "ORDER BY seq LIMIT ?) AS b WHERE child IN (SELECT uid FROM "
                               "children WHERE class = ?) ORDER BY seq")
                    .arg(table, columns),
-               {batch.after, upTo, batch.limit, batch.inClass});
+               {batch.after, batch.upTo, batch.limit, batch.inClass});
 }
 
 // An answer or round whose child was passed over goes with them: the file keeps no row without

@@ -103,6 +103,7 @@ class tst_classes : public QObject {
     void init();
     void cleanup();
     void classesKeptApartOnTheServer();
+    void batchesOfAnotherClassPassedOver();
     void unnamedMachineTakesTheOneClass_data();
     void unnamedMachineTakesTheOneClass();
     void classGivenAName();
@@ -186,6 +187,40 @@ void tst_classes::classesKeptApartOnTheServer() {
     // the teacher's view waits for the class's own code rather than offer a new one.
     QVERIFY(SyncedStore(SqlStore::file(path("a2")), ofClass(server, "2A")).serverState().fetched);
     QVERIFY(!SyncedStore(SqlStore::file(path("a2")), ofClass(server, "2C")).serverState().fetched);
+}
+
+// A batch of the server's rows that are all another class's moves the marks past them, and the
+// class's own rows after them still come: nothing of 2B's is read, nothing of 2A's is missed.
+void tst_classes::batchesOfAnotherClassPassedOver() {
+    const ServerAddress server = pg.fresh();
+    QString mia, ben;
+    SyncedStore b(SqlStore::file(path("b")), ofClass(server, "2B"));
+    QVERIFY(b.addChild("Ben", 2, &ben).ok());
+    for (int i = 0; i < 7; ++i) {
+        AnswerEntry answer = answerFor(ben, i);
+        QVERIFY(b.recordAnswer(answer).ok());
+    }
+    SyncedStore a(SqlStore::file(path("a")), ofClass(server, "2A"));
+    QVERIFY(a.addChild("Mia", 1, &mia).ok());
+    for (int i = 0; i < 2; ++i) {
+        AnswerEntry answer = answerFor(mia, i);
+        QVERIFY(a.recordAnswer(answer).ok());
+    }
+    auto remote = SqlStore::server(ofClass(server, "2A"));
+    SqlStore::Marks marks;
+    int batches = 0, answers = 0;
+    for (SqlStore::Fetched in; batches < 10; ++batches) {
+        QVERIFY(remote->fetch(marks, 3, in).ok());
+        for (const AnswerEntry& got : in.rows.answers)
+            QCOMPARE(got.child, mia);
+        answers += int(in.rows.answers.size());
+        QCOMPARE(in.unreadableRows, 0);
+        marks = in.upTo;
+        if (!in.more) break;
+    }
+    QCOMPARE(marks.answers, 9);
+    QCOMPARE(answers, 2);
+    QCOMPARE(batches, 3); // 3 of 2B's, then 3 of 2B's, then 2B's last and 2A's two
 }
 
 void tst_classes::unnamedMachineTakesTheOneClass_data() {
