@@ -27,7 +27,7 @@ struct ChildEntry {
     int picture = 0; // one of the kPictures the program draws
     bool removed = false;
     QDateTime added;
-    QString className; // the class the child belongs to ("" for the one without a name)
+    QString className = {}; // the class the child belongs to ("" for the one without a name)
 };
 
 struct AnswerEntry {

@@ -45,7 +45,7 @@ class SqlStore : public platform::ResultsStore {
         std::vector<platform::AnswerEntry> answers;
         std::vector<platform::RoundEntry> rounds;
         std::vector<platform::ChildEntry> again;
-        std::vector<platform::LevelEntry> levels;
+        std::vector<platform::LevelEntry> levels = {};
         bool empty() const {
             return children.empty() && answers.empty() && rounds.empty() && again.empty() &&
                    levels.empty();
@@ -143,7 +143,7 @@ class SqlStore : public platform::ResultsStore {
     struct Setting {
         QString name, value;
         QDateTime changed;
-        QString className; // the class whose setting it is
+        QString className = {}; // the class whose setting it is
     };
     // On the file: the settings not yet on the server, and marking them sent. On the server:
     // taking them in, each only when newer than the one there.
