@@ -215,9 +215,11 @@ void frmTeacher::pollServer() {
     const auto same = [](const platform::ServerState& a, const platform::ServerState& b) {
         return a.set == b.set && a.lastTry.error == b.lastTry.error &&
                a.lastReached == b.lastReached && a.changes == b.changes && a.sending == b.sending &&
-               a.unreadable == b.unreadable && a.refused == b.refused && a.refusal == b.refusal;
+               a.unreadable == b.unreadable && a.refused == b.refused && a.refusal == b.refusal &&
+               a.classes == b.classes;
     };
     if (shownState && same(*shownState, server)) return;
+    if (!shownState || shownState->classes != server.classes) settingsTab->followClasses();
     shownState = server;
     settingsTab->server->showServerState(server);
     lblClassFrom->setVisible(server.set);

@@ -173,13 +173,21 @@ QWidget* SettingsTab::makeClassBox() {
     return box;
 }
 
-// The classes this computer's record holds and those on the school's server, by name.
 void SettingsTab::fillClass() {
     const QString shown = resultsStore().className();
     lblClassName->setText(shown.isEmpty()
                               ? tr("The class shown has no name. A school with several classes "
                                    "gives each its name.")
                               : tr("This computer shows the class %1.").arg(shown));
+    fillClassList(shown);
+    holdWhenFixed(cboClass, settingkeys::kResultsClass);
+    cmdUseClass->setEnabled(cboClass->isEnabled());
+    cmdNameClass->setEnabled(cboClass->isEnabled());
+}
+
+// The classes this computer's record holds and those on the school's server, by name; `typed`
+// stays in the box.
+void SettingsTab::fillClassList(const QString& typed) {
     std::vector<QString> names;
     resultsStore().classNames(names);
     const std::vector<QString> onServer = resultsStore().serverState().classes;
@@ -188,17 +196,17 @@ void SettingsTab::fillClass() {
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
     names.erase(std::unique(names.begin(), names.end()), names.end());
-    {
-        const QSignalBlocker quiet(cboClass);
-        cboClass->clear();
-        for (const QString& n : names)
-            cboClass->addItem(n);
-        cboClass->setCurrentIndex(cboClass->findText(shown));
-        cboClass->setEditText(shown);
-    }
-    holdWhenFixed(cboClass, settingkeys::kResultsClass);
-    cmdUseClass->setEnabled(cboClass->isEnabled());
-    cmdNameClass->setEnabled(cboClass->isEnabled());
+    const QSignalBlocker quiet(cboClass);
+    cboClass->clear();
+    for (const QString& n : names)
+        cboClass->addItem(n);
+    cboClass->setCurrentIndex(cboClass->findText(typed));
+    cboClass->setEditText(typed);
+}
+
+// The school's server told of other classes: the list grows, what the teacher typed stays.
+void SettingsTab::followClasses() {
+    fillClassList(cboClass->currentText());
 }
 
 // Another class is another teacher's: the view asks for that class's code.

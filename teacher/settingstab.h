@@ -38,6 +38,7 @@ class SettingsTab : public QWidget {
     // The class record's lock as it is now: at opening, and whenever a fetch brings another.
     void fillLock();
     void fillClass();
+    void followClasses();
 
   private:
     QWidget* makeLockBox();
@@ -46,6 +47,7 @@ class SettingsTab : public QWidget {
     QHBoxLayout* makeExportRow();
     void lockChanged();
     void changeCode();
+    void fillClassList(const QString& typed);
     void useClass();
     void nameClass();
     void classChanged(const QString& said);

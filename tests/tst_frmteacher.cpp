@@ -69,6 +69,7 @@ class tst_frmteacher : public QObject {
     void lockKeptInTheClassRecord();
     void classChosenInTheView();
     void lockFollowsTheClassFetched();
+    void classesOnTheServerOffered();
     void fieldsFixedBySchoolsIT_data();
     void fieldsFixedBySchoolsIT();
     void wholeClassFromTheSchoolsServer();
@@ -825,6 +826,23 @@ void tst_frmteacher::classChosenInTheView() {
     QVERIFY(window->lblStatus->text().contains("holds a class named 2B already"));
     QCOMPARE(mine.className(), "2A");
     window.reset();
+}
+
+// The classes the school's server holds are offered once a fetch has named them, without the
+// name being typed meanwhile lost.
+void tst_frmteacher::classesOnTheServerOffered() {
+    platform::Seam<platform::ResultsStore>::install(&world->results);
+    keepCode("4721");
+    open();
+    enter("4721");
+    QVERIFY(window->unlocked());
+    QCOMPARE(window->cboClass->count(), 0);
+    window->cboClass->setEditText("3C");
+    world->results.server.classes = {"2B", "2A", ""};
+    window->pollServer();
+    QCOMPARE(window->cboClass->count(), 2);
+    QCOMPARE(window->cboClass->itemText(0), "2A");
+    QCOMPARE(window->cboClass->currentText(), "3C");
 }
 
 // A lock set on another machine of the class shows in the open view's Settings tab once it is
