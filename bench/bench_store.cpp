@@ -171,14 +171,14 @@ void BM_FetchSchoolYearFloor(benchmark::State& state) {
         teacher::SqlStore::file(file); // the layout, made as the program makes it
         QFile copy(dir.path() + "/copy.sql");
         copy.open(QIODevice::WriteOnly);
-        copy.write(
-            QStringLiteral("\\copy (SELECT uid, name, picture, removed, %1, 1 FROM children) "
-                           "TO '%3/children.csv' WITH (FORMAT csv)\n"
-                           "\\copy (SELECT uid, child, %2, kind, level, asked, answered, "
-                           "mistake, tries, seconds, 1 FROM answers ORDER BY seq) "
-                           "TO '%3/answers.csv' WITH (FORMAT csv)\n")
-                .arg(at.arg("added"), at.arg("at"), dir.path())
-                .toUtf8());
+        copy.write(QStringLiteral("\\copy (SELECT uid, name, picture, removed, %1, 1, class FROM "
+                                  "children) "
+                                  "TO '%3/children.csv' WITH (FORMAT csv)\n"
+                                  "\\copy (SELECT uid, child, %2, kind, level, asked, answered, "
+                                  "mistake, tries, seconds, 1 FROM answers ORDER BY seq) "
+                                  "TO '%3/answers.csv' WITH (FORMAT csv)\n")
+                       .arg(at.arg("added"), at.arg("at"), dir.path())
+                       .toUtf8());
         copy.close();
         QFile take(dir.path() + "/take.sql");
         take.open(QIODevice::WriteOnly);
@@ -187,7 +187,8 @@ void BM_FetchSchoolYearFloor(benchmark::State& state) {
                                   ".import --csv %1/children.csv children\n"
                                   ".import --csv %1/answers.csv answers\n"
                                   "INSERT INTO fetched VALUES ('school', 'answers', "
-                                  "(SELECT count(*) FROM answers)), ('school', 'rounds', 0);\n"
+                                  "(SELECT count(*) FROM answers)), ('school', 'rounds', 0), "
+                                  "('school', 'levels', 0);\n"
                                   "COMMIT;\n")
                        .arg(dir.path())
                        .toUtf8());

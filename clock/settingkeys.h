@@ -50,5 +50,7 @@ inline constexpr QLatin1String kResultsHost{"Results/host"};
 inline constexpr QLatin1String kResultsPort{"Results/port"};
 inline constexpr QLatin1String kResultsDatabase{"Results/database"};
 inline constexpr QLatin1String kResultsUser{"Results/user"};
+// The class this machine (or user) belongs to, by its name; none named: the one the record holds.
+inline constexpr QLatin1String kResultsClass{"Results/class"};
 
 } // namespace settingkeys

@@ -970,6 +970,11 @@
         <extracomment>%1 and %2 are commands typed in a terminal.</extracomment>
         <translation>Dieselben Seiten lassen sich auch in einem Terminal erstellen: %1 für ein Kind, %2 für die ganze Klasse.</translation>
     </message>
+    <message>
+        <source>One server keeps all the school&apos;s classes side by side, and each computer shows one of them. Under %1, type the class&apos;s name and press %2: the teacher&apos;s view, %3 and the export then show that class only, and the view asks for its teacher code. %4 gives the class shown a name, with its children and results. A computer that names no class shows the only class the server holds.</source>
+        <extracomment>%1 is the Settings tab&apos;s box This computer&apos;s class, %2 its Use This Class button, %3 the title of Practice&apos;s first page, %4 the box&apos;s Give the Class This Name button.</extracomment>
+        <translation>Ein Server hält alle Klassen der Schule nebeneinander, und jeder Computer zeigt eine davon. Geben Sie unter %1 den Namen der Klasse ein und klicken Sie auf %2: Die Lehreransicht, %3 und der Export zeigen dann nur diese Klasse, und die Lehreransicht fragt nach ihrem Code der Lehrkraft. Mit %4 bekommt die angezeigte Klasse einen Namen, mit ihren Kindern und Ergebnissen. Ein Computer, für den keine Klasse genannt ist, zeigt die einzige Klasse auf dem Server.</translation>
+    </message>
 </context>
 <context>
     <name>frmHelp1</name>
@@ -1553,6 +1558,14 @@
         <source>%1 has no child with the id %2.</source>
         <translation>In %1 gibt es kein Kind mit der Kennung %2.</translation>
     </message>
+    <message>
+        <source>A class needs a name.</source>
+        <translation>Eine Klasse braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>%1 holds a class named %2 already.</source>
+        <translation>%1 enthält schon eine Klasse namens %2.</translation>
+    </message>
 </context>
 <context>
     <name>teacher::ServerWords</name>
@@ -2033,6 +2046,54 @@
     <message>
         <source>Reports for the class...</source>
         <translation>Berichte für die Klasse...</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s class</source>
+        <translation>Die Klasse dieses Computers</translation>
+    </message>
+    <message>
+        <source>Use This Class</source>
+        <translation>Diese Klasse verwenden</translation>
+    </message>
+    <message>
+        <source>This computer shows the class of this name, and only it. A class not on the list yet starts empty.</source>
+        <translation>Dieser Computer zeigt die Klasse mit diesem Namen, und nur sie. Eine Klasse, die noch nicht in der Liste steht, beginnt leer.</translation>
+    </message>
+    <message>
+        <source>Give the Class This Name</source>
+        <translation>Der Klasse diesen Namen geben</translation>
+    </message>
+    <message>
+        <source>The class shown now keeps its children and results, under this name.</source>
+        <translation>Die angezeigte Klasse behält ihre Kinder und ihre Ergebnisse, unter diesem Namen.</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Klasse:</translation>
+    </message>
+    <message>
+        <source>The class shown has no name. A school with several classes gives each its name.</source>
+        <translation>Die angezeigte Klasse hat keinen Namen. Eine Schule mit mehreren Klassen gibt jeder Klasse ihren Namen.</translation>
+    </message>
+    <message>
+        <source>This computer shows the class %1.</source>
+        <translation>Dieser Computer zeigt die Klasse %1.</translation>
+    </message>
+    <message>
+        <source>This computer names no class: it shows the one class its record holds.</source>
+        <translation>Für diesen Computer ist keine Klasse genannt: Er zeigt die einzige Klasse, die er kennt.</translation>
+    </message>
+    <message>
+        <source>This computer shows the class %1 from now on.</source>
+        <translation>Dieser Computer zeigt ab jetzt die Klasse %1.</translation>
+    </message>
+    <message>
+        <source>Type the class&apos;s name first.</source>
+        <translation>Geben Sie zuerst den Namen der Klasse ein.</translation>
+    </message>
+    <message>
+        <source>The class is called %1 from now on.</source>
+        <translation>Die Klasse heißt ab jetzt %1.</translation>
     </message>
 </context>
 <context>

@@ -970,6 +970,11 @@
         <extracomment>%1 and %2 are commands typed in a terminal.</extracomment>
         <translation>Les mêmes pages peuvent être faites depuis un terminal&#xa0;: %1 pour un élève, %2 pour toute la classe.</translation>
     </message>
+    <message>
+        <source>One server keeps all the school&apos;s classes side by side, and each computer shows one of them. Under %1, type the class&apos;s name and press %2: the teacher&apos;s view, %3 and the export then show that class only, and the view asks for its teacher code. %4 gives the class shown a name, with its children and results. A computer that names no class shows the only class the server holds.</source>
+        <extracomment>%1 is the Settings tab&apos;s box This computer&apos;s class, %2 its Use This Class button, %3 the title of Practice&apos;s first page, %4 the box&apos;s Give the Class This Name button.</extracomment>
+        <translation>Un seul serveur garde toutes les classes de l&apos;école côte à côte, et chaque ordinateur en affiche une. Sous %1, tapez le nom de la classe et cliquez sur %2&#xa0;: l&apos;espace enseignant, %3 et l&apos;export n&apos;affichent alors que cette classe, et l&apos;espace enseignant demande son code enseignant. %4 donne un nom à la classe affichée, avec ses élèves et leurs résultats. Un ordinateur qui n&apos;indique aucune classe affiche la seule classe du serveur.</translation>
+    </message>
 </context>
 <context>
     <name>frmHelp1</name>
@@ -1553,6 +1558,14 @@
         <source>%1 has no child with the id %2.</source>
         <translation>%1 ne contient aucun enfant avec l&apos;identifiant %2.</translation>
     </message>
+    <message>
+        <source>A class needs a name.</source>
+        <translation>Une classe a besoin d&apos;un nom.</translation>
+    </message>
+    <message>
+        <source>%1 holds a class named %2 already.</source>
+        <translation>%1 contient déjà une classe nommée %2.</translation>
+    </message>
 </context>
 <context>
     <name>teacher::ServerWords</name>
@@ -2033,6 +2046,54 @@
     <message>
         <source>Reports for the class...</source>
         <translation>Bilans de la classe...</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s class</source>
+        <translation>La classe de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Use This Class</source>
+        <translation>Utiliser cette classe</translation>
+    </message>
+    <message>
+        <source>This computer shows the class of this name, and only it. A class not on the list yet starts empty.</source>
+        <translation>Cet ordinateur affiche la classe de ce nom, et elle seule. Une classe qui n&apos;est pas encore dans la liste commence vide.</translation>
+    </message>
+    <message>
+        <source>Give the Class This Name</source>
+        <translation>Donner ce nom à la classe</translation>
+    </message>
+    <message>
+        <source>The class shown now keeps its children and results, under this name.</source>
+        <translation>La classe affichée garde ses élèves et leurs résultats, sous ce nom.</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Classe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The class shown has no name. A school with several classes gives each its name.</source>
+        <translation>La classe affichée n&apos;a pas de nom. Une école qui a plusieurs classes donne un nom à chacune.</translation>
+    </message>
+    <message>
+        <source>This computer shows the class %1.</source>
+        <translation>Cet ordinateur affiche la classe %1.</translation>
+    </message>
+    <message>
+        <source>This computer names no class: it shows the one class its record holds.</source>
+        <translation>Aucune classe n&apos;est indiquée pour cet ordinateur&#xa0;: il affiche la seule classe qu&apos;il connaît.</translation>
+    </message>
+    <message>
+        <source>This computer shows the class %1 from now on.</source>
+        <translation>Cet ordinateur affiche désormais la classe %1.</translation>
+    </message>
+    <message>
+        <source>Type the class&apos;s name first.</source>
+        <translation>Tapez d&apos;abord le nom de la classe.</translation>
+    </message>
+    <message>
+        <source>The class is called %1 from now on.</source>
+        <translation>La classe s&apos;appelle désormais %1.</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,18 @@ QString frmGuide::serverPart() {
                      "by IT for everyone on the computer.")
                       .toHtmlEscaped()
                       .arg(teacher("Settings"), teacher("The school's server"), teacher("Save")));
+    //: %1 is the Settings tab's box This computer's class, %2 its Use This Class button, %3 the
+    //: title of Practice's first page, %4 the box's Give the Class This Name button.
+    html += paragraph(
+        tr("One server keeps all the school's classes side by side, and each computer shows one "
+           "of them. Under %1, type the class's name and press %2: the teacher's view, %3 and "
+           "the export then show that class only, and the view asks for its teacher code. %4 "
+           "gives the class shown a name, with its children and results. A computer that names "
+           "no class shows the only class the server holds.")
+            .toHtmlEscaped()
+            .arg(teacher("This computer's class"), teacher("Use This Class"),
+                 shown("WhoIsPractising", "Who is practising?"),
+                 teacher("Give the Class This Name")));
     //: %1 is the Settings tab's Send Now button.
     html +=
         paragraph(tr("Answers go to the server by themselves. %1 sends at once; the text above the "

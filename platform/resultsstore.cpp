@@ -44,6 +44,30 @@ ResultsStore* provided = nullptr;
 
 } // namespace
 
+// A store without levels or classes keeps none, and says so when it keeps nothing at all.
+StoreStatus ResultsStore::recordLevel(LevelEntry&) {
+    return status();
+}
+
+StoreStatus ResultsStore::currentLevel(const QString&, int, std::optional<LevelEntry>& out) {
+    out.reset();
+    return status();
+}
+
+StoreStatus ResultsStore::levelHistory(const QString&, std::vector<LevelEntry>& out) {
+    out.clear();
+    return status();
+}
+
+StoreStatus ResultsStore::classNames(std::vector<QString>& out) {
+    out = {className()};
+    return status();
+}
+
+StoreStatus ResultsStore::nameClass(const QString&) {
+    return status();
+}
+
 StoreStatus ResultsStore::recentTallies(int recent, std::vector<RecentTally>& out) {
     out.clear();
     std::vector<ChildEntry> all;

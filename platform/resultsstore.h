@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QString>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -26,6 +27,7 @@ struct ChildEntry {
     int picture = 0; // one of the kPictures the program draws
     bool removed = false;
     QDateTime added;
+    QString className = {}; // the class the child belongs to ("" for the one without a name)
 };
 
 struct AnswerEntry {
@@ -48,6 +50,20 @@ struct RoundEntry {
     int kind = 0;
     int level = 0;
     int stars = 0;
+};
+
+// One move of a child's level at one kind, never changed once recorded: the latest by time is the
+// child's level there. `how` says who moved it: "program" (Practice, by the child's results) or
+// "teacher" (pinned by hand in the teacher's view).
+struct LevelEntry {
+    QString id; // made when recorded, if empty
+    QString child;
+    QDateTime when;
+    int kind = 0;
+    int level = 0;
+    QString how;
+    static constexpr QLatin1String kByProgram{"program"};
+    static constexpr QLatin1String kByTeacher{"teacher"};
 };
 
 // How one child did lately at one kind and level: of the last answers there (at most the number
@@ -98,6 +114,8 @@ struct ServerState {
     QString refusal;
     // The class's own settings were fetched from it at least once, by this computer's record.
     bool fetched = false;
+    // The classes the server holds, by name ("" for the one without), as last fetched.
+    std::vector<QString> classes;
 };
 
 class ResultsStore {
@@ -147,6 +165,23 @@ class ResultsStore {
     // winning. Setting writes all the values given or none.
     virtual StoreStatus classSettings(std::map<QString, QString>& out) = 0;
     virtual StoreStatus setClassSettings(const std::map<QString, QString>& values) = 0;
+
+    // Each child's level: a move recorded (committed before it returns, sent on like an
+    // answer), the latest move at a kind (none when never set), and every move, oldest first.
+    virtual StoreStatus recordLevel(LevelEntry& move);
+    virtual StoreStatus currentLevel(const QString& child, int kind,
+                                     std::optional<LevelEntry>& out);
+    virtual StoreStatus levelHistory(const QString& child, std::vector<LevelEntry>& out);
+
+    // The class this record shows: children() lists its children, classSettings() are its
+    // settings, and only its rows are fetched from the school's server. "" is the class without a
+    // name (a record of one class from before classes had names). classNames() are those the
+    // record holds; nameClass() gives the class shown a name no class of the record has yet.
+    virtual QString className() { return {}; }
+    virtual StoreStatus classNames(std::vector<QString>& out);
+    virtual StoreStatus nameClass(const QString& name);
+    // From now on, the class of that name ("": none named, the one the record holds).
+    virtual void useClass(const QString&) {}
 
     // Sends what is waiting to the school's server, if one is set, and fetches what the
     // class's other computers sent: at once, on the caller's thread; or soon, in the background,

@@ -94,6 +94,34 @@ StoreStatus ClassRecord::classSettings(std::map<QString, QString>& out) {
 StoreStatus ClassRecord::setClassSettings(const std::map<QString, QString>& values) {
     return store().setClassSettings(values);
 }
+StoreStatus ClassRecord::recordLevel(platform::LevelEntry& move) {
+    return store().recordLevel(move);
+}
+StoreStatus ClassRecord::currentLevel(const QString& child, int kind,
+                                      std::optional<platform::LevelEntry>& out) {
+    return store().currentLevel(child, kind, out);
+}
+StoreStatus ClassRecord::levelHistory(const QString& child,
+                                      std::vector<platform::LevelEntry>& out) {
+    return store().levelHistory(child, out);
+}
+QString ClassRecord::className() {
+    return store().className();
+}
+StoreStatus ClassRecord::classNames(std::vector<QString>& out) {
+    return store().classNames(out);
+}
+// A store opened again (another server saved) keeps to the class under its new name.
+StoreStatus ClassRecord::nameClass(const QString& name) {
+    StoreStatus s = store().nameClass(name);
+    if (s.ok()) server.className = store().className();
+    return s;
+}
+
+void ClassRecord::useClass(const QString& name) {
+    opened.reset();
+    server.className = name;
+}
 
 std::unique_ptr<platform::ResultsStore> openClassRecord(platform::Settings& settings) {
     return std::make_unique<ClassRecord>(resultsFilePath(), ServerAddress::fromSettings(settings));

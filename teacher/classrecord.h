@@ -27,8 +27,8 @@ class ClassRecord : public platform::ResultsStore {
     ClassRecord(QString path, ServerAddress server);
     ~ClassRecord() override;
 
-    // From now on, with this server (or none): what waits goes there, and the class comes from
-    // there. Never waits: an attempt under way at the old one ends by itself.
+    // From now on, with this server (or none) and the class it names: what waits goes there, and
+    // the class comes from there. Never waits: an attempt under way at the old one ends by itself.
     void useServer(const ServerAddress& server);
     // Returns once nothing is being sent or fetched in the background.
     void waitForSending();
@@ -56,6 +56,16 @@ class ClassRecord : public platform::ResultsStore {
     platform::StoreStatus classSettings(std::map<QString, QString>& out) override;
     platform::StoreStatus setClassSettings(const std::map<QString, QString>& values) override;
     platform::ServerState serverState() override;
+    platform::StoreStatus recordLevel(platform::LevelEntry& move) override;
+    platform::StoreStatus currentLevel(const QString& child, int kind,
+                                       std::optional<platform::LevelEntry>& out) override;
+    platform::StoreStatus levelHistory(const QString& child,
+                                       std::vector<platform::LevelEntry>& out) override;
+    QString className() override;
+    platform::StoreStatus classNames(std::vector<QString>& out) override;
+    platform::StoreStatus nameClass(const QString& name) override;
+    // Opened again for the class, as for another server.
+    void useClass(const QString& name) override;
 
   private:
     SyncedStore& store();

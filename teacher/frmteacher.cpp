@@ -1,95 +1,65 @@
+// The teacher's view: the code page in front, and behind it one tab for each part (the class,
+// a child's page, the children, the settings), which it reads the class into and polls the
+// school's server for.
 #include "teacher/frmteacher.h"
 
-#include "clock/settingkeys.h"
-#include "draw/childpicture.h"
 #include "platform/settings.h"
-#include "platform/translations.h"
 #include "teacher/childname.h"
-#include "teacher/classexport.h"
-#include "teacher/progress.h"
-#include "teacher/reportmenu.h"
-#include "teacher/serveraddress.h"
-#include "teacher/teacherwidgets.h"
+#include "teacher/childrentab.h"
+#include "teacher/childtab.h"
+#include "teacher/classtab.h"
+#include "teacher/codepage.h"
+#include "teacher/serverbox.h"
+#include "teacher/settingstab.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtCharts/QBarCategoryAxis>
-#include <QtCharts/QBarSet>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QStackedBarSeries>
-#include <QtCharts/QValueAxis>
 #include <algorithm>
 
 using platform::ChildEntry;
 using platform::resultsStore;
-using platform::settings;
-using teacher::Names;
-using teacher::Sureness;
-using teacher::widgets::button;
-
-namespace {
-
-// Light enough for dark text, far enough apart for a teacher to tell at a glance.
-QColor colourOf(Sureness s) {
-    switch (s) {
-    case Sureness::NotTried:
-        return QColor(0xee, 0xee, 0xee);
-    case Sureness::Learning:
-        return QColor(0xff, 0xd5, 0x80);
-    case Sureness::Secure:
-        return QColor(0x8f, 0xd1, 0x8f);
-    }
-    return {};
-}
-
-// A mark beside the colour, for whoever cannot tell the colours apart, and on paper.
-QString markOf(Sureness s) {
-    switch (s) {
-    case Sureness::NotTried:
-        return QString();
-    case Sureness::Learning:
-        return QStringLiteral("\u25CB"); // ○
-    case Sureness::Secure:
-        return QStringLiteral("\u2714"); // ✔
-    }
-    return {};
-}
-
-} // namespace
 
 frmTeacher::frmTeacher(teacher::CodeTries& tries, QWidget* parent) : QWidget(parent), tries(tries) {
     setObjectName(QStringLiteral("frmTeacher"));
     setWindowTitle(tr("Teacher"));
+    chooseImportPath = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, tr("Import a class list"), QString(),
+                                            tr("Class lists (*.csv *.txt);;All files (*)"));
+    };
     chooseExportPath = [](QWidget* parent) {
         return QFileDialog::getSaveFileName(parent, tr("Export the class's answers"),
                                             tr("answers.csv"), tr("CSV files (*.csv)"));
     };
     pages = new QStackedWidget(this);
-    pages->addWidget(makeCodePage());
+    codePage = new teacher::CodePage(
+        tries, [this] { lock(); }, [this](const QString& trouble) { opened(trouble); }, this);
+    pages->addWidget(codePage);
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));
-    tabs->addTab(makeClassTab(), tr("Class"));
-    tabs->addTab(makeChildTab(), tr("Child"));
-    tabs->addTab(makeChildrenTab(), tr("Children"));
-    tabs->addTab(makeSettingsTab(), tr("Settings"));
+    view = {[this](const QString& text) { say(text); },
+            [this] { refresh(); },
+            [this] { setUp(); },
+            [this] {
+                shownState.reset();
+                pollServer();
+            },
+            [this] { return chooseExportPath(this); },
+            [this] { return chooseImportPath(this); },
+            [this](const QString& id) { showChild(id); }};
+    classTab = new teacher::ClassTab(view, this);
+    tabs->addTab(classTab, tr("Class"));
+    childTab = new teacher::ChildTab(view, this);
+    tabs->addTab(childTab, tr("Child"));
+    childrenTab = new teacher::ChildrenTab(view, this);
+    tabs->addTab(childrenTab, tr("Children"));
+    settingsTab = new teacher::SettingsTab(view, this);
+    tabs->addTab(settingsTab, tr("Settings"));
     pages->addWidget(tabs);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages);
@@ -97,110 +67,61 @@ frmTeacher::frmTeacher(teacher::CodeTries& tries, QWidget* parent) : QWidget(par
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     lblStatus->setWordWrap(true);
     layout->addWidget(lblStatus);
+    exposeControls();
     resize(900, 600);
     poll = new QTimer(this);
     poll->setInterval(kPollMilliseconds);
     connect(poll, &QTimer::timeout, this, &frmTeacher::pollServer);
 }
 
+// The tabs' controls as the view's own members, by the names the window has always had.
+void frmTeacher::exposeControls() {
+    lblCode = codePage->lblCode;
+    lblCodeTrouble = codePage->lblCodeTrouble;
+    txtCode = codePage->txtCode;
+    txtCodeAgain = codePage->txtCodeAgain;
+    cmdOpen = codePage->cmdOpen;
+    grdClass = classTab->grdClass;
+    lblClassFrom = classTab->lblClassFrom;
+    cboChild = childTab->cboChild;
+    lstMistakes = childTab->lstMistakes;
+    chtRight = childTab->chtRight;
+    lblChildSummary = childTab->lblChildSummary;
+    lstChildren = childrenTab->lstChildren;
+    txtName = childrenTab->txtName;
+    cboPicture = childrenTab->cboPicture;
+    cmdAdd = childrenTab->cmdAdd;
+    cmdRename = childrenTab->cmdRename;
+    cmdRemove = childrenTab->cmdRemove;
+    cmdRestore = childrenTab->cmdRestore;
+    cmdImport = childrenTab->cmdImport;
+    grpImport = childrenTab->grpImport;
+    lblImport = childrenTab->lblImport;
+    lstImport = childrenTab->lstImport;
+    cmdImportAdd = childrenTab->cmdImportAdd;
+    cmdImportCancel = childrenTab->cmdImportCancel;
+    chkLock = settingsTab->chkLock;
+    cboLockKind = settingsTab->cboLockKind;
+    cboLockLevel = settingsTab->cboLockLevel;
+    txtNewCode = settingsTab->txtNewCode;
+    txtNewCodeAgain = settingsTab->txtNewCodeAgain;
+    cmdChangeCode = settingsTab->cmdChangeCode;
+    txtHost = settingsTab->server->txtHost;
+    txtPort = settingsTab->server->txtPort;
+    txtDatabase = settingsTab->server->txtDatabase;
+    txtUser = settingsTab->server->txtUser;
+    cmdSaveServer = settingsTab->server->cmdSaveServer;
+    cmdSync = settingsTab->server->cmdSync;
+    lblServer = settingsTab->server->lblServer;
+    lblClassName = settingsTab->lblClassName;
+    cboClass = settingsTab->cboClass;
+    cmdUseClass = settingsTab->cmdUseClass;
+    cmdNameClass = settingsTab->cmdNameClass;
+    cboSeparator = settingsTab->cboSeparator;
+    cmdExport = settingsTab->cmdExport;
+}
+
 frmTeacher::~frmTeacher() = default;
-
-QWidget* frmTeacher::makeClassTab() {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
-    grdClass = new QTableWidget(page);
-    grdClass->setObjectName(QStringLiteral("grdClass"));
-    grdClass->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdClass->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdClass->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdClass->setColumnCount(teacher::kKinds * teacher::kLevels);
-    // Levels in the header, a word a line so that fifteen columns fit; the kinds in a first row
-    // above them, each across its five levels.
-    QStringList headers;
-    for (int k = 0; k < teacher::kKinds; ++k)
-        for (int l = 0; l < teacher::kLevels; ++l)
-            headers << Names::level(l).replace(QLatin1Char(' '), QLatin1Char('\n'));
-    grdClass->setHorizontalHeaderLabels(headers);
-    // Shared out over the width the window has; a small window scrolls.
-    grdClass->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grdClass->horizontalHeader()->setMinimumSectionSize(48);
-    grdClass->setWordWrap(false);
-    layout->addWidget(grdClass);
-    lblClassFrom = new QLabel(page);
-    lblClassFrom->setObjectName(QStringLiteral("lblClassFrom"));
-    lblClassFrom->setWordWrap(true);
-    lblClassFrom->hide();
-    layout->addWidget(lblClassFrom);
-    QString legend;
-    for (const Sureness s : {Sureness::NotTried, Sureness::Learning, Sureness::Secure})
-        legend += QStringLiteral("<span style='background:%1'>&nbsp;%2&nbsp;</span> %3 &nbsp; ")
-                      .arg(colourOf(s).name(),
-                           markOf(s).isEmpty() ? QStringLiteral("&nbsp;&nbsp;") : markOf(s),
-                           Names::sureness(s).toHtmlEscaped());
-    auto* lblLegend = new QLabel(legend, page);
-    lblLegend->setObjectName(QStringLiteral("lblLegend"));
-    layout->addWidget(lblLegend);
-    auto* rule = new QLabel(tr("Secure: at least %1 of the last %n answer(s) at that exercise and "
-                               "level right. Double-click a child to see their page.",
-                               nullptr, teacher::kRecent)
-                                .arg(teacher::kSecureRight),
-                            page);
-    rule->setWordWrap(true);
-    layout->addWidget(rule);
-    auto* cmdClassReports = button(page, "cmdClassReports", tr("Reports for the class..."));
-    const auto listed = [this] {
-        std::vector<QString> ids;
-        for (const ChildEntry& c : children)
-            if (!c.removed) ids.push_back(c.id);
-        return ids;
-    };
-    connect(teacher::ReportMenu::onButton(cmdClassReports, listed), &teacher::ReportMenu::said,
-            this, &frmTeacher::say);
-    layout->addWidget(cmdClassReports, 0, Qt::AlignLeft);
-    const auto openRow = [this](int row) {
-        if (const QTableWidgetItem* head = grdClass->verticalHeaderItem(row))
-            showChild(head->data(Qt::UserRole).toString());
-    };
-    connect(grdClass, &QTableWidget::cellDoubleClicked, this,
-            [openRow](int row, int) { openRow(row); });
-    connect(grdClass->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, openRow);
-    return page;
-}
-
-QWidget* frmTeacher::makeChildTab() {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
-    cboChild = new QComboBox(page);
-    cboChild->setObjectName(QStringLiteral("cboChild"));
-    cboChild->setAccessibleName(tr("Child"));
-    auto* top = new QHBoxLayout;
-    top->addWidget(cboChild);
-    auto* cmdReport = button(page, "cmdReport", tr("Report..."));
-    connect(teacher::ReportMenu::onButton(
-                cmdReport, [this] { return std::vector{cboChild->currentData().toString()}; }),
-            &teacher::ReportMenu::said, this, &frmTeacher::say);
-    top->addWidget(cmdReport);
-    top->addStretch();
-    layout->addLayout(top);
-    lblChildSummary = new QLabel(page);
-    lblChildSummary->setObjectName(QStringLiteral("lblChildSummary"));
-    layout->addWidget(lblChildSummary);
-    auto* row = new QHBoxLayout;
-    auto* mistakes = new QGroupBox(tr("Most frequent mistakes"), page);
-    auto* mistakesLayout = new QVBoxLayout(mistakes);
-    lstMistakes = new QListWidget(mistakes);
-    lstMistakes->setObjectName(QStringLiteral("lstMistakes"));
-    mistakesLayout->addWidget(lstMistakes);
-    row->addWidget(mistakes, 2);
-    chtRight = new QChartView(page);
-    chtRight->setObjectName(QStringLiteral("chtRight"));
-    chtRight->setRenderHint(QPainter::Antialiasing);
-    chtRight->setMinimumSize(360, 260);
-    row->addWidget(chtRight, 3);
-    layout->addLayout(row);
-    connect(cboChild, &QComboBox::currentIndexChanged, this, &frmTeacher::fillChild);
-    return page;
-}
 
 void frmTeacher::refresh() {
     children.clear();
@@ -220,75 +141,9 @@ void frmTeacher::refresh() {
     if (onList > most)
         say(tr("%n children are on the class list; the first %1 are shown.", nullptr, onList)
                 .arg(most));
-    fillGrid();
-    fillChildren();
-    const QString shown = cboChild->currentData().toString();
-    {
-        const QSignalBlocker quiet(cboChild);
-        cboChild->clear();
-        for (const ChildEntry& c : children)
-            if (!c.removed) cboChild->addItem(platform::childPictureIcon(c.picture), c.name, c.id);
-        cboChild->setCurrentIndex(std::max(0, cboChild->findData(shown)));
-    }
-    fillChild();
-}
-
-void frmTeacher::fillGrid() {
-    int rows = 0;
-    for (const ChildEntry& c : children)
-        rows += c.removed ? 0 : 1;
-    grdClass->clearContents();
-    grdClass->clearSpans();
-    grdClass->setRowCount(rows + 1);
-    grdClass->setVerticalHeaderItem(0, new QTableWidgetItem(QString()));
-    for (int k = 0; k < teacher::kKinds; ++k) {
-        // A heading, not a row: the keyboard and the mouse pass over it.
-        auto* kind = new QTableWidgetItem(Names::kind(k));
-        kind->setFlags(Qt::NoItemFlags);
-        kind->setForeground(grdClass->palette().color(QPalette::Active, QPalette::Text));
-        kind->setTextAlignment(Qt::AlignCenter);
-        kind->setBackground(QColor(0xdd, 0xe6, 0xf2));
-        QFont bold = grdClass->font();
-        bold.setBold(true);
-        kind->setFont(bold);
-        grdClass->setItem(0, k * teacher::kLevels, kind);
-        grdClass->setSpan(0, k * teacher::kLevels, 1, teacher::kLevels);
-    }
-    // Only the rows shown are counted: the children removed over the years stay out of it.
-    platform::ResultsStore::Cells shown{{}, teacher::kKinds, teacher::kLevels};
-    for (const ChildEntry& c : children)
-        if (!c.removed) shown.children.push_back(c.id);
-    std::vector<platform::RecentTally> tallies;
-    if (const platform::StoreStatus s =
-            resultsStore().gridTallies(teacher::kRecent, shown, tallies);
-        !s.ok())
-        say(s.error);
-    const std::map<QString, teacher::Grid> grids = teacher::gridsOf(tallies);
-    teacher::Grid untried;
-    for (auto& kinds : untried)
-        kinds.fill(Sureness::NotTried);
-    int row = 1;
-    for (const ChildEntry& c : children) {
-        if (c.removed) continue;
-        auto* head = new QTableWidgetItem(platform::childPictureIcon(c.picture), c.name);
-        head->setData(Qt::UserRole, c.id);
-        grdClass->setVerticalHeaderItem(row, head);
-        const auto found = grids.find(c.id);
-        const teacher::Grid& grid = found == grids.end() ? untried : found->second;
-        for (int k = 0; k < teacher::kKinds; ++k)
-            for (int l = 0; l < teacher::kLevels; ++l) {
-                const Sureness s = grid[k][l];
-                auto* cell = new QTableWidgetItem(markOf(s));
-                cell->setTextAlignment(Qt::AlignCenter);
-                cell->setBackground(colourOf(s));
-                cell->setForeground(QColor(0x20, 0x20, 0x20));
-                cell->setData(Qt::UserRole, int(s));
-                cell->setToolTip(QStringLiteral("%1: %2, %3")
-                                     .arg(Names::sureness(s), Names::kind(k), Names::level(l)));
-                grdClass->setItem(row, k * teacher::kLevels + l, cell);
-            }
-        ++row;
-    }
+    classTab->fillGrid(children);
+    childrenTab->fillChildren(children);
+    childTab->fillChildren(children);
 }
 
 void frmTeacher::showChild(const QString& id) {
@@ -296,56 +151,6 @@ void frmTeacher::showChild(const QString& id) {
     if (index < 0) return;
     cboChild->setCurrentIndex(index);
     tabs->setCurrentIndex(1);
-}
-
-void frmTeacher::fillChild() {
-    lstMistakes->clear();
-    auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    const QString id = cboChild->currentData().toString();
-    // Counted by the store: a child with a million answers is a few hundred rows read.
-    platform::ChildTallies counted;
-    if (!id.isEmpty()) resultsStore().childTallies(id, counted);
-    lblChildSummary->setText(Names::answers(counted.answered, counted.right));
-    for (const teacher::MistakeCount& m : teacher::rankMistakes(counted.mistakes))
-        lstMistakes->addItem(Names::mistake(m));
-    const std::vector<teacher::Tally> tallies = teacher::rightOverTime(counted.days);
-    const bool weeks = tallies.size() > 1 && tallies[0].from.daysTo(tallies[1].from) == 7;
-    chart->setTitle(weeks ? tr("Right answers per week") : tr("Right answers per day"));
-    // Stacked bars: right at the bottom, the rest above, so a bar's height is the day's work.
-    auto* rightSet = new QBarSet(tr("Right"));
-    rightSet->setColor(QColor(0x3c, 0xa0, 0x5a));
-    auto* otherSet = new QBarSet(tr("Not right"));
-    otherSet->setColor(QColor(0xf0, 0xb4, 0x4c));
-    QStringList days;
-    int most = 1;
-    for (const teacher::Tally& t : tallies) {
-        // A day without practice is no lesson: only weeks keep their gaps.
-        if (!weeks && t.answered == 0) continue;
-        *rightSet << t.right;
-        *otherSet << t.answered - t.right;
-        days << platform::shortDay(t.from);
-        most = std::max(most, t.answered);
-    }
-    auto* bars = new QStackedBarSeries(chart);
-    bars->append(rightSet);
-    bars->append(otherSet);
-    bars->setBarWidth(0.8);
-    chart->addSeries(bars);
-    auto* x = new QBarCategoryAxis(chart);
-    x->append(days);
-    x->setLabelsAngle(days.size() > 12 ? -90 : 0);
-    auto* y = new QValueAxis(chart);
-    y->setRange(0, most);
-    y->setLabelFormat(QStringLiteral("%d"));
-    y->setTickCount(std::min(most, 5) + 1);
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    bars->attachAxis(x);
-    bars->attachAxis(y);
-    QChart* old = chtRight->chart();
-    chtRight->setChart(chart);
-    delete old;
 }
 
 void frmTeacher::catchUp() {
@@ -361,4 +166,80 @@ void frmTeacher::catchUp() {
 
 void frmTeacher::say(const QString& text) {
     lblStatus->setText(text);
+}
+
+void frmTeacher::setUp() {
+    lock();
+    txtCode->setFocus();
+}
+
+void frmTeacher::lock() {
+    pages->setCurrentIndex(0);
+    poll->stop();
+    codePage->ask();
+}
+
+void frmTeacher::recheckCode() {
+    if (!unlocked()) codePage->recheckCode();
+}
+
+bool frmTeacher::unlocked() const {
+    return pages->currentWidget() == tabs;
+}
+
+void frmTeacher::showWait() {
+    codePage->showWait();
+}
+
+void frmTeacher::opened(const QString& trouble) {
+    pages->setCurrentWidget(tabs);
+    settingsTab->fillLock();
+    settingsTab->server->fillServer();
+    settingsTab->fillClass();
+    refresh();
+    childrenTab->nextPicture();
+    resultsStore().syncSoon();
+    poll->start();
+    if (!trouble.isEmpty()) say(trouble);
+}
+
+void frmTeacher::pollServer() {
+    const platform::ServerState server = resultsStore().serverState();
+    if (server.changes != seenChanges) {
+        seenChanges = server.changes;
+        refresh();
+        settingsTab->fillLock();
+    }
+    // Every two seconds: the labels, and the count of what waits, only when the state moved.
+    if (const std::optional<QString> said = settingsTab->server->sendEnded(server)) say(*said);
+    const auto same = [](const platform::ServerState& a, const platform::ServerState& b) {
+        return a.set == b.set && a.lastTry.error == b.lastTry.error &&
+               a.lastReached == b.lastReached && a.changes == b.changes && a.sending == b.sending &&
+               a.unreadable == b.unreadable && a.refused == b.refused && a.refusal == b.refusal &&
+               a.classes == b.classes;
+    };
+    if (shownState && same(*shownState, server)) return;
+    if (!shownState || shownState->classes != server.classes) settingsTab->followClasses();
+    shownState = server;
+    settingsTab->server->showServerState(server);
+    lblClassFrom->setVisible(server.set);
+    QString from = classFrom(server);
+    if (server.unreadable > 0)
+        from += QLatin1Char(' ') +
+                tr("%n rows on the school's server could not be read.", nullptr, server.unreadable);
+    lblClassFrom->setText(from);
+}
+
+QString frmTeacher::classFrom(const platform::ServerState& server) {
+    const QString at = teacher::ServerBox::localTime(server.lastReached);
+    if (!server.lastTry.ok())
+        return server.lastReached.isValid()
+                   ? tr("The school's server cannot be reached: the class as it was at %1, and "
+                        "what was answered on this computer since.")
+                         .arg(at)
+                   : tr("The school's server cannot be reached: only what was answered on this "
+                        "computer.");
+    if (server.lastReached.isValid())
+        return tr("The whole class, as the school's server had it at %1.").arg(at);
+    return tr("Reaching the school's server...");
 }

@@ -5,6 +5,7 @@
 
 #include "platform/resultsstore.h"
 #include "teacher/classlist.h"
+#include "teacher/teacherview.h"
 
 #include <QWidget>
 #include <functional>
@@ -26,8 +27,13 @@ class QTimer;
 class QChartView;
 
 namespace teacher {
+class ChildTab;
+class CodePage;
+class ChildrenTab;
+class ClassTab;
 class CodeTries;
-}
+class SettingsTab;
+} // namespace teacher
 
 class frmTeacher : public QWidget {
     Q_OBJECT
@@ -72,6 +78,10 @@ class frmTeacher : public QWidget {
     QLineEdit *txtHost, *txtPort, *txtDatabase, *txtUser;
     QPushButton *cmdSaveServer, *cmdSync, *cmdExport;
     QComboBox* cboSeparator; // the export's: comma, or semicolon with decimal commas
+    // This computer's class: the one shown, those known to choose from, and the name to give it.
+    QLabel* lblClassName;
+    QComboBox* cboClass;
+    QPushButton *cmdUseClass, *cmdNameClass;
     QLabel *lblServer, *lblStatus;
 
     bool unlocked() const;
@@ -92,52 +102,21 @@ class frmTeacher : public QWidget {
     void pollServer();
     static constexpr int kPollMilliseconds = 2000;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
-    QWidget* makeCodePage();
-    QWidget* makeClassTab();
-    QWidget* makeChildTab();
-    QWidget* makeChildrenTab();
-    QWidget* makeSettingsTab();
-    QWidget* makeLockBox(QWidget* page);
-    QWidget* makeCodeBox(QWidget* page);
-    QWidget* makeServerBox(QWidget* page);
-    QHBoxLayout* makeExportRow(QWidget* page);
-    void enterCode();
-    void opened();
-    void showServerState(const platform::ServerState& server);
-    void fillGrid();
-    void fillChild();
-    void fillChildren();
-    void fillServer();
-    void addChild();
-    void nextPicture();
-    QGroupBox* makeImportBox(QWidget* page);
-    void importFile();
-    void previewImport(const teacher::ClassList& list);
-    void addImported();
-    void endImport();
-    void renameChild();
-    void removeOrRestore(bool remove);
-    void lockChanged();
-    void changeCode();
-    void saveServer();
-    void syncNow();
-    void exportClass();
+    void exposeControls();
+    void opened(const QString& trouble);
     void say(const QString& text);
-    static QString localTime(const QDateTime& when);
     static QString classFrom(const platform::ServerState& server);
-    static QString refusedRows(const platform::ServerState& server);
-    QString selectedChild() const;
 
     teacher::CodeTries& tries;
+    teacher::TeacherView view; // what the tabs ask of the window
+    teacher::CodePage* codePage;
+    teacher::ClassTab* classTab;
+    teacher::ChildTab* childTab;
+    teacher::ChildrenTab* childrenTab;
+    teacher::SettingsTab* settingsTab;
     std::vector<platform::ChildEntry> children;
-    std::optional<teacher::ClassList> importing; // judged again against the class when added
-    QTimer *poll, *waiting, *fetchWait;
-    int shownAsk = -1; // the CodeKeeper::Ask the code page shows
+    QTimer* poll;
     quint64 seenChanges = 0;
     std::optional<platform::ServerState> shownState; // as the labels show it
-    std::optional<quint64> sendAsked; // the attempts that end before the one Send Now asked for
 };

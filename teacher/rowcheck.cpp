@@ -61,6 +61,12 @@ bool saneRound(const platform::RoundEntry& r) {
            saneKindAndLevel(r.kind, r.level) && r.stars >= 0 && r.stars <= 3;
 }
 
+bool saneLevel(const platform::LevelEntry& l) {
+    return saneId(l.id) && saneId(l.child) && saneTime(l.when) &&
+           saneKindAndLevel(l.kind, l.level) &&
+           (l.how == platform::LevelEntry::kByProgram || l.how == platform::LevelEntry::kByTeacher);
+}
+
 const QString kCodeSalt = settingkeys::kTeacherCodeSalt;
 const QString kCodeHash = settingkeys::kTeacherCodeHash;
 

@@ -16,6 +16,8 @@ bool saneTime(const QDateTime& when);
 bool saneChild(const platform::ChildEntry& child);
 bool saneAnswer(const platform::AnswerEntry& answer);
 bool saneRound(const platform::RoundEntry& round);
+// A level move: a kind and level Practice has, set by the program or by the teacher.
+bool saneLevel(const platform::LevelEntry& move);
 
 // The teacher code as the class's settings keep it, under these names: a salt in hex, and a
 // hash in hex behind the name of its form, if any.

@@ -76,6 +76,49 @@ Migration step5() {
             }};
 }
 
+// A school keeps its classes side by side: a child belongs to a class by its name, and a class's
+// settings are keyed by the class and their name; answers, rounds and levels belong to a class
+// through their child. The class of the earlier layout is the one without a name (''). Each move
+// of a child's level is a row of its own, never changed: the latest by time is the child's
+// level. On the server, levels are numbered as answers are, and fetched the same way.
+Migration step6() {
+    return {6,
+            {
+                "ALTER TABLE children ADD COLUMN class TEXT NOT NULL DEFAULT ''",
+                "CREATE INDEX children_by_class ON children (class, added, uid)",
+                "CREATE TABLE class_settings_by_class (class TEXT NOT NULL DEFAULT '',"
+                " name TEXT NOT NULL, value TEXT NOT NULL,"
+                " changed TEXT NOT NULL DEFAULT '1970-01-01T00:00:00.000Z',"
+                " sent INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (class, name))",
+                "INSERT INTO class_settings_by_class (class, name, value, changed, sent)"
+                " SELECT '', name, value, changed, sent FROM class_settings",
+                "DROP TABLE class_settings",
+                "ALTER TABLE class_settings_by_class RENAME TO class_settings",
+                "CREATE TABLE levels (uid TEXT PRIMARY KEY,"
+                " child TEXT NOT NULL REFERENCES children (uid), at TEXT NOT NULL,"
+                " kind INTEGER NOT NULL, level INTEGER NOT NULL, how TEXT NOT NULL,"
+                " sent INTEGER NOT NULL DEFAULT 0)",
+                "CREATE INDEX levels_by_child ON levels (child, kind, at, uid)",
+                "CREATE INDEX levels_waiting ON levels (sent) WHERE sent = 0",
+            },
+            {
+                // Tables made again beside a class_settings or levels kept: made to fit.
+                "SET LOCAL client_min_messages = warning",
+                "ALTER TABLE children ADD COLUMN IF NOT EXISTS class TEXT NOT NULL DEFAULT ''",
+                "CREATE INDEX IF NOT EXISTS children_by_class ON children (class)",
+                "ALTER TABLE class_settings ADD COLUMN IF NOT EXISTS class TEXT NOT NULL"
+                " DEFAULT ''",
+                "ALTER TABLE class_settings DROP CONSTRAINT IF EXISTS class_settings_pkey",
+                "ALTER TABLE class_settings ADD PRIMARY KEY (class, name)",
+                "CREATE TABLE IF NOT EXISTS levels (uid TEXT PRIMARY KEY,"
+                " child TEXT NOT NULL REFERENCES children (uid), at TIMESTAMPTZ NOT NULL,"
+                " kind INTEGER NOT NULL, level INTEGER NOT NULL, how TEXT NOT NULL,"
+                " sent INTEGER NOT NULL DEFAULT 0, seq BIGSERIAL)",
+                "CREATE INDEX IF NOT EXISTS levels_by_seq ON levels (seq)",
+                "CREATE INDEX IF NOT EXISTS levels_by_child ON levels (child, kind, at)",
+            }};
+}
+
 } // namespace
 
 // Never edit a step once released: a database made by it exists somewhere. Add a step.
@@ -121,6 +164,7 @@ const std::vector<Migration>& migrations() {
              "CREATE INDEX rounds_by_seq ON rounds (seq)",
          }},
         step5(),
+        step6(),
     };
     return steps;
 }

@@ -7,7 +7,14 @@ using platform::StoreStatus;
 namespace teacher {
 
 Sender::Sender(ServerAddress address, QString sendFrom)
-    : address(std::move(address)), sendFrom(std::move(sendFrom)) {}
+    : address(std::move(address)), sendFrom(std::move(sendFrom)),
+      className(this->address.className) {}
+
+void Sender::useClass(const QString& name, bool fetched) {
+    std::lock_guard lock(mutex);
+    className = name;
+    settingsFetched = fetched;
+}
 
 platform::ServerState Sender::state() {
     std::lock_guard lock(mutex);
@@ -15,7 +22,8 @@ platform::ServerState Sender::state() {
             lastReached,   changes,
             busy,          unreadableRows + unreadableChildren + unreadableSettings,
             attempts,      int(refused.size()),
-            refusal,       settingsFetched};
+            refusal,       settingsFetched,
+            classes};
 }
 
 void Sender::fetchedBefore(bool fetched) {
@@ -102,6 +110,11 @@ StoreStatus Sender::exchangeOnce(SqlStore& file, std::unique_ptr<SqlStore>& serv
         server = SqlStore::server(address);
         s = server->status();
     }
+    {
+        std::lock_guard lock(mutex);
+        file.setClassName(className);
+        server->setClassName(className);
+    }
     if (s.ok()) s = sendAgainIfLost(file, *server);
     StoreStatus sent = s;
     if (s.ok()) sent = send(file, *server);
@@ -162,9 +175,9 @@ StoreStatus Sender::oneByOne(SqlStore& file, SqlStore& server, const SqlStore::O
         children.insert(c.id, c);
     std::vector<std::pair<QString, SqlStore::Outbox>> singles;
     for (const auto& c : rows.children)
-        singles.push_back({c.id, {{c}, {}, {}, {}}});
+        singles.push_back({c.id, {{c}, {}, {}, {}, {}}});
     for (const auto& c : rows.again)
-        singles.push_back({c.id, {{}, {}, {}, {c}}});
+        singles.push_back({c.id, {{}, {}, {}, {c}, {}}});
     const auto withChild = [&](const QString& child) {
         SqlStore::Outbox one;
         if (children.contains(child)) one.again.push_back(children.value(child));
@@ -177,6 +190,10 @@ StoreStatus Sender::oneByOne(SqlStore& file, SqlStore& server, const SqlStore::O
     for (const auto& r : rows.rounds) {
         singles.push_back({r.id, withChild(r.child)});
         singles.back().second.rounds.push_back(r);
+    }
+    for (const auto& l : rows.levels) {
+        singles.push_back({l.id, withChild(l.child)});
+        singles.back().second.levels.push_back(l);
     }
     for (const auto& [id, one] : singles) {
         if (!s.ok() || stopping) break;
@@ -193,13 +210,17 @@ StoreStatus Sender::oneByOne(SqlStore& file, SqlStore& server, const SqlStore::O
     return s;
 }
 
-// The marks are kept per server and per the id its tables were made with: tables made again
-// are fetched from the start.
+// The marks are kept per server, per the id its tables were made with, and per class: tables
+// made again are fetched from the start, and so is a class the machine has just joined. The
+// class without a name keeps the marks of the layout before classes had names.
 StoreStatus Sender::fetch(SqlStore& file, SqlStore& server, bool& whole) {
     whole = false;
     QString made;
+    std::vector<QString> names;
     StoreStatus s = server.identity(made);
-    const QString key = address.key() + QLatin1Char('#') + made;
+    if (s.ok()) s = server.classNames(names);
+    QString key = address.key() + QLatin1Char('#') + made;
+    if (s.ok() && !names.front().isEmpty()) key += SqlStore::kClassMark + names.front();
     SqlStore::Marks marks;
     if (s.ok()) s = file.marks(key, marks);
     if (s.ok()) s = fetchSettings(file, server);
@@ -220,6 +241,7 @@ StoreStatus Sender::fetch(SqlStore& file, SqlStore& server, bool& whole) {
     }
     std::lock_guard lock(mutex);
     if (changed > 0) ++changes;
+    if (s.ok()) classes = names;
     unreadableRows += passedOver;
     if (s.ok()) unreadableChildren = in.unreadableChildren;
     return s;

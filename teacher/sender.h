@@ -41,6 +41,8 @@ class Sender {
     bool worthTrying();
     // Whether the results file had fetched from this server before (at start).
     void fetchedBefore(bool fetched);
+    // The class sent and fetched from the next attempt on, and whether the file had fetched it.
+    void useClass(const QString& name, bool fetched);
 
     // The thread's side: attempts whenever asked, and now and then, until stopped.
     void loop();
@@ -74,6 +76,8 @@ class Sender {
     QElapsedTimer sinceFailure;
     bool wanted = false, busy = false, settingsFetched = false;
     int unreadableSettings = 0;
+    std::vector<QString> classes; // the server's, the machine's own first
+    QString className;            // as named for the machine: empty for none
     std::atomic<bool> stopping = false;
     std::condition_variable wake, idle;
 };

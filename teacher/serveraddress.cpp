@@ -24,6 +24,7 @@ ServerAddress ServerAddress::fromSettings(platform::Settings& settings) {
     a.port = settings.number(settingkeys::kResultsPort, a.port);
     a.database = settings.text(settingkeys::kResultsDatabase, QString());
     a.user = settings.text(settingkeys::kResultsUser, QString());
+    a.className = settings.text(settingkeys::kResultsClass, QString()).trimmed();
     return a;
 }
 

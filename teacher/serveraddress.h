@@ -16,6 +16,9 @@ struct ServerAddress {
     QString database;
     QString user;
     int connectSeconds = 3;
+    // The class the machine belongs to, [Results] class; empty when none is named: then the one
+    // class the server (or, without one, the results file) holds.
+    QString className;
 
     bool set() const { return !host.isEmpty() && !database.isEmpty(); }
     // "horavio on school.example:5432"

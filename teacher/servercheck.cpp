@@ -42,11 +42,11 @@ bool holds(QSqlDatabase& db, const ServerRight& right) {
 }
 
 QString phrase(const ServerRight& right) {
-    // The children's name, picture and removed mark may change, and those columns only.
+    // The children's name, picture, removed mark and class may change, and those columns only.
     if (right.on == On::Table && right.object == QLatin1String("children") &&
         right.privilege == QLatin1String("UPDATE"))
-        return QStringLiteral("change every column of the table children (beyond name, picture "
-                              "and removed)");
+        return QStringLiteral("change every column of the table children (beyond name, picture, "
+                              "removed and class)");
     const QString kind = right.on == On::Schema     ? QStringLiteral("schema")
                          : right.on == On::Column   ? QStringLiteral("column")
                          : right.on == On::Sequence ? QStringLiteral("sequence")

@@ -11,8 +11,9 @@ namespace {
 
 using On = ServerRight::On;
 
-// The sequences that number the rows as the server commits them (step 4's seq columns).
-const QString kSequences[] = {QStringLiteral("answers_seq_seq"), QStringLiteral("rounds_seq_seq")};
+// The sequences that number the rows as the server commits them (the seq columns).
+const QString kSequences[] = {QStringLiteral("answers_seq_seq"), QStringLiteral("rounds_seq_seq"),
+                              QStringLiteral("levels_seq_seq")};
 
 QString statementLiteral(const char* sql) {
     return quotedLiteral(QString::fromLatin1(sql));
@@ -98,15 +99,19 @@ const std::vector<ServerRight>& classroomRights() {
         {On::Column, QStringLiteral("children.name"), QStringLiteral("UPDATE")},
         {On::Column, QStringLiteral("children.picture"), QStringLiteral("UPDATE")},
         {On::Column, QStringLiteral("children.removed"), QStringLiteral("UPDATE")},
+        {On::Column, QStringLiteral("children.class"), QStringLiteral("UPDATE")},
         {On::Table, QStringLiteral("answers"), QStringLiteral("SELECT")},
         {On::Table, QStringLiteral("answers"), QStringLiteral("INSERT")},
         {On::Table, QStringLiteral("rounds"), QStringLiteral("SELECT")},
         {On::Table, QStringLiteral("rounds"), QStringLiteral("INSERT")},
+        {On::Table, QStringLiteral("levels"), QStringLiteral("SELECT")},
+        {On::Table, QStringLiteral("levels"), QStringLiteral("INSERT")},
         {On::Table, QStringLiteral("class_settings"), QStringLiteral("SELECT")},
         {On::Table, QStringLiteral("class_settings"), QStringLiteral("INSERT")},
         {On::Table, QStringLiteral("class_settings"), QStringLiteral("UPDATE")},
         {On::Sequence, kSequences[0], QStringLiteral("USAGE")},
         {On::Sequence, kSequences[1], QStringLiteral("USAGE")},
+        {On::Sequence, kSequences[2], QStringLiteral("USAGE")},
     };
     return rights;
 }
@@ -115,7 +120,7 @@ const std::vector<ServerRight>& forbiddenRights() {
     static const std::vector<ServerRight> rights = [] {
         std::vector<ServerRight> r = {
             {On::Schema, QStringLiteral("public"), QStringLiteral("CREATE")}};
-        for (const char* table : {"answers", "rounds"})
+        for (const char* table : {"answers", "rounds", "levels"})
             for (const char* privilege : {"UPDATE", "DELETE", "TRUNCATE"})
                 r.push_back(
                     {On::Table, QString::fromLatin1(table), QString::fromLatin1(privilege)});
@@ -137,7 +142,8 @@ const std::vector<QString>& serverTables() {
     static const std::vector<QString> tables = {
         QStringLiteral("schema_version"), QStringLiteral("children"),
         QStringLiteral("answers"),        QStringLiteral("rounds"),
-        QStringLiteral("class_id"),       QStringLiteral("class_settings")};
+        QStringLiteral("class_id"),       QStringLiteral("class_settings"),
+        QStringLiteral("levels")};
     return tables;
 }
 

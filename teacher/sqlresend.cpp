@@ -28,6 +28,7 @@ StoreStatus SqlStore::sendAgainUnder(const QString& server) {
         StoreStatus s = run(QStringLiteral("UPDATE children SET sent = 2 WHERE sent = 1"));
         if (s.ok()) s = run(QStringLiteral("UPDATE answers SET sent = 0 WHERE sent = 1"));
         if (s.ok()) s = run(QStringLiteral("UPDATE rounds SET sent = 0 WHERE sent = 1"));
+        if (s.ok()) s = run(QStringLiteral("UPDATE levels SET sent = 0 WHERE sent = 1"));
         if (s.ok()) s = run(QStringLiteral("DELETE FROM sent_under"));
         if (s.ok()) s = run(QStringLiteral("INSERT INTO sent_under (server) VALUES (?)"), {server});
         return s;

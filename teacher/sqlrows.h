@@ -11,6 +11,11 @@
 
 namespace teacher::rows {
 
+// An empty text as '' rather than NULL, for a column that holds no NULL.
+inline QString notNull(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 inline QString newId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
@@ -67,7 +72,7 @@ inline QString timeText(Dialect dialect, const char* column) {
 
 // The columns each reader below expects, in its order.
 inline QString childColumns(Dialect dialect) {
-    return QStringLiteral("uid, name, picture, removed, ") + timeText(dialect, "added");
+    return QStringLiteral("uid, name, picture, removed, %1, class").arg(timeText(dialect, "added"));
 }
 inline QString answerColumns(Dialect dialect) {
     return QStringLiteral("uid, child, %1, kind, level, asked, answered, mistake, tries, seconds")
@@ -76,10 +81,13 @@ inline QString answerColumns(Dialect dialect) {
 inline QString roundColumns(Dialect dialect) {
     return QStringLiteral("uid, child, %1, kind, level, stars").arg(timeText(dialect, "at"));
 }
+inline QString levelColumns(Dialect dialect) {
+    return QStringLiteral("uid, child, %1, kind, level, how").arg(timeText(dialect, "at"));
+}
 
 inline platform::ChildEntry child(const QSqlQuery& q) {
-    return {q.value(0).toString(), q.value(1).toString(), q.value(2).toInt(),
-            q.value(3).toInt() != 0, timeOf(q.value(4))};
+    return {q.value(0).toString(),   q.value(1).toString(), q.value(2).toInt(),
+            q.value(3).toInt() != 0, timeOf(q.value(4)),    q.value(5).toString()};
 }
 inline platform::AnswerEntry answer(const QSqlQuery& q) {
     return {q.value(0).toString(), q.value(1).toString(), timeOf(q.value(2)),
@@ -92,8 +100,13 @@ inline platform::RoundEntry round(const QSqlQuery& q) {
             q.value(3).toInt(),    q.value(4).toInt(),    q.value(5).toInt()};
 }
 
+inline platform::LevelEntry level(const QSqlQuery& q) {
+    return {q.value(0).toString(), q.value(1).toString(), timeOf(q.value(2)),
+            q.value(3).toInt(),    q.value(4).toInt(),    q.value(5).toString()};
+}
+
 inline QVariantList values(const platform::ChildEntry& c) {
-    return {c.id, c.name, c.picture, c.removed ? 1 : 0, isoText(c.added)};
+    return {c.id, c.name, c.picture, c.removed ? 1 : 0, isoText(c.added), notNull(c.className)};
 }
 inline QVariantList values(const platform::AnswerEntry& a) {
     return {a.id,    a.child,    isoText(a.when), a.kind,  a.level,
@@ -101,6 +114,9 @@ inline QVariantList values(const platform::AnswerEntry& a) {
 }
 inline QVariantList values(const platform::RoundEntry& r) {
     return {r.id, r.child, isoText(r.when), r.kind, r.level, r.stars};
+}
+inline QVariantList values(const platform::LevelEntry& l) {
+    return {l.id, l.child, isoText(l.when), l.kind, l.level, l.how};
 }
 
 } // namespace teacher::rows

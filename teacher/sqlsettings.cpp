@@ -54,7 +54,8 @@ std::vector<SqlStore::Setting> newerThanWaiting(const std::vector<SqlStore::Sett
 StoreStatus SqlStore::classSettings(std::map<QString, QString>& out) {
     out.clear();
     QSqlQuery q(db);
-    if (StoreStatus s = run(q, QStringLiteral("SELECT name, value FROM class_settings"), {});
+    if (StoreStatus s = run(
+            q, QStringLiteral("SELECT name, value FROM class_settings WHERE class = ?"), {scope()});
         !s.ok())
         return s;
     while (q.next())
@@ -65,13 +66,15 @@ StoreStatus SqlStore::classSettings(std::map<QString, QString>& out) {
 // Changed now, and waiting for the server until it has them.
 StoreStatus SqlStore::setClassSettings(const std::map<QString, QString>& values) {
     const QString now = rows::isoText(QDateTime::currentDateTimeUtc());
+    const QString inClass = scope();
     return inTransaction([&] {
         StoreStatus s;
         for (auto v = values.begin(); s.ok() && v != values.end(); ++v)
-            s = run(QStringLiteral("INSERT INTO class_settings (name, value, changed, sent) "
-                                   "VALUES (?, ?, ?, 0) ON CONFLICT (name) DO UPDATE SET "
-                                   "value = excluded.value, changed = excluded.changed, sent = 0"),
-                    {v->first, v->second, now});
+            s = run(QStringLiteral("INSERT INTO class_settings (class, name, value, changed, sent) "
+                                   "VALUES (?, ?, ?, ?, 0) ON CONFLICT (class, name) DO UPDATE "
+                                   "SET value = excluded.value, changed = excluded.changed, "
+                                   "sent = 0"),
+                    {inClass, v->first, v->second, now});
         return s;
     });
 }
@@ -80,9 +83,11 @@ StoreStatus SqlStore::settingsOutbox(std::vector<Setting>& out) {
     out.clear();
     QSqlQuery q(db);
     StoreStatus s = run(
-        q, QStringLiteral("SELECT name, value, changed FROM class_settings WHERE sent = 0"), {});
+        q, QStringLiteral("SELECT name, value, changed, class FROM class_settings WHERE sent = 0"),
+        {});
     while (s.ok() && q.next())
-        out.push_back({q.value(0).toString(), q.value(1).toString(), rows::timeOf(q.value(2))});
+        out.push_back({q.value(0).toString(), q.value(1).toString(), rows::timeOf(q.value(2)),
+                       q.value(3).toString()});
     return s;
 }
 
@@ -93,13 +98,14 @@ StoreStatus SqlStore::receiveSettings(const std::vector<Setting>& in) {
         QSqlQuery q(db);
         StoreStatus s;
         for (auto it = in.begin(); s.ok() && it != in.end(); ++it)
-            s = run(q,
-                    QStringLiteral("INSERT INTO class_settings (name, value, changed) VALUES "
-                                   "(?, ?, ?) ON CONFLICT (name) DO UPDATE SET "
-                                   "value = excluded.value, changed = excluded.changed "
-                                   "WHERE excluded.changed > class_settings.changed OR "
-                                   "class_settings.changed > now() + interval '1 day'"),
-                    {it->name, it->value, rows::isoText(it->changed)});
+            s = run(
+                q,
+                QStringLiteral("INSERT INTO class_settings (class, name, value, changed) "
+                               "VALUES (?, ?, ?, ?) ON CONFLICT (class, name) DO UPDATE SET "
+                               "value = excluded.value, changed = excluded.changed "
+                               "WHERE excluded.changed > class_settings.changed OR "
+                               "class_settings.changed > now() + interval '1 day'"),
+                {rows::notNull(it->className), it->name, it->value, rows::isoText(it->changed)});
         q.finish();
         return s;
     });
@@ -111,10 +117,11 @@ StoreStatus SqlStore::markSettingsSent(const std::vector<Setting>& sent) {
         QSqlQuery q(db);
         StoreStatus s;
         for (auto it = sent.begin(); s.ok() && it != sent.end(); ++it)
-            s = run(q,
-                    QStringLiteral("UPDATE class_settings SET sent = 1 WHERE name = ? AND "
-                                   "value = ? AND changed = ?"),
-                    {it->name, it->value, rows::isoText(it->changed)});
+            s = run(
+                q,
+                QStringLiteral("UPDATE class_settings SET sent = 1 WHERE class = ? AND "
+                               "name = ? AND value = ? AND changed = ?"),
+                {rows::notNull(it->className), it->name, it->value, rows::isoText(it->changed)});
         q.finish();
         return s;
     });
@@ -126,18 +133,20 @@ StoreStatus SqlStore::markSettingsSent(const std::vector<Setting>& sent) {
 StoreStatus SqlStore::fetchSettings(std::vector<Setting>& out, int& unreadable) {
     out.clear();
     unreadable = 0;
+    const QString inClass = scope();
     QSqlQuery q(db);
     StoreStatus s = run(q,
-                        QStringLiteral("SELECT name, value, %1 FROM class_settings ORDER BY name "
-                                       "LIMIT %2")
+                        QStringLiteral("SELECT name, value, %1 FROM class_settings WHERE class = ? "
+                                       "ORDER BY name LIMIT %2")
                             .arg(rows::timeText(dialect, "changed"))
                             .arg(kMostSettings),
-                        {});
+                        {inClass});
     std::map<QString, Setting> code;
     // A change from far ahead would hold the setting against every later one.
     const QDateTime ahead = QDateTime::currentDateTimeUtc().addDays(1);
     while (s.ok() && q.next()) {
-        Setting got{q.value(0).toString(), q.value(1).toString(), rows::timeOf(q.value(2))};
+        Setting got{q.value(0).toString(), q.value(1).toString(), rows::timeOf(q.value(2)),
+                    inClass};
         const bool isCode = rowcheck::codeSetting(got.name), lock = rowcheck::lockSetting(got.name);
         if (!isCode && !lock) continue;
         const bool sane = rowcheck::saneTime(got.changed) && got.changed <= ahead &&
@@ -173,19 +182,22 @@ StoreStatus SqlStore::takeInSettings(const std::vector<Setting>& in, int& change
         std::vector<Setting> waiting;
         if (s = settingsOutbox(waiting); !s.ok()) return s;
         std::erase_if(waiting, [&](const Setting& w) {
-            return std::none_of(in.begin(), in.end(),
-                                [&](const Setting& i) { return i.name == w.name; });
+            return std::none_of(in.begin(), in.end(), [&](const Setting& i) {
+                return i.name == w.name && i.className == w.className;
+            });
         });
         const std::vector<Setting> taken = newerThanWaiting(in, waiting);
         for (auto it = taken.begin(); s.ok() && it != taken.end(); ++it) {
-            s = run(q,
-                    QStringLiteral("INSERT INTO class_settings (name, value, changed, sent) "
-                                   "VALUES (?, ?, ?, 1) ON CONFLICT (name) DO UPDATE SET "
-                                   "value = excluded.value, changed = excluded.changed, sent = 1 "
-                                   "WHERE class_settings.value <> excluded.value OR "
-                                   "class_settings.changed <> excluded.changed OR "
-                                   "class_settings.sent <> 1"),
-                    {it->name, it->value, rows::isoText(it->changed)});
+            s = run(
+                q,
+                QStringLiteral("INSERT INTO class_settings (class, name, value, changed, "
+                               "sent) VALUES (?, ?, ?, ?, 1) ON CONFLICT (class, name) DO "
+                               "UPDATE SET value = excluded.value, changed = "
+                               "excluded.changed, sent = 1 "
+                               "WHERE class_settings.value <> excluded.value OR "
+                               "class_settings.changed <> excluded.changed OR "
+                               "class_settings.sent <> 1"),
+                {rows::notNull(it->className), it->name, it->value, rows::isoText(it->changed)});
             affected += std::max(0, q.numRowsAffected());
         }
         q.finish();
@@ -195,15 +207,18 @@ StoreStatus SqlStore::takeInSettings(const std::vector<Setting>& in, int& change
     return s;
 }
 
-// Whether the file has taken in the class from this server (by its address) at least once.
+// Whether the file has taken in the class from this server (by its address) at least once: the
+// class named, or, for a machine naming none, any.
 StoreStatus SqlStore::fetchedFrom(const QString& server, bool& out) {
     out = false;
     QSqlQuery q(db);
     const QString prefix = server + QLatin1Char('#');
-    StoreStatus s = run(q,
-                        QStringLiteral("SELECT count(*) FROM fetched WHERE substr(server, 1, ?) "
-                                       "= ?"),
-                        {int(prefix.size()), prefix});
+    const QString named = namedClass.isEmpty() ? QString() : kClassMark + namedClass;
+    StoreStatus s = run(
+        q,
+        QStringLiteral("SELECT count(*) FROM fetched WHERE substr(server, 1, ?) "
+                       "= ? AND (? = 0 OR substr(server, -?) = ?)"),
+        {int(prefix.size()), prefix, int(named.size()), int(named.size()), rows::notNull(named)});
     if (s.ok() && q.next()) out = q.value(0).toInt() > 0;
     return s;
 }

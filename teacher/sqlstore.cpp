@@ -61,6 +61,7 @@ std::unique_ptr<SqlStore> SqlStore::file(const QString& path, int busyMillisecon
 
 std::unique_ptr<SqlStore> SqlStore::server(const ServerAddress& address) {
     std::unique_ptr<SqlStore> store(new SqlStore(Dialect::PostgreSQL, address.describe()));
+    store->setClassName(address.className);
     store->state = store->openServer(address);
     if (!store->state.ok()) store->db.close();
     return store;
@@ -269,11 +270,12 @@ StoreStatus SqlStore::children(std::vector<ChildEntry>& out) {
     out.clear();
     QSqlQuery q(db);
     if (StoreStatus s = run(q,
-                            QStringLiteral("SELECT uid, substr(name, 1, %1), picture, removed, %2 "
-                                           "FROM children ORDER BY added, uid")
+                            QStringLiteral("SELECT uid, substr(name, 1, %1), picture, removed, %2, "
+                                           "class FROM children WHERE class = ? "
+                                           "ORDER BY added, uid")
                                 .arg(4 * kNameLength)
                                 .arg(rows::timeText(dialect, "added")),
-                            {});
+                            {scope()});
         !s.ok())
         return s;
     while (q.next()) {
@@ -287,9 +289,9 @@ StoreStatus SqlStore::addChild(const QString& name, int picture, QString* id) {
     const QString uid = newId();
     QDateTime added = QDateTime::currentDateTimeUtc();
     if (lastAdded.isValid() && added <= lastAdded) added = lastAdded.addMSecs(1);
-    StoreStatus s = run(QStringLiteral("INSERT INTO children (uid, name, picture, added) "
-                                       "VALUES (?, ?, ?, ?)"),
-                        {uid, boundedName(name), picture, isoText(added)});
+    StoreStatus s = run(QStringLiteral("INSERT INTO children (uid, name, picture, added, class) "
+                                       "VALUES (?, ?, ?, ?, ?)"),
+                        {uid, boundedName(name), picture, isoText(added), scope()});
     if (s.ok()) lastAdded = added;
     if (s.ok() && id) *id = uid;
     return s;
@@ -372,7 +374,8 @@ int SqlStore::waiting() {
     if (!run(q,
              QStringLiteral("SELECT (SELECT count(*) FROM children WHERE sent <> 1) + "
                             "(SELECT count(*) FROM answers WHERE sent = 0) + "
-                            "(SELECT count(*) FROM rounds WHERE sent = 0)"),
+                            "(SELECT count(*) FROM rounds WHERE sent = 0) + "
+                            "(SELECT count(*) FROM levels WHERE sent = 0)"),
              {})
              .ok() ||
         !q.next())

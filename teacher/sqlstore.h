@@ -45,8 +45,10 @@ class SqlStore : public platform::ResultsStore {
         std::vector<platform::AnswerEntry> answers;
         std::vector<platform::RoundEntry> rounds;
         std::vector<platform::ChildEntry> again;
+        std::vector<platform::LevelEntry> levels = {};
         bool empty() const {
-            return children.empty() && answers.empty() && rounds.empty() && again.empty();
+            return children.empty() && answers.empty() && rounds.empty() && again.empty() &&
+                   levels.empty();
         }
     };
 
@@ -80,6 +82,21 @@ class SqlStore : public platform::ResultsStore {
     int waiting() override;
     platform::StoreStatus classSettings(std::map<QString, QString>& out) override;
     platform::StoreStatus setClassSettings(const std::map<QString, QString>& values) override;
+    platform::StoreStatus recordLevel(platform::LevelEntry& move) override;
+    platform::StoreStatus currentLevel(const QString& child, int kind,
+                                       std::optional<platform::LevelEntry>& out) override;
+    platform::StoreStatus levelHistory(const QString& child,
+                                       std::vector<platform::LevelEntry>& out) override;
+
+    // The class named for this machine ([Results] class), or none: then className() is the one
+    // class the database holds ("" when it holds none, or several and none is named).
+    void setClassName(const QString& named);
+    void useClass(const QString& named) override { setClassName(named); }
+    QString className() override;
+    platform::StoreStatus classNames(std::vector<QString>& out) override;
+    // The class shown, renamed here with its children and settings, which go to the server again
+    // under the new name; from then on the class named for this store.
+    platform::StoreStatus nameClass(const QString& name) override;
 
     // The outbox: what waits (up to `limit` answers and rounds each), taking it in on the
     // server without doubling what is there already, and marking it sent here afterwards.
@@ -98,7 +115,7 @@ class SqlStore : public platform::ResultsStore {
     // How far a results file has fetched from a server: the server's numbers of the last answer
     // and round taken.
     struct Marks {
-        qint64 answers = 0, rounds = 0;
+        qint64 answers = 0, rounds = 0, levels = 0;
     };
     struct Fetched {
         Outbox rows;
@@ -108,8 +125,9 @@ class SqlStore : public platform::ResultsStore {
         // once, as the marks move past them; children at every fetch.
         int unreadableRows = 0, unreadableChildren = 0;
     };
-    // On the server: every child, and up to `limit` answers and rounds each after the marks, in
-    // the order the server committed them. Every child an answer names is among the children.
+    // On the server: every child of the class, and up to `limit` of its answers, rounds and
+    // levels each after the marks, in the order the server committed them. Every child an answer
+    // names is among the children.
     platform::StoreStatus fetch(const Marks& after, int limit, Fetched& out);
     // On the server: the id the class's tables were made with, telling them from tables made
     // afresh under the same name, whose rows are numbered from the start again.
@@ -125,6 +143,7 @@ class SqlStore : public platform::ResultsStore {
     struct Setting {
         QString name, value;
         QDateTime changed;
+        QString className = {}; // the class whose setting it is
     };
     // On the file: the settings not yet on the server, and marking them sent. On the server:
     // taking them in, each only when newer than the one there.
@@ -135,8 +154,10 @@ class SqlStore : public platform::ResultsStore {
     // On the file: taking them in as sent; `changed` counts the rows that were new or different.
     platform::StoreStatus fetchSettings(std::vector<Setting>& out, int& unreadable);
     platform::StoreStatus takeInSettings(const std::vector<Setting>& in, int& changed);
-    // On the file: whether it has fetched from the server (named by its address) at least once.
+    // On the file: whether it has fetched the class from the server (named by its address) at
+    // least once. The marks of a named class are kept under the server's key and this mark.
     platform::StoreStatus fetchedFrom(const QString& server, bool& out);
+    static inline const QString kClassMark = QStringLiteral("#class=");
 
   private:
     SqlStore(Dialect dialect, const QString& where);
@@ -162,7 +183,22 @@ class SqlStore : public platform::ResultsStore {
     platform::StoreStatus cannotMigrate(const platform::StoreStatus& failed, int version);
     platform::StoreStatus said(const QString& what) const;
 
+    // The class of the rows read and written: the one named, or the one the database holds.
+    QString scope();
+    // A batch of one table's rows: those after `after` up to `upTo` by the server's numbers.
+    struct Batch {
+        qint64 after = 0, upTo = 0;
+        int limit = 0;
+        QString inClass;
+    };
+    platform::StoreStatus fetchLevels(QSqlQuery& q, const Batch& batch, Fetched& out);
+    platform::StoreStatus batchBounds(QSqlQuery& q, const Marks& after, int limit, Marks& upTo,
+                                      bool& full);
+    platform::StoreStatus classRows(QSqlQuery& q, const QString& table, const QString& columns,
+                                    const Batch& batch);
+
     Dialect dialect;
+    QString namedClass;
     QString subject; // names the file or server in messages
     QString connection;
     QSqlDatabase db;

@@ -19,6 +19,7 @@ namespace {
 
 const QString kAnswersRows = QStringLiteral("answers");
 const QString kRoundsRows = QStringLiteral("rounds");
+const QString kLevelsRows = QStringLiteral("levels");
 
 } // namespace
 
@@ -60,7 +61,7 @@ StoreStatus SqlStore::outbox(Outbox& out, int limit) {
                             .arg(rows::childColumns(dialect)),
                         {});
     while (s.ok() && q.next())
-        (q.value(5).toInt() == 0 ? out.children : out.again).push_back(rows::child(q));
+        (q.value(6).toInt() == 0 ? out.children : out.again).push_back(rows::child(q));
     if (s.ok())
         s = run(q,
                 QStringLiteral("SELECT %1 FROM answers WHERE sent = 0 LIMIT ?")
@@ -75,6 +76,13 @@ StoreStatus SqlStore::outbox(Outbox& out, int limit) {
                 {limit});
     while (s.ok() && q.next())
         out.rounds.push_back(rows::round(q));
+    if (s.ok())
+        s = run(q,
+                QStringLiteral("SELECT %1 FROM levels WHERE sent = 0 LIMIT ?")
+                    .arg(rows::levelColumns(dialect)),
+                {limit});
+    while (s.ok() && q.next())
+        out.levels.push_back(rows::level(q));
     return s;
 }
 
@@ -91,17 +99,18 @@ StoreStatus SqlStore::receive(const Outbox& in) {
         if (s.ok())
             s = each<ChildEntry>(q,
                                  QStringLiteral("INSERT INTO children (uid, name, picture, "
-                                                "removed, added) VALUES (?, ?, ?, ?, ?) "
+                                                "removed, added, class) VALUES (?, ?, ?, ?, ?, ?) "
                                                 "ON CONFLICT (uid) DO NOTHING"),
                                  in.again, rows::values);
         if (s.ok())
-            s = each<ChildEntry>(q,
-                                 QStringLiteral("INSERT INTO children (uid, name, picture, "
-                                                "removed, added) VALUES (?, ?, ?, ?, ?) "
-                                                "ON CONFLICT (uid) DO UPDATE SET "
-                                                "name = excluded.name, picture = excluded.picture, "
-                                                "removed = excluded.removed"),
-                                 in.children, rows::values);
+            s = each<ChildEntry>(
+                q,
+                QStringLiteral("INSERT INTO children (uid, name, picture, "
+                               "removed, added, class) VALUES (?, ?, ?, ?, ?, ?) "
+                               "ON CONFLICT (uid) DO UPDATE SET "
+                               "name = excluded.name, picture = excluded.picture, "
+                               "removed = excluded.removed, class = excluded.class"),
+                in.children, rows::values);
         if (s.ok())
             s = each<AnswerEntry>(q,
                                   QStringLiteral("INSERT INTO answers (uid, child, at, kind, "
@@ -115,6 +124,12 @@ StoreStatus SqlStore::receive(const Outbox& in) {
                                                 "stars) VALUES (?, ?, ?, ?, ?, ?) "
                                                 "ON CONFLICT (uid) DO NOTHING"),
                                  in.rounds, rows::values);
+        if (s.ok())
+            s = each<platform::LevelEntry>(q,
+                                           QStringLiteral("INSERT INTO levels (uid, child, at, "
+                                                          "kind, level, how) VALUES (?, ?, ?, ?, "
+                                                          "?, ?) ON CONFLICT (uid) DO NOTHING"),
+                                           in.levels, rows::values);
         q.finish();
         return s;
     });
@@ -127,9 +142,9 @@ StoreStatus SqlStore::markSent(const Outbox& sent) {
         StoreStatus s = each<ChildEntry>(
             q,
             QStringLiteral("UPDATE children SET sent = 1 WHERE uid = ? AND name = ? "
-                           "AND picture = ? AND removed = ?"),
+                           "AND picture = ? AND removed = ? AND class = ?"),
             sent.children, [](const ChildEntry& c) -> QVariantList {
-                return {c.id, c.name, c.picture, c.removed ? 1 : 0};
+                return {c.id, c.name, c.picture, c.removed ? 1 : 0, rows::notNull(c.className)};
             });
         if (s.ok())
             s = each<ChildEntry>(
@@ -143,6 +158,10 @@ StoreStatus SqlStore::markSent(const Outbox& sent) {
             s = each<RoundEntry>(q, QStringLiteral("UPDATE rounds SET sent = 1 WHERE uid = ?"),
                                  sent.rounds,
                                  [](const RoundEntry& r) -> QVariantList { return {r.id}; });
+        if (s.ok())
+            s = each<platform::LevelEntry>(
+                q, QStringLiteral("UPDATE levels SET sent = 1 WHERE uid = ?"), sent.levels,
+                [](const platform::LevelEntry& l) -> QVariantList { return {l.id}; });
         q.finish();
         return s;
     });
@@ -153,36 +172,33 @@ StoreStatus SqlStore::markSent(const Outbox& sent) {
 // not sane is passed over, and counted, and the marks move past it all the same.
 StoreStatus SqlStore::fetch(const Marks& after, int limit, Fetched& out) {
     out = {{}, after};
+    const QString inClass = scope();
     QSqlQuery q(db);
-    StoreStatus s = run(q,
-                        QStringLiteral("SELECT %1, seq FROM answers WHERE seq > ? ORDER BY seq "
-                                       "LIMIT ?")
-                            .arg(rows::answerColumns(dialect)),
-                        {after.answers, limit});
-    int read = 0;
-    for (; s.ok() && q.next(); ++read) {
-        out.upTo.answers = q.value(10).toLongLong();
+    StoreStatus s = batchBounds(q, after, limit, out.upTo, out.more);
+    if (s.ok())
+        s = classRows(q, kAnswersRows, rows::answerColumns(dialect),
+                      {after.answers, out.upTo.answers, limit, inClass});
+    while (s.ok() && q.next()) {
         if (AnswerEntry a = rows::answer(q); rowcheck::saneAnswer(a))
             out.rows.answers.push_back(std::move(a));
         else
             ++out.unreadableRows;
     }
-    out.more = read == limit;
     if (s.ok())
-        s = run(q,
-                QStringLiteral("SELECT %1, seq FROM rounds WHERE seq > ? ORDER BY seq LIMIT ?")
-                    .arg(rows::roundColumns(dialect)),
-                {after.rounds, limit});
-    for (read = 0; s.ok() && q.next(); ++read) {
-        out.upTo.rounds = q.value(6).toLongLong();
+        s = classRows(q, kRoundsRows, rows::roundColumns(dialect),
+                      {after.rounds, out.upTo.rounds, limit, inClass});
+    while (s.ok() && q.next()) {
         if (RoundEntry r = rows::round(q); rowcheck::saneRound(r))
             out.rows.rounds.push_back(std::move(r));
         else
             ++out.unreadableRows;
     }
-    out.more = out.more || read == limit;
+    if (s.ok()) s = fetchLevels(q, {after.levels, out.upTo.levels, limit, inClass}, out);
     if (s.ok())
-        s = run(q, QStringLiteral("SELECT %1 FROM children").arg(rows::childColumns(dialect)), {});
+        s = run(q,
+                QStringLiteral("SELECT %1 FROM children WHERE class = ?")
+                    .arg(rows::childColumns(dialect)),
+                {inClass});
     while (s.ok() && q.next()) {
         if (ChildEntry c = rows::child(q); rowcheck::saneChild(c))
             out.rows.children.push_back(std::move(c));
@@ -191,6 +207,49 @@ StoreStatus SqlStore::fetch(const Marks& after, int limit, Fetched& out) {
     }
     if (s.ok()) passOverOrphans(out);
     return s;
+}
+
+// The next rows of each table after the marks by the server's numbers, whichever class they are,
+// in one statement: how far each batch reaches, and whether one is full, so that more may follow.
+// Only the class's rows among them are read afterwards (classRows): bounded by number first, the
+// server reads them by its index of numbers however little it knows of the tables yet, and the
+// rows of other classes never leave it. A row numbered below another is committed before it, so
+// none appears below a bound meanwhile.
+StoreStatus SqlStore::batchBounds(QSqlQuery& q, const Marks& after, int limit, Marks& upTo,
+                                  bool& full) {
+    const QString one = QStringLiteral("(SELECT coalesce(max(seq), ?) AS last, count(*) AS n "
+                                       "FROM (SELECT seq FROM %1 WHERE seq > ? ORDER BY seq "
+                                       "LIMIT ?) AS x) AS %2");
+    StoreStatus s = run(q,
+                        QStringLiteral("SELECT a.last, a.n, r.last, r.n, l.last, l.n FROM %1, "
+                                       "%2, %3")
+                            .arg(one.arg(kAnswersRows, QStringLiteral("a")),
+                                 one.arg(kRoundsRows, QStringLiteral("r")),
+                                 one.arg(kLevelsRows, QStringLiteral("l"))),
+                        {after.answers, after.answers, limit, after.rounds, after.rounds, limit,
+                         after.levels, after.levels, limit});
+    if (!s.ok()) return s;
+    if (!q.next()) return failure(q.lastError());
+    upTo = {q.value(0).toLongLong(), q.value(2).toLongLong(), q.value(4).toLongLong()};
+    full =
+        q.value(1).toInt() == limit || q.value(3).toInt() == limit || q.value(5).toInt() == limit;
+    return s;
+}
+
+// A batch with no rows at all is not asked for: most fetches bring no round and no level.
+StoreStatus SqlStore::classRows(QSqlQuery& q, const QString& table, const QString& columns,
+                                const Batch& batch) {
+    if (batch.upTo <= batch.after) {
+        q.finish();
+        q.clear();
+        return state;
+    }
+    return run(q,
+               QStringLiteral("SELECT %2, seq FROM (SELECT * FROM %1 WHERE seq > ? AND seq <= ? "
+                              "ORDER BY seq LIMIT ?) AS b WHERE child IN (SELECT uid FROM "
+                              "children WHERE class = ?) ORDER BY seq")
+                   .arg(table, columns),
+               {batch.after, batch.upTo, batch.limit, batch.inClass});
 }
 
 // An answer or round whose child was passed over goes with them: the file keeps no row without
@@ -206,6 +265,7 @@ void SqlStore::passOverOrphans(Fetched& out) {
     };
     std::erase_if(out.rows.answers, orphan);
     std::erase_if(out.rows.rounds, orphan);
+    std::erase_if(out.rows.levels, orphan);
 }
 
 StoreStatus SqlStore::identity(QString& out) {
@@ -225,6 +285,7 @@ StoreStatus SqlStore::marks(const QString& server, Marks& out) {
         const QString which = q.value(0).toString();
         if (which == kAnswersRows) out.answers = q.value(1).toLongLong();
         if (which == kRoundsRows) out.rounds = q.value(1).toLongLong();
+        if (which == kLevelsRows) out.levels = q.value(1).toLongLong();
     }
     return s;
 }
@@ -236,12 +297,13 @@ StoreStatus SqlStore::takeIn(const QString& server, const Fetched& in, int& chan
         QSqlQuery q(db);
         StoreStatus s = each<ChildEntry>(
             q,
-            QStringLiteral("INSERT INTO children (uid, name, picture, removed, added, sent) "
-                           "VALUES (?, ?, ?, ?, ?, 1) ON CONFLICT (uid) DO UPDATE SET "
+            QStringLiteral("INSERT INTO children (uid, name, picture, removed, added, class, "
+                           "sent) VALUES (?, ?, ?, ?, ?, ?, 1) ON CONFLICT (uid) DO UPDATE SET "
                            "name = excluded.name, picture = excluded.picture, "
-                           "removed = excluded.removed WHERE children.sent <> 0 AND "
-                           "(children.name <> excluded.name OR children.picture <> "
-                           "excluded.picture OR children.removed <> excluded.removed)"),
+                           "removed = excluded.removed, class = excluded.class WHERE "
+                           "children.sent <> 0 AND (children.name <> excluded.name OR "
+                           "children.picture <> excluded.picture OR children.removed <> "
+                           "excluded.removed OR children.class <> excluded.class)"),
             in.rows.children,
             [](const ChildEntry& c) {
                 ChildEntry bounded = c;
@@ -262,11 +324,19 @@ StoreStatus SqlStore::takeIn(const QString& server, const Fetched& in, int& chan
                                                 "stars, sent) VALUES (?, ?, ?, ?, ?, ?, 1) "
                                                 "ON CONFLICT (uid) DO NOTHING"),
                                  in.rows.rounds, rows::values, &affected);
+        if (s.ok())
+            s = each<platform::LevelEntry>(q,
+                                           QStringLiteral("INSERT INTO levels (uid, child, at, "
+                                                          "kind, level, how, sent) VALUES (?, ?, "
+                                                          "?, ?, ?, ?, 1) ON CONFLICT (uid) DO "
+                                                          "NOTHING"),
+                                           in.rows.levels, rows::values, &affected);
         const QString mark = QStringLiteral("INSERT INTO fetched (server, rows, seq) VALUES "
                                             "(?, ?, ?) ON CONFLICT (server, rows) DO UPDATE "
                                             "SET seq = excluded.seq");
         if (s.ok()) s = run(q, mark, {server, kAnswersRows, in.upTo.answers});
         if (s.ok()) s = run(q, mark, {server, kRoundsRows, in.upTo.rounds});
+        if (s.ok()) s = run(q, mark, {server, kLevelsRows, in.upTo.levels});
         q.finish();
         return s;
     });

@@ -7,6 +7,7 @@ namespace teacher {
 SyncedStore::SyncedStore(std::unique_ptr<SqlStore> local, ServerAddress server, QString sendFrom)
     : local(std::move(local)), address(server),
       sender(std::make_shared<Sender>(std::move(server), sendFrom)) {
+    this->local->setClassName(address.className);
     if (bool fetched = false;
         address.set() && this->local->fetchedFrom(address.key(), fetched).ok())
         sender->fetchedBefore(fetched);
@@ -68,6 +69,26 @@ StoreStatus SyncedStore::recordAnswer(platform::AnswerEntry& answer) {
 
 StoreStatus SyncedStore::recordRound(platform::RoundEntry& round) {
     return thenSend(local->recordRound(round));
+}
+
+StoreStatus SyncedStore::recordLevel(platform::LevelEntry& move) {
+    return thenSend(local->recordLevel(move));
+}
+
+// The sending thread's file takes the name too, so that what it fetches is the renamed class's.
+StoreStatus SyncedStore::nameClass(const QString& name) {
+    StoreStatus s = local->nameClass(name);
+    if (s.ok()) useClass(local->className());
+    return thenSend(s);
+}
+
+void SyncedStore::useClass(const QString& name) {
+    local->setClassName(name);
+    address.className = name;
+    bool fetched = false;
+    if (address.set()) local->fetchedFrom(address.key(), fetched);
+    sender->useClass(name, fetched);
+    syncSoon();
 }
 
 StoreStatus SyncedStore::sync() {

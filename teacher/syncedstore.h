@@ -72,6 +72,21 @@ class SyncedStore : public platform::ResultsStore {
         return thenSend(local->setClassSettings(values));
     }
     platform::ServerState serverState() override { return sender->state(); }
+    platform::StoreStatus recordLevel(platform::LevelEntry& move) override;
+    platform::StoreStatus currentLevel(const QString& child, int kind,
+                                       std::optional<platform::LevelEntry>& out) override {
+        return local->currentLevel(child, kind, out);
+    }
+    platform::StoreStatus levelHistory(const QString& child,
+                                       std::vector<platform::LevelEntry>& out) override {
+        return local->levelHistory(child, out);
+    }
+    QString className() override { return local->className(); }
+    platform::StoreStatus classNames(std::vector<QString>& out) override {
+        return local->classNames(out);
+    }
+    platform::StoreStatus nameClass(const QString& name) override;
+    void useClass(const QString& name) override;
 
     // Returns once the sending thread, if any, has nothing left to do.
     void waitForSending();

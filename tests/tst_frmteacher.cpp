@@ -72,6 +72,9 @@ class tst_frmteacher : public QObject {
     void childrenAddedRenamedRemovedAndBack();
     void lockKeepsPracticesKey();
     void lockKeptInTheClassRecord();
+    void classChosenInTheView();
+    void lockFollowsTheClassFetched();
+    void classesOnTheServerOffered();
     void fieldsFixedBySchoolsIT_data();
     void fieldsFixedBySchoolsIT();
     void wholeClassFromTheSchoolsServer();
@@ -799,6 +802,7 @@ void tst_frmteacher::fieldsFixedBySchoolsIT_data() {
     QTest::newRow("the whole server")
         << QStringList{kResultsHost, kResultsPort, kResultsDatabase, kResultsUser};
     QTest::newRow("Practice's lock") << QStringList{kPracticeLocked, kPracticeKind};
+    QTest::newRow("the machine's class") << QStringList{kResultsClass};
 }
 
 // A field whose key the school's IT fixed shows IT's value, greyed, saying so; the others can be
@@ -817,17 +821,106 @@ void tst_frmteacher::fieldsFixedBySchoolsIT() {
         {window->txtHost, kResultsHost},         {window->txtPort, kResultsPort},
         {window->txtDatabase, kResultsDatabase}, {window->txtUser, kResultsUser},
         {window->chkLock, kPracticeLocked},      {window->cboLockKind, kPracticeKind},
-        {window->cboLockLevel, kPracticeLevel}};
+        {window->cboLockLevel, kPracticeLevel},  {window->cboClass, kResultsClass}};
     bool serverFree = false;
     for (const auto& [field, key] : fields) {
         const bool isFixed = fixed.contains(key);
         QVERIFY2(field->isEnabled() == !isFixed, qPrintable(key));
         QCOMPARE(field->toolTip(), isFixed ? platform::Settings::fixedNote() : QString());
-        if (!isFixed && key.startsWith("Results/")) serverFree = true;
+        if (!isFixed && key.startsWith("Results/") && key != kResultsClass) serverFree = true;
     }
     QCOMPARE(window->cmdSaveServer->isEnabled(), serverFree);
     QCOMPARE(window->txtHost->text(), QString("server.school"));
     QCOMPARE(window->cboLockKind->currentIndex(), 2);
+    QCOMPARE(window->cmdUseClass->isEnabled(), !fixed.contains(kResultsClass));
+    QCOMPARE(window->cmdNameClass->isEnabled(), !fixed.contains(kResultsClass));
+}
+
+// The one class gets a name in the view; another class chosen there is shown alone, behind its
+// own code, and the first comes back with its children when chosen again.
+void tst_frmteacher::classChosenInTheView() {
+    teacher::ClassRecord mine(tmp->path() + "/here.sqlite", {});
+    platform::Seam<platform::ResultsStore>::install(&mine);
+    QVERIFY(mine.addChild("Ella", 4, nullptr).ok());
+    keepCode("4721");
+    open();
+    enter("4721");
+    QVERIFY(window->lblClassName->text().contains("no name"));
+    window->cboClass->setEditText("2A");
+    window->cmdNameClass->click();
+    QCOMPARE(window->lblStatus->text(), "The class is called 2A from now on.");
+    QCOMPARE(window->lblClassName->text(), "This computer shows the class 2A.");
+    QCOMPARE(world->settings.text(QString(settingkeys::kResultsClass), QString()), "2A");
+    QCOMPARE(window->grdClass->rowCount(), 1 + 1);
+
+    window->cboClass->setEditText("2B");
+    window->cmdUseClass->click();
+    QVERIFY(!window->unlocked());
+    QCOMPARE(world->settings.text(QString(settingkeys::kResultsClass), QString()), "2B");
+    enter("4721");
+    QVERIFY(window->unlocked());
+    QCOMPARE(window->grdClass->rowCount(), 1); // the headings only: 2B has no child yet
+    QCOMPARE(window->lstChildren->count(), 0);
+    QCOMPARE(mine.className(), "2B");
+
+    window->cboClass->setEditText("2A");
+    window->cmdUseClass->click();
+    enter("4721");
+    QCOMPARE(window->lstChildren->count(), 1);
+    QCOMPARE(window->cboClass->count(), 2); // 2B keeps its code: a class to choose again
+    QCOMPARE(window->cboClass->currentText(), "2A");
+    window->cboClass->setEditText("2B");
+    window->cmdNameClass->click(); // a name in use is no new name
+    QVERIFY(window->lblStatus->text().contains("holds a class named 2B already"));
+    QCOMPARE(mine.className(), "2A");
+    window.reset();
+}
+
+// The classes the school's server holds are offered once a fetch has named them, without the
+// name being typed meanwhile lost.
+void tst_frmteacher::classesOnTheServerOffered() {
+    platform::Seam<platform::ResultsStore>::install(&world->results);
+    keepCode("4721");
+    open();
+    enter("4721");
+    QVERIFY(window->unlocked());
+    QCOMPARE(window->cboClass->count(), 0);
+    window->cboClass->setEditText("3C");
+    world->results.server.classes = {"2B", "2A", ""};
+    window->pollServer();
+    QCOMPARE(window->cboClass->count(), 2);
+    QCOMPARE(window->cboClass->itemText(0), "2A");
+    QCOMPARE(window->cboClass->currentText(), "3C");
+}
+
+// A lock set on another machine of the class shows in the open view's Settings tab once it is
+// fetched, as the class does: the teacher never sees a lock that no longer holds.
+void tst_frmteacher::lockFollowsTheClassFetched() {
+    PgCluster pg;
+    if (!pg.start()) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    const teacher::ServerAddress server = pg.fresh();
+    teacher::SyncedStore other(SqlStore::file(tmp->path() + "/other.sqlite"), server);
+    QVERIFY(other.addChild("Ella", 4, nullptr).ok());
+    QVERIFY(other.sync().ok());
+    teacher::ClassRecord mine(tmp->path() + "/here.sqlite", {});
+    platform::Seam<platform::ResultsStore>::install(&mine);
+    keepCode("4721");
+    openWithServer(server);
+    window->cmdSaveServer->click();
+    mine.waitForSending();
+    window->pollServer();
+    QVERIFY(!window->chkLock->isChecked());
+
+    FakeSettings onOther;
+    QVERIFY(practicelock::write(onOther, other, {true, 2, 3}).isEmpty());
+    QVERIFY(other.sync().ok());
+    mine.syncSoon();
+    mine.waitForSending();
+    window->pollServer();
+    QVERIFY(window->chkLock->isChecked());
+    QCOMPARE(window->cboLockKind->currentIndex(), 2);
+    QCOMPARE(window->cboLockLevel->currentIndex(), 3);
+    window.reset();
 }
 
 // A machine that joins a class through the school's server asks for the code the class's first

@@ -75,7 +75,7 @@ QStringList teacherNames() {
     for (QPushButton* button :
          {view.cmdOpen, view.cmdAdd, view.cmdRename, view.cmdRemove, view.cmdRestore,
           view.cmdImport, view.cmdImportCancel, view.cmdChangeCode, view.cmdSaveServer,
-          view.cmdSync, view.cmdExport})
+          view.cmdSync, view.cmdExport, view.cmdUseClass, view.cmdNameClass})
         named << button->text();
     for (const char* name : {"cmdReport", "cmdClassReports"})
         named << view.findChild<QPushButton*>(QString::fromLatin1(name))->text();

@@ -126,6 +126,7 @@ class tst_practicerecord : public QObject {
     void changingWhoIsPractising();
     void renamedWhilePractising();
     void newlyJoinedMachineFollowsTheClass();
+    void whoIsPractisingShowsTheClass();
     void killedMidRound();
     void picturesTellChildrenApart();
     void firstPicturesKeptAsTheyWere_data();
@@ -634,6 +635,38 @@ void tst_practicerecord::newlyJoinedMachineFollowsTheClass() {
     laptop.waitForSending();
     w.followClass();
     QCOMPARE(namesOn(w), (QStringList{"Mia", "Noah", "Guest"}));
+}
+
+// Two classes on one server: a laptop of 2B asks only 2B's children who is practising, and a
+// laptop naming no class, on a server of one class, asks that class's.
+void tst_practicerecord::whoIsPractisingShowsTheClass() {
+    PgCluster pg;
+    if (!pg.start()) QSKIP(qPrintable("no PostgreSQL: " + pg.why));
+    teacher::ServerAddress server = pg.fresh();
+    QTemporaryDir tmp;
+    for (const char* name : {"2A", "2B"}) {
+        server.className = name;
+        teacher::SyncedStore classroom(teacher::SqlStore::file(tmp.path() + "/" + name), server);
+        QVERIFY(classroom.addChild(QString("Child of ") + name, 1, nullptr).ok());
+        QVERIFY(classroom.sync().ok());
+    }
+    teacher::SyncedStore laptop(teacher::SqlStore::file(tmp.path() + "/b.sqlite"), server);
+    QVERIFY(laptop.sync().ok());
+    platform::ScopedSeam<platform::ResultsStore> seam(laptop);
+    open();
+    QCOMPARE(namesOn(*window), (QStringList{"Child of 2B", "Guest"}));
+
+    teacher::ServerAddress oneClass = pg.fresh();
+    teacher::SyncedStore first(teacher::SqlStore::file(tmp.path() + "/first.sqlite"),
+                               {oneClass.host, oneClass.port, oneClass.database, oneClass.user,
+                                oneClass.connectSeconds, "2A"});
+    QVERIFY(first.addChild("Mia", 1, nullptr).ok());
+    QVERIFY(first.sync().ok());
+    teacher::SyncedStore unnamed(teacher::SqlStore::file(tmp.path() + "/u.sqlite"), oneClass);
+    QVERIFY(unnamed.sync().ok());
+    platform::ScopedSeam<platform::ResultsStore> again(unnamed);
+    open();
+    QCOMPARE(namesOn(*window), (QStringList{"Mia", "Guest"}));
 }
 
 // Practice killed half-way through a round has kept every answer checked before, in the file.

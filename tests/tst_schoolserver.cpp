@@ -68,7 +68,7 @@ QString snapshot(const ServerAddress& admin) {
              "SELECT string_agg(id, ',') FROM class_id",
              "SELECT (SELECT count(*) FROM children) || ' ' || (SELECT count(*) FROM answers) || "
              "' ' || (SELECT count(*) FROM rounds) || ' ' || (SELECT count(*) FROM "
-             "class_settings)",
+             "class_settings) || ' ' || (SELECT count(*) FROM levels)",
          })
         parts << s.value(sql).toString();
     return parts.join('\n');
@@ -128,6 +128,7 @@ class tst_schoolserver : public QObject {
     void cleanupTestCase();
     void init();
     void classWorksAsTheClassroomRole();
+    void classesAsTheClassroomRole();
     void classroomRoleRefused_data();
     void classroomRoleRefused();
     void runAgainChangesNothing();
@@ -135,6 +136,7 @@ class tst_schoolserver : public QObject {
     void refusedWhereItDoesNotFit_data();
     void refusedWhereItDoesNotFit();
     void upgradesTheRoleOwnedLayout();
+    void upgradesAClassOfBefore();
     void everyTableAndSequenceHasItsRights();
     void programSaysWhoUpgrades_data();
     void programSaysWhoUpgrades();
@@ -240,6 +242,38 @@ void tst_schoolserver::classWorksAsTheClassroomRole() {
     QCOMPARE(s.count("SELECT count(*) FROM rounds"), 1);
 }
 
+// The one class given a name, and each child's level, as the classroom role: the class goes to
+// the server under its name, and reaches that class's machines only.
+void tst_schoolserver::classesAsTheClassroomRole() {
+    NEED_PG;
+    const ServerAddress admin = setUp();
+    QVERIFY(admin.set());
+    ServerAddress server = as(admin, kRole);
+    SyncedStore a(SqlStore::file(tmp->path() + "/a.sqlite"), server);
+    QString mia;
+    QVERIFY(a.addChild("Mia", 1, &mia).ok());
+    platform::LevelEntry level{{}, mia, {}, 1, 3, platform::LevelEntry::kByTeacher};
+    QVERIFY(a.recordLevel(level).ok());
+    QVERIFY(a.sync().ok());
+    QVERIFY(a.nameClass("2A").ok());
+    const platform::StoreStatus sent = a.sync();
+    QVERIFY2(sent.ok(), qPrintable(sent.error));
+    QCOMPARE(a.waiting(), 0);
+    server.className = "2A";
+    SyncedStore b(SqlStore::file(tmp->path() + "/b.sqlite"), server);
+    QVERIFY(b.sync().ok());
+    QCOMPARE(namesOf(b), QStringList{"Mia"});
+    std::optional<platform::LevelEntry> now;
+    QVERIFY(b.currentLevel(mia, 1, now).ok());
+    QVERIFY(now && now->level == 3);
+    server.className = "2B";
+    SyncedStore c(SqlStore::file(tmp->path() + "/c.sqlite"), server);
+    QVERIFY(c.sync().ok());
+    QVERIFY(namesOf(c).isEmpty());
+    PgSession s(admin);
+    QCOMPARE(s.count("SELECT count(*) FROM children WHERE class = '2A'"), 1);
+}
+
 void tst_schoolserver::classroomRoleRefused_data() {
     QTest::addColumn<QString>("sql");
     QTest::newRow("delete an answer") << "DELETE FROM answers";
@@ -248,6 +282,9 @@ void tst_schoolserver::classroomRoleRefused_data() {
     QTest::newRow("delete a round") << "DELETE FROM rounds";
     QTest::newRow("change a round") << "UPDATE rounds SET stars = 3";
     QTest::newRow("empty the rounds") << "TRUNCATE rounds";
+    QTest::newRow("delete a level") << "DELETE FROM levels";
+    QTest::newRow("change a level") << "UPDATE levels SET level = 4";
+    QTest::newRow("empty the levels") << "TRUNCATE levels";
     QTest::newRow("delete a child") << "DELETE FROM children";
     QTest::newRow("empty the children, and all with them") << "TRUNCATE children CASCADE";
     QTest::newRow("change when a child was added") << "UPDATE children SET added = now()";
@@ -274,6 +311,8 @@ void tst_schoolserver::classroomRoleRefused() {
     QVERIFY(a.recordAnswer(answer).ok());
     RoundEntry round{{}, mia, {}, 1, 3, 2};
     QVERIFY(a.recordRound(round).ok());
+    platform::LevelEntry level{{}, mia, {}, 1, 3, platform::LevelEntry::kByProgram};
+    QVERIFY(a.recordLevel(level).ok());
     QVERIFY(a.sync().ok());
     const QString before = snapshot(admin);
 
@@ -402,6 +441,52 @@ void tst_schoolserver::upgradesTheRoleOwnedLayout() {
     QCOMPARE(s.count("SELECT count(*) FROM answers"), 2);
 }
 
+// A server of the layout before classes had names, with a class and its code, upgraded by the
+// same command: the class is the one class, without a name, and a computer naming none goes on
+// with it, code and all; levels can be added as the classroom role.
+void tst_schoolserver::upgradesAClassOfBefore() {
+    NEED_PG;
+    const ServerAddress admin = pg.fresh();
+    const teacher::KeptCode code = teacher::TeacherCode::make("4721");
+    {
+        PgSession s(admin);
+        for (const teacher::Migration& step : teacher::migrations()) {
+            if (step.version > 5) break;
+            for (const char* sql : step.statements(teacher::Dialect::PostgreSQL))
+                QVERIFY(s.exec(sql));
+        }
+        QVERIFY(s.exec("UPDATE schema_version SET version = 5"));
+        QVERIFY(s.exec("INSERT INTO children (uid, name, picture, added) VALUES ('c1', 'Mia', "
+                       "1, now())"));
+        for (const auto& [name, value] :
+             {std::pair{QString("Teacher/CodeSalt"), code.salt}, {"Teacher/CodeHash", code.hash}})
+            QVERIFY(s.exec(QString("INSERT INTO class_settings (name, value, changed) VALUES "
+                                   "('%1', '%2', now())")
+                               .arg(name, value)));
+    }
+    QString said;
+    QCOMPARE(runSetup(admin, {admin.database, kRole, {}}, &said), 0);
+    QVERIFY2(said.isEmpty(), qPrintable(said));
+    const QString upgraded = snapshot(admin);
+    QCOMPARE(runSetup(admin, {admin.database, kRole, {}}), 0);
+    QCOMPARE(snapshot(admin), upgraded);
+
+    SyncedStore a(SqlStore::file(tmp->path() + "/a.sqlite"), as(admin, kRole));
+    const platform::StoreStatus fetched = a.sync();
+    QVERIFY2(fetched.ok(), qPrintable(fetched.error));
+    QCOMPARE(namesOf(a), QStringList{"Mia"});
+    QCOMPARE(a.className(), QString());
+    std::map<QString, QString> kept;
+    QVERIFY(a.classSettings(kept).ok());
+    QVERIFY(teacher::TeacherCode::matches({kept["Teacher/CodeSalt"], kept["Teacher/CodeHash"]},
+                                          "4721"));
+    platform::LevelEntry level{{}, "c1", {}, 0, 1, platform::LevelEntry::kByProgram};
+    QVERIFY(a.recordLevel(level).ok());
+    QVERIFY(a.sync().ok());
+    PgSession s(admin);
+    QCOMPARE(s.count("SELECT count(*) FROM levels"), 1);
+}
+
 // A step that adds a table or a sequence gives it to the owner and the role its rights too.
 void tst_schoolserver::everyTableAndSequenceHasItsRights() {
     NEED_PG;
@@ -425,7 +510,8 @@ void tst_schoolserver::programSaysWhoUpgrades_data() {
     QTest::addColumn<int>("layout");
     QTest::addColumn<QString>("says");
     QTest::newRow("no tables yet") << 0 << "has no tables for Horavio yet";
-    QTest::newRow("an earlier layout") << 3 << "(layout 3; this version needs 5)";
+    QTest::newRow("an earlier layout")
+        << 3 << QString("(layout 3; this version needs %1)").arg(teacher::currentSchemaVersion());
 }
 
 // The program connected as a role that may not make or change tables never tries: it says what
@@ -494,9 +580,12 @@ void tst_schoolserver::checkServer() {
     QVERIFY2(out.startsWith("ok       reachable: the server answers at " + admin.host),
              qPrintable(out));
     QVERIFY2(out.contains("ok       authenticated: logged in as class2b"), qPrintable(out));
-    QVERIFY2(out.contains("ok       layout: 5"), qPrintable(out));
+    QVERIFY2(out.contains(QString("ok       layout: %1").arg(teacher::currentSchemaVersion())),
+             qPrintable(out));
     QVERIFY2(out.contains("ok       may add rows to the table answers\n"), qPrintable(out));
     QVERIFY2(out.contains("ok       may not delete rows of the table answers\n"), qPrintable(out));
+    QVERIFY2(out.contains("ok       may add rows to the table levels\n"), qPrintable(out));
+    QVERIFY2(out.contains("ok       may not change rows of the table levels\n"), qPrintable(out));
     for (const char* right :
          {"read the table class_settings", "add rows to the table class_settings",
           "change rows of the table class_settings", "not delete rows of the table class_settings",

@@ -221,7 +221,7 @@ void tst_serversync::fetchedNameBounded() {
 void tst_serversync::tablesMadeAgain_data() {
     QTest::addColumn<QString>("drop");
     QTest::addColumn<bool>("madeHere"); // or by the other machine, this one keeping its connection
-    const QString tables = "DROP TABLE answers, rounds, children, schema_version";
+    const QString tables = "DROP TABLE levels, answers, rounds, children, schema_version";
     QTest::newRow("the class's tables, made again here") << tables << true;
     QTest::newRow("the class's tables, made again by the other machine") << tables << false;
     QTest::newRow("every table, made again by the other machine") << tables + ", class_id" << false;

@@ -1,8 +1,5 @@
-// The teacher's view, behind its code: the code page, which asks for the code kept with the
-// class (or for a new one, for a new class), waits longer and longer after wrong codes, and
-// opens the tabs behind it.
-#include "clock/practicelock.h"
-#include "clock/settingkeys.h"
+#include "teacher/codepage.h"
+
 #include "platform/clock.h"
 #include "platform/resultsstore.h"
 #include "platform/settings.h"
@@ -10,21 +7,14 @@
 #include "teacher/codekeeper.h"
 #include "teacher/codetries.h"
 #include "teacher/frmteacher.h"
-#include "teacher/progress.h"
 #include "teacher/teacherwidgets.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QStackedWidget>
-#include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <cmath>
 
 using platform::resultsStore;
@@ -34,8 +24,12 @@ using teacher::TeacherCode;
 using teacher::widgets::button;
 using teacher::widgets::codeBox;
 
-QWidget* frmTeacher::makeCodePage() {
-    auto* page = new QWidget(this);
+namespace teacher {
+
+CodePage::CodePage(CodeTries& tries, std::function<void()> askAgain,
+                   std::function<void(const QString&)> opened, QWidget* parent)
+    : QWidget(parent), tries(tries), askAgain(std::move(askAgain)), opened(std::move(opened)) {
+    QWidget* page = this;
     auto* layout = new QVBoxLayout(page);
     layout->addStretch();
     lblCode = new QLabel(page);
@@ -57,24 +51,18 @@ QWidget* frmTeacher::makeCodePage() {
     lblCodeTrouble->setStyleSheet(QStringLiteral("color: #b00020"));
     layout->addWidget(lblCodeTrouble);
     layout->addStretch();
-    connect(cmdOpen, &QPushButton::clicked, this, &frmTeacher::enterCode);
-    connect(txtCode, &QLineEdit::returnPressed, this, &frmTeacher::enterCode);
-    connect(txtCodeAgain, &QLineEdit::returnPressed, this, &frmTeacher::enterCode);
+    connect(cmdOpen, &QPushButton::clicked, this, &CodePage::enterCode);
+    connect(txtCode, &QLineEdit::returnPressed, this, &CodePage::enterCode);
+    connect(txtCodeAgain, &QLineEdit::returnPressed, this, &CodePage::enterCode);
     waiting = new QTimer(this);
-    waiting->setInterval(kWaitTickMilliseconds);
-    connect(waiting, &QTimer::timeout, this, &frmTeacher::showWait);
+    waiting->setInterval(frmTeacher::kWaitTickMilliseconds);
+    connect(waiting, &QTimer::timeout, this, &CodePage::showWait);
     fetchWait = new QTimer(this);
-    fetchWait->setInterval(kPollMilliseconds);
-    connect(fetchWait, &QTimer::timeout, this, &frmTeacher::recheckCode);
-    return page;
+    fetchWait->setInterval(frmTeacher::kPollMilliseconds);
+    connect(fetchWait, &QTimer::timeout, this, &CodePage::recheckCode);
 }
 
-void frmTeacher::setUp() {
-    lock();
-    txtCode->setFocus();
-}
-
-void frmTeacher::lock() {
+void CodePage::ask() {
     QString trouble;
     const CodeKeeper::Ask ask = CodeKeeper(settings(), resultsStore()).ask(&trouble);
     const bool closed = ask == CodeKeeper::Ask::Missing || ask == CodeKeeper::Ask::Unread ||
@@ -119,8 +107,6 @@ void frmTeacher::lock() {
     txtCode->clear();
     txtCodeAgain->clear();
     lblCodeTrouble->clear();
-    pages->setCurrentIndex(0);
-    poll->stop();
     if (ask == CodeKeeper::Ask::Waiting) {
         resultsStore().syncSoon();
         fetchWait->start();
@@ -130,20 +116,15 @@ void frmTeacher::lock() {
     showWait();
 }
 
-void frmTeacher::recheckCode() {
-    if (unlocked()) return;
+void CodePage::recheckCode() {
     QString trouble;
     const CodeKeeper::Ask ask = CodeKeeper(settings(), resultsStore()).ask(&trouble);
     if (int(ask) != shownAsk ||
         (ask == CodeKeeper::Ask::Waiting && !lblCode->text().contains(trouble)))
-        lock();
+        askAgain();
 }
 
-bool frmTeacher::unlocked() const {
-    return pages->currentWidget() == tabs;
-}
-
-void frmTeacher::showWait() {
+void CodePage::showWait() {
     const double left = tries.waitLeft(platform::clock().secondsSinceMidnight());
     const bool wait = left > 0;
     // Read-only rather than disabled: the box keeps the keyboard for when the wait is over.
@@ -161,7 +142,7 @@ void frmTeacher::showWait() {
     }
 }
 
-void frmTeacher::enterCode() {
+void CodePage::enterCode() {
     if (tries.waitLeft(platform::clock().secondsSinceMidnight()) > 0) {
         showWait();
         return;
@@ -172,14 +153,14 @@ void frmTeacher::enterCode() {
     const CodeKeeper::Ask ask = keeper.ask();
     // A question the record has moved on from is asked afresh, costing no try.
     if (int(ask) != shownAsk) {
-        lock();
+        askAgain();
         return;
     }
     switch (ask) {
     case CodeKeeper::Ask::Missing:
     case CodeKeeper::Ask::Unread:
     case CodeKeeper::Ask::Waiting:
-        lock();
+        askAgain();
         return;
     case CodeKeeper::Ask::Choose:
         if (!TeacherCode::wellFormed(code)) {
@@ -209,29 +190,11 @@ void frmTeacher::enterCode() {
         break;
     }
     tries.right();
-    opened();
-    if (!trouble.isEmpty()) say(trouble);
-}
-
-void frmTeacher::opened() {
     txtCode->clear();
     txtCodeAgain->clear();
     lblCodeTrouble->clear();
-    pages->setCurrentWidget(tabs);
     fetchWait->stop();
-    {
-        const QSignalBlocker a(chkLock), b(cboLockKind), c(cboLockLevel);
-        const practicelock::Lock lock = practicelock::read(settings(), resultsStore());
-        chkLock->setChecked(lock.on);
-        cboLockKind->setCurrentIndex(lock.kind);
-        cboLockLevel->setCurrentIndex(lock.level);
-    }
-    teacher::widgets::holdWhenFixed(chkLock, settingkeys::kPracticeLocked);
-    teacher::widgets::holdWhenFixed(cboLockKind, settingkeys::kPracticeKind);
-    teacher::widgets::holdWhenFixed(cboLockLevel, settingkeys::kPracticeLevel);
-    fillServer();
-    refresh();
-    nextPicture();
-    resultsStore().syncSoon();
-    poll->start();
+    opened(trouble);
 }
+
+} // namespace teacher

@@ -1,0 +1,130 @@
+// The teacher's view, the Child tab: one child's page, with the mistakes they make most and their
+// right answers over time.
+#include "teacher/childtab.h"
+
+#include "draw/childpicture.h"
+#include "platform/translations.h"
+#include "teacher/progress.h"
+#include "teacher/reportmenu.h"
+#include "teacher/teacherwidgets.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QStackedBarSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+
+using platform::ChildEntry;
+using platform::resultsStore;
+using teacher::Names;
+
+namespace teacher {
+
+ChildTab::ChildTab(const TeacherView& view, QWidget* parent) : QWidget(parent), view(view) {
+    QWidget* page = this;
+    auto* layout = new QVBoxLayout(page);
+    cboChild = new QComboBox(page);
+    cboChild->setObjectName(QStringLiteral("cboChild"));
+    cboChild->setAccessibleName(tr("Child"));
+    auto* top = new QHBoxLayout;
+    top->addWidget(cboChild);
+    auto* cmdReport = widgets::button(page, "cmdReport", tr("Report..."));
+    connect(teacher::ReportMenu::onButton(
+                cmdReport, [this] { return std::vector{cboChild->currentData().toString()}; }),
+            &teacher::ReportMenu::said, this,
+            [this](const QString& line) { this->view.say(line); });
+    top->addWidget(cmdReport);
+    top->addStretch();
+    layout->addLayout(top);
+    lblChildSummary = new QLabel(page);
+    lblChildSummary->setObjectName(QStringLiteral("lblChildSummary"));
+    layout->addWidget(lblChildSummary);
+    auto* row = new QHBoxLayout;
+    auto* mistakes = new QGroupBox(tr("Most frequent mistakes"), page);
+    auto* mistakesLayout = new QVBoxLayout(mistakes);
+    lstMistakes = new QListWidget(mistakes);
+    lstMistakes->setObjectName(QStringLiteral("lstMistakes"));
+    mistakesLayout->addWidget(lstMistakes);
+    row->addWidget(mistakes, 2);
+    chtRight = new QChartView(page);
+    chtRight->setObjectName(QStringLiteral("chtRight"));
+    chtRight->setRenderHint(QPainter::Antialiasing);
+    chtRight->setMinimumSize(360, 260);
+    row->addWidget(chtRight, 3);
+    layout->addLayout(row);
+    connect(cboChild, &QComboBox::currentIndexChanged, this, &ChildTab::fillChild);
+}
+
+void ChildTab::fillChild() {
+    lstMistakes->clear();
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    const QString id = cboChild->currentData().toString();
+    // Counted by the store: a child with a million answers is a few hundred rows read.
+    platform::ChildTallies counted;
+    if (!id.isEmpty()) resultsStore().childTallies(id, counted);
+    lblChildSummary->setText(Names::answers(counted.answered, counted.right));
+    for (const teacher::MistakeCount& m : teacher::rankMistakes(counted.mistakes))
+        lstMistakes->addItem(Names::mistake(m));
+    const std::vector<teacher::Tally> tallies = teacher::rightOverTime(counted.days);
+    const bool weeks = tallies.size() > 1 && tallies[0].from.daysTo(tallies[1].from) == 7;
+    chart->setTitle(weeks ? tr("Right answers per week") : tr("Right answers per day"));
+    // Stacked bars: right at the bottom, the rest above, so a bar's height is the day's work.
+    auto* rightSet = new QBarSet(tr("Right"));
+    rightSet->setColor(QColor(0x3c, 0xa0, 0x5a));
+    auto* otherSet = new QBarSet(tr("Not right"));
+    otherSet->setColor(QColor(0xf0, 0xb4, 0x4c));
+    QStringList days;
+    int most = 1;
+    for (const teacher::Tally& t : tallies) {
+        // A day without practice is no lesson: only weeks keep their gaps.
+        if (!weeks && t.answered == 0) continue;
+        *rightSet << t.right;
+        *otherSet << t.answered - t.right;
+        days << platform::shortDay(t.from);
+        most = std::max(most, t.answered);
+    }
+    auto* bars = new QStackedBarSeries(chart);
+    bars->append(rightSet);
+    bars->append(otherSet);
+    bars->setBarWidth(0.8);
+    chart->addSeries(bars);
+    auto* x = new QBarCategoryAxis(chart);
+    x->append(days);
+    x->setLabelsAngle(days.size() > 12 ? -90 : 0);
+    auto* y = new QValueAxis(chart);
+    y->setRange(0, most);
+    y->setLabelFormat(QStringLiteral("%d"));
+    y->setTickCount(std::min(most, 5) + 1);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    bars->attachAxis(x);
+    bars->attachAxis(y);
+    QChart* old = chtRight->chart();
+    chtRight->setChart(chart);
+    delete old;
+}
+
+// The children on the list to choose from, the one shown kept where it still is.
+void ChildTab::fillChildren(const std::vector<ChildEntry>& children) {
+    const QString shown = cboChild->currentData().toString();
+    {
+        const QSignalBlocker quiet(cboChild);
+        cboChild->clear();
+        for (const ChildEntry& c : children)
+            if (!c.removed) cboChild->addItem(platform::childPictureIcon(c.picture), c.name, c.id);
+        cboChild->setCurrentIndex(std::max(0, cboChild->findData(shown)));
+    }
+    fillChild();
+}
+
+} // namespace teacher

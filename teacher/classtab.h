@@ -1,0 +1,33 @@
+// The teacher's view, the Class tab: the class as a grid of exercise x level, and where the class
+// shown comes from, with a school's server.
+#pragma once
+
+#include "platform/resultsstore.h"
+#include "teacher/teacherview.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+class QTableWidget;
+
+namespace teacher {
+
+class ClassTab : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(frmTeacher)
+  public:
+    ClassTab(const TeacherView& view, QWidget* parent);
+
+    QTableWidget* grdClass;
+    QLabel* lblClassFrom; // where the class shown comes from, with a school's server
+
+    // A row per child on the list (not the removed), counted for the cells shown only.
+    void fillGrid(const std::vector<platform::ChildEntry>& children);
+
+  private:
+    const TeacherView& view;
+    std::vector<QString> listed; // the children on the grid, for their reports
+};
+
+} // namespace teacher
