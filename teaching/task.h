@@ -53,6 +53,10 @@ class Task {
     virtual QString paperName() const { return name(); }
     virtual const char* paperKey() const = 0;
 
+    // What a round and a sheet draw their items from: the level's times past twelve, or for a
+    // task of its own values (times of the whole day, facts) those.
+    virtual std::vector<int> itemsOf(Level level) const { return timesOf(level); }
+
     // Practice. The task's own part of an exercise, once its time is drawn: `index` is its
     // place in the round.
     virtual void fill(Exercise& e, Level level, int index, platform::Random& random) const;
@@ -67,7 +71,8 @@ class Task {
     // What the empty answer box shows.
     virtual QString placeholder() const;
     virtual DialSetUp dialFor(const Exercise& e) const;
-    Diagnosis check(const Exercise& e, const Given& given) const;
+    // The rules of the answer's form (diagnosis.h); a task of the whole day has its own.
+    virtual Diagnosis check(const Exercise& e, const Given& given) const;
     // A wrong answer shown on the dial in light hands beside the right ones, as a time.
     virtual std::optional<int> shownWrong(const Exercise& e, const Given& given) const;
     // After the second wrong try: whether the light hands show the right answer.
@@ -79,6 +84,8 @@ class Task {
     // A pair of faces a length apart in each cell, instead of one face: the sheet draws the
     // length, and the answer key gives a pair's line more room.
     virtual bool pairOnPaper() const { return false; }
+    // A key line longer than a time: two times, or a time with its part of the day.
+    virtual bool longKeyLine() const { return pairOnPaper(); }
     // Whether the hour hand's help and times in words can show on its faces.
     virtual bool hourHelpOnPaper() const { return true; }
     virtual bool wordsOnPaper() const { return false; }
@@ -93,6 +100,8 @@ class Task {
     virtual std::optional<int> startOf(const Exercise&) const { return std::nullopt; }
 };
 
+// Whether the kind has its class in this build.
+bool hasTask(TaskKind kind);
 const Task& taskOf(TaskKind kind);
 // The task the class record keeps under a number; none for a number that names none.
 const Task* taskNumbered(int stored);
