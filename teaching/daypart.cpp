@@ -37,7 +37,7 @@ QString frenchTwelveHour(int hour, int minute) {
     }
     const QString time = words::writtenTime(QStringLiteral("fr"), hour % 12, minute);
     if (hour < 12) return time + QStringLiteral(" du matin");
-    return time + (hour < 18 ? QStringLiteral(" de l’après-midi") : QStringLiteral(" du soir"));
+    return time + (hour < 18 ? QStringLiteral(" de l'après-midi") : QStringLiteral(" du soir"));
 }
 
 } // namespace
@@ -91,6 +91,11 @@ QString twelveHourText(const QString& language, int time) {
     if (t == kNoon) return QStringLiteral("12 noon");
     return words::writtenTime(language, onDial, minute) +
            (beforeNoon(t) ? QStringLiteral(" a.m.") : QStringLiteral(" p.m."));
+}
+
+QString sentence(QString text) {
+    return text.replace(QStringLiteral(" a.m.."), QStringLiteral(" a.m."))
+        .replace(QStringLiteral(" p.m.."), QStringLiteral(" p.m."));
 }
 
 QString twentyFourText(const QString& language, int time) {

@@ -36,6 +36,8 @@ inline int otherHalf(int time) {
 // "7:30 p.m.", "12 noon", "12 midnight"; "7:30 Uhr abends", "12 Uhr mittags", "Mitternacht";
 // "7 h 30 du soir", "midi", "minuit 30".
 QString twelveHourText(const QString& language, int time);
+// A sentence with a time in it, its one full stop kept where "a.m." or "p.m." ends it.
+QString sentence(QString text);
 // "19:30", "00:30"; "19:30 Uhr"; "19 h 30", "0 h 30".
 QString twentyFourText(const QString& language, int time);
 

@@ -63,9 +63,10 @@ void paintDayPicture(QPainter& p, const QRectF& box, int time) {
         paintSun(p, sun, unit * 1.3, evening ? QColor(0xe8, 0x50, 0x20) : QColor(0xf8, 0xc8, 0x20));
     }
     p.fillRect(QRectF(box.left(), sky.bottom(), box.width(), box.bottom() - sky.bottom()),
-               QColor(0x5c, 0xa8, 0x48));
+               QColor(0x8f, 0xd0, 0x7a));
     p.setClipping(false);
-    p.setPen(QPen(Qt::black, unit * 0.12));
+    // Light lines and ground: on paper the faces are the dark rings, the picture stays beside.
+    p.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), unit * 0.12));
     p.setBrush(Qt::NoBrush);
     p.drawRect(box);
     p.restore();

@@ -55,8 +55,8 @@ void DayTime::fill(Exercise& e, Level, int index, platform::Random& random) cons
 
 QString DayTime::question(const Exercise& e, bool) const {
     if (e.askPart)
-        return QCoreApplication::translate("teaching", "It is %1. When is that?")
-            .arg(givenTime(spokenLanguage(), e.time));
+        return sentence(QCoreApplication::translate("teaching", "It is %1. When is that?")
+                            .arg(givenTime(spokenLanguage(), e.time)));
     return QCoreApplication::translate("teaching",
                                        "Look at the clock and the picture. What time is it?");
 }
@@ -86,8 +86,8 @@ QString DayTime::rightAnswer(const Exercise& e) const {
     if (e.askPart)
         return QCoreApplication::translate("teaching", "%1 is %2.")
             .arg(givenTime(language, e.time), dayPartText(dayPartOf(e.time, language)));
-    return QCoreApplication::translate("teaching", "It is %1.")
-        .arg(twelveHourText(language, e.time));
+    return sentence(
+        QCoreApplication::translate("teaching", "It is %1.").arg(twelveHourText(language, e.time)));
 }
 
 QString DayTime::instruction(Level) const {

@@ -40,8 +40,8 @@ Diagnosis FromTwentyFour::check(const Exercise& e, const Given& given) const {
 
 QString FromTwentyFour::rightAnswer(const Exercise& e) const {
     const QString language = spokenLanguage();
-    return QCoreApplication::translate("teaching", "%1 is %2. Look at the light hands.")
-        .arg(twentyFourText(language, e.time), twelveHourText(language, e.time));
+    return sentence(QCoreApplication::translate("teaching", "%1 is %2. Look at the light hands.")
+                        .arg(twentyFourText(language, e.time), twelveHourText(language, e.time)));
 }
 
 QString FromTwentyFour::instruction(Level) const {
