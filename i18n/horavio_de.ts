@@ -2436,7 +2436,7 @@
     </message>
     <message>
         <source>Look at the picture and write the time with a.m. or p.m. under each clock.</source>
-        <translation>Schreibe unter jede Uhr die Uhrzeit mit morgens, vormittags, mittags, nachmittags, abends oder nachts.</translation>
+        <translation>Schreibe die Uhrzeit mit morgens, vormittags, mittags, nachmittags, abends oder nachts.</translation>
     </message>
     <message>
         <source>24-hour time</source>
