@@ -282,8 +282,9 @@ void tst_worksheetpdf::keysOfTheWholeDay_data() {
     QTest::newRow("convert in French: du matin, de l'après-midi, du soir")
         << "convert"
         << "fr" << QStringList{"\\b(1[3-9]|2[0-3]) h", "du matin", "(de l'après-midi|du soir)"};
-    QTest::newRow("times of day: a.m. and p.m.") << "daytime"
-                                                 << "en" << QStringList{"\\b\\d{1,2}:\\d\\d [ap]\\.m\\."};
+    QTest::newRow("times of day: a.m. and p.m.")
+        << "daytime"
+        << "en" << QStringList{"\\b\\d{1,2}:\\d\\d [ap]\\.m\\."};
     QTest::newRow("times of day in German: the part of the day")
         << "daytime"
         << "de" << QStringList{"Uhr (morgens|vormittags|mittags|nachmittags|abends|nachts)"};
@@ -297,10 +298,10 @@ void tst_worksheetpdf::keysOfTheWholeDay() {
     QFETCH(QString, kind);
     QFETCH(QString, language);
     QFETCH(QStringList, inKey);
-    const Run made = run(HORAVIO_PROGRAM, QStringList{"--worksheet", kind, "--faces", "12",
-                                                      "--answers", "--language", language,
-                                                      "-o", pdf} +
-                                              kTimes);
+    const Run made =
+        run(HORAVIO_PROGRAM, QStringList{"--worksheet", kind, "--faces", "12", "--answers",
+                                         "--language", language, "-o", pdf} +
+                                 kTimes);
     QVERIFY2(made.status == 0, qPrintable(made.err));
     const auto flat = [](QString text) {
         return text.replace(QChar(0xa0), QLatin1Char(' ')).simplified();
