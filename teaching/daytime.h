@@ -25,6 +25,7 @@ class DayTime : public Task {
     Diagnosis check(const Exercise& e, const Given& given) const override;
     bool rightShownOnDial(const Exercise&) const override { return false; }
     QString rightAnswer(const Exercise& e) const override;
+    QString askedText(int asked) const override { return TimeOfDay(asked, true).text(); }
 
     QString instruction(Level level) const override;
     bool hourHelpOnPaper() const override { return false; }

@@ -19,6 +19,7 @@ class FromTwentyFour : public Task {
     // The hands' mistakes, and 10 taken from the hour instead of 12.
     Diagnosis check(const Exercise& e, const Given& given) const override;
     QString rightAnswer(const Exercise& e) const override;
+    QString askedText(int asked) const override { return TimeOfDay(asked, true).text(); }
 
     QString instruction(Level level) const override;
     bool hourHelpOnPaper() const override { return false; }

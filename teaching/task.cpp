@@ -55,6 +55,10 @@ bool Task::rightShownOnDial(const Exercise&) const {
     return true;
 }
 
+QString Task::askedText(int asked) const {
+    return TimeOfDay(asked).text();
+}
+
 QString Task::keyText(int time, int, Level, const QString& language) const {
     return Paper::written(language, time);
 }

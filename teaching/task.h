@@ -78,6 +78,9 @@ class Task {
     // After the second wrong try: whether the light hands show the right answer.
     virtual bool rightShownOnDial(const Exercise& e) const;
     virtual QString rightAnswer(const Exercise& e) const = 0;
+    // What the class record's export says was asked, from the number it keeps: the time on the
+    // dial ("7:30"), a time of the whole day ("19:30"), or a fact's question.
+    virtual QString askedText(int asked) const;
 
     // Paper. What the sheet asks of every face of this task.
     virtual QString instruction(Level level) const = 0;

@@ -118,6 +118,10 @@ QString TimeFacts::rightAnswer(const Exercise& e) const {
         .arg(amountOf(factOf(e.time)));
 }
 
+QString TimeFacts::askedText(int fact) const {
+    return QCoreApplication::translate("teaching", factOf(fact).question);
+}
+
 QString TimeFacts::instruction(Level) const {
     return QCoreApplication::translate("teaching", "Write the answer to each question.");
 }

@@ -23,6 +23,7 @@ class TimeFacts : public Task {
     Diagnosis check(const Exercise& e, const Given& given) const override;
     bool rightShownOnDial(const Exercise&) const override { return false; }
     QString rightAnswer(const Exercise& e) const override;
+    QString askedText(int fact) const override;
 
     QString instruction(Level level) const override;
     bool hourHelpOnPaper() const override { return false; }

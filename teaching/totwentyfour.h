@@ -21,6 +21,7 @@ class ToTwentyFour : public Task {
     Diagnosis check(const Exercise& e, const Given& given) const override;
     bool rightShownOnDial(const Exercise&) const override { return false; }
     QString rightAnswer(const Exercise& e) const override;
+    QString askedText(int asked) const override { return TimeOfDay(asked, true).text(); }
 
     QString instruction(Level level) const override;
     bool hourHelpOnPaper() const override { return false; }
