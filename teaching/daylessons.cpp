@@ -57,8 +57,11 @@ QString dayTimeLesson(const Diagnosis& d, const Exercise& e) {
         return tr("Look at the picture: is it before noon or after? a.m. is from midnight to "
                   "noon, p.m. from noon to midnight.");
     case Mistake::WrongPartOfDay:
-        return tr("Not quite: %1 is %2.")
-            .arg(twentyFourText(language, e.time), dayPartText(dayPartOf(e.time, language)));
+        // The time as the question gave it.
+        return sentence(tr("Not quite: %1 is %2.")
+                            .arg(language == QLatin1String("en") ? twelveHourText(language, e.time)
+                                                                 : twentyFourText(language, e.time),
+                                 dayPartText(dayPartOf(e.time, language))));
     case Mistake::HourOffByOne:
         return tr("Look at the short hand: the last number it has passed is the hour.");
     default:

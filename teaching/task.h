@@ -87,8 +87,9 @@ class Task {
     // A pair of faces a length apart in each cell, instead of one face: the sheet draws the
     // length, and the answer key gives a pair's line more room.
     virtual bool pairOnPaper() const { return false; }
-    // A key line longer than a time: two times, or a time with its part of the day.
-    virtual bool longKeyLine() const { return pairOnPaper(); }
+    // The answer key's columns for this task's lines: six times, three pairs; fewer for lines of
+    // two times with their parts of the day.
+    virtual int keyColumns() const { return pairOnPaper() ? 3 : 6; }
     // Whether the hour hand's help and times in words can show on its faces.
     virtual bool hourHelpOnPaper() const { return true; }
     virtual bool wordsOnPaper() const { return false; }

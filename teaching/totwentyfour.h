@@ -25,7 +25,7 @@ class ToTwentyFour : public Task {
 
     QString instruction(Level level) const override;
     bool hourHelpOnPaper() const override { return false; }
-    bool longKeyLine() const override { return true; }
+    int keyColumns() const override { return 2; }
     QString keyText(int time, int minutes, Level level, const QString& language) const override;
     void paintCell(QPainter& painter, const Paper& paper, const QRectF& cell, int time,
                    int minutes) const override;

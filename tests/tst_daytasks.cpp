@@ -379,7 +379,7 @@ void tst_daytasks::mistakesAndTheirLessons_data() {
     QTest::newRow("7:30 p.m. said to be the afternoon")
         << day << at(19, 30) << true << int(DayPart::Afternoon) << Mistake::WrongPartOfDay
         << "wrong-part-of-day"
-        << "19:30 is in the evening."
+        << "7:30 p.m. is in the evening."
         << "the parts of the day";
     QTest::newRow("100 minutes in an hour")
         << facts << 0 << false << 100 << Mistake::HundredNotSixty << "hundred-not-sixty"

@@ -176,11 +176,10 @@ void SheetPage::paintItem(QPainter& p, const Frame& f, const QRectF& cell, const
 
 void SheetPage::paintKey(QPainter& p, const Frame& f, QRectF area) const {
     const Settings& s = sheet.settings;
-    const bool wide = std::any_of(sheet.pages.begin(), sheet.pages.end(), [](const auto& page) {
-        return std::any_of(page.begin(), page.end(),
-                           [](const Item& i) { return teaching::taskOf(i.kind).longKeyLine(); });
-    });
-    const int columns = wide ? 3 : 6;
+    int columns = 6;
+    for (const std::vector<Item>& page : sheet.pages)
+        for (const Item& i : page)
+            columns = std::min(columns, teaching::taskOf(i.kind).keyColumns());
     const int rowsPerPage = (s.faces + columns - 1) / columns;
     const auto pages = static_cast<int>(sheet.pages.size());
     // Every page's answers on one page: the lines close up for long sheets.
