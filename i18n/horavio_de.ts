@@ -2452,7 +2452,7 @@
     </message>
     <message>
         <source>Write the 24-hour time under each clock.</source>
-        <translation>Schreibe unter jede Uhr, wie spät es auf der 24-Stunden-Uhr ist.</translation>
+        <translation>Schreibe die 24-Stunden-Zeit unter jede Uhr.</translation>
     </message>
     <message>
         <source>Set the 24-hour time</source>
@@ -2468,7 +2468,7 @@
     </message>
     <message>
         <source>Draw the hands for each 24-hour time.</source>
-        <translation>Zeichne zu jeder Uhrzeit die Zeiger ein.</translation>
+        <translation>Zeichne die Zeiger zu jeder Uhrzeit ein.</translation>
     </message>
     <message>
         <source>Time facts</source>
