@@ -23,7 +23,8 @@ QString usage(const QString& name) {
                "  --version    show the name and version and exit\n"
                "\n"
                "Worksheets, written to a PDF file without opening a window (each option once):\n"
-               "  --worksheet KIND   read, draw, howlong or mixed\n"
+               "  --worksheet KIND   read, draw, howlong, mixed; daytime (a.m. and p.m.),\n"
+               "                     convert (12- and 24-hour time) or facts (time facts)\n"
                "  -o, --output FILE  the PDF file to write (replaced whole, or left alone); a\n"
                "                     pipe or device is written in place, and - writes the PDF\n"
                "                     to standard output (the line saying so to standard error)\n"
@@ -176,8 +177,12 @@ QString setSheetOption(WorksheetJob& job, const QString& name, const QString& va
                 s.tasks = kind;
                 return {};
             }
-        return QStringLiteral("unknown worksheet kind '%1' (read, draw, howlong or mixed)")
-            .arg(value);
+        QStringList known;
+        for (const worksheet::Tasks& kind : worksheet::sheetKinds())
+            known << worksheet::sheetKindKey(kind);
+        const QString last = known.takeLast();
+        return QStringLiteral("unknown worksheet kind '%1' (%2 or %3)")
+            .arg(value, known.join(QStringLiteral(", ")), last);
     }
     if (name == QLatin1String("o") || name == QLatin1String("output")) {
         if (value.isEmpty()) return QStringLiteral("the output file has no name");

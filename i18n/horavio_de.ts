@@ -484,6 +484,10 @@
         <source>the PDF document could not be made</source>
         <translation>das PDF-Dokument konnte nicht erstellt werden</translation>
     </message>
+    <message>
+        <source>12- and 24-hour time</source>
+        <translation>12- und 24-Stunden-Uhr</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -2354,6 +2358,46 @@
         <extracomment>The child&apos;s answers, then how many of them were right: &quot;5 answers, 3 of them right.&quot;</extracomment>
         <translation>%1, %2.</translation>
     </message>
+    <message>
+        <source>mixes up a.m. and p.m.</source>
+        <translation>verwechselt vor und nach Mittag</translation>
+    </message>
+    <message>
+        <source>names the wrong part of the day</source>
+        <translation>nennt die falsche Tageszeit</translation>
+    </message>
+    <message>
+        <source>adds or takes away 10 instead of 12</source>
+        <translation>rechnet 10 statt 12 dazu oder weg</translation>
+    </message>
+    <message>
+        <source>leaves an afternoon hour as the dial shows it (3:00 for 15:00)</source>
+        <translation>lässt eine Stunde nach Mittag, wie das Zifferblatt sie zeigt (3:00 statt 15:00)</translation>
+    </message>
+    <message>
+        <source>writes 12:30 for half past midnight instead of 00:30</source>
+        <translation>schreibt 12:30 statt 00:30 für eine halbe Stunde nach Mitternacht</translation>
+    </message>
+    <message>
+        <source>writes midnight as 24:00, not 00:00</source>
+        <translation>schreibt Mitternacht als 24:00 statt 00:00</translation>
+    </message>
+    <message>
+        <source>takes a time after noon for one after midnight</source>
+        <translation>hält eine Zeit nach Mittag für eine nach Mitternacht</translation>
+    </message>
+    <message>
+        <source>counts time in hundreds (100 minutes in an hour)</source>
+        <translation>zählt die Zeit in Hundertern (100 Minuten in einer Stunde)</translation>
+    </message>
+    <message>
+        <source>says a day has 12 hours</source>
+        <translation>sagt, ein Tag hat 12 Stunden</translation>
+    </message>
+    <message>
+        <source>gives the number of another time fact</source>
+        <translation>nennt die Zahl einer anderen Zeiteinheit</translation>
+    </message>
 </context>
 <context>
     <name>teaching</name>
@@ -2432,6 +2476,278 @@
     <message>
         <source>min</source>
         <translation>Min.</translation>
+    </message>
+    <message>
+        <source>at night</source>
+        <translation>nachts</translation>
+    </message>
+    <message>
+        <source>in the morning</source>
+        <translation>morgens</translation>
+    </message>
+    <message>
+        <source>late in the morning</source>
+        <translation>vormittags</translation>
+    </message>
+    <message>
+        <source>around noon</source>
+        <translation>mittags</translation>
+    </message>
+    <message>
+        <source>in the afternoon</source>
+        <translation>nachmittags</translation>
+    </message>
+    <message>
+        <source>in the evening</source>
+        <translation>abends</translation>
+    </message>
+    <message>
+        <source>Times of day</source>
+        <translation>Tageszeiten</translation>
+    </message>
+    <message>
+        <source>It is %1. When is that?</source>
+        <translation>Es ist %1. Welche Tageszeit ist das?</translation>
+    </message>
+    <message>
+        <source>Look at the clock and the picture. What time is it?</source>
+        <translation>Schau auf die Uhr und auf das Bild. Wie spät ist es?</translation>
+    </message>
+    <message>
+        <source>%1 is %2.</source>
+        <translation>%1 ist %2.</translation>
+    </message>
+    <message>
+        <source>It is %1.</source>
+        <translation>Es ist %1.</translation>
+    </message>
+    <message>
+        <source>Look at the picture and write the time with a.m. or p.m. under each clock.</source>
+        <translation>Schreibe die Uhrzeit mit morgens, vormittags, mittags, nachmittags, abends oder nachts.</translation>
+    </message>
+    <message>
+        <source>24-hour time</source>
+        <translation>24-Stunden-Uhr</translation>
+    </message>
+    <message>
+        <source>It is %1. What time is it on the 24-hour clock?</source>
+        <translation>Es ist %1. Wie spät ist es auf der 24-Stunden-Uhr?</translation>
+    </message>
+    <message>
+        <source>%1 is %2 on the 24-hour clock.</source>
+        <translation>%1 ist auf der 24-Stunden-Uhr %2.</translation>
+    </message>
+    <message>
+        <source>Write the 24-hour time under each clock.</source>
+        <translation>Schreibe die 24-Stunden-Zeit unter jede Uhr.</translation>
+    </message>
+    <message>
+        <source>Set the 24-hour time</source>
+        <translation>24-Stunden-Zeit einstellen</translation>
+    </message>
+    <message>
+        <source>Set the clock to %1.</source>
+        <translation>Stelle die Uhr auf %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2. Look at the light hands.</source>
+        <translation>%1 ist %2. Schau auf die hellen Zeiger.</translation>
+    </message>
+    <message>
+        <source>Draw the hands for each 24-hour time.</source>
+        <translation>Zeichne die Zeiger zu jeder Uhrzeit ein.</translation>
+    </message>
+    <message>
+        <source>Time facts</source>
+        <translation>Zeiteinheiten</translation>
+    </message>
+    <message>
+        <source>How many minutes are there in an hour?</source>
+        <translation>Wie viele Minuten hat eine Stunde?</translation>
+    </message>
+    <message>
+        <source>How many hours are there in a day?</source>
+        <translation>Wie viele Stunden hat ein Tag?</translation>
+    </message>
+    <message>
+        <source>How many days are there in a week?</source>
+        <translation>Wie viele Tage hat eine Woche?</translation>
+    </message>
+    <message>
+        <source>How many minutes are there in half an hour?</source>
+        <translation>Wie viele Minuten hat eine halbe Stunde?</translation>
+    </message>
+    <message>
+        <source>How many hours are there from midnight to noon?</source>
+        <translation>Wie viele Stunden sind es von Mitternacht bis Mittag?</translation>
+    </message>
+    <message>
+        <source>How many minutes are there in a quarter of an hour?</source>
+        <translation>Wie viele Minuten hat eine Viertelstunde?</translation>
+    </message>
+    <message>
+        <source>How many seconds are there in a minute?</source>
+        <translation>Wie viele Sekunden hat eine Minute?</translation>
+    </message>
+    <message>
+        <source>How many minutes are there in three quarters of an hour?</source>
+        <translation>Wie viele Minuten hat eine Dreiviertelstunde?</translation>
+    </message>
+    <message>
+        <source>How many minutes are there in two hours?</source>
+        <translation>Wie viele Minuten haben zwei Stunden?</translation>
+    </message>
+    <message>
+        <source>How many minutes are there in an hour and a half?</source>
+        <translation>Wie viele Minuten haben eineinhalb Stunden?</translation>
+    </message>
+    <message>
+        <source>How many hours are there in two days?</source>
+        <translation>Wie viele Stunden haben zwei Tage?</translation>
+    </message>
+    <message>
+        <source>How many seconds are there in half a minute?</source>
+        <translation>Wie viele Sekunden hat eine halbe Minute?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The answer is %1.</source>
+        <translation>Die Antwort ist: %1.</translation>
+    </message>
+    <message>
+        <source>Write the answer to each question.</source>
+        <translation>Schreibe zu jeder Frage die Antwort.</translation>
+    </message>
+    <message>
+        <source>After noon, the 24-hour clock counts on past 12: add 12 to the hour, %1 + 12 = %2. Write %3.</source>
+        <translation>Nach Mittag zählt die 24-Stunden-Uhr nach der 12 weiter: Rechne zur Stunde 12 dazu, %1 + 12 = %2. Schreibe %3.</translation>
+    </message>
+    <message>
+        <source>Just after midnight a new day begins, and the 24-hour clock starts again at 00. Write %1.</source>
+        <translation>Kurz nach Mitternacht beginnt ein neuer Tag, und die 24-Stunden-Uhr fängt wieder bei 00 an. Schreibe %1.</translation>
+    </message>
+    <message>
+        <source>At midnight a new day begins: the 24-hour clock shows 00:00, not 24:00. Write %1.</source>
+        <translation>Um Mitternacht beginnt ein neuer Tag: Die 24-Stunden-Uhr zeigt 00:00, nicht 24:00. Schreibe %1.</translation>
+    </message>
+    <message>
+        <source>Just after noon it is daytime, not night: the hours after noon start at 12. Write %1.</source>
+        <translation>Kurz nach Mittag ist es Tag, nicht Nacht: Die Stunden nach Mittag fangen bei 12 an. Schreibe %1.</translation>
+    </message>
+    <message>
+        <source>In the morning the hour stays as the clock shows it. Add 12 only after noon. Write %1.</source>
+        <translation>Am Vormittag bleibt die Stunde so, wie die Uhr sie zeigt. Rechne nur nach Mittag 12 dazu. Schreibe %1.</translation>
+    </message>
+    <message>
+        <source>Look at the short hand for the hour, and at the picture: before noon or after? After noon, add 12 to the hour.</source>
+        <translation>Schau für die Stunde auf den kleinen Zeiger und dann auf das Bild: vor Mittag oder nach Mittag? Nach Mittag rechnest du 12 dazu.</translation>
+    </message>
+    <message>
+        <source>Look at the picture: is it before noon or after? a.m. is from midnight to noon, p.m. from noon to midnight.</source>
+        <translation>Schau auf das Bild: Ist es vor Mittag oder nach Mittag? Ist es Morgen, Mittag, Nachmittag, Abend oder Nacht?</translation>
+    </message>
+    <message>
+        <source>Not quite: %1 is %2.</source>
+        <translation>Nicht ganz: %1 ist %2.</translation>
+    </message>
+    <message>
+        <source>Look at the short hand: the last number it has passed is the hour.</source>
+        <translation>Schau auf den kleinen Zeiger: Die letzte Zahl, an der er vorbei ist, ist die Stunde.</translation>
+    </message>
+    <message>
+        <source>Look at the clock for the time, and at the picture for the part of the day.</source>
+        <translation>Schau auf die Uhr für die Uhrzeit und auf das Bild für die Tageszeit.</translation>
+    </message>
+    <message>
+        <source>Time is not counted in hundreds: an hour has 60 minutes, and a minute has 60 seconds. Half an hour is 30 minutes, a quarter of an hour 15.</source>
+        <translation>Bei der Zeit zählt man nicht bis 100: Eine Stunde hat 60 Minuten, eine Minute hat 60 Sekunden. Eine halbe Stunde hat 30 Minuten, eine Viertelstunde 15.</translation>
+    </message>
+    <message>
+        <source>The short hand goes round the clock twice in a day: 12 hours until noon and 12 more until midnight. 12 + 12 = 24.</source>
+        <translation>Der kleine Zeiger geht an einem Tag zweimal rund um die Uhr: 12 Stunden bis Mittag und noch 12 bis Mitternacht. 12 + 12 = 24.</translation>
+    </message>
+    <message>
+        <source>That number goes with another question. Read it again: minutes, hours, days or seconds?</source>
+        <translation>Diese Zahl gehört zu einer anderen Frage. Lies noch einmal: Minuten, Stunden, Tage oder Sekunden?</translation>
+    </message>
+    <message>
+        <source>Not quite: that is too many.</source>
+        <translation>Nicht ganz: Das ist zu viel.</translation>
+    </message>
+    <message>
+        <source>Not quite: that is too few.</source>
+        <translation>Nicht ganz: Das ist zu wenig.</translation>
+    </message>
+    <message>
+        <source>Take 12 away from the hour, not 10: %1 − 12 = %2. The short hand goes to the %2.</source>
+        <translation>Nimm von der Stunde 12 weg, nicht 10: %1 − 12 = %2. Der kleine Zeiger kommt zur %2.</translation>
+    </message>
+    <message>
+        <source>a.m. and p.m.</source>
+        <translation>vor und nach Mittag</translation>
+    </message>
+    <message>
+        <source>the parts of the day</source>
+        <translation>die Tageszeiten</translation>
+    </message>
+    <message>
+        <source>adding and taking away 12, not 10</source>
+        <translation>12 dazurechnen und wegnehmen, nicht 10</translation>
+    </message>
+    <message>
+        <source>the hours after noon</source>
+        <translation>die Stunden nach Mittag</translation>
+    </message>
+    <message>
+        <source>the hours after midnight</source>
+        <translation>die Stunden nach Mitternacht</translation>
+    </message>
+    <message>
+        <source>midnight on the 24-hour clock</source>
+        <translation>Mitternacht auf der 24-Stunden-Uhr</translation>
+    </message>
+    <message>
+        <source>noon and midnight</source>
+        <translation>Mittag und Mitternacht</translation>
+    </message>
+    <message>
+        <source>60 minutes in an hour</source>
+        <translation>60 Minuten in einer Stunde</translation>
+    </message>
+    <message>
+        <source>24 hours in a day</source>
+        <translation>24 Stunden an einem Tag</translation>
+    </message>
+    <message>
+        <source>the time facts</source>
+        <translation>die Zeiteinheiten</translation>
     </message>
 </context>
 <context>

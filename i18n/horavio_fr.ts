@@ -484,6 +484,10 @@
         <source>the PDF document could not be made</source>
         <translation>le document PDF n&apos;a pas pu être créé</translation>
     </message>
+    <message>
+        <source>12- and 24-hour time</source>
+        <translation>L&apos;heure sur 12 et sur 24 heures</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -2354,6 +2358,46 @@
         <extracomment>The child&apos;s answers, then how many of them were right: &quot;5 answers, 3 of them right.&quot;</extracomment>
         <translation>%1, %2.</translation>
     </message>
+    <message>
+        <source>mixes up a.m. and p.m.</source>
+        <translation>confond le matin et l&apos;après-midi</translation>
+    </message>
+    <message>
+        <source>names the wrong part of the day</source>
+        <translation>se trompe de moment de la journée</translation>
+    </message>
+    <message>
+        <source>adds or takes away 10 instead of 12</source>
+        <translation>ajoute ou enlève 10 au lieu de 12</translation>
+    </message>
+    <message>
+        <source>leaves an afternoon hour as the dial shows it (3:00 for 15:00)</source>
+        <translation>garde l&apos;heure de l&apos;après-midi comme le cadran la montre (3 h au lieu de 15 h)</translation>
+    </message>
+    <message>
+        <source>writes 12:30 for half past midnight instead of 00:30</source>
+        <translation>écrit 12 h 30 au lieu de 0 h 30 une demi-heure après minuit</translation>
+    </message>
+    <message>
+        <source>writes midnight as 24:00, not 00:00</source>
+        <translation>écrit minuit 24 h au lieu de 0 h</translation>
+    </message>
+    <message>
+        <source>takes a time after noon for one after midnight</source>
+        <translation>prend une heure après midi pour une heure après minuit</translation>
+    </message>
+    <message>
+        <source>counts time in hundreds (100 minutes in an hour)</source>
+        <translation>compte le temps par cent (100 minutes dans une heure)</translation>
+    </message>
+    <message>
+        <source>says a day has 12 hours</source>
+        <translation>dit qu&apos;une journée a 12 heures</translation>
+    </message>
+    <message>
+        <source>gives the number of another time fact</source>
+        <translation>donne le nombre d&apos;une autre question sur le temps</translation>
+    </message>
 </context>
 <context>
     <name>teaching</name>
@@ -2432,6 +2476,278 @@
     <message>
         <source>min</source>
         <translation>min</translation>
+    </message>
+    <message>
+        <source>at night</source>
+        <translation>la nuit</translation>
+    </message>
+    <message>
+        <source>in the morning</source>
+        <translation>le matin</translation>
+    </message>
+    <message>
+        <source>late in the morning</source>
+        <translation>en fin de matinée</translation>
+    </message>
+    <message>
+        <source>around noon</source>
+        <translation>vers midi</translation>
+    </message>
+    <message>
+        <source>in the afternoon</source>
+        <translation>l&apos;après-midi</translation>
+    </message>
+    <message>
+        <source>in the evening</source>
+        <translation>le soir</translation>
+    </message>
+    <message>
+        <source>Times of day</source>
+        <translation>Les moments de la journée</translation>
+    </message>
+    <message>
+        <source>It is %1. When is that?</source>
+        <translation>Il est %1. À quel moment de la journée&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Look at the clock and the picture. What time is it?</source>
+        <translation>Regarde l&apos;horloge et l&apos;image. Quelle heure est-il&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 is %2.</source>
+        <translation>%1, c&apos;est %2.</translation>
+    </message>
+    <message>
+        <source>It is %1.</source>
+        <translation>Il est %1.</translation>
+    </message>
+    <message>
+        <source>Look at the picture and write the time with a.m. or p.m. under each clock.</source>
+        <translation>Écris sous chaque horloge l&apos;heure avec «&#xa0;du matin&#xa0;», «&#xa0;de l&apos;après-midi&#xa0;» ou «&#xa0;du soir&#xa0;».</translation>
+    </message>
+    <message>
+        <source>24-hour time</source>
+        <translation>L&apos;heure sur 24 heures</translation>
+    </message>
+    <message>
+        <source>It is %1. What time is it on the 24-hour clock?</source>
+        <translation>C&apos;est %1. Quelle heure est-il sur 24 heures&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 is %2 on the 24-hour clock.</source>
+        <translation>%1, c&apos;est %2 sur 24 heures.</translation>
+    </message>
+    <message>
+        <source>Write the 24-hour time under each clock.</source>
+        <translation>Écris sous chaque horloge l&apos;heure sur 24 heures.</translation>
+    </message>
+    <message>
+        <source>Set the 24-hour time</source>
+        <translation>Régler l&apos;heure sur 24 heures</translation>
+    </message>
+    <message>
+        <source>Set the clock to %1.</source>
+        <translation>Règle l&apos;horloge sur %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2. Look at the light hands.</source>
+        <translation>%1, c&apos;est %2. Regarde les aiguilles claires.</translation>
+    </message>
+    <message>
+        <source>Draw the hands for each 24-hour time.</source>
+        <translation>Dessine les aiguilles pour chaque heure.</translation>
+    </message>
+    <message>
+        <source>Time facts</source>
+        <translation>Unités de temps</translation>
+    </message>
+    <message>
+        <source>How many minutes are there in an hour?</source>
+        <translation>Combien y a-t-il de minutes dans une heure&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How many hours are there in a day?</source>
+        <translation>Combien y a-t-il d&apos;heures dans une journée&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How many days are there in a week?</source>
+        <translation>Combien y a-t-il de jours dans une semaine&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How many minutes are there in half an hour?</source>
+        <translation>Combien y a-t-il de minutes dans une demi-heure&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How many hours are there from midnight to noon?</source>
+        <translation>Combien y a-t-il d&apos;heures de minuit à midi&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How many minutes are there in a quarter of an hour?</source>
+        <translation>Combien y a-t-il de minutes dans un quart d&apos;heure&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How many seconds are there in a minute?</source>
+        <translation>Combien y a-t-il de secondes dans une minute&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How many minutes are there in three quarters of an hour?</source>
+        <translation>Combien y a-t-il de minutes dans trois quarts d&apos;heure&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How many minutes are there in two hours?</source>
+        <translation>Combien y a-t-il de minutes dans deux heures&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How many minutes are there in an hour and a half?</source>
+        <translation>Combien y a-t-il de minutes dans une heure et demie&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How many hours are there in two days?</source>
+        <translation>Combien y a-t-il d&apos;heures dans deux jours&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How many seconds are there in half a minute?</source>
+        <translation>Combien y a-t-il de secondes dans une demi-minute&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The answer is %1.</source>
+        <translation>La réponse est&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Write the answer to each question.</source>
+        <translation>Écris la réponse à chaque question.</translation>
+    </message>
+    <message>
+        <source>After noon, the 24-hour clock counts on past 12: add 12 to the hour, %1 + 12 = %2. Write %3.</source>
+        <translation>Après midi, l&apos;horloge de 24 heures continue après 12&#xa0;: ajoute 12 à l&apos;heure, %1 + 12 = %2. Écris %3.</translation>
+    </message>
+    <message>
+        <source>Just after midnight a new day begins, and the 24-hour clock starts again at 00. Write %1.</source>
+        <translation>Juste après minuit, un nouveau jour commence et l&apos;horloge de 24 heures repart de 0. Écris %1.</translation>
+    </message>
+    <message>
+        <source>At midnight a new day begins: the 24-hour clock shows 00:00, not 24:00. Write %1.</source>
+        <translation>À minuit, un nouveau jour commence&#xa0;: l&apos;horloge de 24 heures affiche 0 h, pas 24 h. Écris %1.</translation>
+    </message>
+    <message>
+        <source>Just after noon it is daytime, not night: the hours after noon start at 12. Write %1.</source>
+        <translation>Juste après midi, il fait jour, pas nuit&#xa0;: les heures de l&apos;après-midi commencent à 12. Écris %1.</translation>
+    </message>
+    <message>
+        <source>In the morning the hour stays as the clock shows it. Add 12 only after noon. Write %1.</source>
+        <translation>Le matin, l&apos;heure reste celle de l&apos;horloge. On ajoute 12 seulement après midi. Écris %1.</translation>
+    </message>
+    <message>
+        <source>Look at the short hand for the hour, and at the picture: before noon or after? After noon, add 12 to the hour.</source>
+        <translation>Regarde la petite aiguille pour l&apos;heure, puis l&apos;image&#xa0;: avant midi ou après&#xa0;? Après midi, ajoute 12 à l&apos;heure.</translation>
+    </message>
+    <message>
+        <source>Look at the picture: is it before noon or after? a.m. is from midnight to noon, p.m. from noon to midnight.</source>
+        <translation>Regarde l&apos;image&#xa0;: avant midi ou après&#xa0;? Le matin va jusqu&apos;à midi, puis viennent l&apos;après-midi et le soir.</translation>
+    </message>
+    <message>
+        <source>Not quite: %1 is %2.</source>
+        <translation>Pas tout à fait&#xa0;: %1, c&apos;est %2.</translation>
+    </message>
+    <message>
+        <source>Look at the short hand: the last number it has passed is the hour.</source>
+        <translation>Regarde la petite aiguille&#xa0;: le dernier nombre qu&apos;elle a dépassé, c&apos;est l&apos;heure.</translation>
+    </message>
+    <message>
+        <source>Look at the clock for the time, and at the picture for the part of the day.</source>
+        <translation>Regarde l&apos;horloge pour l&apos;heure, et l&apos;image pour le moment de la journée.</translation>
+    </message>
+    <message>
+        <source>Time is not counted in hundreds: an hour has 60 minutes, and a minute has 60 seconds. Half an hour is 30 minutes, a quarter of an hour 15.</source>
+        <translation>Le temps ne se compte pas par cent&#xa0;: une heure a 60 minutes, une minute a 60 secondes. Une demi-heure, c&apos;est 30 minutes, un quart d&apos;heure, 15.</translation>
+    </message>
+    <message>
+        <source>The short hand goes round the clock twice in a day: 12 hours until noon and 12 more until midnight. 12 + 12 = 24.</source>
+        <translation>La petite aiguille fait deux fois le tour de l&apos;horloge en une journée&#xa0;: 12 heures jusqu&apos;à midi et encore 12 jusqu&apos;à minuit. 12 + 12 = 24.</translation>
+    </message>
+    <message>
+        <source>That number goes with another question. Read it again: minutes, hours, days or seconds?</source>
+        <translation>Ce nombre va avec une autre question. Relis-la&#xa0;: minutes, heures, jours ou secondes&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Not quite: that is too many.</source>
+        <translation>Pas tout à fait&#xa0;: c&apos;est trop.</translation>
+    </message>
+    <message>
+        <source>Not quite: that is too few.</source>
+        <translation>Pas tout à fait&#xa0;: ce n&apos;est pas assez.</translation>
+    </message>
+    <message>
+        <source>Take 12 away from the hour, not 10: %1 − 12 = %2. The short hand goes to the %2.</source>
+        <translation>Enlève 12 à l&apos;heure, pas 10&#xa0;: %1 − 12 = %2. La petite aiguille va sur le %2.</translation>
+    </message>
+    <message>
+        <source>a.m. and p.m.</source>
+        <translation>le matin et l&apos;après-midi</translation>
+    </message>
+    <message>
+        <source>the parts of the day</source>
+        <translation>les moments de la journée</translation>
+    </message>
+    <message>
+        <source>adding and taking away 12, not 10</source>
+        <translation>ajouter et enlever 12, pas 10</translation>
+    </message>
+    <message>
+        <source>the hours after noon</source>
+        <translation>les heures après midi</translation>
+    </message>
+    <message>
+        <source>the hours after midnight</source>
+        <translation>les heures après minuit</translation>
+    </message>
+    <message>
+        <source>midnight on the 24-hour clock</source>
+        <translation>minuit sur 24 heures</translation>
+    </message>
+    <message>
+        <source>noon and midnight</source>
+        <translation>midi et minuit</translation>
+    </message>
+    <message>
+        <source>60 minutes in an hour</source>
+        <translation>60 minutes dans une heure</translation>
+    </message>
+    <message>
+        <source>24 hours in a day</source>
+        <translation>24 heures dans une journée</translation>
+    </message>
+    <message>
+        <source>the time facts</source>
+        <translation>les unités de temps</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "clock/timeofday.h"
 #include "platform/outputfile.h"
 #include "teacher/progress.h"
+#include "teaching/task.h"
 
 #include <QLocale>
 #include <cstdlib>
@@ -35,10 +36,12 @@ QString ClassExport::field(const QString& text, QChar separator) {
 
 namespace {
 
-// Minutes past twelve as the dial shows them; a number no dial shows, as it is.
-QString askedText(int asked) {
-    if (asked < 0 || asked >= TimeOfDay::kDay) return QString::number(asked);
-    return TimeOfDay(asked).text();
+// What was asked, as its task words it (a time on the dial, of the whole day, a fact); a
+// number no task asks, as it is.
+QString askedText(int kind, int asked) {
+    const teaching::Task* task = teaching::taskNumbered(kind);
+    if (!task || asked < 0 || asked >= TimeOfDay::kDay) return QString::number(asked);
+    return task->askedText(asked);
 }
 
 // The form LibreOffice reads as a date and time in every language, as Excel does; with the
@@ -80,7 +83,7 @@ QStringList ClassExport::lines(platform::ResultsStore& store, const CsvStyle& st
         for (const platform::AnswerEntry& a : answers) {
             const QDateTime local = a.when.toTimeZone(style.zone);
             out << row({child.name, timeText(local), offsetText(local), Names::kind(a.kind),
-                        Names::level(a.level), askedText(a.asked), a.answered,
+                        Names::level(a.level), askedText(a.kind, a.asked), a.answered,
                         a.mistake == kRight ? tr("right") : Names::mistake(a.mistake),
                         QString::number(a.tries),
                         QString::number(a.seconds, 'f', 1)

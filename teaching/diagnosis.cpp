@@ -318,6 +318,26 @@ const char* mistakeCode(Mistake mistake) {
         return "hours-miscounted";
     case Mistake::TurnedBack:
         return "turned-back";
+    case Mistake::AmPmSwapped:
+        return "am-pm-swapped";
+    case Mistake::WrongPartOfDay:
+        return "wrong-part-of-day";
+    case Mistake::TenNotTwelve:
+        return "ten-not-twelve";
+    case Mistake::HourAsOnDial:
+        return "hour-as-on-dial";
+    case Mistake::MidnightAsTwelve:
+        return "midnight-as-twelve";
+    case Mistake::MidnightAsTwentyFour:
+        return "midnight-as-twenty-four";
+    case Mistake::NoonAsMidnight:
+        return "noon-as-midnight";
+    case Mistake::HundredNotSixty:
+        return "hundred-not-sixty";
+    case Mistake::HalfDayNotDay:
+        return "half-day-not-day";
+    case Mistake::OtherFact:
+        return "other-fact";
     case Mistake::Wrong:
         return "wrong";
     }

@@ -31,6 +31,18 @@ enum class Mistake {
     InHours,         // "How long?": the right length, said in hours where minutes are asked
     HoursMiscounted, // "How long?" in hours or half hours: the short hand's steps miscounted
     TurnedBack,      // "How long?" on the hands: the length turned back from the start, not on
+    // The whole day: a.m. and p.m., the 24-hour clock.
+    AmPmSwapped,          // the time right, but in the other half of the day
+    WrongPartOfDay,       // another part of the day than the time falls in
+    TenNotTwelve,         // 10 added to the afternoon hour (or taken away) instead of 12
+    HourAsOnDial,         // an afternoon hour left as the dial shows it: 3 p.m. as 3:00
+    MidnightAsTwelve,     // a time after midnight kept at 12: 12:30 a.m. as 12:30, not 00:30
+    MidnightAsTwentyFour, // midnight, which starts the day, as 24:00 instead of 00:00
+    NoonAsMidnight,       // a time after noon taken for one after midnight: 12:30 p.m. as 00:30
+    // Time facts.
+    HundredNotSixty, // counted in hundreds: 100 minutes in an hour, 50 in half an hour
+    HalfDayNotDay,   // 12 hours in a day: the hours the dial shows, not the day's
+    OtherFact,       // the number of another fact: 60 hours in a day
     Wrong
 };
 

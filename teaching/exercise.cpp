@@ -52,10 +52,10 @@ int pickFrom(std::vector<int>& pool, platform::Random& random) {
 
 std::vector<Exercise> makeRound(TaskKind kind, Level level, platform::Random& random) {
     const Task& task = taskOf(kind);
-    std::vector<int> pool = timesOf(level);
+    std::vector<int> pool = task.itemsOf(level);
     std::vector<Exercise> round;
     for (int i = 0; i < kRoundLength; ++i) {
-        if (pool.empty()) pool = timesOf(level);
+        if (pool.empty()) pool = task.itemsOf(level);
         Exercise e;
         e.kind = kind;
         e.time = pickFrom(pool, random);

@@ -38,6 +38,7 @@ struct Exercise {
     int minutes = 0;           // "How long?": the time that passes
     bool askMinutes = true;    // "How long?": asks how long, or else the time it will be
     Unit unit = Unit::Minutes; // "How long?": what the time that passes is counted in
+    bool askPart = false;      // times of day: asks the part of the day, not the 12-hour time
     // A pick from `choices` instead of typing: at the first levels, reading (the right time among
     // three others) and "How long?" counted in hours (four lengths in minutes, the right one among
     // them).

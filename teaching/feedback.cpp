@@ -2,6 +2,7 @@
 
 #include "clock/timewords.h"
 #include "platform/translations.h"
+#include "teaching/daylessons.h"
 #include "teaching/task.h"
 
 #include <algorithm>
@@ -101,6 +102,7 @@ struct Feedback::Case {
 
 // Each text names the hand to look at or move, and which way: a child can act on it.
 QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
+    if (const QString own = dayLesson(d, e); !own.isEmpty()) return own;
     const int time = e.answer();
     const TimeOfDay t(time);
     const int minute = t.minute();
@@ -149,6 +151,17 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
                   "will be later: turn them the other way, the way the clock goes.");
     case Mistake::HoursMiscounted: // told above, by the short hand's steps
     case Mistake::Wrong:
+        break;
+    case Mistake::AmPmSwapped: // told above, by the lessons of the whole day
+    case Mistake::WrongPartOfDay:
+    case Mistake::TenNotTwelve:
+    case Mistake::HourAsOnDial:
+    case Mistake::MidnightAsTwelve:
+    case Mistake::MidnightAsTwentyFour:
+    case Mistake::NoonAsMidnight:
+    case Mistake::HundredNotSixty:
+    case Mistake::HalfDayNotDay:
+    case Mistake::OtherFact:
         break;
     }
     if (c.form == Form::Count)
@@ -359,6 +372,8 @@ QString Feedback::mistakeName(Mistake mistake, TaskKind kind) {
         return tr("other times");
     case Mistake::Right:
         break;
+    default:
+        return dayMistakeName(mistake);
     }
     return {};
 }

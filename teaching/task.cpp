@@ -2,11 +2,15 @@
 
 #include "clock/timewords.h"
 #include "platform/translations.h"
+#include "teaching/daytime.h"
 #include "teaching/feedback.h"
+#include "teaching/fromtwentyfour.h"
 #include "teaching/howlong.h"
 #include "teaching/paper.h"
 #include "teaching/readtheclock.h"
 #include "teaching/settheclock.h"
+#include "teaching/timefacts.h"
+#include "teaching/totwentyfour.h"
 
 namespace teaching {
 
@@ -53,6 +57,10 @@ bool Task::rightShownOnDial(const Exercise&) const {
     return true;
 }
 
+QString Task::askedText(int asked) const {
+    return TimeOfDay(asked).text();
+}
+
 QString Task::keyText(int time, int, Level, const QString& language) const {
     return Paper::written(language, time);
 }
@@ -61,7 +69,12 @@ const std::vector<const Task*>& allTasks() {
     static const SetTheClock set;
     static const ReadTheClock read;
     static const HowLong howLong;
-    static const std::vector<const Task*> tasks{&set, &read, &howLong};
+    static const DayTime dayTime;
+    static const ToTwentyFour toTwentyFour;
+    static const FromTwentyFour fromTwentyFour;
+    static const TimeFacts timeFacts;
+    static const std::vector<const Task*> tasks{&set,          &read,           &howLong,  &dayTime,
+                                                &toTwentyFour, &fromTwentyFour, &timeFacts};
     return tasks;
 }
 
@@ -75,6 +88,10 @@ const Task* taskNumbered(int stored) {
     for (const Task* task : allTasks())
         if (int(task->kind()) == stored) return task;
     return nullptr;
+}
+
+bool hasTask(TaskKind kind) {
+    return taskNumbered(int(kind)) != nullptr;
 }
 
 const Task& taskOf(TaskKind kind) {

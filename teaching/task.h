@@ -53,6 +53,10 @@ class Task {
     virtual QString paperName() const { return name(); }
     virtual const char* paperKey() const = 0;
 
+    // What a round and a sheet draw their items from: the level's times past twelve, or for a
+    // task of its own values (times of the whole day, facts) those.
+    virtual std::vector<int> itemsOf(Level level) const { return timesOf(level); }
+
     // Practice. The task's own part of an exercise, once its time is drawn: `index` is its
     // place in the round.
     virtual void fill(Exercise& e, Level level, int index, platform::Random& random) const;
@@ -67,18 +71,25 @@ class Task {
     // What the empty answer box shows.
     virtual QString placeholder() const;
     virtual DialSetUp dialFor(const Exercise& e) const;
-    Diagnosis check(const Exercise& e, const Given& given) const;
+    // The rules of the answer's form (diagnosis.h); a task of the whole day has its own.
+    virtual Diagnosis check(const Exercise& e, const Given& given) const;
     // A wrong answer shown on the dial in light hands beside the right ones, as a time.
     virtual std::optional<int> shownWrong(const Exercise& e, const Given& given) const;
     // After the second wrong try: whether the light hands show the right answer.
     virtual bool rightShownOnDial(const Exercise& e) const;
     virtual QString rightAnswer(const Exercise& e) const = 0;
+    // What the class record's export says was asked, from the number it keeps: the time on the
+    // dial ("7:30"), a time of the whole day ("19:30"), or a fact's question.
+    virtual QString askedText(int asked) const;
 
     // Paper. What the sheet asks of every face of this task.
     virtual QString instruction(Level level) const = 0;
     // A pair of faces a length apart in each cell, instead of one face: the sheet draws the
     // length, and the answer key gives a pair's line more room.
     virtual bool pairOnPaper() const { return false; }
+    // The answer key's columns for this task's lines: six times, three pairs; fewer for lines of
+    // two times with their parts of the day.
+    virtual int keyColumns() const { return pairOnPaper() ? 3 : 6; }
     // Whether the hour hand's help and times in words can show on its faces.
     virtual bool hourHelpOnPaper() const { return true; }
     virtual bool wordsOnPaper() const { return false; }
@@ -93,6 +104,8 @@ class Task {
     virtual std::optional<int> startOf(const Exercise&) const { return std::nullopt; }
 };
 
+// Whether the kind has its class in this build.
+bool hasTask(TaskKind kind);
 const Task& taskOf(TaskKind kind);
 // The task the class record keeps under a number; none for a number that names none.
 const Task* taskNumbered(int stored);

@@ -70,6 +70,8 @@ class tst_classexport : public QObject {
     void localTimeWithItsOffset_data();
     void localTimeWithItsOffset();
     void systemZoneByDefault();
+    void askedAsItsTaskWordsIt_data();
+    void askedAsItsTaskWordsIt();
     void utf8WithByteOrderMark();
     void readBackByPythonsCsv_data();
     void readBackByPythonsCsv();
@@ -205,6 +207,37 @@ void tst_classexport::localTimeWithItsOffset() {
 }
 
 // The program writes the computer's own local time, as TZ sets it.
+void tst_classexport::askedAsItsTaskWordsIt_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("set the clock: the time on the dial") << 0 << 3 * 60 + 5 << "3:05";
+    QTest::newRow("to the 24-hour clock: the time of the whole day")
+        << 4 << 19 * 60 + 30 << "19:30";
+    QTest::newRow("times of day, after midnight") << 3 << 30 << "0:30";
+    QTest::newRow("time facts: the question") << 6 << 0 << "How many minutes are there in an hour?";
+    QTest::newRow("a kind no task is: the number") << 42 << 100 << "100";
+}
+
+// The export says what was asked as the task asked it, whatever the number kept.
+void tst_classexport::askedAsItsTaskWordsIt() {
+    QFETCH(int, kind);
+    QFETCH(int, asked);
+    QFETCH(QString, field);
+    FakeResultsStore store;
+    QString child;
+    store.addChild(QStringLiteral("Mia"), 1, &child);
+    AnswerEntry a;
+    a.child = child;
+    a.when = kSundayAfternoon;
+    a.kind = kind;
+    a.asked = asked;
+    a.mistake = QStringLiteral("right");
+    store.recordAnswer(a);
+    const QStringList lines = ClassExport::lines(store, style(CsvSeparator::Semicolon));
+    QCOMPARE(lines.value(1).section(';', 5, 5), field);
+}
+
 void tst_classexport::systemZoneByDefault() {
     const QByteArray before = qgetenv("TZ");
     qputenv("TZ", "America/New_York");

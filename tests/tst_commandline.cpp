@@ -131,12 +131,20 @@ void tst_commandline::worksheetJob() {
 
 void tst_commandline::romanOnEveryKind_data() {
     QTest::addColumn<QString>("kind");
-    for (const char* kind : {"read", "draw", "howlong", "mixed"})
-        QTest::newRow(kind) << kind;
+    QTest::addColumn<QList<int>>("tasks"); // the kinds of task, as the class record numbers them
+    QTest::newRow("read") << "read" << QList<int>{1};
+    QTest::newRow("draw") << "draw" << QList<int>{0};
+    QTest::newRow("howlong") << "howlong" << QList<int>{2};
+    QTest::newRow("mixed") << "mixed" << QList<int>{1, 0, 2};
+    QTest::newRow("daytime: a.m. and p.m.") << "daytime" << QList<int>{3};
+    QTest::newRow("convert: to and from the 24-hour clock in turn")
+        << "convert" << QList<int>{4, 5};
+    QTest::newRow("facts") << "facts" << QList<int>{6};
 }
 
 void tst_commandline::romanOnEveryKind() {
     QFETCH(QString, kind);
+    QFETCH(QList<int>, tasks);
     const commandline::Answer a =
         commandline::read({"horavio", "--worksheet", kind, "--roman", "-o", "a.pdf"});
     QVERIFY(!a.done);
@@ -146,6 +154,10 @@ void tst_commandline::romanOnEveryKind() {
     expected.tasks = a.worksheet->settings.tasks;
     expected.roman = true;
     QCOMPARE(a.worksheet->settings, expected);
+    QList<int> read;
+    for (const teaching::TaskKind k : a.worksheet->settings.tasks)
+        read << int(k);
+    QCOMPARE(read, tasks);
 }
 
 void tst_commandline::program_data() {

@@ -17,7 +17,7 @@
 namespace {
 
 // The window's sheets, in the order it lists them: its choice is remembered by this number.
-enum class Kind { Read, Draw, HowLong, Mixed };
+enum class Kind { Read, Draw, HowLong, Mixed, DayTime, Convert, Facts };
 
 } // namespace
 
@@ -36,6 +36,7 @@ class tst_frmworksheet : public QObject {
     void saves();
     void choicesRemembered();
     void romanNumeralsReachTheSheet();
+    void sheetsOfTheWholeDayAfterTheFirstFour();
     void openedOnceFromTheFrame();
 
   private:
@@ -94,6 +95,10 @@ void tst_frmworksheet::helpsOnlyWhereTheyHelp_data() {
     QTest::newRow("draw, o'clock") << Kind::Draw << 0 << true << true;
     QTest::newRow("how long: no hour hand to place") << Kind::HowLong << 0 << false << false;
     QTest::newRow("mixed, any minute") << Kind::Mixed << 4 << false << true;
+    QTest::newRow("times of day, o'clock: the picture tells the part of the day")
+        << Kind::DayTime << 0 << false << false;
+    QTest::newRow("convert, half past") << Kind::Convert << 1 << false << false;
+    QTest::newRow("time facts") << Kind::Facts << 0 << false << false;
 }
 
 void tst_frmworksheet::helpsOnlyWhereTheyHelp() {
@@ -174,6 +179,22 @@ void tst_frmworksheet::romanNumeralsReachTheSheet() {
     next.setUp();
     QVERIFY(next.chkRoman->isChecked());
     QVERIFY(next.settings().roman);
+}
+
+// The first four choices keep their places (and the numbers the settings keep them under); the
+// sheets of the whole day and the time facts come after them, each with its key.
+void tst_frmworksheet::sheetsOfTheWholeDayAfterTheFirstFour() {
+    const QStringList names{"Read the clock", "Draw the hands",       "How long?", "Mixed",
+                            "Times of day",   "12- and 24-hour time", "Time facts"};
+    QCOMPARE(window->cboKind->count(), int(names.size()));
+    for (int k = 0; k < window->cboKind->count(); ++k)
+        QCOMPARE(window->cboKind->itemText(k), names[k]);
+    window->cboKind->setCurrentIndex(int(Kind::Convert));
+    window->chkAnswers->setChecked(true);
+    QCOMPARE(window->settings().tasks, (worksheet::Tasks{teaching::TaskKind::ToTwentyFour,
+                                                         teaching::TaskKind::FromTwentyFour}));
+    QCOMPARE(window->pages().pageCount(), 2);
+    QCOMPARE(world->settings.numbers.at(QStringLiteral("Worksheets/Kind")), int(Kind::Convert));
 }
 
 void tst_frmworksheet::openedOnceFromTheFrame() {

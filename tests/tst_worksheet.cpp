@@ -1,6 +1,7 @@
 #include "worksheet/sheet.h"
 
 #include "clock/timeofday.h"
+#include "teaching/task.h"
 
 #include <QTest>
 #include <algorithm>
@@ -21,6 +22,8 @@ namespace {
 // The sheets by the names the window and the command line give them.
 const Tasks kRead{TaskKind::ReadClock}, kDraw{TaskKind::SetClock}, kHowLong{TaskKind::HowLong};
 const Tasks kMixed{TaskKind::ReadClock, TaskKind::SetClock, TaskKind::HowLong};
+const Tasks kDayTime{TaskKind::DayTime}, kFacts{TaskKind::TimeFacts};
+const Tasks kConvert{TaskKind::ToTwentyFour, TaskKind::FromTwentyFour};
 
 Settings sheetOf(const Tasks& tasks, Level level, int faces, int pages, std::uint32_t seed) {
     Settings s;
@@ -43,6 +46,8 @@ class tst_worksheet : public QObject {
     void seedGivesTheSameSheet();
     void seedIsTheSameOnEveryLibrary();
     void mixedSheetHoldsEachKind();
+    void sheetsOfTheWholeDay_data();
+    void sheetsOfTheWholeDay();
     void belowIsUniformAndInRange();
 };
 
@@ -126,6 +131,48 @@ void tst_worksheet::belowIsUniformAndInRange() {
         ++counts[worksheet::below(generator, 12)];
     for (int c : counts)
         QVERIFY2(c > 9400 && c < 10600, qPrintable(QString::number(c)));
+}
+
+void tst_worksheet::sheetsOfTheWholeDay_data() {
+    QTest::addColumn<Tasks>("tasks");
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<int>("faces");
+    QTest::addColumn<int>("items"); // the level's items to draw from
+    QTest::newRow("times of day, o'clock: the 24 hours of the day")
+        << kDayTime << Level::OClock << 12 << 24;
+    QTest::newRow("convert, quarter hours, both tasks in turn")
+        << kConvert << Level::Quarters << 9 << 96;
+    QTest::newRow("convert, any minute") << kConvert << Level::AnyMinute << 6 << 1440;
+    QTest::newRow("facts, first level: three facts, repeated on a page of six")
+        << kFacts << Level::OClock << 6 << 3;
+    QTest::newRow("facts, any minute: all twelve") << kFacts << Level::AnyMinute << 12 << 12;
+}
+
+// The whole day's sheets draw from their tasks' own items, the same sheet from a seed; a page
+// repeats an item only when the level has fewer than the page's faces.
+void tst_worksheet::sheetsOfTheWholeDay() {
+    QFETCH(Tasks, tasks);
+    QFETCH(Level, level);
+    QFETCH(int, faces);
+    QFETCH(int, items);
+    const std::vector<int> pool = teaching::taskOf(tasks.front()).itemsOf(level);
+    QCOMPARE(int(pool.size()), items);
+    QVERIFY(std::find(worksheet::sheetKinds().begin(), worksheet::sheetKinds().end(), tasks) !=
+            worksheet::sheetKinds().end());
+    for (std::uint32_t seed : {0u, 7u, 4294967295u}) {
+        const Settings s = sheetOf(tasks, level, faces, 3, seed);
+        const auto sheet = worksheet::makeSheet(s);
+        QCOMPARE(worksheet::makeSheet(s).pages, sheet.pages);
+        for (const auto& page : sheet.pages) {
+            std::set<int> seen;
+            for (size_t i = 0; i < page.size(); ++i) {
+                QCOMPARE(page[i].kind, tasks[i % tasks.size()]);
+                QVERIFY(std::find(pool.begin(), pool.end(), page[i].time) != pool.end());
+                seen.insert(page[i].time);
+            }
+            QCOMPARE(int(seen.size()), std::min(faces, items));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_worksheet)

@@ -1,3 +1,4 @@
+#include "platform/translations.h"
 #include "worksheet/sheet.h"
 #include "worksheet/sheetpage.h"
 
@@ -150,6 +151,8 @@ class tst_worksheetpdf : public QObject {
     void pageOneHasItsFaces_data();
     void pageOneHasItsFaces();
     void inGerman();
+    void keysOfTheWholeDay_data();
+    void keysOfTheWholeDay();
     void romanFaces_data();
     void romanFaces();
     void inFrench();
@@ -231,6 +234,12 @@ void tst_worksheetpdf::pageOneHasItsFaces_data() {
                                        << "6" << 12 << QStringList{};
     QTest::newRow("mixed, 6: two pairs among them") << "mixed"
                                                     << "6" << 8 << QStringList{};
+    QTest::newRow("times of day, 6: the pictures beside are no faces") << "daytime"
+                                                                       << "6" << 6 << QStringList{};
+    QTest::newRow("convert, 6: three to read, three to draw") << "convert"
+                                                              << "6" << 6 << QStringList{};
+    QTest::newRow("time facts, 6: questions, no faces") << "facts"
+                                                        << "6" << 0 << QStringList{};
 }
 
 void tst_worksheetpdf::pageOneHasItsFaces() {
@@ -264,6 +273,62 @@ void tst_worksheetpdf::inGerman() {
     QVERIFY(text.out.contains(QStringLiteral(" Uhr")));
 }
 
+void tst_worksheetpdf::keysOfTheWholeDay_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("inKey"); // patterns the key must hold
+    QTest::newRow("convert: 24-hour afternoon times, a.m. and p.m.")
+        << "convert"
+        << "en" << QStringList{"\\b(1[3-9]|2[0-3]):\\d\\d\\b", "\\bp\\.m\\.", "\\ba\\.m\\."};
+    QTest::newRow("convert in French: du matin, de l'après-midi, du soir")
+        << "convert"
+        << "fr" << QStringList{"\\b(1[3-9]|2[0-3]) h", "du matin", "(de l'après-midi|du soir)"};
+    QTest::newRow("times of day: a.m. and p.m.")
+        << "daytime"
+        << "en" << QStringList{"\\b\\d{1,2}:\\d\\d [ap]\\.m\\."};
+    QTest::newRow("times of day in German: the part of the day")
+        << "daytime"
+        << "de" << QStringList{"Uhr (morgens|vormittags|mittags|nachmittags|abends|nachts)"};
+    QTest::newRow("time facts") << "facts"
+                                << "en" << QStringList{"\\b(60 minutes|24 hours|7 days)\\b"};
+}
+
+// The key of a sheet of the whole day holds each item's answer, in the sheet's language, page by
+// page: the one the same sheet number makes again.
+void tst_worksheetpdf::keysOfTheWholeDay() {
+    QFETCH(QString, kind);
+    QFETCH(QString, language);
+    QFETCH(QStringList, inKey);
+    const Run made =
+        run(HORAVIO_PROGRAM, QStringList{"--worksheet", kind, "--faces", "12", "--answers",
+                                         "--language", language, "-o", pdf} +
+                                 kTimes);
+    QVERIFY2(made.status == 0, qPrintable(made.err));
+    const auto flat = [](QString text) {
+        return text.replace(QChar(0xa0), QLatin1Char(' ')).simplified();
+    };
+    const QString key =
+        flat(run(QStringLiteral("pdftotext"), {"-layout", "-f", "2", "-l", "2", pdf, "-"}).out);
+    for (const QString& pattern : inKey)
+        QVERIFY2(key.contains(QRegularExpression(pattern)), qPrintable(pattern + ": " + key));
+    worksheet::Settings s;
+    for (const worksheet::Tasks& tasks : worksheet::sheetKinds())
+        if (worksheet::sheetKindKey(tasks) == kind) s.tasks = tasks;
+    s.level = teaching::Level::Quarters;
+    s.faces = 12;
+    s.seed = 42;
+    platform::installTranslations({language});
+    int at = 0;
+    const worksheet::Sheet sheet = worksheet::makeSheet(s);
+    for (const worksheet::Item& item : sheet.pages.front()) {
+        const QString answer = flat(worksheet::SheetPage::answer(item, s.level, language));
+        const int found = key.indexOf(answer, at);
+        QVERIFY2(found >= 0, qPrintable(answer + " not in order in: " + key));
+        at = found + 1;
+    }
+    platform::installTranslations({QStringLiteral("en")});
+}
+
 void tst_worksheetpdf::romanFaces_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("faces");
@@ -276,6 +341,10 @@ void tst_worksheetpdf::romanFaces_data() {
                                        << "4" << 8;
     QTest::newRow("mixed, 6: two pairs among them") << "mixed"
                                                     << "6" << 8;
+    QTest::newRow("times of day, 4") << "daytime"
+                                     << "4" << 4;
+    QTest::newRow("convert, 6") << "convert"
+                                << "6" << 6;
 }
 
 // With --roman every face on the page says XII at the top, and I to XI round it; without it,

@@ -13,8 +13,32 @@ namespace worksheet {
 namespace {
 
 using teaching::Level;
+using teaching::TaskKind;
 using teaching::taskOf;
-using teaching::timesOf;
+
+// Sheets of tasks that are never mixed into the sheet of all: each with its name on the command
+// line, after the first four choices.
+struct OwnSheet {
+    const char* key;
+    Tasks tasks;
+};
+const std::vector<OwnSheet>& ownSheets() {
+    static const std::vector<OwnSheet> sheets{
+        {"daytime", {TaskKind::DayTime}},
+        {"convert", {TaskKind::ToTwentyFour, TaskKind::FromTwentyFour}},
+        {"facts", {TaskKind::TimeFacts}},
+    };
+    return sheets;
+}
+
+bool built(const Tasks& tasks) {
+    return std::all_of(tasks.begin(), tasks.end(), teaching::hasTask);
+}
+
+// What the sheet draws its items from: its first task's, which all its tasks share.
+std::vector<int> itemsOf(const Tasks& tasks, Level level) {
+    return taskOf(tasks.front()).itemsOf(level);
+}
 
 } // namespace
 
@@ -30,6 +54,8 @@ std::vector<Tasks> sheetKinds() {
         all.push_back(task->kind());
     }
     kinds.push_back(all);
+    for (const OwnSheet& own : ownSheets())
+        if (built(own.tasks)) kinds.push_back(own.tasks);
     return kinds;
 }
 
@@ -40,6 +66,8 @@ int sheetKindOf(const Tasks& tasks) {
 }
 
 QString sheetKindKey(const Tasks& tasks) {
+    for (const OwnSheet& own : ownSheets())
+        if (own.tasks == tasks) return QLatin1String(own.key);
     if (tasks.size() == 1) return QLatin1String(taskOf(tasks.front()).paperKey());
     return QStringLiteral("mixed");
 }
@@ -88,9 +116,11 @@ Sheet makeSheet(const Settings& settings) {
                                  [t](const Item& e) { return e.time == t; }))
                     fresh.push_back(t);
             if (fresh.empty()) {
-                pool = timesOf(level);
-                for (const Item& e : page)
-                    pool.erase(std::find(pool.begin(), pool.end(), e.time));
+                pool = itemsOf(tasks, level);
+                // A level with fewer items than faces repeats them on the page.
+                if (pool.size() > page.size())
+                    for (const Item& e : page)
+                        pool.erase(std::find(pool.begin(), pool.end(), e.time));
                 fresh = pool;
             }
             Item item;

@@ -16,11 +16,13 @@ namespace worksheet {
 using Tasks = std::vector<teaching::TaskKind>;
 // The sheets the Worksheets window and the command line offer, by the number the settings keep
 // the choice under: each task alone in the order tasks come on paper (read, draw, how long),
-// then all of them in that order.
+// then all of them in that order; then the sheets never mixed: times of day ("daytime"), 12- and
+// 24-hour time in turn ("convert"), time facts ("facts").
 std::vector<Tasks> sheetKinds();
 // The choice's number, or the first (reading) for tasks that are not one.
 int sheetKindOf(const Tasks& tasks);
-// Its name on the command line: its one task's ("read", "draw", "howlong"), or "mixed".
+// Its name on the command line: its one task's ("read", "draw", "howlong"), "mixed", or a sheet
+// of its own's ("daytime", "convert", "facts").
 QString sheetKindKey(const Tasks& tasks);
 inline constexpr std::array<int, 4> kFaceCounts{4, 6, 9, 12};
 inline constexpr int kMaxPages = 10;
@@ -46,7 +48,8 @@ struct Settings {
 // long?".
 struct Item {
     teaching::TaskKind kind = teaching::TaskKind::ReadClock;
-    int time = 0;    // shown, asked for, or the first face of a pair
+    int time = 0;    // shown, asked for, or the first face of a pair; for a task of the whole
+                     // day, minutes past midnight; for the time facts, the fact's number
     int minutes = 0; // "How long?": from the first face to the second
     int end() const; // the second face of a pair
     bool operator==(const Item&) const = default;

@@ -72,11 +72,22 @@ int SheetPage::pageCount() const {
 
 QString SheetPage::kindName(const Tasks& tasks) {
     if (tasks.size() == 1) return teaching::taskOf(tasks.front()).paperName();
+    if (sheetKindKey(tasks) == QLatin1String("convert")) return tr("12- and 24-hour time");
     return tr("Mixed");
 }
 
 QString SheetPage::answer(const Item& item, Level level, const QString& lang) {
     return teaching::taskOf(item.kind).keyText(item.time, item.minutes, level, lang);
+}
+
+// One task's instruction; the mixed sheet's own; for other tasks in turn, each one's.
+QString SheetPage::instructionOf(const Settings& s) {
+    if (sheetKindKey(s.tasks) == QLatin1String("mixed"))
+        return tr("Write the time, draw the hands, or write how long it is.");
+    QStringList each;
+    for (const teaching::TaskKind kind : s.tasks)
+        each << teaching::taskOf(kind).instruction(s.level);
+    return each.join(QLatin1Char(' '));
 }
 
 QString SheetPage::titleOf(const Settings& settings) {
@@ -134,9 +145,7 @@ void SheetPage::paint(QPainter& p, const QRectF& paper, const QPageSize& size, i
                    teaching::Paper::withRoom(tr("Name: ____ Date: ____"), 24));
         area.setTop(area.top() + f(10));
     }
-    const QString instruction =
-        s.tasks.size() == 1 ? teaching::taskOf(s.tasks.front()).instruction(s.level)
-                            : tr("Write the time, draw the hands, or write how long it is.");
+    const QString instruction = instructionOf(s);
     p.setFont(f.font(11));
     p.drawText(QRectF(area.left(), area.top(), area.width(), f(7)),
                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, instruction);
@@ -167,11 +176,10 @@ void SheetPage::paintItem(QPainter& p, const Frame& f, const QRectF& cell, const
 
 void SheetPage::paintKey(QPainter& p, const Frame& f, QRectF area) const {
     const Settings& s = sheet.settings;
-    const bool pairs = std::any_of(sheet.pages.begin(), sheet.pages.end(), [](const auto& page) {
-        return std::any_of(page.begin(), page.end(),
-                           [](const Item& i) { return teaching::taskOf(i.kind).pairOnPaper(); });
-    });
-    const int columns = pairs ? 3 : 6;
+    int columns = 6;
+    for (const std::vector<Item>& page : sheet.pages)
+        for (const Item& i : page)
+            columns = std::min(columns, teaching::taskOf(i.kind).keyColumns());
     const int rowsPerPage = (s.faces + columns - 1) / columns;
     const auto pages = static_cast<int>(sheet.pages.size());
     // Every page's answers on one page: the lines close up for long sheets.

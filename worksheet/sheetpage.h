@@ -28,10 +28,12 @@ class SheetPage {
     int pageCount() const;
     void paint(QPainter& painter, const QRectF& paper, const QPageSize& size, int index) const;
 
-    // The sheet's name: its one task's name on paper, or "Mixed".
+    // The sheet's name: its one task's name on paper, "12- and 24-hour time", or "Mixed".
     static QString kindName(const Tasks& tasks);
     // What the key says for an item: the time, or for "How long?" both times and the length.
     static QString answer(const Item& item, teaching::Level level, const QString& language);
+    // What the sheet asks, over its faces.
+    static QString instructionOf(const Settings& settings);
     // The sheet's own title, or the sheet's name.
     static QString titleOf(const Settings& settings);
 
