@@ -41,7 +41,7 @@ std::optional<Lock> fromRows(const std::map<QString, QString>& rows) {
 
 Lock fromSettings(platform::Settings& settings) {
     return {settings.flag(settingkeys::kPracticeLocked, false),
-            std::clamp(settings.number(settingkeys::kPracticeKind, 0), 0, kTaskKinds - 1),
+            std::clamp(settings.number(settingkeys::kPracticeKind, 0), 0, kPracticeKinds - 1),
             std::clamp(settings.number(settingkeys::kPracticeLevel, 0), 0, teaching::kLevels - 1)};
 }
 
@@ -65,7 +65,7 @@ bool lockSetting(const QString& name) {
 
 bool saneSetting(const QString& name, const QString& value) {
     if (name == kOnName) return value == QLatin1String("0") || value == QLatin1String("1");
-    if (name == kKindName) return numberIn(value, kTaskKinds).has_value();
+    if (name == kKindName) return numberIn(value, kPracticeKinds).has_value();
     if (name == kLevelName) return numberIn(value, teaching::kLevels).has_value();
     return false;
 }

@@ -16,7 +16,7 @@ class Settings;
 
 namespace practicelock {
 
-using teaching::kTaskKinds;
+using teaching::kPracticeKinds;
 
 struct Lock {
     bool on = false;

@@ -5,7 +5,19 @@
 
 namespace teaching {
 
-enum class TaskKind { SetClock = 0, ReadClock = 1, HowLong = 2 };
-inline constexpr int kTaskKinds = 3;
+enum class TaskKind {
+    SetClock = 0,
+    ReadClock = 1,
+    HowLong = 2,
+    DayTime = 3,          // a.m. and p.m., and the part of the day
+    ToTwentyFour = 4,     // a face with its part of the day: the 24-hour time
+    FromTwentyFour = 5,   // a 24-hour time: set on the dial
+    TimeFacts = 6,        // minutes in an hour, hours in a day, ...
+    WordProblem = 7,      // word problems on a number line
+    CompareDurations = 8, // which takes longer
+};
+inline constexpr int kTaskKinds = 9;
+// The kinds Practice offers, and so the kinds its lock can keep the class on: the first three.
+inline constexpr int kPracticeKinds = 3;
 
 } // namespace teaching

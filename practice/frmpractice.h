@@ -131,7 +131,7 @@ class frmPractice : public QWidget {
     void buildWho();
     void orderKeyboard();
     // The exercise buttons, by the class record's number of their task.
-    std::array<QRadioButton*, teaching::kTaskKinds> kindButtons() const;
+    std::array<QRadioButton*, teaching::kPracticeKinds> kindButtons() const;
     teaching::TaskKind chosenKind() const;
     teaching::Level chosenLevel() const;
     void chooseExercise();

@@ -126,7 +126,8 @@ void frmPractice::buildMenus() {
 
 void frmPractice::restoreChoices() {
     // The teacher's choice, kept from last time.
-    const int kind = std::clamp(settings().number(kPracticeKind, 0), 0, teaching::kTaskKinds - 1);
+    const int kind =
+        std::clamp(settings().number(kPracticeKind, 0), 0, teaching::kPracticeKinds - 1);
     kindButtons()[size_t(kind)]->setChecked(true);
     cboLevel->setCurrentIndex(
         std::clamp(settings().number(kPracticeLevel, 0), 0, teaching::kLevels - 1));
@@ -187,7 +188,7 @@ void frmPractice::orderKeyboard() {
     setKeyboardOrder(this, keyboardOrder);
 }
 
-std::array<QRadioButton*, teaching::kTaskKinds> frmPractice::kindButtons() const {
+std::array<QRadioButton*, teaching::kPracticeKinds> frmPractice::kindButtons() const {
     return {optSetClock, optReadClock, optHowLong};
 }
 

@@ -114,6 +114,18 @@ QString Names::mistake(const QString& code) {
         {QStringLiteral("inHours"), QT_TR_NOOP("answers in hours where minutes are asked")},
         {QStringLiteral("hoursMiscounted"), QT_TR_NOOP("miscounts the hours")},
         {QStringLiteral("turnedBack"), QT_TR_NOOP("turns the clock back instead of on")},
+        {QStringLiteral("jumpToHour"),
+         QT_TR_NOOP("miscounts the jump to the o'clock on the number line")},
+        {QStringLiteral("jumpOn"),
+         QT_TR_NOOP("miscounts the jump on from the o'clock on the number line")},
+        {QStringLiteral("timesAsNumbers"),
+         QT_TR_NOOP("takes the times away as numbers, as if an hour had 100 minutes")},
+        {QStringLiteral("addedNotSubtracted"),
+         QT_TR_NOOP("adds the minutes where the start is asked")},
+        {QStringLiteral("subtractedNotAdded"),
+         QT_TR_NOOP("takes the minutes away where the end is asked")},
+        {QStringLiteral("endsLater"), QT_TR_NOOP("takes what ends later for what takes longer")},
+        {QStringLiteral("orderReversed"), QT_TR_NOOP("puts the longest first")},
         {QStringLiteral("wrong"), QT_TR_NOOP("other wrong answers")},
     };
     // Matched whatever the spelling: "handsSwapped", "hands-swapped", "hands_swapped".

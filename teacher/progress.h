@@ -15,8 +15,10 @@
 
 namespace teacher {
 
-// The stored numbers Practice records: kinds 0 to 2 (teaching::TaskKind), levels 0 to 4.
-inline constexpr int kKinds = teaching::kTaskKinds;
+// The stored numbers Practice records: kinds 0 to 2 (teaching::TaskKind), levels 0 to 4. The
+// grid and the assessment count the kinds Practice offers; answers at other kinds are left out
+// of them, so a class that never did a kind gets no empty columns for it.
+inline constexpr int kKinds = teaching::kPracticeKinds;
 inline constexpr int kLevels = 5;
 // Secure: at least kSecureRight of the last kRecent answers at a kind and level right.
 inline constexpr int kRecent = 10;

@@ -1,10 +1,12 @@
 #include "teaching/task.h"
 
+#include "teaching/comparedurations.h"
 #include "teaching/feedback.h"
 #include "teaching/howlong.h"
 #include "teaching/paper.h"
 #include "teaching/readtheclock.h"
 #include "teaching/settheclock.h"
+#include "teaching/wordproblem.h"
 
 namespace teaching {
 
@@ -51,21 +53,46 @@ bool Task::rightShownOnDial(const Exercise&) const {
     return true;
 }
 
+QString Task::lesson(const Exercise& e, const Diagnosis& d) const {
+    return Feedback::explain(d, e);
+}
+
 QString Task::keyText(int time, int, Level, const QString& language) const {
     return Paper::written(language, time);
+}
+
+QString Task::keyOf(const PaperItem& item, Level level, const QString& language) const {
+    return keyText(item.time, item.minutes, level, language);
+}
+
+void Task::paintItem(QPainter& painter, const Paper& paper, const QRectF& cell,
+                     const PaperItem& item) const {
+    paintCell(painter, paper, cell, item.time, item.minutes);
+}
+
+int Task::columnsOnPaper(int items) const {
+    return items == 4 || items == 6 ? 2 : 3;
 }
 
 const std::vector<const Task*>& allTasks() {
     static const SetTheClock set;
     static const ReadTheClock read;
     static const HowLong howLong;
-    static const std::vector<const Task*> tasks{&set, &read, &howLong};
+    static const WordProblem problems;
+    static const CompareDurations compare;
+    static const std::vector<const Task*> tasks{&set, &read, &howLong, &problems, &compare};
     return tasks;
 }
 
 const std::vector<const Task*>& paperTasks() {
     static const std::vector<const Task*> tasks{
         &taskOf(TaskKind::ReadClock), &taskOf(TaskKind::SetClock), &taskOf(TaskKind::HowLong)};
+    return tasks;
+}
+
+const std::vector<const Task*>& aloneOnPaperTasks() {
+    static const std::vector<const Task*> tasks{&taskOf(TaskKind::WordProblem),
+                                                &taskOf(TaskKind::CompareDurations)};
     return tasks;
 }
 

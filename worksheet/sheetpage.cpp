@@ -76,7 +76,7 @@ QString SheetPage::kindName(const Tasks& tasks) {
 }
 
 QString SheetPage::answer(const Item& item, Level level, const QString& lang) {
-    return teaching::taskOf(item.kind).keyText(item.time, item.minutes, level, lang);
+    return teaching::taskOf(item.kind).keyOf({item.time, item.minutes, item.draw}, level, lang);
 }
 
 QString SheetPage::titleOf(const Settings& settings) {
@@ -142,7 +142,9 @@ void SheetPage::paint(QPainter& p, const QRectF& paper, const QPageSize& size, i
                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, instruction);
     area.setTop(area.top() + f(10));
 
-    const int columns = s.faces == 4 || s.faces == 6 ? 2 : 3;
+    const teaching::TaskKind laidOut =
+        s.tasks.size() == 1 ? s.tasks.front() : teaching::TaskKind::ReadClock;
+    const int columns = teaching::taskOf(laidOut).columnsOnPaper(s.faces);
     const int rows = (s.faces + columns - 1) / columns;
     const double w = area.width() / columns, h = area.height() / rows;
     const std::vector<Item>& items = sheet.pages[static_cast<size_t>(index)];
@@ -162,16 +164,16 @@ void SheetPage::paintItem(QPainter& p, const Frame& f, const QRectF& cell, const
     p.setFont(f.font(10, true));
     p.drawText(QRectF(inner.left(), inner.top(), f(8), f(5)), Qt::AlignLeft | Qt::AlignTop,
                QString::number(number));
-    teaching::taskOf(item.kind).paintCell(p, f, inner, item.time, item.minutes);
+    teaching::taskOf(item.kind).paintItem(p, f, inner, {item.time, item.minutes, item.draw});
 }
 
 void SheetPage::paintKey(QPainter& p, const Frame& f, QRectF area) const {
     const Settings& s = sheet.settings;
-    const bool pairs = std::any_of(sheet.pages.begin(), sheet.pages.end(), [](const auto& page) {
-        return std::any_of(page.begin(), page.end(),
-                           [](const Item& i) { return teaching::taskOf(i.kind).pairOnPaper(); });
-    });
-    const int columns = pairs ? 3 : 6;
+    // As many columns as the task with the longest lines allows.
+    int columns = 6;
+    for (const auto& page : sheet.pages)
+        for (const Item& i : page)
+            columns = std::min(columns, teaching::taskOf(i.kind).keyColumns());
     const int rowsPerPage = (s.faces + columns - 1) / columns;
     const auto pages = static_cast<int>(sheet.pages.size());
     // Every page's answers on one page: the lines close up for long sheets.
