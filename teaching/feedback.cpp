@@ -366,7 +366,7 @@ QString Feedback::mistakeName(Mistake mistake, TaskKind kind) {
     case Mistake::JumpOn:
         return tr("the jump on from the o'clock");
     case Mistake::TimesAsNumbers:
-        return tr("an hour has 60 minutes");
+        return tr("counting 60 minutes to the hour");
     case Mistake::AddedNotSubtracted:
         return tr("counting back from the end");
     case Mistake::SubtractedNotAdded:

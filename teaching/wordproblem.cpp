@@ -125,7 +125,7 @@ QString WordProblem::lesson(const Exercise& e, const Diagnosis& d) const {
 
 QString WordProblem::rightAnswer(const Exercise& e) const {
     const Problem p = problemOf(e);
-    return tr("It is %1.").arg(answerText(p, platform::programLanguage()));
+    return tr("The answer is %1.").arg(answerText(p, platform::programLanguage()));
 }
 
 QString WordProblem::instruction(Level) const {
