@@ -2564,7 +2564,7 @@
         </translation>
     </message>
     <message>
-        <source>Count on the number line from %1 to %2.</source>
+        <source>Count along the number line from %1 to %2.</source>
         <translation>Zähle am Zeitstrahl von %1 bis %2.</translation>
     </message>
     <message>

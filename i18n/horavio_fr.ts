@@ -2408,7 +2408,7 @@
     </message>
     <message>
         <source>Which takes longer?</source>
-        <translation>Qu&apos;est-ce qui dure le plus longtemps&#xa0;?</translation>
+        <translation>Comparer des durées</translation>
     </message>
     <message numerus="yes">
         <source>You leave home at %1. The walk to school takes %n minute(s). When do you get to school?</source>
@@ -2564,7 +2564,7 @@
         </translation>
     </message>
     <message>
-        <source>Count on the number line from %1 to %2.</source>
+        <source>Count along the number line from %1 to %2.</source>
         <translation>Compte sur la ligne du temps de %1 à %2.</translation>
     </message>
     <message>

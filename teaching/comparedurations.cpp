@@ -122,7 +122,10 @@ void CompareDurations::fill(Exercise& e, Level level, int, platform::Random& ran
 }
 
 QString CompareDurations::question(const Exercise& e, bool) const {
-    const Comparison c = comparisonOf(e);
+    return questionFor(comparisonOf(e));
+}
+
+QString CompareDurations::questionFor(const Comparison& c) {
     if (!c.inOrder())
         return tr("Which takes longer: %1 or %2?")
             .arg(eventName(c.events[0]), eventName(c.events[1]));
@@ -148,7 +151,10 @@ Diagnosis CompareDurations::check(const Exercise& e, const Given& given) const {
 }
 
 QString CompareDurations::lesson(const Exercise& e, const Diagnosis& d) const {
-    const Comparison c = comparisonOf(e);
+    return lessonFor(comparisonOf(e), d);
+}
+
+QString CompareDurations::lessonFor(const Comparison& c, const Diagnosis& d) {
     std::vector<int> all(c.spans.size());
     std::iota(all.begin(), all.end(), 0);
     const QString each =
@@ -161,7 +167,10 @@ QString CompareDurations::lesson(const Exercise& e, const Diagnosis& d) const {
 }
 
 QString CompareDurations::rightAnswer(const Exercise& e) const {
-    const Comparison c = comparisonOf(e);
+    return rightAnswerFor(comparisonOf(e));
+}
+
+QString CompareDurations::rightAnswerFor(const Comparison& c) {
     const std::vector<int> order = c.shortestFirst();
     if (!c.inOrder()) {
         const int longer = order.back();
@@ -182,8 +191,11 @@ QString CompareDurations::keyText(int time, int minutes, Level level,
 }
 
 QString CompareDurations::keyOf(const PaperItem& item, Level level, const QString&) const {
-    const Comparison c = teaching::comparisonOf(level, item.draw);
-    std::vector<int> order = c.shortestFirst();
+    return keyFor(teaching::comparisonOf(level, item.draw));
+}
+
+QString CompareDurations::keyFor(const Comparison& c) {
+    const std::vector<int> order = c.shortestFirst();
     if (c.inOrder()) return lengths(c, order);
     // The longer, then the other.
     const size_t longer = size_t(order.back()), other = size_t(order.front());

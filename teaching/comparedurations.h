@@ -55,6 +55,12 @@ class CompareDurations : public Task {
     int keyColumns() const override { return 1; }
 
     static Comparison comparisonOf(const Exercise& e);
+    // The words of a comparison: the question, the right answer, the key's line, and what a
+    // child is told of a mistake.
+    static QString questionFor(const Comparison& c);
+    static QString rightAnswerFor(const Comparison& c);
+    static QString keyFor(const Comparison& c);
+    static QString lessonFor(const Comparison& c, const Diagnosis& d);
     // An event's name: "Film", "Swimming".
     static QString eventName(int event);
     // "Film 45 min, Swimming 30 min": each span's name and length, in the order given.

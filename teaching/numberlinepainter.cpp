@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <numeric>
 
 namespace teaching {
 namespace {
@@ -17,13 +16,13 @@ constexpr double kLeast = 0.2; // the share of the line the shortest jump gets a
 
 std::vector<double> NumberLinePainter::placesOf(const NumberLine& line) {
     const std::vector<int> marks = line.marks();
-    std::vector<double> shares;
-    for (size_t i = 1; i < marks.size(); ++i)
-        shares.push_back(std::max(kLeast, line.placeOf(marks[i]) - line.placeOf(marks[i - 1])));
-    const double total = std::accumulate(shares.begin(), shares.end(), 0.0);
+    const auto jumps = double(marks.size() - 1);
+    // Each jump its least share, the rest of the line shared by the minutes.
+    const double least = std::min(kLeast, 1 / jumps), rest = 1 - least * jumps;
     std::vector<double> places{0};
-    for (double s : shares)
-        places.push_back(places.back() + s / total);
+    for (size_t i = 1; i < marks.size(); ++i)
+        places.push_back(places.back() + least +
+                         rest * (line.placeOf(marks[i]) - line.placeOf(marks[i - 1])));
     return places;
 }
 

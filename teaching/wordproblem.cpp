@@ -137,7 +137,10 @@ QString WordProblem::keyText(int time, int minutes, Level level, const QString& 
 }
 
 QString WordProblem::keyOf(const PaperItem& item, Level level, const QString& language) const {
-    const Problem p = teaching::problemOf(level, item.draw);
+    return keyFor(teaching::problemOf(level, item.draw), language);
+}
+
+QString WordProblem::keyFor(const Problem& p, const QString& language) {
     return tr("%1 (%2)").arg(answerText(p, language), jumpsText(p.line()));
 }
 
@@ -204,7 +207,7 @@ QString WordProblem::lessonFor(const Problem& p, const Diagnosis& d) {
         break;
     }
     if (jumps.size() == 1)
-        return tr("Count on the number line from %1 to %2.").arg(from(first), last);
+        return tr("Count along the number line from %1 to %2.").arg(from(first), last);
     return tr("Jump on the number line: from %1 to the o'clock, %2, then on to %3.")
         .arg(from(first), to(first), last);
 }

@@ -40,8 +40,10 @@ class WordProblem : public Task {
     static Problem problemOf(const Exercise& e);
     // The story in the language given ("en", "de", "fr"), its times written as there.
     static QString story(const Problem& problem, const QString& language);
-    // The answer as the key and the child's lesson write it: the time or the minutes.
+    // The answer as the key and the child's lesson write it: the time or the minutes; the key's
+    // line, the answer and the jumps that reach it ("9:15 (20 + 15 min)").
     static QString answerText(const Problem& problem, const QString& language);
+    static QString keyFor(const Problem& problem, const QString& language);
     // What a child is told of a mistake, in the program's language: which jump to count again,
     // from which time to which, or which way to count.
     static QString lessonFor(const Problem& problem, const Diagnosis& d);

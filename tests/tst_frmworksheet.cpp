@@ -22,6 +22,7 @@ enum class Kind { Read, Draw, HowLong, Mixed };
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(teaching::TaskKind)
 
 // The Worksheets window: its controls make the sheet, the preview shows it, and it saves.
 class tst_frmworksheet : public QObject {
@@ -36,6 +37,8 @@ class tst_frmworksheet : public QObject {
     void saves();
     void choicesRemembered();
     void romanNumeralsReachTheSheet();
+    void wordProblemsAndComparingAfterTheFirstFour_data();
+    void wordProblemsAndComparingAfterTheFirstFour();
     void openedOnceFromTheFrame();
 
   private:
@@ -174,6 +177,35 @@ void tst_frmworksheet::romanNumeralsReachTheSheet() {
     next.setUp();
     QVERIFY(next.chkRoman->isChecked());
     QVERIFY(next.settings().roman);
+}
+
+void tst_frmworksheet::wordProblemsAndComparingAfterTheFirstFour_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<teaching::TaskKind>("kind");
+    QTest::newRow("word problems") << "Word problems" << teaching::TaskKind::WordProblem;
+    QTest::newRow("which takes longer")
+        << "Which takes longer?" << teaching::TaskKind::CompareDurations;
+}
+
+// Listed after the four sheets the window always had, remembered by their place there; no hour
+// hand's help and no times in words, as they have no hands to draw; a key for the answers.
+void tst_frmworksheet::wordProblemsAndComparingAfterTheFirstFour() {
+    QFETCH(QString, name);
+    QFETCH(teaching::TaskKind, kind);
+    QCOMPARE(window->cboKind->itemText(int(Kind::Mixed)), QStringLiteral("Mixed"));
+    const int index = window->cboKind->findText(name);
+    QVERIFY(index > int(Kind::Mixed));
+    window->cboKind->setCurrentIndex(index);
+    window->cboLevel->setCurrentIndex(3);
+    window->chkAnswers->setChecked(true);
+    QCOMPARE(window->settings().tasks, worksheet::Tasks{kind});
+    QVERIFY(!window->chkHourHelp->isEnabled());
+    QVERIFY(!window->chkWords->isEnabled());
+    QCOMPARE(window->pages().pageCount(), 2);
+    QCOMPARE(world->settings.numbers.at(QStringLiteral("Worksheets/Kind")), index);
+    frmWorksheet next;
+    next.setUp();
+    QCOMPARE(next.cboKind->currentIndex(), index);
 }
 
 void tst_frmworksheet::openedOnceFromTheFrame() {
