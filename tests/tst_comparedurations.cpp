@@ -61,22 +61,24 @@ void tst_comparedurations::cleanup() {
 void tst_comparedurations::itemsOfEachLevel_data() {
     QTest::addColumn<Level>("level");
     QTest::addColumn<int>("events");
-    QTest::addColumn<int>("step");              // of the starts and the lengths
-    QTest::addColumn<bool>("laterEndsShorter"); // some of the shorter events end later
-    QTest::newRow("o'clock: two events in whole hours") << Level::OClock << 2 << 60 << false;
+    QTest::addColumn<int>("step"); // of the starts and the lengths
+    // Of 500, at least this many where the shortest ends after the longest: from half past on,
+    // half the pairs, so that ending later is no sign of lasting longer.
+    QTest::addColumn<int>("laterEndsShorter");
+    QTest::newRow("o'clock: two events in whole hours") << Level::OClock << 2 << 60 << 1;
     QTest::newRow("half past: two in half hours, the later end not always the longer")
-        << Level::HalfPast << 2 << 30 << true;
-    QTest::newRow("quarter hours: two") << Level::Quarters << 2 << 15 << true;
-    QTest::newRow("five minutes: three in order") << Level::FiveMinutes << 3 << 5 << true;
-    QTest::newRow("any minute: three in order") << Level::AnyMinute << 3 << 1 << true;
+        << Level::HalfPast << 2 << 30 << 250;
+    QTest::newRow("quarter hours: two") << Level::Quarters << 2 << 15 << 250;
+    QTest::newRow("five minutes: three in order") << Level::FiveMinutes << 3 << 5 << 1;
+    QTest::newRow("any minute: three in order") << Level::AnyMinute << 3 << 1 << 1;
 }
 
 void tst_comparedurations::itemsOfEachLevel() {
     QFETCH(Level, level);
     QFETCH(int, events);
     QFETCH(int, step);
-    QFETCH(bool, laterEndsShorter);
-    bool trap = false;
+    QFETCH(int, laterEndsShorter);
+    int traps = 0;
     for (std::uint32_t draw = 0; draw < 500; ++draw) {
         const Comparison c = comparisonOf(level, draw);
         QCOMPARE(int(c.spans.size()), events);
@@ -92,9 +94,9 @@ void tst_comparedurations::itemsOfEachLevel() {
         const std::vector<int> order = c.shortestFirst();
         const Span &shortest = c.spans[size_t(order.front())],
                    &longest = c.spans[size_t(order.back())];
-        trap = trap || shortest.start + shortest.minutes > longest.start + longest.minutes;
+        traps += shortest.start + shortest.minutes > longest.start + longest.minutes;
     }
-    if (laterEndsShorter) QVERIFY(trap);
+    QVERIFY2(traps >= laterEndsShorter, qPrintable(QString::number(traps)));
 }
 
 void tst_comparedurations::words_data() {

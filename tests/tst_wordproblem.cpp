@@ -2,6 +2,7 @@
 #include "teaching/lengthdiagnosis.h"
 #include "teaching/numberlinepainter.h"
 #include "teaching/wordproblem.h"
+#include "worksheet/sheet.h"
 
 #include <QTest>
 #include <set>
@@ -48,6 +49,7 @@ class tst_wordproblem : public QObject {
     void jumpsWrittenOnTheLine_data();
     void jumpsWrittenOnTheLine();
     void theTaskAsksAndChecks();
+    void sheetsFromTheirNumber();
     void stableCodes_data();
     void stableCodes();
 };
@@ -345,6 +347,31 @@ void tst_wordproblem::theTaskAsksAndChecks() {
                 Mistake::JumpToHour);
     }
     QCOMPARE(forms.size(), size_t(2));
+}
+
+// The sheet number makes the same problems again; another number, other problems; and the
+// problems of a page are not all one.
+void tst_wordproblem::sheetsFromTheirNumber() {
+    worksheet::Settings s;
+    s.tasks = {TaskKind::WordProblem};
+    s.level = Level::FiveMinutes;
+    s.faces = 12;
+    s.seed = 42;
+    const auto problems = [&](std::uint32_t seed) {
+        s.seed = seed;
+        std::vector<Problem> out;
+        const worksheet::Sheet sheet = worksheet::makeSheet(s);
+        for (const worksheet::Item& item : sheet.pages.front())
+            out.push_back(problemOf(s.level, item.draw));
+        return out;
+    };
+    const std::vector<Problem> page = problems(42);
+    QCOMPARE(problems(42), page);
+    QVERIFY(problems(43) != page);
+    std::set<std::pair<int, int>> differ;
+    for (const Problem& p : page)
+        differ.insert({p.start, p.minutes});
+    QVERIFY(differ.size() > page.size() / 2);
 }
 
 void tst_wordproblem::stableCodes_data() {
