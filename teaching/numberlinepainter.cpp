@@ -26,27 +26,28 @@ std::vector<double> NumberLinePainter::placesOf(const NumberLine& line) {
     return places;
 }
 
-void NumberLinePainter::paint(QPainter& p, const QRectF& box, const Problem& problem,
-                              bool filled) const {
+void NumberLinePainter::paint(QPainter& p, const QRectF& box, const Problem& problem) const {
     const auto mm = [this](double v) { return paper.mm(v); };
     const NumberLine line = problem.line();
     const std::vector<int> marks = line.marks();
     const std::vector<double> places = placesOf(line);
     const double left = box.left() + mm(6), width = box.width() - mm(12);
-    const double y = box.top() + box.height() * 0.62;
+    const double tick = mm(1.6), labelWidth = mm(16), labelHeight = mm(4.5);
+    // From the top: the jumps' minutes, their arcs, the line, the times under it.
+    const double rise = std::clamp(box.height() - 2 * labelHeight - 2 * tick - mm(4), mm(2), mm(7));
+    const double y = box.top() + labelHeight + mm(2) + rise + tick;
     const auto xOf = [&](size_t i) { return left + width * places[i]; };
     p.save();
     p.setPen(QPen(Qt::black, mm(0.35)));
     p.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
     p.setFont(paper.font(8));
-    const double tick = mm(1.6), labelWidth = mm(16), labelHeight = mm(4.5);
     for (size_t i = 0; i < marks.size(); ++i) {
         const double x = xOf(i);
         p.drawLine(QPointF(x, y - tick), QPointF(x, y + tick));
         const QRectF label(x - labelWidth / 2, y + tick + mm(0.5), labelWidth, labelHeight);
         const bool asked = (problem.unknown == Unknown::Start && i == 0) ||
                            (problem.unknown == Unknown::End && i + 1 == marks.size());
-        if (asked && !filled) {
+        if (asked) {
             p.drawRect(label.adjusted(mm(2), 0, -mm(2), 0));
             continue;
         }
@@ -54,8 +55,6 @@ void NumberLinePainter::paint(QPainter& p, const QRectF& box, const Problem& pro
                    Paper::written(paper.language(), marks[i]));
     }
     // Each jump an arc over its stretch of the line, its arrow the way it is counted.
-    const double rise = std::min(box.height() * 0.3, mm(7));
-    const std::vector<Jump> jumps = line.jumps();
     for (size_t i = 1; i < marks.size(); ++i) {
         const double a = xOf(i - 1), b = xOf(i);
         QPainterPath arc(QPointF(a, y - tick));
@@ -68,10 +67,8 @@ void NumberLinePainter::paint(QPainter& p, const QRectF& box, const Problem& pro
         p.setBrush(Qt::black);
         p.drawPolygon(QPolygonF{head, head + QPointF(away * mm(1.6), -mm(1.4)),
                                 head + QPointF(away * mm(0.4), -mm(2.0))});
-        const Jump& jump = line.countedBack() ? jumps[marks.size() - 1 - i] : jumps[i - 1];
         const QString minutes =
-            filled ? QCoreApplication::translate("teaching", "%1 min").arg(jump.minutes)
-                   : Paper::withRoom(QCoreApplication::translate("teaching", "____ min"), 6);
+            Paper::withRoom(QCoreApplication::translate("teaching", "____ min"), 6);
         const QRectF over((a + b) / 2 - mm(10), y - tick - rise - labelHeight - mm(1.5), mm(20),
                           labelHeight);
         p.drawText(over, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine, minutes);

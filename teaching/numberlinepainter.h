@@ -1,7 +1,7 @@
 // Paints a word problem's number line on paper: the line, a mark at its start, at each o'clock
-// and at its end with the times written under them (the time asked left blank), and an arc for
-// each jump with a blank for its minutes, or in the key the minutes written. Arrows point the
-// way the jumps are counted. Sizes through the paper, in millimetres.
+// and at its end with the times written under them (the time asked left as a box to write in),
+// and an arc for each jump with a blank for its minutes. Arrows point the way the jumps are
+// counted. Sizes through the paper, in millimetres.
 #pragma once
 
 #include "teaching/problem.h"
@@ -16,8 +16,7 @@ class Paper;
 class NumberLinePainter {
   public:
     explicit NumberLinePainter(const Paper& paper) : paper(paper) {}
-    // `filled`: the jumps' minutes and the time asked written in, as the key shows them.
-    void paint(QPainter& painter, const QRectF& box, const Problem& problem, bool filled) const;
+    void paint(QPainter& painter, const QRectF& box, const Problem& problem) const;
 
     // Where each mark of the line stands across it, 0 to 1: every jump at least a fifth of the
     // line, so that a jump of a few minutes still has room for its number.

@@ -156,14 +156,17 @@ void WordProblem::paintItem(QPainter& p, const Paper& paper, const QRectF& cell,
     const double indent = paper.mm(7); // past the item's number
     p.setPen(Qt::black);
     p.setFont(paper.font(10));
-    const QRectF text(cell.left() + indent, cell.top(), cell.width() - indent, paper.mm(11));
-    p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               story(problem, paper.language()));
+    // The story takes the lines it needs, up to half the cell; the line has the rest.
+    const QRectF room(cell.left() + indent, cell.top(), cell.width() - indent, cell.height() / 2);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QString told = story(problem, paper.language());
+    const QRectF text = p.boundingRect(room, flags, told).intersected(room);
+    p.drawText(room, flags, told);
     const double answerHeight = paper.mm(7);
     const QRectF lineBox(cell.left() + indent, text.bottom() + paper.mm(1),
                          cell.width() - indent - paper.mm(2),
                          cell.bottom() - text.bottom() - answerHeight - paper.mm(2));
-    NumberLinePainter(paper).paint(p, lineBox, problem, false);
+    NumberLinePainter(paper).paint(p, lineBox, problem);
     const QString answer = problem.asksTime() ? tr("Answer: ____") : tr("Answer: ____ minutes");
     p.setFont(paper.font(10));
     p.drawText(QRectF(cell.left() + indent, cell.bottom() - answerHeight, cell.width() - indent,
