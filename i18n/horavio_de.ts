@@ -2632,7 +2632,7 @@
     </message>
     <message>
         <source>Which takes longer? Ring its name.</source>
-        <translation>Was dauert länger? Kreise es ein.</translation>
+        <translation>Was dauert länger? Kreise den Namen ein.</translation>
     </message>
     <message>
         <source>Number them 1, 2 and 3, from the shortest to the longest.</source>

@@ -2632,7 +2632,7 @@
     </message>
     <message>
         <source>Which takes longer? Ring its name.</source>
-        <translation>Qu&apos;est-ce qui dure le plus longtemps&#xa0;? Entoure-le.</translation>
+        <translation>Qu&apos;est-ce qui dure le plus longtemps&#xa0;? Entoure son nom.</translation>
     </message>
     <message>
         <source>Number them 1, 2 and 3, from the shortest to the longest.</source>
