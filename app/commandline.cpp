@@ -11,6 +11,29 @@ QString program(const QStringList& args) {
     return args.isEmpty() ? QStringLiteral("horavio") : args.first().section('/', -1);
 }
 
+// The worksheet kinds by their names: "read, draw, howlong, ... or compare".
+QString kindNames() {
+    QStringList names;
+    for (const worksheet::Tasks& kind : worksheet::sheetKinds())
+        names << worksheet::sheetKindKey(kind);
+    const QString last = names.takeLast();
+    return QStringLiteral("%1 or %2").arg(names.join(QStringLiteral(", ")), last);
+}
+
+// The kinds after "--worksheet KIND", wrapped under the options' column.
+QString kindLines() {
+    const QString indent(21, QLatin1Char(' '));
+    QString lines = indent, line;
+    for (const QString& word : kindNames().split(QLatin1Char(' '))) {
+        if (!line.isEmpty() && indent.size() + line.size() + 1 + word.size() > 79) {
+            lines += line + QLatin1Char('\n') + indent;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    return (lines + line).mid(indent.size()) + QLatin1Char('\n');
+}
+
 QString usage(const QString& name) {
     return QStringLiteral(
                "Usage: %1 [Qt options]\n"
@@ -23,8 +46,7 @@ QString usage(const QString& name) {
                "  --version    show the name and version and exit\n"
                "\n"
                "Worksheets, written to a PDF file without opening a window (each option once):\n"
-               "  --worksheet KIND   read, draw, howlong, mixed; daytime (a.m. and p.m.),\n"
-               "                     convert (12- and 24-hour time) or facts (time facts)\n"
+               "  --worksheet KIND   %2"
                "  -o, --output FILE  the PDF file to write (replaced whole, or left alone); a\n"
                "                     pipe or device is written in place, and - writes the PDF\n"
                "                     to standard output (the line saying so to standard error)\n"
@@ -61,7 +83,7 @@ QString usage(const QString& name) {
                "\n"
                "Qt's own options work as well, for instance -platform offscreen,\n"
                "-geometry 1280x800 or -reverse.\n")
-        .arg(name);
+        .arg(name, kindLines());
 }
 
 // The options that QApplication, QGuiApplication, QCoreApplication and the X11 platform take
@@ -177,12 +199,7 @@ QString setSheetOption(WorksheetJob& job, const QString& name, const QString& va
                 s.tasks = kind;
                 return {};
             }
-        QStringList known;
-        for (const worksheet::Tasks& kind : worksheet::sheetKinds())
-            known << worksheet::sheetKindKey(kind);
-        const QString last = known.takeLast();
-        return QStringLiteral("unknown worksheet kind '%1' (%2 or %3)")
-            .arg(value, known.join(QStringLiteral(", ")), last);
+        return QStringLiteral("unknown worksheet kind '%1' (%2)").arg(value, kindNames());
     }
     if (name == QLatin1String("o") || name == QLatin1String("output")) {
         if (value.isEmpty()) return QStringLiteral("the output file has no name");

@@ -410,6 +410,34 @@
             <numerusform>Es sind %n Minuten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the jump to the o&apos;clock</source>
+        <translation>den Sprung bis zur vollen Stunde zählen</translation>
+    </message>
+    <message>
+        <source>the jump on from the o&apos;clock</source>
+        <translation>den Sprung ab der vollen Stunde zählen</translation>
+    </message>
+    <message>
+        <source>counting 60 minutes to the hour</source>
+        <translation>mit 60 Minuten in der Stunde rechnen</translation>
+    </message>
+    <message>
+        <source>counting back from the end</source>
+        <translation>vom Ende zurückrechnen</translation>
+    </message>
+    <message>
+        <source>counting on from the start</source>
+        <translation>vom Anfang weiterrechnen</translation>
+    </message>
+    <message>
+        <source>how long it takes, not when it ends</source>
+        <translation>schauen, wie lange etwas dauert, nicht wann es aufhört</translation>
+    </message>
+    <message>
+        <source>putting the shortest first</source>
+        <translation>vom Kürzesten zum Längsten ordnen</translation>
+    </message>
 </context>
 <context>
     <name>MDIForm1</name>
@@ -2398,6 +2426,34 @@
         <source>gives the number of another time fact</source>
         <translation>nennt die Zahl einer anderen Zeiteinheit</translation>
     </message>
+    <message>
+        <source>miscounts the jump to the o&apos;clock on the number line</source>
+        <translation>verzählt sich beim Sprung bis zur vollen Stunde am Zeitstrahl</translation>
+    </message>
+    <message>
+        <source>miscounts the jump on from the o&apos;clock on the number line</source>
+        <translation>verzählt sich beim Sprung ab der vollen Stunde am Zeitstrahl</translation>
+    </message>
+    <message>
+        <source>takes the times away as numbers, as if an hour had 100 minutes</source>
+        <translation>rechnet mit Uhrzeiten wie mit Zahlen, als hätte die Stunde 100 Minuten</translation>
+    </message>
+    <message>
+        <source>adds the minutes where the start is asked</source>
+        <translation>addiert die Minuten, wenn nach dem Anfang gefragt ist</translation>
+    </message>
+    <message>
+        <source>takes the minutes away where the end is asked</source>
+        <translation>zieht die Minuten ab, wenn nach dem Ende gefragt ist</translation>
+    </message>
+    <message>
+        <source>takes what ends later for what takes longer</source>
+        <translation>hält das, was später aufhört, für das, was länger dauert</translation>
+    </message>
+    <message>
+        <source>puts the longest first</source>
+        <translation>stellt das Längste an den Anfang</translation>
+    </message>
 </context>
 <context>
     <name>teaching</name>
@@ -2638,6 +2694,104 @@
         </translation>
     </message>
     <message>
+        <source>Word problems</source>
+        <translation>Sachaufgaben</translation>
+    </message>
+    <message>
+        <source>Which takes longer?</source>
+        <translation>Was dauert länger?</translation>
+    </message>
+    <message numerus="yes">
+        <source>You leave home at %1. The walk to school takes %n minute(s). When do you get to school?</source>
+        <translation>
+            <numerusform>Du gehst um %1 von zu Hause los. Der Schulweg dauert %n Minute. Wann bist du in der Schule?</numerusform>
+            <numerusform>Du gehst um %1 von zu Hause los. Der Schulweg dauert %n Minuten. Wann bist du in der Schule?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You leave home at %1 and get to school at %2. How many minutes is the walk?</source>
+        <translation>Du gehst um %1 von zu Hause los und bist um %2 in der Schule. Wie viele Minuten dauert der Schulweg?</translation>
+    </message>
+    <message numerus="yes">
+        <source>School starts at %1. The walk takes %n minute(s). When must you leave?</source>
+        <translation>
+            <numerusform>Die Schule beginnt um %1. Der Schulweg dauert %n Minute. Wann musst du losgehen?</numerusform>
+            <numerusform>Die Schule beginnt um %1. Der Schulweg dauert %n Minuten. Wann musst du losgehen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The bus leaves at %1. The ride to town takes %n minute(s). When does the bus get to town?</source>
+        <translation>
+            <numerusform>Der Bus fährt um %1 ab. Die Fahrt in die Stadt dauert %n Minute. Wann kommt der Bus in der Stadt an?</numerusform>
+            <numerusform>Der Bus fährt um %1 ab. Die Fahrt in die Stadt dauert %n Minuten. Wann kommt der Bus in der Stadt an?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The bus leaves at %1 and gets to town at %2. How many minutes is the ride?</source>
+        <translation>Der Bus fährt um %1 ab und kommt um %2 in der Stadt an. Wie viele Minuten dauert die Fahrt?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The bus gets to town at %1. The ride takes %n minute(s). When did the bus leave?</source>
+        <translation>
+            <numerusform>Der Bus kommt um %1 in der Stadt an. Die Fahrt hat %n Minute gedauert. Wann ist der Bus abgefahren?</numerusform>
+            <numerusform>Der Bus kommt um %1 in der Stadt an. Die Fahrt hat %n Minuten gedauert. Wann ist der Bus abgefahren?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lunch starts at %1. It lasts %n minute(s). When does lunch end?</source>
+        <translation>
+            <numerusform>Das Mittagessen beginnt um %1. Es dauert %n Minute. Wann ist das Mittagessen zu Ende?</numerusform>
+            <numerusform>Das Mittagessen beginnt um %1. Es dauert %n Minuten. Wann ist das Mittagessen zu Ende?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lunch starts at %1 and ends at %2. How many minutes is lunch?</source>
+        <translation>Das Mittagessen beginnt um %1 und ist um %2 zu Ende. Wie viele Minuten dauert es?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lunch ends at %1. It lasts %n minute(s). When does lunch start?</source>
+        <translation>
+            <numerusform>Das Mittagessen ist um %1 zu Ende. Es hat %n Minute gedauert. Wann hat es angefangen?</numerusform>
+            <numerusform>Das Mittagessen ist um %1 zu Ende. Es hat %n Minuten gedauert. Wann hat es angefangen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The film starts at %1. It lasts %n minute(s). When does it end?</source>
+        <translation>
+            <numerusform>Der Film beginnt um %1. Er dauert %n Minute. Wann ist er zu Ende?</numerusform>
+            <numerusform>Der Film beginnt um %1. Er dauert %n Minuten. Wann ist er zu Ende?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The film starts at %1 and ends at %2. How many minutes is the film?</source>
+        <translation>Der Film beginnt um %1 und ist um %2 zu Ende. Wie viele Minuten dauert der Film?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The film ends at %1. It lasts %n minute(s). When does it start?</source>
+        <translation>
+            <numerusform>Der Film ist um %1 zu Ende. Er hat %n Minute gedauert. Wann hat er angefangen?</numerusform>
+            <numerusform>Der Film ist um %1 zu Ende. Er hat %n Minuten gedauert. Wann hat er angefangen?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Football practice starts at %1. It lasts %n minute(s). When does it end?</source>
+        <translation>
+            <numerusform>Das Fußballtraining beginnt um %1. Es dauert %n Minute. Wann ist es zu Ende?</numerusform>
+            <numerusform>Das Fußballtraining beginnt um %1. Es dauert %n Minuten. Wann ist es zu Ende?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Football practice starts at %1 and ends at %2. How many minutes is it?</source>
+        <translation>Das Fußballtraining beginnt um %1 und ist um %2 zu Ende. Wie viele Minuten dauert es?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Football practice ends at %1. It lasts %n minute(s). When does it start?</source>
+        <translation>
+            <numerusform>Das Fußballtraining ist um %1 zu Ende. Es hat %n Minute gedauert. Wann hat es angefangen?</numerusform>
+            <numerusform>Das Fußballtraining ist um %1 zu Ende. Es hat %n Minuten gedauert. Wann hat es angefangen?</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>The answer is %1.</source>
         <translation>Die Antwort ist: %1.</translation>
     </message>
@@ -2748,6 +2902,144 @@
     <message>
         <source>the time facts</source>
         <translation>die Zeiteinheiten</translation>
+    </message>
+    <message>
+        <source>Read the story. Write the jumps on the number line, then the answer.</source>
+        <translation>Lies die Aufgabe. Schreibe die Sprünge an den Zeitstrahl, dann die Antwort.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Answer: ____</source>
+        <translation>Antwort: ____</translation>
+    </message>
+    <message>
+        <source>Answer: ____ minutes</source>
+        <translation>Antwort: ____ Minuten</translation>
+    </message>
+    <message>
+        <source>____ min</source>
+        <translation>____ min</translation>
+    </message>
+    <message numerus="yes">
+        <source>Count the first jump again: from %1 to %2 is %n minute(s). Then jump on to %3.</source>
+        <translation>
+            <numerusform>Zähle den ersten Sprung noch einmal: Von %1 bis %2 ist es %n Minute. Dann springe weiter bis %3.</numerusform>
+            <numerusform>Zähle den ersten Sprung noch einmal: Von %1 bis %2 sind es %n Minuten. Dann springe weiter bis %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Count the jump again: from %1 to %2 is %n minute(s).</source>
+        <translation>
+            <numerusform>Zähle den Sprung noch einmal: Von %1 bis %2 ist es %n Minute.</numerusform>
+            <numerusform>Zähle den Sprung noch einmal: Von %1 bis %2 sind es %n Minuten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The jump to the o&apos;clock is right. Count the next jump again: from %1 to %2 is %n minute(s).</source>
+        <translation>
+            <numerusform>Der Sprung bis zur vollen Stunde stimmt. Zähle den nächsten Sprung noch einmal: Von %1 bis %2 ist es %n Minute.</numerusform>
+            <numerusform>Der Sprung bis zur vollen Stunde stimmt. Zähle den nächsten Sprung noch einmal: Von %1 bis %2 sind es %n Minuten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>An hour has 60 minutes, not 100. Jump from %1 to %2 first, then on to %3.</source>
+        <translation>Eine Stunde hat 60 Minuten, nicht 100. Springe zuerst von %1 bis %2, dann weiter bis %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You know when it ends, so count back: go back %n minute(s) from %1.</source>
+        <translation>
+            <numerusform>Du weißt, wann es aufhört. Rechne also zurück: Gehe von %1 aus %n Minute zurück.</numerusform>
+            <numerusform>Du weißt, wann es aufhört. Rechne also zurück: Gehe von %1 aus %n Minuten zurück.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You know when it starts, so count on: go on %n minute(s) from %1.</source>
+        <translation>
+            <numerusform>Du weißt, wann es anfängt. Rechne also weiter: Gehe von %1 aus %n Minute weiter.</numerusform>
+            <numerusform>Du weißt, wann es anfängt. Rechne also weiter: Gehe von %1 aus %n Minuten weiter.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Count along the number line from %1 to %2.</source>
+        <translation>Zähle am Zeitstrahl von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Jump on the number line: from %1 to the o&apos;clock, %2, then on to %3.</source>
+        <translation>Springe am Zeitstrahl: von %1 bis zur vollen Stunde, %2, dann weiter bis %3.</translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>Football practice</source>
+        <translation>Fußballtraining</translation>
+    </message>
+    <message>
+        <source>Bus ride</source>
+        <translation>Busfahrt</translation>
+    </message>
+    <message>
+        <source>Swimming</source>
+        <translation>Schwimmen</translation>
+    </message>
+    <message>
+        <source>Homework</source>
+        <translation>Hausaufgaben</translation>
+    </message>
+    <message>
+        <source>Piano lesson</source>
+        <translation>Klavierstunde</translation>
+    </message>
+    <message>
+        <source>%1 %2 min</source>
+        <translation>%1 %2 min</translation>
+    </message>
+    <message>
+        <source>Which takes longer: %1 or %2?</source>
+        <translation>Was dauert länger: %1 oder %2?</translation>
+    </message>
+    <message>
+        <source>Put them in order, the shortest first: %1, %2, %3.</source>
+        <translation>Ordne nach der Dauer, das Kürzeste zuerst: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Count the minutes of each from its start to its end: %1.</source>
+        <translation>Zähle bei jedem die Minuten vom Anfang bis zum Ende: %1.</translation>
+    </message>
+    <message>
+        <source>Ending later does not mean taking longer.</source>
+        <translation>Was später aufhört, dauert nicht unbedingt länger.</translation>
+    </message>
+    <message>
+        <source>The shortest comes first and the longest last.</source>
+        <translation>Das Kürzeste kommt zuerst, das Längste zuletzt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 takes longer: %n minute(s).</source>
+        <translation>
+            <numerusform>%1 dauert länger: %n Minute.</numerusform>
+            <numerusform>%1 dauert länger: %n Minuten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The shortest first: %1.</source>
+        <translation>Das Kürzeste zuerst: %1.</translation>
+    </message>
+    <message>
+        <source>Which takes longer? Ring its name.</source>
+        <translation>Was dauert länger? Kreise den Namen ein.</translation>
+    </message>
+    <message>
+        <source>Number them 1, 2 and 3, from the shortest to the longest.</source>
+        <translation>Nummeriere mit 1, 2 und 3, vom Kürzesten zum Längsten.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 min; %3 %4 min)</source>
+        <translation>%1 (%2 min; %3 %4 min)</translation>
     </message>
 </context>
 <context>

@@ -313,5 +313,117 @@
             <numerusform>%n seconds</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>You leave home at %1. The walk to school takes %n minute(s). When do you get to school?</source>
+        <translation>
+            <numerusform>You leave home at %1. The walk to school takes %n minute. When do you get to school?</numerusform>
+            <numerusform>You leave home at %1. The walk to school takes %n minutes. When do you get to school?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>School starts at %1. The walk takes %n minute(s). When must you leave?</source>
+        <translation>
+            <numerusform>School starts at %1. The walk takes %n minute. When must you leave?</numerusform>
+            <numerusform>School starts at %1. The walk takes %n minutes. When must you leave?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The bus leaves at %1. The ride to town takes %n minute(s). When does the bus get to town?</source>
+        <translation>
+            <numerusform>The bus leaves at %1. The ride to town takes %n minute. When does the bus get to town?</numerusform>
+            <numerusform>The bus leaves at %1. The ride to town takes %n minutes. When does the bus get to town?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The bus gets to town at %1. The ride takes %n minute(s). When did the bus leave?</source>
+        <translation>
+            <numerusform>The bus gets to town at %1. The ride takes %n minute. When did the bus leave?</numerusform>
+            <numerusform>The bus gets to town at %1. The ride takes %n minutes. When did the bus leave?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lunch starts at %1. It lasts %n minute(s). When does lunch end?</source>
+        <translation>
+            <numerusform>Lunch starts at %1. It lasts %n minute. When does lunch end?</numerusform>
+            <numerusform>Lunch starts at %1. It lasts %n minutes. When does lunch end?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lunch ends at %1. It lasts %n minute(s). When does lunch start?</source>
+        <translation>
+            <numerusform>Lunch ends at %1. It lasts %n minute. When does lunch start?</numerusform>
+            <numerusform>Lunch ends at %1. It lasts %n minutes. When does lunch start?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The film starts at %1. It lasts %n minute(s). When does it end?</source>
+        <translation>
+            <numerusform>The film starts at %1. It lasts %n minute. When does it end?</numerusform>
+            <numerusform>The film starts at %1. It lasts %n minutes. When does it end?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The film ends at %1. It lasts %n minute(s). When does it start?</source>
+        <translation>
+            <numerusform>The film ends at %1. It lasts %n minute. When does it start?</numerusform>
+            <numerusform>The film ends at %1. It lasts %n minutes. When does it start?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Football practice starts at %1. It lasts %n minute(s). When does it end?</source>
+        <translation>
+            <numerusform>Football practice starts at %1. It lasts %n minute. When does it end?</numerusform>
+            <numerusform>Football practice starts at %1. It lasts %n minutes. When does it end?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Football practice ends at %1. It lasts %n minute(s). When does it start?</source>
+        <translation>
+            <numerusform>Football practice ends at %1. It lasts %n minute. When does it start?</numerusform>
+            <numerusform>Football practice ends at %1. It lasts %n minutes. When does it start?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Count the first jump again: from %1 to %2 is %n minute(s). Then jump on to %3.</source>
+        <translation>
+            <numerusform>Count the first jump again: from %1 to %2 is %n minute. Then jump on to %3.</numerusform>
+            <numerusform>Count the first jump again: from %1 to %2 is %n minutes. Then jump on to %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Count the jump again: from %1 to %2 is %n minute(s).</source>
+        <translation>
+            <numerusform>Count the jump again: from %1 to %2 is %n minute.</numerusform>
+            <numerusform>Count the jump again: from %1 to %2 is %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The jump to the o&apos;clock is right. Count the next jump again: from %1 to %2 is %n minute(s).</source>
+        <translation>
+            <numerusform>The jump to the o&apos;clock is right. Count the next jump again: from %1 to %2 is %n minute.</numerusform>
+            <numerusform>The jump to the o&apos;clock is right. Count the next jump again: from %1 to %2 is %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You know when it ends, so count back: go back %n minute(s) from %1.</source>
+        <translation>
+            <numerusform>You know when it ends, so count back: go back %n minute from %1.</numerusform>
+            <numerusform>You know when it ends, so count back: go back %n minutes from %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You know when it starts, so count on: go on %n minute(s) from %1.</source>
+        <translation>
+            <numerusform>You know when it starts, so count on: go on %n minute from %1.</numerusform>
+            <numerusform>You know when it starts, so count on: go on %n minutes from %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 takes longer: %n minute(s).</source>
+        <translation>
+            <numerusform>%1 takes longer: %n minute.</numerusform>
+            <numerusform>%1 takes longer: %n minutes.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -410,6 +410,34 @@
             <numerusform>Cela fait %n minutes.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the jump to the o&apos;clock</source>
+        <translation>compter le bond jusqu&apos;à l&apos;heure pile</translation>
+    </message>
+    <message>
+        <source>the jump on from the o&apos;clock</source>
+        <translation>compter le bond après l&apos;heure pile</translation>
+    </message>
+    <message>
+        <source>counting 60 minutes to the hour</source>
+        <translation>compter 60 minutes dans une heure</translation>
+    </message>
+    <message>
+        <source>counting back from the end</source>
+        <translation>compter en arrière depuis la fin</translation>
+    </message>
+    <message>
+        <source>counting on from the start</source>
+        <translation>compter en avant depuis le début</translation>
+    </message>
+    <message>
+        <source>how long it takes, not when it ends</source>
+        <translation>regarder combien de temps ça dure, pas quand ça finit</translation>
+    </message>
+    <message>
+        <source>putting the shortest first</source>
+        <translation>ranger du plus court au plus long</translation>
+    </message>
 </context>
 <context>
     <name>MDIForm1</name>
@@ -2398,6 +2426,34 @@
         <source>gives the number of another time fact</source>
         <translation>donne le nombre d&apos;une autre question sur le temps</translation>
     </message>
+    <message>
+        <source>miscounts the jump to the o&apos;clock on the number line</source>
+        <translation>se trompe dans le bond jusqu&apos;à l&apos;heure pile sur la ligne du temps</translation>
+    </message>
+    <message>
+        <source>miscounts the jump on from the o&apos;clock on the number line</source>
+        <translation>se trompe dans le bond après l&apos;heure pile sur la ligne du temps</translation>
+    </message>
+    <message>
+        <source>takes the times away as numbers, as if an hour had 100 minutes</source>
+        <translation>soustrait les heures comme des nombres, comme si une heure avait 100 minutes</translation>
+    </message>
+    <message>
+        <source>adds the minutes where the start is asked</source>
+        <translation>ajoute les minutes quand on demande le début</translation>
+    </message>
+    <message>
+        <source>takes the minutes away where the end is asked</source>
+        <translation>enlève les minutes quand on demande la fin</translation>
+    </message>
+    <message>
+        <source>takes what ends later for what takes longer</source>
+        <translation>confond ce qui finit plus tard avec ce qui dure plus longtemps</translation>
+    </message>
+    <message>
+        <source>puts the longest first</source>
+        <translation>met le plus long en premier</translation>
+    </message>
 </context>
 <context>
     <name>teaching</name>
@@ -2638,6 +2694,104 @@
         </translation>
     </message>
     <message>
+        <source>Word problems</source>
+        <translation>Problèmes</translation>
+    </message>
+    <message>
+        <source>Which takes longer?</source>
+        <translation>Comparer des durées</translation>
+    </message>
+    <message numerus="yes">
+        <source>You leave home at %1. The walk to school takes %n minute(s). When do you get to school?</source>
+        <translation>
+            <numerusform>Tu pars de la maison à %1. Le trajet jusqu&apos;à l&apos;école dure %n minute. À quelle heure arrives-tu à l&apos;école&#xa0;?</numerusform>
+            <numerusform>Tu pars de la maison à %1. Le trajet jusqu&apos;à l&apos;école dure %n minutes. À quelle heure arrives-tu à l&apos;école&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You leave home at %1 and get to school at %2. How many minutes is the walk?</source>
+        <translation>Tu pars de la maison à %1 et tu arrives à l&apos;école à %2. Combien de minutes dure le trajet&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>School starts at %1. The walk takes %n minute(s). When must you leave?</source>
+        <translation>
+            <numerusform>L&apos;école commence à %1. Le trajet dure %n minute. À quelle heure dois-tu partir&#xa0;?</numerusform>
+            <numerusform>L&apos;école commence à %1. Le trajet dure %n minutes. À quelle heure dois-tu partir&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The bus leaves at %1. The ride to town takes %n minute(s). When does the bus get to town?</source>
+        <translation>
+            <numerusform>Le bus part à %1. Le trajet jusqu&apos;en ville dure %n minute. À quelle heure le bus arrive-t-il en ville&#xa0;?</numerusform>
+            <numerusform>Le bus part à %1. Le trajet jusqu&apos;en ville dure %n minutes. À quelle heure le bus arrive-t-il en ville&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The bus leaves at %1 and gets to town at %2. How many minutes is the ride?</source>
+        <translation>Le bus part à %1 et arrive en ville à %2. Combien de minutes dure le trajet&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The bus gets to town at %1. The ride takes %n minute(s). When did the bus leave?</source>
+        <translation>
+            <numerusform>Le bus arrive en ville à %1. Le trajet a duré %n minute. À quelle heure le bus est-il parti&#xa0;?</numerusform>
+            <numerusform>Le bus arrive en ville à %1. Le trajet a duré %n minutes. À quelle heure le bus est-il parti&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lunch starts at %1. It lasts %n minute(s). When does lunch end?</source>
+        <translation>
+            <numerusform>Le repas de midi commence à %1. Il dure %n minute. À quelle heure se termine-t-il&#xa0;?</numerusform>
+            <numerusform>Le repas de midi commence à %1. Il dure %n minutes. À quelle heure se termine-t-il&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lunch starts at %1 and ends at %2. How many minutes is lunch?</source>
+        <translation>Le repas de midi commence à %1 et se termine à %2. Combien de minutes dure-t-il&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lunch ends at %1. It lasts %n minute(s). When does lunch start?</source>
+        <translation>
+            <numerusform>Le repas de midi se termine à %1. Il a duré %n minute. À quelle heure a-t-il commencé&#xa0;?</numerusform>
+            <numerusform>Le repas de midi se termine à %1. Il a duré %n minutes. À quelle heure a-t-il commencé&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The film starts at %1. It lasts %n minute(s). When does it end?</source>
+        <translation>
+            <numerusform>Le film commence à %1. Il dure %n minute. À quelle heure se termine-t-il&#xa0;?</numerusform>
+            <numerusform>Le film commence à %1. Il dure %n minutes. À quelle heure se termine-t-il&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The film starts at %1 and ends at %2. How many minutes is the film?</source>
+        <translation>Le film commence à %1 et se termine à %2. Combien de minutes dure le film&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>The film ends at %1. It lasts %n minute(s). When does it start?</source>
+        <translation>
+            <numerusform>Le film se termine à %1. Il a duré %n minute. À quelle heure a-t-il commencé&#xa0;?</numerusform>
+            <numerusform>Le film se termine à %1. Il a duré %n minutes. À quelle heure a-t-il commencé&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Football practice starts at %1. It lasts %n minute(s). When does it end?</source>
+        <translation>
+            <numerusform>L&apos;entraînement de foot commence à %1. Il dure %n minute. À quelle heure se termine-t-il&#xa0;?</numerusform>
+            <numerusform>L&apos;entraînement de foot commence à %1. Il dure %n minutes. À quelle heure se termine-t-il&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Football practice starts at %1 and ends at %2. How many minutes is it?</source>
+        <translation>L&apos;entraînement de foot commence à %1 et se termine à %2. Combien de minutes dure-t-il&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Football practice ends at %1. It lasts %n minute(s). When does it start?</source>
+        <translation>
+            <numerusform>L&apos;entraînement de foot se termine à %1. Il a duré %n minute. À quelle heure a-t-il commencé&#xa0;?</numerusform>
+            <numerusform>L&apos;entraînement de foot se termine à %1. Il a duré %n minutes. À quelle heure a-t-il commencé&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>The answer is %1.</source>
         <translation>La réponse est&#xa0;: %1.</translation>
     </message>
@@ -2748,6 +2902,144 @@
     <message>
         <source>the time facts</source>
         <translation>les unités de temps</translation>
+    </message>
+    <message>
+        <source>Read the story. Write the jumps on the number line, then the answer.</source>
+        <translation>Lis le problème. Écris les bonds sur la ligne du temps, puis la réponse.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Answer: ____</source>
+        <translation>Réponse&#xa0;: ____</translation>
+    </message>
+    <message>
+        <source>Answer: ____ minutes</source>
+        <translation>Réponse&#xa0;: ____ minutes</translation>
+    </message>
+    <message>
+        <source>____ min</source>
+        <translation>____ min</translation>
+    </message>
+    <message numerus="yes">
+        <source>Count the first jump again: from %1 to %2 is %n minute(s). Then jump on to %3.</source>
+        <translation>
+            <numerusform>Compte encore le premier bond&#xa0;: de %1 à %2, il y a %n minute. Puis continue jusqu&apos;à %3.</numerusform>
+            <numerusform>Compte encore le premier bond&#xa0;: de %1 à %2, il y a %n minutes. Puis continue jusqu&apos;à %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Count the jump again: from %1 to %2 is %n minute(s).</source>
+        <translation>
+            <numerusform>Compte encore le bond&#xa0;: de %1 à %2, il y a %n minute.</numerusform>
+            <numerusform>Compte encore le bond&#xa0;: de %1 à %2, il y a %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The jump to the o&apos;clock is right. Count the next jump again: from %1 to %2 is %n minute(s).</source>
+        <translation>
+            <numerusform>Le bond jusqu&apos;à l&apos;heure pile est juste. Compte encore le bond suivant&#xa0;: de %1 à %2, il y a %n minute.</numerusform>
+            <numerusform>Le bond jusqu&apos;à l&apos;heure pile est juste. Compte encore le bond suivant&#xa0;: de %1 à %2, il y a %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>An hour has 60 minutes, not 100. Jump from %1 to %2 first, then on to %3.</source>
+        <translation>Une heure a 60 minutes, pas 100. Fais d&apos;abord un bond de %1 à %2, puis continue jusqu&apos;à %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You know when it ends, so count back: go back %n minute(s) from %1.</source>
+        <translation>
+            <numerusform>Tu sais à quelle heure ça finit, alors compte en arrière&#xa0;: recule de %n minute à partir de %1.</numerusform>
+            <numerusform>Tu sais à quelle heure ça finit, alors compte en arrière&#xa0;: recule de %n minutes à partir de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You know when it starts, so count on: go on %n minute(s) from %1.</source>
+        <translation>
+            <numerusform>Tu sais à quelle heure ça commence, alors compte en avant&#xa0;: avance de %n minute à partir de %1.</numerusform>
+            <numerusform>Tu sais à quelle heure ça commence, alors compte en avant&#xa0;: avance de %n minutes à partir de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Count along the number line from %1 to %2.</source>
+        <translation>Compte sur la ligne du temps de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Jump on the number line: from %1 to the o&apos;clock, %2, then on to %3.</source>
+        <translation>Fais des bonds sur la ligne du temps&#xa0;: de %1 jusqu&apos;à l&apos;heure pile, %2, puis jusqu&apos;à %3.</translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>Football practice</source>
+        <translation>Entraînement de foot</translation>
+    </message>
+    <message>
+        <source>Bus ride</source>
+        <translation>Trajet en bus</translation>
+    </message>
+    <message>
+        <source>Swimming</source>
+        <translation>Piscine</translation>
+    </message>
+    <message>
+        <source>Homework</source>
+        <translation>Devoirs</translation>
+    </message>
+    <message>
+        <source>Piano lesson</source>
+        <translation>Cours de piano</translation>
+    </message>
+    <message>
+        <source>%1 %2 min</source>
+        <translation>%1 %2 min</translation>
+    </message>
+    <message>
+        <source>Which takes longer: %1 or %2?</source>
+        <translation>Qu&apos;est-ce qui dure le plus longtemps&#xa0;: %1 ou %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Put them in order, the shortest first: %1, %2, %3.</source>
+        <translation>Range-les du plus court au plus long&#xa0;: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Count the minutes of each from its start to its end: %1.</source>
+        <translation>Pour chacun, compte les minutes du début à la fin&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Ending later does not mean taking longer.</source>
+        <translation>Finir plus tard, ce n&apos;est pas forcément durer plus longtemps.</translation>
+    </message>
+    <message>
+        <source>The shortest comes first and the longest last.</source>
+        <translation>Le plus court vient en premier, le plus long en dernier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 takes longer: %n minute(s).</source>
+        <translation>
+            <numerusform>%1 dure plus longtemps&#xa0;: %n minute.</numerusform>
+            <numerusform>%1 dure plus longtemps&#xa0;: %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The shortest first: %1.</source>
+        <translation>Le plus court d&apos;abord&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Which takes longer? Ring its name.</source>
+        <translation>Qu&apos;est-ce qui dure le plus longtemps&#xa0;? Entoure son nom.</translation>
+    </message>
+    <message>
+        <source>Number them 1, 2 and 3, from the shortest to the longest.</source>
+        <translation>Numérote de 1 à 3, du plus court au plus long.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 min; %3 %4 min)</source>
+        <translation>%1 (%2 min&#xa0;; %3 %4 min)</translation>
     </message>
 </context>
 <context>

@@ -128,6 +128,18 @@ QString Names::mistake(const QString& code) {
          QT_TR_NOOP("counts time in hundreds (100 minutes in an hour)")},
         {QStringLiteral("halfDayNotDay"), QT_TR_NOOP("says a day has 12 hours")},
         {QStringLiteral("otherFact"), QT_TR_NOOP("gives the number of another time fact")},
+        {QStringLiteral("jumpToHour"),
+         QT_TR_NOOP("miscounts the jump to the o'clock on the number line")},
+        {QStringLiteral("jumpOn"),
+         QT_TR_NOOP("miscounts the jump on from the o'clock on the number line")},
+        {QStringLiteral("timesAsNumbers"),
+         QT_TR_NOOP("takes the times away as numbers, as if an hour had 100 minutes")},
+        {QStringLiteral("addedNotSubtracted"),
+         QT_TR_NOOP("adds the minutes where the start is asked")},
+        {QStringLiteral("subtractedNotAdded"),
+         QT_TR_NOOP("takes the minutes away where the end is asked")},
+        {QStringLiteral("endsLater"), QT_TR_NOOP("takes what ends later for what takes longer")},
+        {QStringLiteral("orderReversed"), QT_TR_NOOP("puts the longest first")},
         {QStringLiteral("wrong"), QT_TR_NOOP("other wrong answers")},
     };
     // Matched whatever the spelling: "handsSwapped", "hands-swapped", "hands_swapped".

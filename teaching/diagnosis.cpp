@@ -338,6 +338,20 @@ const char* mistakeCode(Mistake mistake) {
         return "half-day-not-day";
     case Mistake::OtherFact:
         return "other-fact";
+    case Mistake::JumpToHour:
+        return "jump-to-hour";
+    case Mistake::JumpOn:
+        return "jump-on";
+    case Mistake::TimesAsNumbers:
+        return "times-as-numbers";
+    case Mistake::AddedNotSubtracted:
+        return "added-not-subtracted";
+    case Mistake::SubtractedNotAdded:
+        return "subtracted-not-added";
+    case Mistake::EndsLater:
+        return "ends-later";
+    case Mistake::OrderReversed:
+        return "order-reversed";
     case Mistake::Wrong:
         return "wrong";
     }

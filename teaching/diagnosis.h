@@ -43,6 +43,15 @@ enum class Mistake {
     HundredNotSixty, // counted in hundreds: 100 minutes in an hour, 50 in half an hour
     HalfDayNotDay,   // 12 hours in a day: the hours the dial shows, not the day's
     OtherFact,       // the number of another fact: 60 hours in a day
+    // Word problems on a number line (lengthdiagnosis.h).
+    JumpToHour,         // the jump to the o'clock miscounted or left out
+    JumpOn,             // the jump on from the o'clock miscounted or left out
+    TimesAsNumbers,     // the written times taken away as numbers: 2:45 to 3:15 as 70
+    AddedNotSubtracted, // the start asked, the length added to the end
+    SubtractedNotAdded, // the end asked, the length taken from the start
+    // Comparing how long events take.
+    EndsLater,     // the event that ends later taken for the one that takes longer
+    OrderReversed, // put in order from the longest, not the shortest
     Wrong
 };
 
@@ -53,6 +62,8 @@ struct Diagnosis {
     int over = 0;
     // Set on the hands: each hand where it belongs, whatever the other does.
     bool shortRight = false, longRight = false;
+    // On a number line: the jump the mistake is in, in the order the jumps are counted.
+    int jump = -1;
 };
 
 // The mistake's code in the class record: stable, never translated, so that results kept by

@@ -58,6 +58,7 @@ std::vector<Exercise> makeRound(TaskKind kind, Level level, platform::Random& ra
         if (pool.empty()) pool = task.itemsOf(level);
         Exercise e;
         e.kind = kind;
+        e.level = level;
         e.time = pickFrom(pool, random);
         task.fill(e, level, i, random);
         round.push_back(e);

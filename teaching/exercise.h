@@ -9,6 +9,7 @@
 #include "clock/timeofday.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -44,6 +45,10 @@ struct Exercise {
     // them).
     bool offersChoices = false;
     std::array<int, 4> choices{};
+    Level level = Level::OClock;
+    // A task whose item is more than a time (a word problem, events to compare) makes it from
+    // this number and the level (itemdraw.h).
+    std::uint32_t draw = 0;
     // The time the child must show or say: the time itself, or where "How long?" ends.
     int answer() const;
 };

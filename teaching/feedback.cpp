@@ -150,6 +150,13 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
         return tr("You turned the hands back, to an earlier time. The question asks what time it "
                   "will be later: turn them the other way, the way the clock goes.");
     case Mistake::HoursMiscounted: // told above, by the short hand's steps
+    case Mistake::JumpToHour:      // told by their tasks, which know the line and the events
+    case Mistake::JumpOn:
+    case Mistake::TimesAsNumbers:
+    case Mistake::AddedNotSubtracted:
+    case Mistake::SubtractedNotAdded:
+    case Mistake::EndsLater:
+    case Mistake::OrderReversed:
     case Mistake::Wrong:
         break;
     case Mistake::AmPmSwapped: // told above, by the lessons of the whole day
@@ -368,6 +375,20 @@ QString Feedback::mistakeName(Mistake mistake, TaskKind kind) {
         return tr("counting the hours");
     case Mistake::TurnedBack:
         return tr("turning the hands the way the clock goes");
+    case Mistake::JumpToHour:
+        return tr("the jump to the o'clock");
+    case Mistake::JumpOn:
+        return tr("the jump on from the o'clock");
+    case Mistake::TimesAsNumbers:
+        return tr("counting 60 minutes to the hour");
+    case Mistake::AddedNotSubtracted:
+        return tr("counting back from the end");
+    case Mistake::SubtractedNotAdded:
+        return tr("counting on from the start");
+    case Mistake::EndsLater:
+        return tr("how long it takes, not when it ends");
+    case Mistake::OrderReversed:
+        return tr("putting the shortest first");
     case Mistake::Wrong:
         return tr("other times");
     case Mistake::Right:

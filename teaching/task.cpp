@@ -2,6 +2,7 @@
 
 #include "clock/timewords.h"
 #include "platform/translations.h"
+#include "teaching/comparedurations.h"
 #include "teaching/daytime.h"
 #include "teaching/feedback.h"
 #include "teaching/fromtwentyfour.h"
@@ -11,6 +12,7 @@
 #include "teaching/settheclock.h"
 #include "teaching/timefacts.h"
 #include "teaching/totwentyfour.h"
+#include "teaching/wordproblem.h"
 
 namespace teaching {
 
@@ -61,8 +63,25 @@ QString Task::askedText(int asked) const {
     return TimeOfDay(asked).text();
 }
 
+QString Task::lesson(const Exercise& e, const Diagnosis& d) const {
+    return Feedback::explain(d, e);
+}
+
 QString Task::keyText(int time, int, Level, const QString& language) const {
     return Paper::written(language, time);
+}
+
+QString Task::keyOf(const PaperItem& item, Level level, const QString& language) const {
+    return keyText(item.time, item.minutes, level, language);
+}
+
+void Task::paintItem(QPainter& painter, const Paper& paper, const QRectF& cell,
+                     const PaperItem& item) const {
+    paintCell(painter, paper, cell, item.time, item.minutes);
+}
+
+int Task::columnsOnPaper(int items) const {
+    return items == 4 || items == 6 ? 2 : 3;
 }
 
 const std::vector<const Task*>& allTasks() {
@@ -73,14 +92,23 @@ const std::vector<const Task*>& allTasks() {
     static const ToTwentyFour toTwentyFour;
     static const FromTwentyFour fromTwentyFour;
     static const TimeFacts timeFacts;
-    static const std::vector<const Task*> tasks{&set,          &read,           &howLong,  &dayTime,
-                                                &toTwentyFour, &fromTwentyFour, &timeFacts};
+    static const WordProblem problems;
+    static const CompareDurations compare;
+    static const std::vector<const Task*> tasks{&set,       &read,         &howLong,
+                                                &dayTime,   &toTwentyFour, &fromTwentyFour,
+                                                &timeFacts, &problems,     &compare};
     return tasks;
 }
 
 const std::vector<const Task*>& paperTasks() {
     static const std::vector<const Task*> tasks{
         &taskOf(TaskKind::ReadClock), &taskOf(TaskKind::SetClock), &taskOf(TaskKind::HowLong)};
+    return tasks;
+}
+
+const std::vector<const Task*>& aloneOnPaperTasks() {
+    static const std::vector<const Task*> tasks{&taskOf(TaskKind::WordProblem),
+                                                &taskOf(TaskKind::CompareDurations)};
     return tasks;
 }
 

@@ -12,6 +12,7 @@
 #include "teaching/exercise.h"
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,13 @@ class Random;
 namespace teaching {
 
 class Paper;
+
+// An item of a worksheet as its task sees it.
+struct PaperItem {
+    int time = 0;
+    int minutes = 0;
+    std::uint32_t draw = 0;
+};
 
 // How the child answers: by setting the hands, by picking one of four choices, or by typing.
 enum class AnswerControl { Hands, Choices, TypedBox };
@@ -73,6 +81,8 @@ class Task {
     virtual DialSetUp dialFor(const Exercise& e) const;
     // The rules of the answer's form (diagnosis.h); a task of the whole day has its own.
     virtual Diagnosis check(const Exercise& e, const Given& given) const;
+    // What the child is told about a wrong answer, and how to reach the right one.
+    virtual QString lesson(const Exercise& e, const Diagnosis& d) const;
     // A wrong answer shown on the dial in light hands beside the right ones, as a time.
     virtual std::optional<int> shownWrong(const Exercise& e, const Given& given) const;
     // After the second wrong try: whether the light hands show the right answer.
@@ -98,6 +108,14 @@ class Task {
     // The cell of one item, inside its margins.
     virtual void paintCell(QPainter& painter, const Paper& paper, const QRectF& cell, int time,
                            int minutes) const = 0;
+    // Items that are more than a time and a length are made from a number the sheet draws for
+    // each (exercise.h's `draw`); their key line and cell are the item's as a whole.
+    virtual bool drawnOnPaper() const { return false; }
+    virtual QString keyOf(const PaperItem& item, Level level, const QString& language) const;
+    virtual void paintItem(QPainter& painter, const Paper& paper, const QRectF& cell,
+                           const PaperItem& item) const;
+    // The columns a page of `items` of this task is laid out in (its key's are keyColumns()).
+    virtual int columnsOnPaper(int items) const;
 
   protected:
     // "How long?" counts from a start: the time the hands started at.
@@ -113,5 +131,7 @@ const Task* taskNumbered(int stored);
 const std::vector<const Task*>& allTasks();
 // The tasks in the order a worksheet offers them, which is also a mixed sheet's turn.
 const std::vector<const Task*>& paperTasks();
+// The tasks a worksheet offers alone, after the mixed sheet, and never mixes in.
+const std::vector<const Task*>& aloneOnPaperTasks();
 
 } // namespace teaching

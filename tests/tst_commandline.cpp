@@ -1,8 +1,11 @@
 #include "app/commandline.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(teaching::TaskKind)
 
 class tst_commandline : public QObject {
     Q_OBJECT
@@ -12,6 +15,8 @@ class tst_commandline : public QObject {
     void worksheetJob();
     void romanOnEveryKind_data();
     void romanOnEveryKind();
+    void wordProblemsAndComparing_data();
+    void wordProblemsAndComparing();
     void program_data();
     void program();
     void importClass_data();
@@ -140,6 +145,8 @@ void tst_commandline::romanOnEveryKind_data() {
     QTest::newRow("convert: to and from the 24-hour clock in turn")
         << "convert" << QList<int>{4, 5};
     QTest::newRow("facts") << "facts" << QList<int>{6};
+    QTest::newRow("problems") << "problems" << QList<int>{7};
+    QTest::newRow("compare") << "compare" << QList<int>{8};
 }
 
 void tst_commandline::romanOnEveryKind() {
@@ -158,6 +165,33 @@ void tst_commandline::romanOnEveryKind() {
     for (const teaching::TaskKind k : a.worksheet->settings.tasks)
         read << int(k);
     QCOMPARE(read, tasks);
+}
+
+void tst_commandline::wordProblemsAndComparing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<teaching::TaskKind>("kind");
+    QTest::newRow("problems") << "problems" << teaching::TaskKind::WordProblem;
+    QTest::newRow("compare") << "compare" << teaching::TaskKind::CompareDurations;
+}
+
+// Named in the help and in the answer to a kind the program does not know, which still ends
+// with status 2.
+void tst_commandline::wordProblemsAndComparing() {
+    QFETCH(QString, name);
+    QFETCH(teaching::TaskKind, kind);
+    const commandline::Answer a = commandline::read(
+        {"horavio", "--worksheet", name, "--level", "5", "--answers", "-o", "a.pdf"});
+    QVERIFY(a.worksheet);
+    QCOMPARE(a.worksheet->settings.tasks, worksheet::Tasks{kind});
+    QCOMPARE(a.worksheet->settings.level, teaching::Level::AnyMinute);
+    const commandline::Answer help = commandline::read({"horavio", "--help"});
+    // The kinds' list may run on to a second line under the first.
+    const QRegularExpression listed(QStringLiteral("--worksheet KIND [^-]*\\b%1\\b").arg(name));
+    QVERIFY2(help.out.contains(listed), qPrintable(help.out));
+    const commandline::Answer unknown =
+        commandline::read({"horavio", "--worksheet", "problem", "-o", "a.pdf"});
+    QCOMPARE(unknown.status, 2);
+    QVERIFY2(unknown.err.contains(name), qPrintable(unknown.err));
 }
 
 void tst_commandline::program_data() {

@@ -22,6 +22,7 @@ enum class Kind { Read, Draw, HowLong, Mixed, DayTime, Convert, Facts };
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(teaching::TaskKind)
 
 // The Worksheets window: its controls make the sheet, the preview shows it, and it saves.
 class tst_frmworksheet : public QObject {
@@ -37,6 +38,8 @@ class tst_frmworksheet : public QObject {
     void choicesRemembered();
     void romanNumeralsReachTheSheet();
     void sheetsOfTheWholeDayAfterTheFirstFour();
+    void wordProblemsAndComparingAfterTheFirstFour_data();
+    void wordProblemsAndComparingAfterTheFirstFour();
     void openedOnceFromTheFrame();
 
   private:
@@ -182,10 +185,12 @@ void tst_frmworksheet::romanNumeralsReachTheSheet() {
 }
 
 // The first four choices keep their places (and the numbers the settings keep them under); the
-// sheets of the whole day and the time facts come after them, each with its key.
+// sheets of the whole day and the time facts come after them, then the word problems and the
+// durations, each with its key.
 void tst_frmworksheet::sheetsOfTheWholeDayAfterTheFirstFour() {
-    const QStringList names{"Read the clock", "Draw the hands",       "How long?", "Mixed",
-                            "Times of day",   "12- and 24-hour time", "Time facts"};
+    const QStringList names{"Read the clock", "Draw the hands", "How long?",
+                            "Mixed",          "Times of day",   "12- and 24-hour time",
+                            "Time facts",     "Word problems",  "Which takes longer?"};
     QCOMPARE(window->cboKind->count(), int(names.size()));
     for (int k = 0; k < window->cboKind->count(); ++k)
         QCOMPARE(window->cboKind->itemText(k), names[k]);
@@ -195,6 +200,35 @@ void tst_frmworksheet::sheetsOfTheWholeDayAfterTheFirstFour() {
                                                          teaching::TaskKind::FromTwentyFour}));
     QCOMPARE(window->pages().pageCount(), 2);
     QCOMPARE(world->settings.numbers.at(QStringLiteral("Worksheets/Kind")), int(Kind::Convert));
+}
+
+void tst_frmworksheet::wordProblemsAndComparingAfterTheFirstFour_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<teaching::TaskKind>("kind");
+    QTest::newRow("word problems") << "Word problems" << teaching::TaskKind::WordProblem;
+    QTest::newRow("which takes longer")
+        << "Which takes longer?" << teaching::TaskKind::CompareDurations;
+}
+
+// Listed after the four sheets the window always had, remembered by their place there; no hour
+// hand's help and no times in words, as they have no hands to draw; a key for the answers.
+void tst_frmworksheet::wordProblemsAndComparingAfterTheFirstFour() {
+    QFETCH(QString, name);
+    QFETCH(teaching::TaskKind, kind);
+    QCOMPARE(window->cboKind->itemText(int(Kind::Mixed)), QStringLiteral("Mixed"));
+    const int index = window->cboKind->findText(name);
+    QVERIFY(index > int(Kind::Mixed));
+    window->cboKind->setCurrentIndex(index);
+    window->cboLevel->setCurrentIndex(3);
+    window->chkAnswers->setChecked(true);
+    QCOMPARE(window->settings().tasks, worksheet::Tasks{kind});
+    QVERIFY(!window->chkHourHelp->isEnabled());
+    QVERIFY(!window->chkWords->isEnabled());
+    QCOMPARE(window->pages().pageCount(), 2);
+    QCOMPARE(world->settings.numbers.at(QStringLiteral("Worksheets/Kind")), index);
+    frmWorksheet next;
+    next.setUp();
+    QCOMPARE(next.cboKind->currentIndex(), index);
 }
 
 void tst_frmworksheet::openedOnceFromTheFrame() {

@@ -155,7 +155,7 @@ void tst_levels::levelReachesAnotherMachine() {
 void tst_levels::badLevelRefused_data() {
     QTest::addColumn<QString>("sql");
     const QString set = "UPDATE levels SET %1 WHERE level = 4";
-    QTest::newRow("a kind Practice has not") << set.arg("kind = 7");
+    QTest::newRow("a kind no task has") << set.arg("kind = 99");
     QTest::newRow("a negative kind") << set.arg("kind = -1");
     QTest::newRow("a level past the last") << set.arg("level = 5");
     QTest::newRow("a negative level") << set.arg("level = -1");

@@ -109,6 +109,12 @@ void tst_progress::mistakeInWords_data() {
                                   << "swaps the hands";
     QTest::newRow("with underscores") << "minutes_as_number"
                                       << "reads the minutes as the number";
+    QTest::newRow("a word problem's jump to the o'clock")
+        << "jump-to-hour"
+        << "miscounts the jump to the o'clock on the number line";
+    QTest::newRow("comparing: the later end taken for the longer")
+        << "ends-later"
+        << "takes what ends later for what takes longer";
     QTest::newRow("unknown: shown as it is") << "clock-upside-down"
                                              << "clock-upside-down";
 }

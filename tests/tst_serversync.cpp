@@ -144,7 +144,7 @@ void tst_serversync::unreadableRowPassedOver_data() {
     QTest::newRow("answered before the year 1") << with("'4713-01-01 BC', " + fine);
     QTest::newRow("answered in 2026 before the year 1, a year that reads as this one")
         << with("'2026-10-05 BC', " + fine);
-    QTest::newRow("a kind Practice has not") << with("now(), 7, 0, 0, '12:00', 'right', 1, 2.5");
+    QTest::newRow("a kind no task has") << with("now(), 99, 0, 0, '12:00', 'right', 1, 2.5");
     QTest::newRow("the highest level a column holds")
         << with("now(), 0, 2147483647, 0, '12:00', 'right', 1, 2.5");
     QTest::newRow("a negative level") << with("now(), 0, -1, 0, '12:00', 'right', 1, 2.5");

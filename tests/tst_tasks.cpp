@@ -73,17 +73,15 @@ class tst_tasks : public QObject {
 
 // The class record's numbers name the tasks, and a number it does not know names none.
 void tst_tasks::everyKindHasItsTask() {
-    QVERIFY(int(allTasks().size()) <= kTaskKinds);
-    for (const TaskKind kind :
-         {TaskKind::SetClock, TaskKind::ReadClock, TaskKind::HowLong, TaskKind::DayTime,
-          TaskKind::ToTwentyFour, TaskKind::FromTwentyFour, TaskKind::TimeFacts})
-        QVERIFY(hasTask(kind));
+    QCOMPARE(int(allTasks().size()), kTaskKinds);
     for (int k = 0; k < kTaskKinds; ++k) {
-        if (!hasTask(TaskKind(k))) continue;
+        QVERIFY(hasTask(TaskKind(k)));
         QVERIFY(taskNumbered(k));
         QCOMPARE(int(taskNumbered(k)->kind()), k);
         QCOMPARE(&taskOf(TaskKind(k)), taskNumbered(k));
     }
+    for (const Task* task : allTasks())
+        QCOMPARE(taskNumbered(int(task->kind())), task);
     QVERIFY(!taskNumbered(-1));
     QVERIFY(!taskNumbered(kTaskKinds));
     QCOMPARE(taskOf(TaskKind::SetClock).name(), QStringLiteral("Set the clock"));
@@ -263,7 +261,7 @@ void tst_tasks::roundAndSheetShareTheTimes() {
         for (const Exercise& e : makeRound(TaskKind::ReadClock, level, random))
             inRounds.insert(e.time);
         worksheet::Settings s;
-        s.tasks = worksheet::sheetKinds()[3]; // the mixed sheet
+        s.tasks = {TaskKind::ReadClock, TaskKind::SetClock, TaskKind::HowLong}; // mixed
         s.level = level;
         s.faces = 12;
         s.seed = seed;

@@ -1,4 +1,6 @@
 #include "platform/translations.h"
+#include "teaching/comparedurations.h"
+#include "teaching/wordproblem.h"
 #include "worksheet/sheet.h"
 #include "worksheet/sheetpage.h"
 
@@ -156,6 +158,9 @@ class tst_worksheetpdf : public QObject {
     void romanFaces_data();
     void romanFaces();
     void inFrench();
+    void wordProblemsAndTheirKey_data();
+    void wordProblemsAndTheirKey();
+    void comparingAndItsKey();
     void badCommandLines_data();
     void badCommandLines();
     void intoAPipe();
@@ -345,6 +350,10 @@ void tst_worksheetpdf::romanFaces_data() {
                                      << "4" << 4;
     QTest::newRow("convert, 6") << "convert"
                                 << "6" << 6;
+    QTest::newRow("which takes longer, 4: two events of two faces each") << "compare"
+                                                                         << "4" << 16;
+    QTest::newRow("word problems: a number line and no face") << "problems"
+                                                              << "6" << 0;
 }
 
 // With --roman every face on the page says XII at the top, and I to XI round it; without it,
@@ -389,6 +398,90 @@ void tst_worksheetpdf::inFrench() {
              qPrintable(key.out));
     QVERIFY2(!key.out.contains(QRegularExpression(QStringLiteral("\\d:\\d\\d"))),
              qPrintable(key.out));
+}
+
+void tst_worksheetpdf::wordProblemsAndTheirKey_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QStringList>("words"); // on the first page, whatever the stories
+    QTest::newRow("English, five minutes")
+        << "en"
+        << "4" << QStringList{"Word problems", "Write the jumps on the number line", "min"};
+    QTest::newRow("German, quarter hours")
+        << "de"
+        << "3" << QStringList{"Sachaufgaben", "Zeitstrahl", "Antwort:", "Uhr"};
+    QTest::newRow("French, any minute")
+        << "fr"
+        << "5" << QStringList{"Problèmes", "ligne du temps", "Réponse", " h "};
+}
+
+// Every story of the sheet on its page, a blank for each jump of its line, and in the key each
+// answer with its jumps, in the sheet's order: the same sheet number, the same problems.
+void tst_worksheetpdf::wordProblemsAndTheirKey() {
+    QFETCH(QString, language);
+    QFETCH(QString, level);
+    QFETCH(QStringList, words);
+    const Run made = run(HORAVIO_PROGRAM,
+                         {"--worksheet", "problems", "--level", level, "--seed", "42", "--answers",
+                          "--language", language, "--paper", "a4", "-o", pdf},
+                         {QStringLiteral("LANGUAGE=") + language});
+    QVERIFY2(made.status == 0, qPrintable(made.err));
+    const auto plain = [](const QString& text) {
+        return QString(text).replace(QChar(0xa0), QLatin1Char(' ')).simplified();
+    };
+    const QString page =
+        plain(run(QStringLiteral("pdftotext"), {"-f", "1", "-l", "1", pdf, "-"}).out);
+    const QString key =
+        plain(run(QStringLiteral("pdftotext"), {"-f", "2", "-l", "2", pdf, "-"}).out);
+    for (const QString& word : words)
+        QVERIFY2(page.contains(plain(word)), qPrintable(word + QStringLiteral(" in ") + page));
+    worksheet::Settings s;
+    s.tasks = {teaching::TaskKind::WordProblem};
+    s.level = teaching::Level(level.toInt() - 1);
+    s.seed = 42;
+    const worksheet::Sheet sheet = worksheet::makeSheet(s);
+    platform::installTranslations({language});
+    int jumps = 0, from = 0;
+    for (const worksheet::Item& item : sheet.pages.front()) {
+        const teaching::Problem p = teaching::problemOf(s.level, item.draw);
+        QVERIFY2(page.contains(plain(teaching::WordProblem::story(p, language))),
+                 qPrintable(teaching::WordProblem::story(p, language)));
+        jumps += int(p.line().jumps().size());
+        const QString answer = plain(worksheet::SheetPage::answer(item, s.level, language));
+        const auto at = key.indexOf(answer, from);
+        QVERIFY2(at >= 0, qPrintable(answer + QStringLiteral(" in ") + key));
+        from = int(at + answer.size());
+    }
+    platform::installTranslations({QStringLiteral("en")});
+    QCOMPARE(page.count(QRegularExpression(QStringLiteral("_ min\\b"))), jumps);
+}
+
+// Each event's name on the page, and in the key the events with their lengths.
+void tst_worksheetpdf::comparingAndItsKey() {
+    const Run made =
+        run(HORAVIO_PROGRAM,
+            QStringList{"--worksheet", "compare", "--faces", "4", "--answers", "-o", pdf} + kTimes);
+    QVERIFY2(made.status == 0, qPrintable(made.err));
+    const QString page =
+        run(QStringLiteral("pdftotext"), {"-f", "1", "-l", "1", pdf, "-"}).out.simplified();
+    const QString key =
+        run(QStringLiteral("pdftotext"), {"-f", "2", "-l", "2", pdf, "-"}).out.simplified();
+    QVERIFY2(page.contains(QStringLiteral("Which takes longer? Ring its name.")), qPrintable(page));
+    worksheet::Settings s;
+    s.tasks = {teaching::TaskKind::CompareDurations};
+    s.level = teaching::Level::Quarters;
+    s.faces = 4;
+    s.seed = 42;
+    int number = 0;
+    const worksheet::Sheet sheet = worksheet::makeSheet(s);
+    for (const worksheet::Item& item : sheet.pages.front()) {
+        const teaching::Comparison c = teaching::comparisonOf(s.level, item.draw);
+        for (int event : c.events)
+            QVERIFY(page.contains(teaching::CompareDurations::eventName(event).split(' ').front()));
+        const QString line = QStringLiteral("%1. %2").arg(++number).arg(
+            worksheet::SheetPage::answer(item, s.level, QStringLiteral("en")));
+        QVERIFY2(key.contains(line), qPrintable(line + QStringLiteral(" in ") + key));
+    }
 }
 
 void tst_worksheetpdf::badCommandLines_data() {

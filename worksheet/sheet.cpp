@@ -56,6 +56,8 @@ std::vector<Tasks> sheetKinds() {
     kinds.push_back(all);
     for (const OwnSheet& own : ownSheets())
         if (built(own.tasks)) kinds.push_back(own.tasks);
+    for (const teaching::Task* task : teaching::aloneOnPaperTasks())
+        kinds.push_back({task->kind()});
     return kinds;
 }
 
@@ -129,6 +131,7 @@ Sheet makeSheet(const Settings& settings) {
             pool.erase(std::find(pool.begin(), pool.end(), item.time));
             if (taskOf(item.kind).pairOnPaper())
                 item.minutes = step * (1 + int(below(generator, lengths)));
+            if (taskOf(item.kind).drawnOnPaper()) item.draw = std::uint32_t(generator());
             page.push_back(item);
         }
         sheet.pages.push_back(std::move(page));

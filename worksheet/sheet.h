@@ -4,6 +4,7 @@
 
 #include "clock/level.h"
 #include "clock/taskkind.h"
+#include "teaching/itemdraw.h"
 
 #include <QString>
 #include <array>
@@ -17,7 +18,8 @@ using Tasks = std::vector<teaching::TaskKind>;
 // The sheets the Worksheets window and the command line offer, by the number the settings keep
 // the choice under: each task alone in the order tasks come on paper (read, draw, how long),
 // then all of them in that order; then the sheets never mixed: times of day ("daytime"), 12- and
-// 24-hour time in turn ("convert"), time facts ("facts").
+// 24-hour time in turn ("convert"), time facts ("facts"); then the tasks that are only given
+// alone (word problems, comparing durations).
 std::vector<Tasks> sheetKinds();
 // The choice's number, or the first (reading) for tasks that are not one.
 int sheetKindOf(const Tasks& tasks);
@@ -51,6 +53,9 @@ struct Item {
     int time = 0;    // shown, asked for, or the first face of a pair; for a task of the whole
                      // day, minutes past midnight; for the time facts, the fact's number
     int minutes = 0; // "How long?": from the first face to the second
+    // The number a task whose items are more than a time makes its item from (a word problem,
+    // events to compare).
+    std::uint32_t draw = 0;
     int end() const; // the second face of a pair
     bool operator==(const Item&) const = default;
 };
@@ -74,15 +79,6 @@ Sheet makeSheet(const Settings& settings);
 // A seed for a new sheet, through the random seam reseeded from the clock.
 std::uint32_t newSeed();
 
-// A uniform whole number in [0, n) from the generator, by rejection, the same on every library.
-template <class Generator> std::uint32_t below(Generator& generator, std::uint32_t n) {
-    const std::uint64_t range = std::uint64_t(generator.max()) - generator.min() + 1;
-    const std::uint64_t limit = range - range % n;
-    std::uint64_t value;
-    do
-        value = std::uint64_t(generator()) - generator.min();
-    while (value >= limit);
-    return static_cast<std::uint32_t>(value % n);
-}
+using teaching::below;
 
 } // namespace worksheet

@@ -77,7 +77,7 @@ QString SheetPage::kindName(const Tasks& tasks) {
 }
 
 QString SheetPage::answer(const Item& item, Level level, const QString& lang) {
-    return teaching::taskOf(item.kind).keyText(item.time, item.minutes, level, lang);
+    return teaching::taskOf(item.kind).keyOf({item.time, item.minutes, item.draw}, level, lang);
 }
 
 // One task's instruction; the mixed sheet's own; for other tasks in turn, each one's.
@@ -151,7 +151,9 @@ void SheetPage::paint(QPainter& p, const QRectF& paper, const QPageSize& size, i
                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, instruction);
     area.setTop(area.top() + f(10));
 
-    const int columns = s.faces == 4 || s.faces == 6 ? 2 : 3;
+    const teaching::TaskKind laidOut =
+        s.tasks.size() == 1 ? s.tasks.front() : teaching::TaskKind::ReadClock;
+    const int columns = teaching::taskOf(laidOut).columnsOnPaper(s.faces);
     const int rows = (s.faces + columns - 1) / columns;
     const double w = area.width() / columns, h = area.height() / rows;
     const std::vector<Item>& items = sheet.pages[static_cast<size_t>(index)];
@@ -171,13 +173,14 @@ void SheetPage::paintItem(QPainter& p, const Frame& f, const QRectF& cell, const
     p.setFont(f.font(10, true));
     p.drawText(QRectF(inner.left(), inner.top(), f(8), f(5)), Qt::AlignLeft | Qt::AlignTop,
                QString::number(number));
-    teaching::taskOf(item.kind).paintCell(p, f, inner, item.time, item.minutes);
+    teaching::taskOf(item.kind).paintItem(p, f, inner, {item.time, item.minutes, item.draw});
 }
 
 void SheetPage::paintKey(QPainter& p, const Frame& f, QRectF area) const {
     const Settings& s = sheet.settings;
+    // As many columns as the task with the longest lines allows.
     int columns = 6;
-    for (const std::vector<Item>& page : sheet.pages)
+    for (const auto& page : sheet.pages)
         for (const Item& i : page)
             columns = std::min(columns, teaching::taskOf(i.kind).keyColumns());
     const int rowsPerPage = (s.faces + columns - 1) / columns;
