@@ -492,7 +492,8 @@ void tst_whoispractising::fingerScrollsTheNames() {
     WhoIsPractising* who = practice->who();
     QWidget* viewport = who->scroller()->viewport();
     QScroller* flick = QScroller::scroller(viewport);
-    QPointingDevice* finger = QTest::createTouchDevice();
+    // One for the process: Qt keeps a touch device registered to its end.
+    static QPointingDevice* finger = QTest::createTouchDevice();
     QPoint at = viewport->rect().center();
     QTest::touchEvent(viewport, finger).press(0, at, viewport);
     for (int step = 0; step < 10; ++step) {
