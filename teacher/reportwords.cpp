@@ -23,7 +23,11 @@ QStringList ReportWords::secureLines(const std::vector<Step>& secure, const QStr
         if (levels.isEmpty()) continue;
         //: An exercise, then the levels the child is secure at in it: "Set the clock: O'clock,
         //: Half past and Quarter hours".
-        lines << tr("%1: %2").arg(Names::kind(kind), QLocale(language).createSeparatedList(levels));
+        const QString name = Names::kind(kind);
+        const QString list = QLocale(language).createSeparatedList(levels);
+        // A name that is a question ("How long?") takes no colon after its question mark.
+        lines << (name.endsWith(QLatin1Char('?')) ? name + QLatin1Char(' ') + list
+                                                  : tr("%1: %2").arg(name, list));
     }
     if (lines.isEmpty()) lines << tr("Not yet secure at any exercise.");
     return lines;

@@ -1,10 +1,12 @@
 #include "fakes.h"
 #include "platform/programdir.h"
+#include "platform/translations.h"
 #include "teacher/assessment.h"
 #include "teacher/codetries.h"
 #include "teacher/frmteacher.h"
 #include "teacher/parentreport.h"
 #include "teacher/reportmenu.h"
+#include "teacher/reportwords.h"
 #include "teacher/sqlstore.h"
 #include "teacher/teachercode.h"
 
@@ -115,6 +117,8 @@ class tst_report : public QObject {
     void examplesFromTheChildsMistakes_data();
     void examplesFromTheChildsMistakes();
     void weeksCountFirstTries();
+    void secureLinesInEachLanguage_data();
+    void secureLinesInEachLanguage();
     void oneChildReadBack_data();
     void oneChildReadBack();
     void wholeClassOnePageEach();
@@ -266,6 +270,29 @@ void tst_report::weeksCountFirstTries() {
     QCOMPARE(weeks[1].asked, 0); // a week without answers is there
     QCOMPARE(weeks.back().asked, 2);
     QCOMPARE(weeks.back().rightFirst, 1);
+}
+
+void tst_report::secureLinesInEachLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("English") << "en"
+                             << QStringList{"Set the clock: O'clock and Half past",
+                                            "How long? O'clock"};
+    QTest::newRow("French: a question's name keeps its own mark")
+        << "fr"
+        << QStringList{"Régler l'horloge\u00a0: Heures pile et Demi-heures",
+                       "Quelle durée\u00a0? Heures pile"};
+}
+
+// Each exercise the child is secure at, with its levels; a name that asks a question is not
+// followed by a colon as well.
+void tst_report::secureLinesInEachLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, lines);
+    platform::installTranslations({language});
+    const QStringList shown = teacher::ReportWords::secureLines({{0, 0}, {0, 1}, {2, 0}}, language);
+    platform::installTranslations({QStringLiteral("en")});
+    QCOMPARE(shown, lines);
 }
 
 void tst_report::oneChildReadBack_data() {
