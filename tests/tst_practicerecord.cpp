@@ -346,7 +346,7 @@ void tst_practicerecord::troubleSaidOnce() {
     for (int i = 0; i < kRoundLength; ++i) {
         if (i == failsAfter) world->results.trouble = trouble;
         answerSetClock(w, world->clock, i == 5);
-        QCOMPARE(w.Feedback.Caption, Feedback::praise());
+        QCOMPARE(w.reward().Feedback.Caption, Feedback::praise());
         w.cmdNext->click();
     }
     QCOMPARE(w.current(), kRoundLength);
@@ -403,7 +403,7 @@ void tst_practicerecord::fileInTroubleIsLeftAlone() {
     QVERIFY2(!w.who()->lblHint->text().contains(path), qPrintable(w.who()->lblHint->text()));
     w.who()->guestButton()->click();
     answerSetClock(w, world->clock, true);
-    QCOMPARE(w.Feedback.Caption, Feedback::praise());
+    QCOMPARE(w.reward().Feedback.Caption, Feedback::praise());
     QCOMPARE(world->statusLine.shown.size(), 1);
     QVERIFY(world->messages.shown.isEmpty());
     window.reset();
