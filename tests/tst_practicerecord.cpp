@@ -2,13 +2,13 @@
 #include "fakes.h"
 #include "pgcluster.h"
 #include "practice/childbutton.h"
-#include "practice/diagnosis.h"
 #include "practice/frmpractice.h"
 #include "practice/pendingresults.h"
 #include "practice/whoispractising.h"
 #include "teacher/progress.h"
 #include "teacher/sqlstore.h"
 #include "teacher/syncedstore.h"
+#include "teaching/diagnosis.h"
 #include "teaching/feedback.h"
 
 #include <QApplication>
@@ -679,7 +679,7 @@ void tst_practicerecord::killedMidRound() {
 // Each mistake Practice keeps reads in words in the teacher's view, never as its code.
 void tst_practicerecord::everyMistakeNamedForTheTeacher() {
     for (int m = int(Mistake::Right) + 1; m <= int(Mistake::Wrong); ++m) {
-        const QString code = QString::fromLatin1(practice::mistakeCode(Mistake(m)));
+        const QString code = QString::fromLatin1(teaching::mistakeCode(Mistake(m)));
         QVERIFY2(teacher::Names::mistake(code) != code, qPrintable(code));
     }
 }
