@@ -28,6 +28,8 @@ using teaching::AnswerControl;
 using teaching::Form;
 using teaching::Given;
 
+namespace practice {
+
 ExercisePanel::ExercisePanel(QWidget& window, Controls controls, Reactions reactions)
     : window(window), c(controls), react(std::move(reactions)),
       input(new HandInput(c.dial, [this] { return handsMove(); })) {
@@ -248,3 +250,5 @@ void ExercisePanel::sayQuestion() {
                                : c.question.Caption + QLatin1Char(' ') + c.feedback.Caption;
     speech().say(words::spokenText(programLanguage(), text), programLanguage());
 }
+
+} // namespace practice

@@ -25,6 +25,8 @@ namespace teaching {
 class Task;
 }
 
+namespace practice {
+
 class ExercisePanel {
     // Its texts are the Practice window's, translated under its name.
     Q_DECLARE_TR_FUNCTIONS(frmPractice)
@@ -88,3 +90,5 @@ class ExercisePanel {
     HandInput* input;
     std::optional<teaching::Exercise> shown; // none once the round is over
 };
+
+} // namespace practice

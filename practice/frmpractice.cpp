@@ -30,7 +30,9 @@
 #include <algorithm>
 
 using namespace platform;
+using practice::ExercisePanel;
 using practice::PracticeRound;
+using practice::TeacherChoices;
 using practicelook::kAnswerFont;
 using practicelook::kButtonFont;
 using practicelook::kWindowArea;

@@ -30,8 +30,11 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class ChildButton;
-class TeacherChoices;
 class WhoIsPractising;
+
+namespace practice {
+class TeacherChoices;
+}
 
 class frmPractice : public QWidget {
     Q_OBJECT
@@ -122,8 +125,8 @@ class frmPractice : public QWidget {
     PracticeReward said;
     practice::PracticeRound roundNow;
     WhoIsPractising* whoPage = nullptr;
-    std::unique_ptr<ExercisePanel> panel;
-    std::unique_ptr<TeacherChoices> choices;
+    std::unique_ptr<practice::ExercisePanel> panel;
+    std::unique_ptr<practice::TeacherChoices> choices;
     std::unique_ptr<practice::PracticeRecord> record;
     std::unique_ptr<practice::PractisingChild> pupil;
     QList<QWidget*> keyboardOrder;

@@ -21,6 +21,8 @@ using settingkeys::kPracticeSound;
 using teaching::Level;
 using teaching::TaskKind;
 
+namespace practice {
+
 namespace {
 
 // The short hand keeps to the numbers at the first two levels, so that a child can still show
@@ -126,3 +128,5 @@ void TeacherChoices::keepPick(Level roundLevel) {
 void TeacherChoices::gearsFollow(Level level) {
     if (settings().number(kPracticeGeared, -1) < 0) c.geared->setChecked(gearedAt(level));
 }
+
+} // namespace practice

@@ -16,6 +16,8 @@ class QComboBox;
 class QRadioButton;
 class QWidget;
 
+namespace practice {
+
 class TeacherChoices {
     // Its texts are the Practice window's, translated under its name.
     Q_DECLARE_TR_FUNCTIONS(frmPractice)
@@ -60,3 +62,5 @@ class TeacherChoices {
     Controls c;
     Reactions react;
 };
+
+} // namespace practice
