@@ -49,6 +49,10 @@ ExercisePanel::ExercisePanel(QWidget& window, Controls controls, Reactions react
     QObject::connect(&speech(), &Speech::availabilityChanged, &window, [this] { refreshSay(); });
 }
 
+ExercisePanel::~ExercisePanel() {
+    delete input;
+}
+
 const teaching::Task& ExercisePanel::task() const {
     return teaching::taskOf(shown->kind);
 }

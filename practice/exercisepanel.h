@@ -51,6 +51,11 @@ class ExercisePanel {
 
     // The dial is built already; its canvas takes the hands' input from here on.
     ExercisePanel(QWidget& window, Controls controls, Reactions reactions);
+    // The dial's input goes with the panel: the canvas outlives both while the window is taken
+    // down.
+    ~ExercisePanel();
+    ExercisePanel(const ExercisePanel&) = delete;
+    ExercisePanel& operator=(const ExercisePanel&) = delete;
 
     // Exercise `index` of `count`, as its task asks it, waiting for the answer.
     void show(const teaching::Exercise& e, int index, int count);

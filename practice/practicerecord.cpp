@@ -20,6 +20,10 @@ PracticeRecord::PracticeRecord(QWidget& window, QLabel& notKept)
     QObject::connect(pending, &PendingResults::caughtUp, &window, [this] { keptAgain(); });
 }
 
+PracticeRecord::~PracticeRecord() {
+    delete pending;
+}
+
 void PracticeRecord::keepFor(const ChildEntry& chosen) {
     child = chosen.id;
     picked = true;

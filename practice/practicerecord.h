@@ -22,6 +22,10 @@ class PracticeRecord {
   public:
     // `notKept`: the window's quiet line; what waits belongs to `window`.
     PracticeRecord(QWidget& window, QLabel& notKept);
+    // What still waits goes with it: close() is the last chance to keep it.
+    ~PracticeRecord();
+    PracticeRecord(const PracticeRecord&) = delete;
+    PracticeRecord& operator=(const PracticeRecord&) = delete;
 
     // Whose results are kept from now on; no id for a guest.
     void keepFor(const platform::ChildEntry& child);

@@ -36,6 +36,10 @@ PractisingChild::PractisingChild(QWidget& window, ChildButton& corner, WhoIsPrac
     poll->start();
 }
 
+PractisingChild::~PractisingChild() {
+    delete poll;
+}
+
 bool PractisingChild::asking() const {
     return !page.isHidden();
 }

@@ -31,6 +31,10 @@ class PractisingChild {
 
     PractisingChild(QWidget& window, ChildButton& corner, WhoIsPractising& page,
                     PracticeRecord& record, Reactions reactions);
+    // The class is followed no more once this goes, though the window stays a moment longer.
+    ~PractisingChild();
+    PractisingChild(const PractisingChild&) = delete;
+    PractisingChild& operator=(const PractisingChild&) = delete;
 
     // Shows the names page, the class as it stands now, the keyboard on the first name.
     void ask();
