@@ -141,22 +141,20 @@ void frmPractice::buildChoices() {
     for (int l = 0; l < teaching::kLevels; ++l)
         cboLevel->addItem(teaching::levelName(Level(l)));
     place(cboLevel, {300, 3960, 2340, 420}, &kButtonFont);
-    chkLock = new QCheckBox(tr("Lock"), this);
-    chkLock->setObjectName(QStringLiteral("chkLock"));
+    const auto box = [this](const char* name, const QString& text, const Twips& at) {
+        auto* b = new QCheckBox(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        setBackColor(b, colour::White);
+        place(b, at, &kButtonFont);
+        return b;
+    };
+    chkLock = box("chkLock", tr("Lock"), {360, 4560, 2280, 420});
     // Only shows the teacher's lock: the teacher sets it in the teacher's view, behind the code.
     chkLock->setToolTip(tr("The teacher keeps the class on this exercise and level."));
     chkLock->setEnabled(false);
-    setBackColor(chkLock, colour::White);
-    place(chkLock, {360, 4560, 2280, 420}, &kButtonFont);
-    chkGeared = new QCheckBox(tr("Geared hands"), this);
-    chkGeared->setObjectName(QStringLiteral("chkGeared"));
+    chkGeared = box("chkGeared", tr("Geared hands"), {240, 5520, 2460, 420});
     chkGeared->setToolTip(tr("The short hand moves on with the long hand, as on a real clock."));
-    setBackColor(chkGeared, colour::White);
-    place(chkGeared, {240, 5520, 2460, 420}, &kButtonFont);
-    chkSound = new QCheckBox(tr("Sound"), this);
-    chkSound->setObjectName(QStringLiteral("chkSound"));
-    setBackColor(chkSound, colour::White);
-    place(chkSound, {240, 6000, 2460, 420}, &kButtonFont);
+    chkSound = box("chkSound", tr("Sound"), {240, 6000, 2460, 420});
 }
 
 // The answer box, Check, Next, Say It and the four choices, down the right.

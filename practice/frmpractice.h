@@ -13,6 +13,7 @@
 #include "practice/practicereward.h"
 #include "practice/practiceround.h"
 #include "practice/practisingchild.h"
+#include "practice/teacherchoices.h"
 #include "teaching/answer.h"
 
 #include <QWidget>
@@ -31,10 +32,6 @@ class QRadioButton;
 class QTimer;
 class ChildButton;
 class WhoIsPractising;
-
-namespace practice {
-class TeacherChoices;
-}
 
 class frmPractice : public QWidget {
     Q_OBJECT
