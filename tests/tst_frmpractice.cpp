@@ -27,6 +27,7 @@ using namespace teaching;
 using Kind = teaching::TaskKind;
 
 Q_DECLARE_METATYPE(teaching::Level)
+Q_DECLARE_METATYPE(teaching::TaskKind)
 
 // The Practice window, driven as a child would: hands, box, choices, Check and Next.
 class tst_frmpractice : public QObject {
@@ -39,6 +40,8 @@ class tst_frmpractice : public QObject {
     void readingWithChoices();
     void howLongIsShaded();
     void handsMoveOnTheirOwn();
+    void nothingAnsweredUnderTheNames_data();
+    void nothingAnsweredUnderTheNames();
     void teacherLocksTheChoice();
     void lockHoldsFromTheNextRound();
     void lockSetMeanwhileStays();
@@ -273,6 +276,39 @@ void tst_frmpractice::handsMoveOnTheirOwn() {
     QVERIFY(w.cmdNext->isEnabled());
     QTest::keyClick(w.cmdNext, Qt::Key_Return);
     QCOMPARE(w.current(), 1);
+}
+
+void tst_frmpractice::nothingAnsweredUnderTheNames_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("the hands, by Check") << Kind::SetClock;
+    QTest::newRow("a choice") << Kind::ReadClock;
+}
+
+// While "Who is practising?" is over the exercise, nothing of it is answered, nor passed by
+// Next; once a name is picked, the same answer counts.
+void tst_frmpractice::nothingAnsweredUnderTheNames() {
+    QFETCH(Kind, kind);
+    world->settings.setNumber(QString(settingkeys::kPracticeKind), int(kind));
+    open();
+    frmPractice& w = *window;
+    const Exercise e = w.round()[0];
+    const auto answerRight = [&w, &e] {
+        w.setHands(handsOf(e.answer()));
+        w.check();
+        const auto right = std::find(e.choices.begin(), e.choices.end(), e.answer());
+        w.choose(int(right - e.choices.begin()));
+    };
+    w.askWho();
+    QVERIFY(!w.who()->isHidden());
+    answerRight();
+    w.next();
+    QVERIFY(w.reward().Feedback.Caption.isEmpty());
+    QCOMPARE(w.current(), 0);
+    QVERIFY(w.mistakes().empty());
+    w.who()->guestButton()->click();
+    answerRight();
+    QCOMPARE(w.reward().Feedback.Caption, Feedback::praise());
+    QCOMPARE(w.rightFirstTime(), 1);
 }
 
 // The teacher sets the lock in the teacher's view; Practice keeps to it and only shows it.
