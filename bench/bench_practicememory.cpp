@@ -4,10 +4,10 @@
 // times as long that costs no more in all has levelled off.
 #include "benchseams.h"
 #include "practice/childbutton.h"
-#include "practice/diagnosis.h"
 #include "practice/frmpractice.h"
 #include "practice/whoispractising.h"
 #include "teacher/sqlstore.h"
+#include "teaching/exercise.h"
 #include "windowbench.h"
 
 #include <QPushButton>

@@ -3,13 +3,11 @@
 #include "clock/handdrag.h"
 #include "clock/typedtime.h"
 #include "fuzzsupport.h"
-#include "practice/diagnosis.h"
-#include "practice/exercise.h"
+#include "teaching/diagnosis.h"
 
 #include <cmath>
 #include <cstring>
 
-using namespace practice;
 using namespace teaching;
 
 static bool known(Diagnosis d) {
@@ -29,10 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                            static_cast<qsizetype>(size - 20));
     const QString text = QString::fromUtf8(bytes);
 
-    if (const auto r = parseTime(text)) {
-        FUZZ_CHECK(r->hour >= 1 && r->hour <= 12 && r->minute >= 0 && r->minute <= 59);
-        FUZZ_CHECK(known(checkReading(asked, r->hour, r->minute)));
-    }
     for (const char* language : {"en", "de", "fr"}) {
         if (const auto r = words::readTypedTime(QString::fromLatin1(language), text)) {
             FUZZ_CHECK(r->hour >= 1 && r->hour <= 12 && r->minute >= 0 && r->minute <= 59);

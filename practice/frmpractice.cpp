@@ -1,58 +1,58 @@
 #include "practice/frmpractice.h"
 
 #include "clock/dialface.h"
-#include "clock/handinput.h"
-#include "clock/settingkeys.h"
-#include "clock/spokentext.h"
-#include "clock/timeofday.h"
-#include "clock/timewords.h"
-#include "clock/typedtime.h"
 #include "draw/canvas.h"
+#include "draw/childpicture.h"
 #include "draw/twipslayout.h"
 #include "draw/windows.h"
 #include "platform/clock.h"
+#include "platform/messages.h"
 #include "platform/random.h"
-#include "platform/resultsstore.h"
-#include "platform/settings.h"
-#include "platform/speech.h"
-#include "platform/statusline.h"
-#include "platform/translations.h"
-#include "practice/exercise.h"
-#include "practice/frmpracticelook.h"
+#include "practice/childbutton.h"
+#include "practice/practicelook.h"
 #include "practice/whoispractising.h"
 #include "teaching/feedback.h"
+#include "teaching/task.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVariantAnimation>
+#include <QRadioButton>
 #include <algorithm>
 
 using namespace platform;
-using teaching::AnswerControl;
-using teaching::Diagnosis;
-using teaching::Exercise;
-using teaching::Form;
-using teaching::Given;
+using practice::ExercisePanel;
+using practice::PracticeRound;
+using practice::TeacherChoices;
+using practicelook::kAnswerFont;
+using practicelook::kButtonFont;
+using practicelook::kWindowArea;
 using teaching::Level;
 using teaching::Mistake;
+using teaching::TaskKind;
 
 namespace {
 
-using practicelook::kButtonFont;
-using practicelook::kWindowArea;
 const FontSpec kWindowFont{kSansFace, 12, true};
 const FontSpec kQuestionFont{kSansFace, 14, true};
+const FontSpec kWhoFont{kSansFace, 12, true};
+const FontSpec kNotKeptFont{kSansFace, 8, false};
+constexpr uint32_t kQuietColour = 0x00505050;
+
+double now() {
+    return platform::clock().secondsSinceMidnight();
+}
 
 } // namespace
 
 frmPractice::frmPractice(QWidget* parent)
     : QWidget(parent), dialFace(*this, {.answers = true}, tr("Practice clock")),
-      reward(dialFace.canvas()), Feedback(reward.Feedback), Stars(reward.Stars),
-      Cheer(reward.Cheer), Numeral(dialFace.Numeral), Rim(dialFace.Rim), Tick(dialFace.Tick),
-      TickCover(dialFace.TickCover), HourSweep(dialFace.HourSweep), Sweep(dialFace.Sweep),
-      GhostMinute(dialFace.LightMinute), GhostHour(dialFace.LightHour),
-      MinuteHand(dialFace.MinuteHand), HourHand(dialFace.HourHand), canvas(&dialFace.canvas()) {
+      said(dialFace.canvas()) {
     setObjectName(QStringLiteral("frmPractice"));
     setWindowTitle(tr("Practice"));
     setBackColor(this, colour::White);
@@ -63,25 +63,44 @@ frmPractice::frmPractice(QWidget* parent)
     Question = labelItem(2400, 120, 6600, 855, QString(), Qt::AlignHCenter, kQuestionFont);
     Progress = labelItem(9120, 120, 2100, 735, QString(), Qt::AlignHCenter, kButtonFont);
     // Easy to tell apart, each well over 4.5 : 1 on white.
-    face::styleHourHand(HourHand, true);
-    face::styleMinuteHand(MinuteHand, true);
+    face::styleHourHand(dialFace.HourHand, true);
+    face::styleMinuteHand(dialFace.MinuteHand, true);
     for (const LabelItem* item : {&Question, &Progress})
         dialFace.stack(Dial::Layer::Top, *item);
-    reward.stackOn(dialFace);
+    said.stackOn(dialFace);
     dialFace.build();
-    handInput = new HandInput(dialFace, [this] { return handsMove(); });
-    connect(handInput, &HandInput::turned, this, &frmPractice::handsTurned);
-    connect(handInput, &HandInput::checkWanted, this, &frmPractice::check);
-    layout->addFill(canvas);
+    layout->addFill(&dialFace.canvas());
 
     buildChoices();
     buildAnswers();
     buildMenus();
-    restoreChoices();
-    connectControls();
+    panel = std::make_unique<ExercisePanel>(
+        *this,
+        ExercisePanel::Controls{dialFace, Question, Progress, said.Feedback, txtAnswer, cmdChoice,
+                                cmdCheck, cmdNext, cmdSay},
+        ExercisePanel::Reactions{
+            .answered = [this](const teaching::Given& answer,
+                               const QString& given) { answered(answer, given); },
+            .unreadable =
+                [this](const QString& hint) {
+                    said.hint(hint);
+                    dialFace.canvas().update();
+                },
+            .nextWanted = [this] { next(); },
+            .answering = [this] { return !pupil || !pupil->asking(); }});
+    choices = std::make_unique<TeacherChoices>(
+        *this,
+        TeacherChoices::Controls{
+            {optSetClock, optReadClock, optHowLong}, cboLevel, chkLock, chkGeared, chkSound},
+        TeacherChoices::Reactions{.chosen = [this] { chooseExercise(); },
+                                  .geared = [this](bool on) { panel->setGeared(on); }});
 
     buildWho();
-    buildRecord();
+    record = std::make_unique<practice::PracticeRecord>(*this, *lblNotKept);
+    pupil = std::make_unique<practice::PractisingChild>(
+        *this, *cmdWho, *whoPage, *record,
+        practice::PractisingChild::Reactions{.picked = [this](bool another) { picked(another); },
+                                             .changeWanted = [this] { changeWho(); }});
     orderKeyboard();
 }
 
@@ -94,252 +113,194 @@ void frmPractice::setUp() {
 }
 
 QWidget* frmPractice::dialWidget() const {
-    return canvas;
+    return &dialFace.canvas();
 }
 
-// Something answered in a round that is not over yet.
-bool frmPractice::underWay() const {
-    return index < int(exercises.size()) && (index > 0 || tries > 0 || !cmdCheck->isEnabled());
+// The exercise, the level and the teacher's other choices, down the left.
+void frmPractice::buildChoices() {
+    Frame1 = makeFrame(this, "Frame1", tr("Exercise"), {240, 1440, 2460, 1935}, kButtonFont,
+                       colour::White);
+    Frame2 =
+        makeFrame(this, "Frame2", tr("Level"), {240, 3600, 2460, 1695}, kButtonFont, colour::White);
+    const auto radio = [this](const char* name, TaskKind kind, double top) {
+        auto* r = new QRadioButton(teaching::taskOf(kind).name(), this);
+        r->setObjectName(QString::fromLatin1(name));
+        setBackColor(r, colour::White);
+        place(r, {360, top, 2280, 420}, &kButtonFont);
+        return r;
+    };
+    optSetClock = radio("optSetClock", TaskKind::SetClock, 1800);
+    optReadClock = radio("optReadClock", TaskKind::ReadClock, 2280);
+    optHowLong = radio("optHowLong", TaskKind::HowLong, 2760);
+    cboLevel = new QComboBox(this);
+    cboLevel->setObjectName(QStringLiteral("cboLevel"));
+    for (int l = 0; l < teaching::kLevels; ++l)
+        cboLevel->addItem(teaching::levelName(Level(l)));
+    place(cboLevel, {300, 3960, 2340, 420}, &kButtonFont);
+    const auto box = [this](const char* name, const QString& text, const Twips& at) {
+        auto* b = new QCheckBox(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        setBackColor(b, colour::White);
+        place(b, at, &kButtonFont);
+        return b;
+    };
+    chkLock = box("chkLock", tr("Lock"), {360, 4560, 2280, 420});
+    // Only shows the teacher's lock: the teacher sets it in the teacher's view, behind the code.
+    chkLock->setToolTip(tr("The teacher keeps the class on this exercise and level."));
+    chkLock->setEnabled(false);
+    chkGeared = box("chkGeared", tr("Geared hands"), {240, 5520, 2460, 420});
+    chkGeared->setToolTip(tr("The short hand moves on with the long hand, as on a real clock."));
+    chkSound = box("chkSound", tr("Sound"), {240, 6000, 2460, 420});
 }
 
+// The answer box, Check, Next, Say It and the four choices, down the right.
+void frmPractice::buildAnswers() {
+    txtAnswer = makeTextBox(this, "txtAnswer", QString(), {9240, 1440, 1695, 660}, kAnswerFont,
+                            Qt::AlignHCenter);
+    txtAnswer->setAccessibleName(tr("Answer"));
+    cmdCheck = makeButton(this, "cmdCheck", tr("Check"), {9240, 2280, 1695, 735}, kButtonFont);
+    cmdNext = makeButton(this, "cmdNext", tr("Next"), {9240, 3120, 1695, 735}, kButtonFont);
+    cmdSay = makeButton(this, "cmdSay", tr("Say It"), {9240, 3960, 1695, 735}, kButtonFont);
+    for (int k = 0; k < 4; ++k) {
+        const QByteArray name = "cmdChoice" + QByteArray::number(k);
+        cmdChoice[size_t(k)] = makeButton(this, name.constData(), QString(),
+                                          {9240, 4920 + 600.0 * k, 1695, 540}, kButtonFont);
+    }
+}
+
+void frmPractice::buildMenus() {
+    mnuHelp = new QAction(tr("Help"), this);
+    mnuExit = new QAction(tr("Exit"), this);
+    addMenuItem(this, mnuHelp, "mnuHelp");
+    mnuGuide = new QAction(tr("Guide"), this);
+    addMenuItem(this, mnuGuide, "mnuGuide");
+    connect(mnuGuide, &QAction::triggered, this, &frmPractice::guideRequested);
+    addMenuItem(this, mnuExit, "mnuExit");
+    connect(mnuHelp, &QAction::triggered, this, &frmPractice::helpRequested);
+    connect(mnuExit, &QAction::triggered, this, [this] { closeWindow(this); });
+}
+
+// Who is practising: the button in the corner, and the names over everything else.
+void frmPractice::buildWho() {
+    cmdWho = new ChildButton(tr("Guest"), kGuestPicture, this);
+    cmdWho->setObjectName(QStringLiteral("cmdWho"));
+    cmdWho->setToolTip(tr("Change who is practising."));
+    place(cmdWho, {240, 240, 2100, 960}, &kWhoFont);
+    lblNotKept = makeLabel(this, "lblNotKept", tr("Results are not being kept."),
+                           {240, 6540, 2460, 660}, kNotKeptFont, Qt::AlignLeft, colour::White);
+    setForeColor(lblNotKept, kQuietColour);
+    lblNotKept->hide();
+
+    // Over everything else, until a name is picked.
+    whoPage = new WhoIsPractising(this, kWindowArea);
+    TwipsLayout::of(this)->addFill(whoPage);
+    whoPage->hide();
+}
+
+void frmPractice::orderKeyboard() {
+    // Choices, dial, answer and buttons in the order a child works through them; who is
+    // practising changes seldom, so last.
+    keyboardOrder = {optSetClock,  optReadClock, optHowLong,   cboLevel,     chkLock,
+                     chkGeared,    chkSound,     dialWidget(), cmdChoice[0], cmdChoice[1],
+                     cmdChoice[2], cmdChoice[3], txtAnswer,    cmdCheck,     cmdNext,
+                     cmdSay,       cmdWho};
+    setKeyboardOrder(this, keyboardOrder);
+    pupil->setKeyboardOrder(keyboardOrder);
+}
+
+// A round's start: the teacher's choice as it stands now, and the class's lock read afresh.
 void frmPractice::startRound() {
-    // Said in the status line, for the teacher; the child sees the choice greyed or free.
-    if (followLock() && !exercises.empty())
-        platform::statusLine().show(
-            chkLock->isChecked()
-                ? tr("The teacher keeps the class on %1, %2 from this round.")
-                      .arg(teaching::taskOf(chosenKind()).name(),
-                           teaching::levelName(chosenLevel()))
-                : tr("The class chooses the exercise and level again from this round."));
+    choices->takeLock(!roundNow.exercises().empty());
     platform::Random& random = platform::random();
-    random.reseed(platform::clock().secondsSinceMidnight());
-    roundKind = chosenKind();
-    roundLevel = chosenLevel();
-    exercises = teaching::makeRound(roundKind, roundLevel, random);
-    index = 0;
-    firstTry = 0;
-    wrong.clear();
+    random.reseed(now());
+    roundNow.start(choices->kind(), choices->level(), random, now());
     showExercise();
 }
 
-dial::Hands frmPractice::hands() const {
-    return handInput->hands();
-}
-
-void frmPractice::setHands(dial::Hands hands) {
-    handInput->setHands(hands);
-}
-
-void frmPractice::handsTurned(dial::Hands at) {
-    dialFace.showHands(at);
-    followSweep();
-    canvas->update();
-}
-
-const teaching::Task& frmPractice::task() const {
-    return teaching::taskOf(exercises[index].kind);
-}
-
-// While the child sets the end of "How long?", the shading follows the minute hand from the start.
-void frmPractice::followSweep() {
-    if (index >= int(exercises.size())) return;
-    if (!task().dialFor(exercises[index]).sweepFollowsHand) return;
-    Sweep.SpanAngle = dial::wrapDegrees(hands().minute - Sweep.StartAngle);
-}
-
-bool frmPractice::handsMove() const {
-    if (index >= int(exercises.size()) || !cmdCheck->isEnabled()) return false;
-    return task().controlOf(exercises[index]) == AnswerControl::Hands;
-}
-
 void frmPractice::showExercise() {
-    reward.clear();
-    GhostHour.Visible = GhostMinute.Visible = false;
-    Sweep.Visible = HourSweep.Visible = false;
-    HourHand.Visible = MinuteHand.Visible = true;
-    tries = 0;
-    shownAt = platform::clock().secondsSinceMidnight();
-    cmdCheck->setEnabled(true);
-    cmdNext->setEnabled(false);
-    cmdNext->setText(tr("Next"));
-    txtAnswer->clear();
-    if (index >= int(exercises.size())) return finishRound();
-    const Exercise& e = exercises[index];
-    const teaching::Task& t = task();
-    Progress.Font = kButtonFont;
-    Progress.Caption = tr("Exercise %1 of %2").arg(index + 1).arg(exercises.size());
-    // In words too when the clock window shows the time in words.
-    Question.Caption = t.question(e, settings().flag(settingkeys::kTimeInWords, false));
-    const AnswerControl control = t.controlOf(e);
-    const bool choices = control == AnswerControl::Choices;
-    for (int k = 0; k < 4; ++k) {
-        cmdChoice[k]->setVisible(choices);
-        cmdChoice[k]->setText(t.choiceText(e, k));
-    }
-    txtAnswer->setVisible(control == AnswerControl::TypedBox);
-    txtAnswer->setPlaceholderText(t.placeholder());
-    cmdCheck->setVisible(!choices);
-    const teaching::DialSetUp look = t.dialFor(e);
-    setHands(look.hands);
-    if (look.sweep) {
-        Sweep.StartAngle = look.sweepFrom;
-        Sweep.SpanAngle = look.sweepSpan;
-        Sweep.Visible = true;
-        HourSweep.StartAngle = look.hourSweepFrom;
-        HourSweep.SpanAngle = look.hourSweepSpan;
-        HourSweep.Visible = look.hourSweep;
-    }
-    canvas->setAccessibleDescription(Question.Caption);
-    canvas->update();
-}
-
-void frmPractice::check() {
-    if (index >= int(exercises.size()) || !cmdCheck->isEnabled() || !whoPage->isHidden()) return;
-    const Exercise& e = exercises[index];
-    const AnswerControl control = task().controlOf(e);
-    if (control == AnswerControl::Choices) return; // answered by a choice's button
-    if (control == AnswerControl::Hands) {
-        const dial::Hands at = hands();
-        answered(Given::ofHands(at), TimeOfDay::fromHands(at).text());
-        return;
-    }
-    // The typed box holds what the task's answer is: minutes counted, or a time read.
-    if (task().formOf(e) == Form::Count) {
-        bool ok = false;
-        const int minutes = txtAnswer->text().trimmed().toInt(&ok);
-        if (!ok || minutes < 0) {
-            reward.hint(tr("Type the minutes as a number, like 25."));
-            canvas->update();
-            return;
-        }
-        answered(Given::ofCount(minutes), txtAnswer->text().trimmed());
-        return;
-    }
-    const auto reading = words::readTypedTime(programLanguage(), txtAnswer->text());
-    if (!reading) {
-        reward.hint(tr("Type the time, like %1 or %2.")
-                        .arg(teaching::Feedback::timeText(3 * 60 + 15),
-                             words::timeInWords(programLanguage(), 3, 15, false)));
-        canvas->update();
-        return;
-    }
-    answered(Given::ofReading(reading->hour, reading->minute), txtAnswer->text().trimmed());
-}
-
-// A pick is checked as its value would be typed: "How long?" in hours checks the length in
-// minutes, but a wrong pick is a miscount of hours, not of minutes.
-void frmPractice::choose(int choice) {
-    if (index >= int(exercises.size()) || !cmdCheck->isEnabled() || !whoPage->isHidden()) return;
-    const Exercise& e = exercises[index];
-    if (task().controlOf(e) != AnswerControl::Choices) return;
-    choice = std::clamp(choice, 0, 3);
-    answered(Given::picked(task().formOf(e), e.choices[choice]), cmdChoice[choice]->text());
+    said.clear();
+    if (roundNow.over()) return finishRound();
+    panel->show(roundNow.exercise(), roundNow.index(), int(roundNow.exercises().size()));
 }
 
 // `answer`: what the child gave, checked by the task. `given`: the answer as the child saw it,
 // for the class record.
-void frmPractice::answered(const Given& answer, const QString& given) {
-    const Exercise& e = exercises[index];
-    const teaching::Task& t = task();
-    const Diagnosis diagnosis = t.check(e, answer);
-    record(diagnosis, given);
-    if (diagnosis.mistake == Mistake::Right) {
-        if (tries == 0) ++firstTry;
-        // A wrong reading's light hands go: only the right time stays on the dial.
-        GhostHour.Visible = GhostMinute.Visible = false;
-        reward.praise(teaching::Feedback::praise());
-        cmdCheck->setEnabled(false);
-        cmdNext->setEnabled(true);
-        cmdNext->setFocus();
-        canvas->update();
-        reward.cheer(chkSound->isChecked());
+void frmPractice::answered(const teaching::Given& answer, const QString& given) {
+    const teaching::Exercise& e = roundNow.exercise();
+    const teaching::Task& t = teaching::taskOf(e.kind);
+    const teaching::Diagnosis diagnosis = t.check(e, answer);
+    const PracticeRound::Answered counted = roundNow.answer(diagnosis, given, now());
+    record->keep(counted.entry);
+    if (counted.outcome == PracticeRound::Outcome::Right) {
+        said.praise(teaching::Feedback::praise());
+        panel->showRight();
+        said.cheer(choices->sound());
         return;
     }
-    ++tries;
-    wrong.push_back(diagnosis.mistake);
-    reward.hint(teaching::Feedback::explain(diagnosis, e));
-    // A reading shows on the dial: the light hands say what the child read.
-    if (const std::optional<int> shown = t.shownWrong(e, answer))
-        dialFace.showLightHands(teaching::handsOf(*shown));
-    if (tries >= 2) {
-        reward.add(t.rightAnswer(e));
-        if (t.rightShownOnDial(e)) dialFace.showLightHands(teaching::handsOf(e.answer()));
-        cmdCheck->setEnabled(false);
-        cmdNext->setEnabled(true);
-        cmdNext->setFocus();
-    }
-    canvas->update();
+    said.hint(teaching::Feedback::explain(diagnosis, e));
+    const bool last = counted.outcome == PracticeRound::Outcome::AnswerShown;
+    if (last) said.add(t.rightAnswer(e));
+    panel->showWrong(answer, last);
 }
 
 void frmPractice::next() {
-    if (!whoPage->isHidden()) return;
-    if (index >= int(exercises.size())) {
+    if (pupil->asking()) return;
+    if (roundNow.over()) {
         startRound();
-        focusAnswer();
-        return;
+    } else {
+        roundNow.next(now());
+        showExercise();
     }
-    ++index;
-    showExercise();
-    focusAnswer();
+    panel->focusAnswer();
 }
 
-// Straight on to the answer, so that the keyboard alone goes through a round.
-void frmPractice::focusAnswer() {
-    if (index >= int(exercises.size())) return;
-    if (handsMove())
-        canvas->setFocus(Qt::TabFocusReason);
-    else if (!cmdChoice[0]->isHidden())
-        cmdChoice[0]->setFocus();
-    else
-        txtAnswer->setFocus();
-}
-
+// A round's end: its stars kept for the child, what to practise next, and the stars grown in.
 void frmPractice::finishRound() {
-    const int stars = firstTry >= 9 ? 3 : firstTry >= 6 ? 2 : firstTry >= 3 ? 1 : 0;
-    recordRound(stars);
-    Progress.Caption.clear();
-    Question.Caption =
-        tr("Round done: %1 of %2 right at the first try.").arg(firstTry).arg(exercises.size());
+    const platform::RoundEntry end = roundNow.finish();
+    record->keep(end);
+    const std::vector<Mistake>& wrong = roundNow.mistakes();
     const bool named =
         std::any_of(wrong.begin(), wrong.end(), [](Mistake m) { return m != Mistake::Wrong; });
-    const QString next = teaching::Feedback::practiseNext(wrong, roundKind);
+    const QString next = teaching::Feedback::practiseNext(wrong, roundNow.kind());
     if (named)
-        reward.hint(next);
+        said.hint(next);
     else
-        reward.praise(next);
-    for (QPushButton* b : cmdChoice)
-        b->hide();
-    txtAnswer->hide();
-    // The stars take the hands' place in the middle of the face.
-    Sweep.Visible = HourSweep.Visible = false;
-    HourHand.Visible = MinuteHand.Visible = false;
-    reward.roundDone(stars, chkSound->isChecked());
-    cmdCheck->setEnabled(false);
-    cmdNext->setEnabled(true);
-    cmdNext->setText(tr("New Round"));
-    cmdNext->setFocus();
-    canvas->setAccessibleDescription(Question.Caption + QLatin1Char(' ') + Feedback.Caption);
-    canvas->update();
+        said.praise(next);
+    said.roundDone(end.stars, choices->sound());
+    panel->showRoundDone(tr("Round done: %1 of %2 right at the first try.")
+                             .arg(roundNow.rightFirstTime())
+                             .arg(roundNow.exercises().size()));
 }
 
-// Greyed out, saying why, when no speech engine has a voice for the program's language.
-void frmPractice::refreshSay() {
-    Speech& speech = platform::speech();
-    const bool on = speech.available(programLanguage());
-    cmdSay->setEnabled(on);
-    cmdSay->setToolTip(on ? QString() : speech.unavailableReason(programLanguage()));
-}
-
-void frmPractice::sayQuestion() {
-    if (!cmdSay->isEnabled()) return;
-    // At the end of a round, the round's result and what to practise next.
-    if (index >= int(exercises.size())) {
-        platform::speech().say(
-            words::spokenText(programLanguage(), Question.Caption + ' ' + Feedback.Caption),
-            programLanguage());
+void frmPractice::chooseExercise() {
+    // Half a round is the child's work: it goes only when the teacher says so.
+    if (roundNow.underWay() && !platform::askYesNo(tr("Start a new round?"))) {
+        choices->show(roundNow.kind(), roundNow.level());
         return;
     }
-    platform::speech().say(
-        words::spokenText(programLanguage(), task().spoken(exercises[index], Question.Caption)),
-        programLanguage());
+    choices->keepPick(roundNow.level());
+    startRound();
+    // The keyboard leaves the choice for the new round's answer: arrows meant for the hands
+    // would otherwise change the level again and again.
+    panel->focusAnswer();
+}
+
+// A new child starts afresh; a round nobody has answered yet is theirs as it stands.
+void frmPractice::picked(bool another) {
+    if (another && (roundNow.underWay() || roundNow.over()))
+        startRound();
+    else if (roundNow.tries() == 0)
+        roundNow.restartTime(now()); // the time on the names was not theirs
+    panel->focusAnswer();
+}
+
+// Someone else's turn: half a round is the child's work, so only when the teacher says so.
+void frmPractice::changeWho() {
+    if (roundNow.underWay() && !platform::askYesNo(tr("Start a new round?"))) return;
+    askWho();
+}
+
+void frmPractice::closeEvent(QCloseEvent* event) {
+    record->close();
+    QWidget::closeEvent(event);
 }

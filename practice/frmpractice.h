@@ -1,18 +1,24 @@
-// The Practice window: rounds of exercises on a dial of its own, each asked, checked and explained
-// by its task, with the feedback and reward (PracticeReward) under the dial. Positions in twips;
-// the dial shares the clock window's geometry.
+// The Practice window: rounds of exercises on a dial of its own. It lays out its controls and
+// composes the classes that work them: the exercise panel (the question, the answer controls,
+// Check, Next and Say It), the round (its exercises, tries and stars, and what it records), the
+// feedback and reward under the dial, the teacher's choices, who is practising, and the record
+// that keeps the child's results. Positions in twips; the dial shares the clock window's geometry.
 #pragma once
 
 #include "clock/dial.h"
 #include "draw/displaylist.h"
 #include "platform/resultsstore.h"
-#include "practice/diagnosis.h"
+#include "practice/exercisepanel.h"
+#include "practice/practicerecord.h"
 #include "practice/practicereward.h"
-#include "teaching/task.h"
+#include "practice/practiceround.h"
+#include "practice/practisingchild.h"
+#include "practice/teacherchoices.h"
+#include "teaching/answer.h"
 
-#include <QRectF>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -24,17 +30,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
-class QVariantAnimation;
 class ChildButton;
-class HandInput;
 class WhoIsPractising;
-
-namespace platform {
-class Canvas;
-}
-namespace practice {
-class PendingResults;
-}
 
 class frmPractice : public QWidget {
     Q_OBJECT
@@ -47,15 +44,18 @@ class frmPractice : public QWidget {
     void setUp();
     const platform::DisplayList& displayList() const { return dialFace.displayList(); }
     QWidget* dialWidget() const;
+    // The dial as drawn, and the feedback and reward under it.
+    const Dial& dial() const { return dialFace; }
+    const PracticeReward& reward() const { return said; }
 
     // The round under way.
-    const std::vector<teaching::Exercise>& round() const { return exercises; }
-    int current() const { return index; } // 0 to 9; 10 when the round is over
-    int rightFirstTime() const { return firstTry; }
-    const std::vector<teaching::Mistake>& mistakes() const { return wrong; }
+    const std::vector<teaching::Exercise>& round() const { return roundNow.exercises(); }
+    int current() const { return roundNow.index(); } // 0 to 9; 10 when the round is over
+    int rightFirstTime() const { return roundNow.rightFirstTime(); }
+    const std::vector<teaching::Mistake>& mistakes() const { return roundNow.mistakes(); }
     // The hands as they stand, in degrees.
-    dial::Hands hands() const;
-    void setHands(dial::Hands hands);
+    dial::Hands hands() const { return panel->hands(); }
+    void setHands(dial::Hands hands) { panel->setHands(hands); }
 
     QGroupBox *Frame1, *Frame2;
     QRadioButton *optSetClock, *optReadClock, *optHowLong;
@@ -68,50 +68,32 @@ class frmPractice : public QWidget {
     QAction* mnuGuide;
     ChildButton* cmdWho; // who is practising; pressed, asks again
     QLabel* lblNotKept;  // shown while a child's results cannot be kept
+    platform::LabelItem Question, Progress;
 
     // "Who is practising?", over the exercise until a name is picked.
     WhoIsPractising* who() const { return whoPage; }
-    void askWho();
+    void askWho() { pupil->ask(); }
     // Every two seconds, the class as the school's server last brought it: the names page
     // follows it, and the corner button a rename of the child practising; nothing is read
     // again unless something fetched changed what this computer holds.
-    void followClass();
-    QTimer* classTimer() const { return classPoll; }
+    void followClass() { pupil->follow(); }
+    QTimer* classTimer() const { return pupil->timer(); }
     // The class read again at once, as when the window comes back to the front after the
     // teacher's view, open in the same program, changed it.
-    void catchUp();
+    void catchUp() { pupil->catchUp(); }
     // The child practising; no id for a guest.
-    const platform::ChildEntry& practising() const { return child; }
+    const platform::ChildEntry& practising() const { return pupil->child(); }
     // Why results are not being kept; empty while they are (or nobody has tried yet).
-    const QString& recordTrouble() const { return trouble; }
+    const QString& recordTrouble() const { return record->trouble(); }
     // What waits to be kept, because the class record refused it a moment ago.
-    const practice::PendingResults& waitingResults() const { return *pending; }
-
-    platform::LabelItem Question, Progress;
-
-  private:
-    Dial dialFace;
-    PracticeReward reward;
-
-  public:
-    // The feedback and reward's labels: the sentence under the dial, the round's stars, a star for
-    // a right answer.
-    platform::LabelItem &Feedback, &Stars, &Cheer;
-    // The dial's items under Practice's names.
-    face::Numerals& Numeral; // 1 to 12; [0] unused
-    platform::CircleItem& Rim;
-    dial::TickRing &Tick, &TickCover;
-    platform::SectorItem &HourSweep, &Sweep; // what the hour hand and the minute hand sweep
-    platform::LineItem &GhostMinute, &GhostHour, &MinuteHand, &HourHand;
+    const practice::PendingResults& waitingResults() const { return record->waiting(); }
 
     // Checks the answer given: the hands, the box, or a choice (0 to 3).
-    void check();
-    void choose(int choice);
+    void check() { panel->check(); }
+    void choose(int choice) { panel->choose(choice); }
     // The next exercise, or a new round after the last.
     void next();
     void startRound();
-    // Grows the stars or the cheering star in; tests move it by its current time.
-    QVariantAnimation* animation() const { return reward.animation(); }
 
   signals:
     void helpRequested();
@@ -122,65 +104,27 @@ class frmPractice : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // The controls, menus and the teacher's kept choices (frmpracticelayout.cpp).
+    // The controls, in the order the window was first laid out.
     void buildChoices();
     void buildAnswers();
     void buildMenus();
-    void restoreChoices();
-    void connectControls();
     void buildWho();
     void orderKeyboard();
-    // The exercise buttons, by the class record's number of their task.
-    std::array<QRadioButton*, teaching::kPracticeKinds> kindButtons() const;
-    teaching::TaskKind chosenKind() const;
-    teaching::Level chosenLevel() const;
-    void chooseExercise();
-    void showChoice(teaching::TaskKind kind, teaching::Level level);
-    void gearsFollow(teaching::Level level);
-    // Takes the teacher's lock as the settings now hold it; true when it differs from the one
-    // this window kept to.
-    bool followLock();
-    // Who is practising and the class record (frmpracticewho.cpp).
-    void picked(const platform::ChildEntry& chosen);
-    void changeWho();
-    void record(const teaching::Diagnosis& diagnosis, const QString& given);
-    void recordRound(int stars);
-    void buildRecord();
-    void troubled(const QString& error);
-    void waitingToKeep(const QString& error);
-    void keptAgain();
-    void showClass();
-    void orderNames();
-    // The round, the hands and the answers, as the exercise's task has them.
-    const teaching::Task& task() const;
+    // The round as the parts show it.
     void showExercise();
     void answered(const teaching::Given& answer, const QString& given);
-    void focusAnswer();
     void finishRound();
-    void handsTurned(dial::Hands hands);
-    void followSweep();
-    bool handsMove() const;
-    bool underWay() const;
-    void refreshSay();
-    void sayQuestion();
+    void chooseExercise();
+    void picked(bool another);
+    void changeWho();
 
-    platform::Canvas* canvas;
-    std::vector<teaching::Exercise> exercises;
-    int index = 0;
-    int tries = 0;
-    int firstTry = 0;
-    std::vector<teaching::Mistake> wrong;
-    // What the round under way was made for, to go back to when the teacher keeps it.
-    teaching::TaskKind roundKind = teaching::TaskKind::SetClock;
-    teaching::Level roundLevel = teaching::Level::OClock;
-    HandInput* handInput;
-    WhoIsPractising* whoPage;
-    platform::ChildEntry child;
-    bool childPicked = false;
-    QString trouble;
-    practice::PendingResults* pending;
-    QTimer* classPoll;
-    quint64 seenChanges = 0;
-    double shownAt = 0; // seconds since midnight, on the program's clock
+    Dial dialFace;
+    PracticeReward said;
+    practice::PracticeRound roundNow;
+    WhoIsPractising* whoPage = nullptr;
+    std::unique_ptr<practice::ExercisePanel> panel;
+    std::unique_ptr<practice::TeacherChoices> choices;
+    std::unique_ptr<practice::PracticeRecord> record;
+    std::unique_ptr<practice::PractisingChild> pupil;
     QList<QWidget*> keyboardOrder;
 };

@@ -1,11 +1,10 @@
-#include "practice/diagnosis.h"
+#include "teaching/diagnosis.h"
 #include "teaching/feedback.h"
 
 #include <QSet>
 #include <QTest>
 #include <cmath>
 
-using namespace practice;
 using namespace teaching;
 using Kind = teaching::TaskKind;
 

@@ -142,7 +142,7 @@ void tst_dialpictures::practice() {
     window.check();
     window.setHands(teaching::handsOf(4 * 60 + 10));
     window.check();
-    QVERIFY(window.GhostHour.Visible);
+    QVERIFY(window.dial().LightHour.Visible);
     compare(QStringLiteral("practice"), window.dialWidget());
 }
 

@@ -1,5 +1,4 @@
 #include "fakes.h"
-#include "practice/exercise.h"
 #include "teaching/exercise.h"
 #include "teaching/feedback.h"
 #include "teaching/task.h"
@@ -7,7 +6,6 @@
 #include <QTest>
 #include <set>
 
-using namespace practice;
 using namespace teaching;
 using Kind = teaching::TaskKind;
 
@@ -51,8 +49,6 @@ class tst_exercise : public QObject {
     void howLongInTheLevelsUnit();
     void practiseNext_data();
     void practiseNext();
-    void parsing_data();
-    void parsing();
 };
 
 void tst_exercise::elapsed_data() {
@@ -240,32 +236,6 @@ void tst_exercise::practiseNext() {
     QFETCH(Kind, kind);
     QFETCH(QString, line);
     QCOMPARE(Feedback::practiseNext(mistakes, kind), line);
-}
-
-void tst_exercise::parsing_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("hour"); // -1: not a time
-    QTest::addColumn<int>("minute");
-    QTest::newRow("colon") << "3:20" << 3 << 20;
-    QTest::newRow("full stop and spaces") << " 3 . 05 " << 3 << 5;
-    QTest::newRow("digits only") << "1145" << 11 << 45;
-    QTest::newRow("afternoon") << "15:30" << 3 << 30;
-    QTest::newRow("midnight") << "0:10" << 12 << 10;
-    QTest::newRow("minutes beyond 59") << "3:75" << -1 << 0;
-    QTest::newRow("words") << "three" << -1 << 0;
-    QTest::newRow("empty") << "" << -1 << 0;
-}
-
-void tst_exercise::parsing() {
-    QFETCH(QString, text);
-    QFETCH(int, hour);
-    QFETCH(int, minute);
-    const auto r = parseTime(text);
-    QCOMPARE(r.has_value(), hour >= 0);
-    if (r) {
-        QCOMPARE(r->hour, hour);
-        QCOMPARE(r->minute, minute);
-    }
 }
 
 QTEST_GUILESS_MAIN(tst_exercise)

@@ -27,6 +27,7 @@ using namespace teaching;
 using Kind = teaching::TaskKind;
 
 Q_DECLARE_METATYPE(teaching::Level)
+Q_DECLARE_METATYPE(teaching::TaskKind)
 
 // The Practice window, driven as a child would: hands, box, choices, Check and Next.
 class tst_frmpractice : public QObject {
@@ -39,6 +40,8 @@ class tst_frmpractice : public QObject {
     void readingWithChoices();
     void howLongIsShaded();
     void handsMoveOnTheirOwn();
+    void nothingAnsweredUnderTheNames_data();
+    void nothingAnsweredUnderTheNames();
     void teacherLocksTheChoice();
     void lockHoldsFromTheNextRound();
     void lockSetMeanwhileStays();
@@ -122,35 +125,36 @@ void tst_frmpractice::aWholeRound() {
     // The first exercise wrong twice: the hands swapped, then an hour off.
     w.setHands({0, 90});
     w.check();
-    QCOMPARE(w.Feedback.Caption, Feedback::explain({Mistake::HandsSwapped}, w.round()[0]));
+    QCOMPARE(w.reward().Feedback.Caption, Feedback::explain({Mistake::HandsSwapped}, w.round()[0]));
     QVERIFY(!w.cmdNext->isEnabled());
     w.setHands(handsOf(4 * 60));
     w.check();
-    QVERIFY(w.Feedback.Caption.endsWith(Feedback::rightAnswer(w.round()[0])));
-    QVERIFY(w.GhostHour.Visible && w.GhostMinute.Visible); // the right hands beside the child's
+    QVERIFY(w.reward().Feedback.Caption.endsWith(Feedback::rightAnswer(w.round()[0])));
+    QVERIFY(w.dial().LightHour.Visible &&
+            w.dial().LightMinute.Visible); // the right hands beside the child's
     QVERIFY(!w.cmdCheck->isEnabled());
     w.cmdNext->click();
 
     for (int i = 1; i < kRoundLength; ++i) {
         QCOMPARE(w.current(), i);
-        QVERIFY(!w.GhostHour.Visible);
+        QVERIFY(!w.dial().LightHour.Visible);
         // The hands never start on the answer.
         QVERIFY(checkHands(w.round()[i].answer(), w.hands()).mistake != Mistake::Right);
         w.setHands(handsOf(w.round()[i].answer()));
         w.cmdCheck->click();
-        QCOMPARE(w.Feedback.Caption, Feedback::praise());
+        QCOMPARE(w.reward().Feedback.Caption, Feedback::praise());
         w.cmdNext->click();
     }
     QCOMPARE(w.current(), kRoundLength);
     QCOMPARE(w.rightFirstTime(), 9);
-    QCOMPARE(w.Stars.Caption, QString(3, QChar(0x2605)));
-    QVERIFY(w.Stars.Visible);
+    QCOMPARE(w.reward().Stars.Caption, QString(3, QChar(0x2605)));
+    QVERIFY(w.reward().Stars.Visible);
     // One thing to practise: of two mistakes made as often, the first.
-    QCOMPARE(w.Feedback.Caption, Feedback::practiseNext(w.mistakes(), Kind::SetClock));
-    QVERIFY(
-        w.Feedback.Caption.contains(Feedback::mistakeName(Mistake::HandsSwapped, Kind::SetClock)));
-    QVERIFY(
-        !w.Feedback.Caption.contains(Feedback::mistakeName(Mistake::HourOffByOne, Kind::SetClock)));
+    QCOMPARE(w.reward().Feedback.Caption, Feedback::practiseNext(w.mistakes(), Kind::SetClock));
+    QVERIFY(w.reward().Feedback.Caption.contains(
+        Feedback::mistakeName(Mistake::HandsSwapped, Kind::SetClock)));
+    QVERIFY(!w.reward().Feedback.Caption.contains(
+        Feedback::mistakeName(Mistake::HourOffByOne, Kind::SetClock)));
     w.cmdNext->click(); // a new round
     QCOMPARE(w.current(), 0);
     QVERIFY(w.mistakes().empty());
@@ -176,20 +180,20 @@ void tst_frmpractice::readingWithChoices() {
     }
     QVERIFY(right >= 0 && swapped >= 0);
     w.cmdChoice[swapped]->click();
-    QCOMPARE(w.Feedback.Caption, Feedback::explain({Mistake::HandsSwapped}, e));
-    QVERIFY(w.GhostMinute.Visible); // what the child read, on the dial
+    QCOMPARE(w.reward().Feedback.Caption, Feedback::explain({Mistake::HandsSwapped}, e));
+    QVERIFY(w.dial().LightMinute.Visible); // what the child read, on the dial
     const int other = (right + 1) % 4 == swapped ? (right + 2) % 4 : (right + 1) % 4;
     w.cmdChoice[other]->click(); // a second wrong try: the right answer, in words
-    QCOMPARE(w.Feedback.Caption.endsWith(QStringLiteral("The clock shows 3:00.")), true);
+    QCOMPARE(w.reward().Feedback.Caption.endsWith(QStringLiteral("The clock shows 3:00.")), true);
     QVERIFY(!w.cmdNext->isHidden() && w.cmdNext->isEnabled());
     w.cmdChoice[right]->click(); // too late: the exercise is over
-    QVERIFY(w.Feedback.Caption.endsWith(QStringLiteral("The clock shows 3:00.")));
+    QVERIFY(w.reward().Feedback.Caption.endsWith(QStringLiteral("The clock shows 3:00.")));
     w.cmdNext->click();
     w.cmdChoice[std::find(w.round()[1].choices.begin(), w.round()[1].choices.end(),
                           w.round()[1].time) -
                 w.round()[1].choices.begin()]
         ->click();
-    QCOMPARE(w.Feedback.Caption, Feedback::praise());
+    QCOMPARE(w.reward().Feedback.Caption, Feedback::praise());
 
     // From five minutes on, the time is typed.
     w.cboLevel->setCurrentIndex(int(Level::FiveMinutes));
@@ -200,12 +204,12 @@ void tst_frmpractice::readingWithChoices() {
     QVERIFY(w.cmdCheck->isEnabled()); // not a time: a hint, no try spent
     w.txtAnswer->setText(Feedback::typedTime((w.round()[0].time + 60) % 720)); // an hour out
     QTest::keyClick(w.txtAnswer, Qt::Key_Return);
-    QVERIFY(w.GhostHour.Visible);
+    QVERIFY(w.dial().LightHour.Visible);
     w.txtAnswer->setText(Feedback::typedTime(w.round()[0].time));
     QTest::keyClick(w.txtAnswer, Qt::Key_Return);
-    QCOMPARE(w.Feedback.Caption, Feedback::praise());
+    QCOMPARE(w.reward().Feedback.Caption, Feedback::praise());
     // Right at last: the wrong reading's light hands leave the dial.
-    QVERIFY(!w.GhostHour.Visible && !w.GhostMinute.Visible);
+    QVERIFY(!w.dial().LightHour.Visible && !w.dial().LightMinute.Visible);
 }
 
 void tst_frmpractice::howLongIsShaded() {
@@ -215,13 +219,14 @@ void tst_frmpractice::howLongIsShaded() {
     w.optHowLong->setChecked(true);
     const Exercise& first = w.round()[0];
     QVERIFY(first.askMinutes);
-    QVERIFY(w.Sweep.Visible);
-    QCOMPARE(w.Sweep.StartAngle, handsOf(first.time).minute);
-    QCOMPARE(w.Sweep.SpanAngle, std::min(360.0, 6.0 * first.minutes));
-    QVERIFY(w.displayList().indexOf(&w.Sweep) < w.displayList().indexOf(&w.MinuteHand));
+    QVERIFY(w.dial().Sweep.Visible);
+    QCOMPARE(w.dial().Sweep.StartAngle, handsOf(first.time).minute);
+    QCOMPARE(w.dial().Sweep.SpanAngle, std::min(360.0, 6.0 * first.minutes));
+    QVERIFY(w.displayList().indexOf(&w.dial().Sweep) <
+            w.displayList().indexOf(&w.dial().MinuteHand));
     w.txtAnswer->setText(QString::number(first.minutes));
     w.cmdCheck->click();
-    QCOMPARE(w.Feedback.Caption, Feedback::praise());
+    QCOMPARE(w.reward().Feedback.Caption, Feedback::praise());
     w.cmdNext->click();
 
     // The other way round: the shading follows the minute hand the child turns.
@@ -229,9 +234,9 @@ void tst_frmpractice::howLongIsShaded() {
     QVERIFY(!second.askMinutes);
     QVERIFY(w.txtAnswer->isHidden());
     w.setHands(handsOf(second.answer()));
-    QCOMPARE(w.Sweep.SpanAngle, std::fmod(6.0 * second.minutes, 360.0));
+    QCOMPARE(w.dial().Sweep.SpanAngle, std::fmod(6.0 * second.minutes, 360.0));
     w.cmdCheck->click();
-    QCOMPARE(w.Feedback.Caption, Feedback::praise());
+    QCOMPARE(w.reward().Feedback.Caption, Feedback::praise());
 }
 
 // Through mouse events: the minute hand turns alone, in whole minutes; keys move either hand.
@@ -265,12 +270,45 @@ void tst_frmpractice::handsMoveOnTheirOwn() {
     QTest::keyClick(dial, Qt::Key_Left, Qt::ShiftModifier);
     QCOMPARE(w.hands().minute, 60.0);
     QTest::keyClick(dial, Qt::Key_Return); // Check from the dial
-    QVERIFY(!w.Feedback.Caption.isEmpty());
+    QVERIFY(!w.reward().Feedback.Caption.isEmpty());
     // Wrong twice: Enter on Next goes on, as the Enter that checked.
     QTest::keyClick(dial, Qt::Key_Return);
     QVERIFY(w.cmdNext->isEnabled());
     QTest::keyClick(w.cmdNext, Qt::Key_Return);
     QCOMPARE(w.current(), 1);
+}
+
+void tst_frmpractice::nothingAnsweredUnderTheNames_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("the hands, by Check") << Kind::SetClock;
+    QTest::newRow("a choice") << Kind::ReadClock;
+}
+
+// While "Who is practising?" is over the exercise, nothing of it is answered, nor passed by
+// Next; once a name is picked, the same answer counts.
+void tst_frmpractice::nothingAnsweredUnderTheNames() {
+    QFETCH(Kind, kind);
+    world->settings.setNumber(QString(settingkeys::kPracticeKind), int(kind));
+    open();
+    frmPractice& w = *window;
+    const Exercise e = w.round()[0];
+    const auto answerRight = [&w, &e] {
+        w.setHands(handsOf(e.answer()));
+        w.check();
+        const auto right = std::find(e.choices.begin(), e.choices.end(), e.answer());
+        w.choose(int(right - e.choices.begin()));
+    };
+    w.askWho();
+    QVERIFY(!w.who()->isHidden());
+    answerRight();
+    w.next();
+    QVERIFY(w.reward().Feedback.Caption.isEmpty());
+    QCOMPARE(w.current(), 0);
+    QVERIFY(w.mistakes().empty());
+    w.who()->guestButton()->click();
+    answerRight();
+    QCOMPARE(w.reward().Feedback.Caption, Feedback::praise());
+    QCOMPARE(w.rightFirstTime(), 1);
 }
 
 // The teacher sets the lock in the teacher's view; Practice keeps to it and only shows it.
@@ -418,7 +456,7 @@ void tst_frmpractice::explanationsFitTheirBox() {
     platform::installTranslations({language});
     frmPractice& w = *window;
     const platform::TwipsMapping& map = platform::TwipsLayout::of(&w)->mapping();
-    const platform::LabelItem& box = w.Feedback;
+    const platform::LabelItem& box = w.reward().Feedback;
     const QRect area = map.toPixelRect(box.Left, box.Top, box.Width, box.Height);
     const QFontMetrics metrics(platform::makeFont(box.Font, map.zoom()));
     const int flags = int(box.Alignment | Qt::AlignTop | Qt::TextWordWrap);
@@ -463,10 +501,10 @@ void tst_frmpractice::howLongInHoursIsPicked() {
     QCOMPARE(shown, (QStringList{"1 hour", "2 hours", "3 hours", "4 hours"}));
     QVERIFY(!w.cmdChoice[0]->isHidden());
     w.cmdChoice[2]->click();
-    QVERIFY(w.Feedback.Caption != Feedback::praise());
+    QVERIFY(w.reward().Feedback.Caption != Feedback::praise());
     QVERIFY(w.cmdChoice[0]->isEnabled() && !w.cmdNext->isEnabled());
     w.cmdChoice[0]->click();
-    QCOMPARE(w.Feedback.Caption, Feedback::praise());
+    QCOMPARE(w.reward().Feedback.Caption, Feedback::praise());
     QCOMPARE(e.minutes, 60);
     w.cmdNext->click();
     // The other way round, the time it will be is set on the hands, the length said in hours.
@@ -627,17 +665,17 @@ void tst_frmpractice::soundAndStars() {
     w.setHands(handsOf(w.round()[0].answer() + 60)); // wrong: no sound, no star
     w.check();
     QCOMPARE(played(), none);
-    QVERIFY(!w.Cheer.Visible);
+    QVERIFY(!w.reward().Cheer.Visible);
     w.setHands(handsOf(w.round()[0].answer()));
     w.check();
     QCOMPARE(played(), sound ? std::vector<Cue>{Cue::Right} : none);
-    QVERIFY(w.Cheer.Visible);
-    w.animation()->setCurrentTime(0);
-    QVERIFY(w.Cheer.Font.points < 10);
-    w.animation()->setCurrentTime(w.animation()->duration());
-    QCOMPARE(w.Cheer.Font.points, 36.0);
+    QVERIFY(w.reward().Cheer.Visible);
+    w.reward().animation()->setCurrentTime(0);
+    QVERIFY(w.reward().Cheer.Font.points < 10);
+    w.reward().animation()->setCurrentTime(w.reward().animation()->duration());
+    QCOMPARE(w.reward().Cheer.Font.points, 36.0);
     w.next();
-    QVERIFY(!w.Cheer.Visible);
+    QVERIFY(!w.reward().Cheer.Visible);
 
     for (int i = 1; i < kRoundLength; ++i) {
         w.setHands(handsOf(w.round()[i].answer()));
@@ -647,22 +685,22 @@ void tst_frmpractice::soundAndStars() {
     QCOMPARE(played().size(), size_t(sound ? kRoundLength + 1 : 0));
     if (sound) QCOMPARE(played().back(), Cue::RoundDone);
     // The stars grow into the middle of the face, where the hands were.
-    QCOMPARE(w.Stars.Caption, QString(3, QChar(0x2605)));
-    QVERIFY(w.Stars.Visible && !w.HourHand.Visible && !w.MinuteHand.Visible);
-    w.animation()->setCurrentTime(w.animation()->duration() / 10);
-    QVERIFY(w.Stars.Font.points < 48);
-    QVERIFY(w.Stars.Width < 4000);
-    w.animation()->setCurrentTime(w.animation()->duration());
-    QCOMPARE(w.Stars.Font.points, 48.0);
-    QCOMPARE(w.Stars.Left, 4000.0);
-    QCOMPARE(w.Stars.Width, 4000.0);
-    QCOMPARE(w.Feedback.Caption, Feedback::practiseNext(w.mistakes(), Kind::SetClock));
+    QCOMPARE(w.reward().Stars.Caption, QString(3, QChar(0x2605)));
+    QVERIFY(w.reward().Stars.Visible && !w.dial().HourHand.Visible && !w.dial().MinuteHand.Visible);
+    w.reward().animation()->setCurrentTime(w.reward().animation()->duration() / 10);
+    QVERIFY(w.reward().Stars.Font.points < 48);
+    QVERIFY(w.reward().Stars.Width < 4000);
+    w.reward().animation()->setCurrentTime(w.reward().animation()->duration());
+    QCOMPARE(w.reward().Stars.Font.points, 48.0);
+    QCOMPARE(w.reward().Stars.Left, 4000.0);
+    QCOMPARE(w.reward().Stars.Width, 4000.0);
+    QCOMPARE(w.reward().Feedback.Caption, Feedback::practiseNext(w.mistakes(), Kind::SetClock));
     // Say It, still there, reads the result to a child who cannot yet read it.
     w.cmdSay->click();
     QCOMPARE(world->speech.said, QStringList{"Round done: nine of ten right at the first try. " +
                                              Feedback::practiseNext(w.mistakes(), Kind::SetClock)});
     w.cmdNext->click(); // a new round: the hands come back, and the keyboard goes on to them
-    QVERIFY(!w.Stars.Visible && w.HourHand.Visible);
+    QVERIFY(!w.reward().Stars.Visible && w.dial().HourHand.Visible);
     QCOMPARE(w.focusWidget(), w.dialWidget());
 
     open(); // the choice kept
@@ -721,14 +759,14 @@ void tst_frmpractice::eachLanguagesOwnForms() {
     QCOMPARE(w.txtAnswer->placeholderText(), hint);
     QTest::keyClicks(w.txtAnswer, QStringLiteral("?"));
     QTest::keyClick(w.txtAnswer, Qt::Key_Return);
-    QVERIFY(w.Feedback.Caption.contains(words::timeInWords(language, 3, 15, false)));
+    QVERIFY(w.reward().Feedback.Caption.contains(words::timeInWords(language, 3, 15, false)));
     w.txtAnswer->setText(words::timeInWords(language, 0, 0, false));
     QTest::keyClick(w.txtAnswer, Qt::Key_Return);
-    QCOMPARE(w.Feedback.Caption, Feedback::praise());
+    QCOMPARE(w.reward().Feedback.Caption, Feedback::praise());
     w.next();
     w.txtAnswer->setText(Feedback::timeText(w.round()[1].time));
     QTest::keyClick(w.txtAnswer, Qt::Key_Return);
-    QCOMPARE(w.Feedback.Caption, Feedback::praise());
+    QCOMPARE(w.reward().Feedback.Caption, Feedback::praise());
     // The longest written form stays whole in the box.
     w.txtAnswer->setText(Feedback::timeText(12 * 60 + 45));
     QVERIFY(QFontMetrics(w.txtAnswer->font()).horizontalAdvance(w.txtAnswer->text()) <

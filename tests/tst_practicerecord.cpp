@@ -2,13 +2,13 @@
 #include "fakes.h"
 #include "pgcluster.h"
 #include "practice/childbutton.h"
-#include "practice/diagnosis.h"
 #include "practice/frmpractice.h"
 #include "practice/pendingresults.h"
 #include "practice/whoispractising.h"
 #include "teacher/progress.h"
 #include "teacher/sqlstore.h"
 #include "teacher/syncedstore.h"
+#include "teaching/diagnosis.h"
 #include "teaching/feedback.h"
 
 #include <QApplication>
@@ -347,7 +347,7 @@ void tst_practicerecord::troubleSaidOnce() {
     for (int i = 0; i < kRoundLength; ++i) {
         if (i == failsAfter) world->results.trouble = trouble;
         answerSetClock(w, world->clock, i == 5);
-        QCOMPARE(w.Feedback.Caption, Feedback::praise());
+        QCOMPARE(w.reward().Feedback.Caption, Feedback::praise());
         w.cmdNext->click();
     }
     QCOMPARE(w.current(), kRoundLength);
@@ -404,7 +404,7 @@ void tst_practicerecord::fileInTroubleIsLeftAlone() {
     QVERIFY2(!w.who()->lblHint->text().contains(path), qPrintable(w.who()->lblHint->text()));
     w.who()->guestButton()->click();
     answerSetClock(w, world->clock, true);
-    QCOMPARE(w.Feedback.Caption, Feedback::praise());
+    QCOMPARE(w.reward().Feedback.Caption, Feedback::praise());
     QCOMPARE(world->statusLine.shown.size(), 1);
     QVERIFY(world->messages.shown.isEmpty());
     window.reset();
@@ -712,7 +712,7 @@ void tst_practicerecord::killedMidRound() {
 // Each mistake Practice keeps reads in words in the teacher's view, never as its code.
 void tst_practicerecord::everyMistakeNamedForTheTeacher() {
     for (int m = int(Mistake::Right) + 1; m <= int(Mistake::Wrong); ++m) {
-        const QString code = QString::fromLatin1(practice::mistakeCode(Mistake(m)));
+        const QString code = QString::fromLatin1(teaching::mistakeCode(Mistake(m)));
         QVERIFY2(teacher::Names::mistake(code) != code, qPrintable(code));
     }
 }

@@ -1,0 +1,132 @@
+#include "practice/teacherchoices.h"
+
+#include "clock/practicelock.h"
+#include "clock/settingkeys.h"
+#include "platform/resultsstore.h"
+#include "platform/settings.h"
+#include "platform/statusline.h"
+#include "teaching/task.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+using platform::settings;
+using settingkeys::kPracticeGeared;
+using settingkeys::kPracticeKind;
+using settingkeys::kPracticeLevel;
+using settingkeys::kPracticeSound;
+using teaching::Level;
+using teaching::TaskKind;
+
+namespace practice {
+
+namespace {
+
+// The short hand keeps to the numbers at the first two levels, so that a child can still show
+// that it belongs between them; from quarter hours on it follows the long hand.
+bool gearedAt(Level level) {
+    return level >= Level::Quarters;
+}
+
+} // namespace
+
+TeacherChoices::TeacherChoices(QWidget& window, Controls controls, Reactions reactions)
+    : c(controls), react(std::move(reactions)) {
+    // The teacher's choice, kept from last time; a number out of range takes the nearest end.
+    const int keptKind = settings().number(kPracticeKind, 0);
+    QRadioButton* kept = buttonOf(TaskKind(keptKind));
+    (kept ? kept : keptKind < 0 ? c.kinds.front() : c.kinds.back())->setChecked(true);
+    c.level->setCurrentIndex(
+        std::clamp(settings().number(kPracticeLevel, 0), 0, teaching::kLevels - 1));
+    followLock();
+    const int gearedChoice = settings().number(kPracticeGeared, -1);
+    c.geared->setChecked(gearedChoice < 0 ? gearedAt(level()) : gearedChoice != 0);
+    react.geared(c.geared->isChecked());
+    QObject::connect(c.geared, &QCheckBox::toggled, &window, [this](bool on) { react.geared(on); });
+    // Only the teacher's own click counts as a choice; the level's default is not one.
+    QObject::connect(c.geared, &QCheckBox::clicked, &window,
+                     [](bool on) { settings().setNumber(kPracticeGeared, on ? 1 : 0); });
+    c.sound->setChecked(settings().flag(kPracticeSound, true));
+    QObject::connect(c.sound, &QCheckBox::toggled, &window,
+                     [](bool on) { settings().setFlag(kPracticeSound, on); });
+
+    for (QRadioButton* r : c.kinds)
+        QObject::connect(r, &QRadioButton::toggled, &window, [this](bool on) {
+            if (on) react.chosen();
+        });
+    QObject::connect(c.level, &QComboBox::currentIndexChanged, &window, [this] { react.chosen(); });
+}
+
+QRadioButton* TeacherChoices::buttonOf(TaskKind kind) const {
+    const auto offered = std::find(kKinds.begin(), kKinds.end(), kind);
+    return offered == kKinds.end() ? nullptr : c.kinds[size_t(offered - kKinds.begin())];
+}
+
+TaskKind TeacherChoices::kind() const {
+    for (size_t k = 0; k < kKinds.size(); ++k)
+        if (c.kinds[k]->isChecked()) return kKinds[k];
+    return kKinds.front();
+}
+
+Level TeacherChoices::level() const {
+    return Level(std::clamp(c.level->currentIndex(), 0, teaching::kLevels - 1));
+}
+
+bool TeacherChoices::sound() const {
+    return c.sound->isChecked();
+}
+
+void TeacherChoices::show(TaskKind kind, Level level) {
+    const QSignalBlocker blockSet(c.kinds[0]), blockRead(c.kinds[1]), blockHow(c.kinds[2]),
+        blockLevel(c.level);
+    if (QRadioButton* button = buttonOf(kind)) button->setChecked(true);
+    c.level->setCurrentIndex(int(level));
+}
+
+void TeacherChoices::takeLock(bool say) {
+    if (!followLock() || !say) return;
+    platform::statusLine().show(
+        c.lock->isChecked()
+            ? tr("The teacher keeps the class on %1, %2 from this round.")
+                  .arg(teaching::taskOf(kind()).name(), teaching::levelName(level()))
+            : tr("The class chooses the exercise and level again from this round."));
+}
+
+// The lock is the class's, from its record: one set on another machine of the class holds here
+// too. True when it differs from the one this window kept to.
+bool TeacherChoices::followLock() {
+    const practicelock::Lock lock = practicelock::read(settings(), platform::resultsStore());
+    const bool on = lock.on;
+    const auto lockedKind = TaskKind(lock.kind);
+    const auto lockedLevel = Level(lock.level);
+    const bool changed =
+        on != c.lock->isChecked() || (on && (lockedKind != kind() || lockedLevel != level()));
+    if (on) {
+        if (lockedLevel != level()) gearsFollow(lockedLevel);
+        show(lockedKind, lockedLevel);
+    }
+    c.lock->setChecked(on);
+    for (QRadioButton* r : c.kinds)
+        r->setEnabled(!on);
+    c.level->setEnabled(!on);
+    return changed;
+}
+
+void TeacherChoices::keepPick(Level roundLevel) {
+    if (level() != roundLevel) gearsFollow(level());
+    // A lock set meanwhile in the teacher's view is the teacher's choice: it stays, and the
+    // new round keeps to it.
+    if (!practicelock::read(settings(), platform::resultsStore()).on) {
+        settings().setNumber(kPracticeKind, int(kind()));
+        settings().setNumber(kPracticeLevel, int(level()));
+    }
+}
+
+void TeacherChoices::gearsFollow(Level level) {
+    if (settings().number(kPracticeGeared, -1) < 0) c.geared->setChecked(gearedAt(level));
+}
+
+} // namespace practice

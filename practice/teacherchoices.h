@@ -1,0 +1,66 @@
+// The teacher's choices in Practice: the kind of exercise and the level, kept in the settings
+// from one time to the next; the class's lock that holds them, greyed while it is on; the geared
+// hands, which follow the level unless the teacher chose; and the sound. Practice offers its own
+// three kinds, whatever other kinds the task model knows.
+#pragma once
+
+#include "clock/level.h"
+#include "clock/taskkind.h"
+
+#include <QCoreApplication>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+class QWidget;
+
+namespace practice {
+
+class TeacherChoices {
+    // Its texts are the Practice window's, translated under its name.
+    Q_DECLARE_TR_FUNCTIONS(frmPractice)
+  public:
+    // The kinds Practice offers, in the order of their buttons.
+    static constexpr std::array<teaching::TaskKind, 3> kKinds{
+        teaching::TaskKind::SetClock, teaching::TaskKind::ReadClock, teaching::TaskKind::HowLong};
+
+    struct Controls {
+        std::array<QRadioButton*, kKinds.size()> kinds;
+        QComboBox* level;
+        QCheckBox *lock, *geared, *sound;
+    };
+    struct Reactions {
+        // The teacher picked another kind or level.
+        std::function<void()> chosen;
+        // The hands are geared, or free, from now on.
+        std::function<void(bool on)> geared;
+    };
+
+    // Restores the choices kept from last time and the lock in force.
+    TeacherChoices(QWidget& window, Controls controls, Reactions reactions);
+
+    teaching::TaskKind kind() const;
+    teaching::Level level() const;
+    bool sound() const;
+    // Shows a round's choice again without it counting as the teacher's (a new round refused).
+    void show(teaching::TaskKind kind, teaching::Level level);
+    // Read as each round starts, never in the middle of one: a lock set in the teacher's view
+    // while Practice is open holds from the next round. A change is said in the status line for
+    // the teacher when `say`; the child sees the choice greyed or free.
+    void takeLock(bool say);
+    // The teacher's pick, once a new round is to follow it: the hands' gearing follows a level
+    // other than the round's, and the pick is kept for next time unless a lock holds the class.
+    void keepPick(teaching::Level roundLevel);
+
+  private:
+    bool followLock();
+    void gearsFollow(teaching::Level level);
+    QRadioButton* buttonOf(teaching::TaskKind kind) const;
+
+    Controls c;
+    Reactions react;
+};
+
+} // namespace practice
