@@ -200,7 +200,7 @@ void frmPractice::check() {
     if (control == AnswerControl::Choices) return; // answered by a choice's button
     if (control == AnswerControl::Hands) {
         const dial::Hands at = hands();
-        answered(Given::ofHands(at), TimeOfDay::fromHands(at).text());
+        answered(Given::ofHands(at, chkGeared->isChecked()), TimeOfDay::fromHands(at).text());
         return;
     }
     // The typed box holds what the task's answer is: minutes counted, or a time read.

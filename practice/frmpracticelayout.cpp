@@ -48,10 +48,9 @@ using settingkeys::kPracticeLevel;
 using settingkeys::kPracticeLocked;
 using settingkeys::kPracticeSound;
 
-// The short hand keeps to the numbers at the first two levels, so that a child can still show
-// that it belongs between them; from quarter hours on it follows the long hand.
+// As the feedback expects them (teaching/exercise.h).
 bool gearedAt(Level level) {
-    return level >= Level::Quarters;
+    return teaching::handsGearedAt(level);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "clock/timewords.h"
 #include "platform/translations.h"
+#include "teaching/lesson.h"
 #include "teaching/task.h"
 
 #include <algorithm>
@@ -126,6 +127,14 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
         return tr("The long hand goes all the way round in an hour, and halfway round in half an "
                   "hour. See how far it goes in the shading.");
     }
+    if (d.mistake == Mistake::Right) return praise();
+    // Geared, one hand cannot be moved alone: the lesson turns the long hand the whole way.
+    if (form == Form::Hands && d.geared) return Lesson::onGearedHands(d, time);
+    if (form == Form::Reading)
+        if (const QString named = Lesson::reading(d, time); !named.isEmpty()) return named;
+    if (form == Form::Count)
+        if (const QString named = Lesson::counting(d, e.time, e.minutes); !named.isEmpty())
+            return named;
     switch (d.mistake) {
     case Mistake::Right:
         return praise();
@@ -140,17 +149,25 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
     case Mistake::OffByOne:
     case Mistake::TooFar:
     case Mistake::NotFarEnough:
+        // The long hand turned alone leaves the short hand where it was: if that is not its
+        // place either, the child is told to move it too.
+        if (form == Form::Hands && !d.shortRight)
+            return then(minuteMistake(d.mistake, c), Lesson::shortHandToo(c.place));
         return minuteMistake(d.mistake, c);
     case Mistake::InHours:
-        return tr("You counted in hours, but the question asks for minutes. One hour is 60 "
-                  "minutes: the long hand goes all the way round once.");
+        return then(tr("You counted in hours, but the question asks for minutes. One hour is 60 "
+                       "minutes: the long hand goes all the way round once."),
+                    Lesson::countOn(e.time, e.minutes));
     case Mistake::TurnedBack:
-        return tr("You turned the hands back, to an earlier time. The question asks what time it "
-                  "will be later: turn them the other way, the way the clock goes.");
-    case Mistake::HoursMiscounted: // told above, by the short hand's steps
-    case Mistake::Wrong:
+        return then(tr("You turned the hands back, to an earlier time. The question asks what time "
+                       "it will be later: turn them the other way, the way the clock goes."),
+                    then(tr("The short hand should be %1.").arg(c.place), c.longHandNext));
+    default: // told above, or by the hands and readings below
         break;
     }
+    if (c.form == Form::Reading && d.shortRight)
+        return tr("Not quite. The hour is right. Now count the minutes with the long hand, in "
+                  "fives from the 12.");
     if (c.form == Form::Count)
         return tr("Not quite. Follow the long hand through the shading: count the numbers in "
                   "fives, then the little marks.");
@@ -188,10 +205,12 @@ QString Feedback::hourMistake(Mistake mistake, const Case& c, const Exercise& e)
                             .arg(c.place),
                         tr("Move it further round."));
         if (e.minutes >= 60)
-            return tr("The long hand goes all the way round once in 60 minutes. Count each whole "
-                      "turn, then on to the end of the shading.");
-        return tr("Follow the long hand: count the minutes up to the 12 first, then on past it to "
-                  "the end of the shading.");
+            return then(tr("The long hand goes all the way round once in 60 minutes. Count each "
+                           "whole turn, then on to the end of the shading."),
+                        Lesson::countOn(e.time, e.minutes));
+        return then(tr("Follow the long hand: count the minutes up to the 12 first, then on past "
+                       "it to the end of the shading."),
+                    Lesson::countOn(e.time, e.minutes));
     case Mistake::HourNotGeared:
         return then(tr("The short hand moves on as the minutes go by. At %1 it should be %2, not "
                        "on the %3.")
@@ -309,6 +328,11 @@ QString Feedback::minuteMistake(Mistake mistake, const Case& c) {
     }
 }
 
+std::vector<HandMove> Feedback::instruction(const Diagnosis& d, const Exercise& e) {
+    if (d.mistake == Mistake::Right || taskOf(e.kind).formOf(e) != Form::Hands) return {};
+    return movesTo(e.answer(), d.hands, d.geared, d.over);
+}
+
 QString Feedback::rightAnswer(const Exercise& e) {
     return taskOf(e.kind).rightAnswer(e);
 }
@@ -355,6 +379,20 @@ QString Feedback::mistakeName(Mistake mistake, TaskKind kind) {
         return tr("counting the hours");
     case Mistake::TurnedBack:
         return tr("turning the hands the way the clock goes");
+    case Mistake::LongHandWrongWay:
+        return tr("counting the minutes the way the clock goes");
+    case Mistake::QuartersSwapped:
+        return tr("quarter past and quarter to");
+    case Mistake::ToReadAsPast:
+        return tr("the minutes to the hour");
+    case Mistake::MinutesFromShortHand:
+        return tr("counting the minutes from the 12");
+    case Mistake::HourRoundedUp:
+        return tr("the hour just before o'clock");
+    case Mistake::SubtractedAsNumbers:
+        return tr("counting on to the o'clock and past it");
+    case Mistake::CountedTheStart:
+        return tr("where to start counting");
     case Mistake::Wrong:
         return tr("other times");
     case Mistake::Right:

@@ -232,7 +232,10 @@ void tst_diagnosis::reading_data() {
     };
     row("right", at(3, 20), 3, 20, Mistake::Right);
     row("twelve read as 12", at(12, 5), 12, 5, Mistake::Right);
-    row("2:55 read as 3:55", at(2, 55), 3, 55, Mistake::HourOffByOne, +1);
+    row("2:55 read as 3:55: the hour rounded up", at(2, 55), 3, 55, Mistake::HourRoundedUp, +1);
+    row("3:35 read as 4:35: not near enough the 4 to be rounded up", at(3, 35), 4, 35,
+        Mistake::HourOffByOne, +1);
+    row("8:55 read as 7:55: the hour one off", at(8, 55), 7, 55, Mistake::HourOffByOne, -1);
     row("3:30 read as 2:30", at(3, 30), 2, 30, Mistake::HourOffByOne, -1);
     row("12:30 read as 1:30, across twelve", at(12, 30), 1, 30, Mistake::HourOffByOne, +1);
     row("3:12 read as 2:12: the hour one off, not swapped", at(3, 12), 2, 12, Mistake::HourOffByOne,
@@ -304,7 +307,11 @@ void tst_diagnosis::counting_data() {
     row("3:15 to 4:40, the whole turn left out", at(3, 15), 85, 25, Mistake::AcrossTheHour, -1);
     row("numbers counted, not minutes", at(3, 15), 25, 5, Mistake::MinutesAsNumber, -1);
     row("marks counted as fives", at(3, 15), 4, 20, Mistake::MinutesAsNumber, +1);
-    row("one number too many", at(3, 15), 25, 30, Mistake::OffByFive, +1);
+    row("one number too many: the starting mark counted", at(3, 15), 25, 30,
+        Mistake::CountedTheStart, +1);
+    row("one number too few", at(3, 15), 25, 20, Mistake::OffByFive, -1);
+    row("five too many where the count is not in fives", at(3, 15), 23, 28, Mistake::OffByFive,
+        +1);
     row("one off", at(3, 15), 25, 24, Mistake::OffByOne, -1);
     row("a few too few", at(3, 15), 25, 22, Mistake::NotFarEnough, -1);
     row("a few too many", at(3, 15), 25, 28, Mistake::TooFar, +1);
@@ -395,7 +402,8 @@ void tst_diagnosis::whatTheChildIsTold_data() {
     QTest::newRow("5:00 plus 2 hours set, turned back to 3:00")
         << Kind::HowLong << at(5, 0) << -120 << shortAt(3, 0) << longAt(0)
         << "You turned the hands back, to an earlier time. The question asks what time it will be "
-           "later: turn them the other way, the way the clock goes.";
+           "later: turn them the other way, the way the clock goes. The short hand should be on "
+           "the 7. Then put the long hand on the 12.";
     QTest::newRow("2:45 plus 30 set, the short hand left where it started")
         << Kind::HowLong << at(2, 45) << -30 << shortAt(2, 45) << longAt(15)
         << "The long hand has gone past the 12, so a new hour has begun. The short hand should "
@@ -415,8 +423,8 @@ void tst_diagnosis::whatTheChildIsTold_data() {
         << "Look at the short hand: it is on the 2, so the hour is 2.";
     QTest::newRow("2:55 read as 3:55")
         << Kind::ReadClock << at(2, 55) << 0 << 3.0 << 55.0
-        << "Look at the short hand: it is nearly at the 3. The hour is the last number it has "
-           "passed: 2.";
+        << "The short hand is nearly at the 3, but it has not got there yet: the hour is still 2. "
+           "It is 2:55.";
     QTest::newRow("11:30 read as 6:55")
         << Kind::ReadClock << at(11, 30) << 0 << 6.0 << 55.0
         << "The hands are the other way round: the short hand shows the hour, the long hand the "
@@ -424,11 +432,13 @@ void tst_diagnosis::whatTheChildIsTold_data() {
     QTest::newRow("an hour answered as 1")
         << Kind::HowLong << at(3, 15) << 60 << 1.0 << 0.0
         << "You counted in hours, but the question asks for minutes. One hour is 60 minutes: the "
-           "long hand goes all the way round once.";
+           "long hand goes all the way round once. From 3:15 to 4:00 is 45 minutes, and on to "
+           "4:15 is 15 more: 60 minutes.";
     QTest::newRow("2:45 plus 30 counted as 15")
         << Kind::HowLong << at(2, 45) << 30 << 15.0 << 0.0
         << "Follow the long hand: count the minutes up to the 12 first, then on past it to the "
-           "end of the shading.";
+           "end of the shading. From 2:45 to 3:00 is 15 minutes, and on to 3:15 is 15 more: 30 "
+           "minutes.";
 }
 
 // Each text says which hand, where it really is or belongs, and which way to go.
