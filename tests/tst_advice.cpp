@@ -242,7 +242,7 @@ void tst_advice::gearedAdvice_data() {
     QTest::newRow("4:10 set as 3:10: a whole turn on")
         << at(4, 10) << at(3, 10)
         << "The short hand is one hour behind. Turn the long hand on, the way the clock goes, all "
-           "the way round 1 time, to the 2 again. The short hand moves with it.";
+           "the way round once, to the 2 again. The short hand moves with it.";
     QTest::newRow("3:20 set as 3:25: back one number")
         << at(3, 20) << at(3, 25)
         << "The long hand is one number too far: that is five minutes too many. Turn the long "
@@ -253,8 +253,8 @@ void tst_advice::gearedAdvice_data() {
            "clock goes, past the 12 to 2 little marks past the 12. The short hand moves with it.";
     QTest::newRow("2:55 set as 3:55: a whole turn back")
         << at(2, 55) << at(3, 55)
-        << "The short hand is one hour ahead. Turn the long hand back all the way round 1 time, "
-           "to the 11 again. The short hand moves with it.";
+        << "The short hand is one hour ahead. Turn the long hand back all the way round once, to "
+           "the 11 again. The short hand moves with it.";
 }
 
 // Geared, turning the long hand back drags the short hand back too: the one move told is the
