@@ -219,13 +219,13 @@ bool longHandWrongWay(const Facts& f, int& over) {
 bool quartersSwapped(const Facts& f, int& over) {
     if (f.form != Form::Reading) return false;
     const int next = (f.hour + 1) % 12, last = (f.hour + 11) % 12;
-    over = signOf(f.off);
+    // Half an hour out, the way the time read lies from the time asked.
     if (f.minute == 45 && f.given == 15) {
-        if (f.saidHour == next) over = 1;
+        over = f.saidHour == next ? 1 : -1;
         return f.saidHour == f.hour || f.saidHour == next;
     }
     if (f.minute == 15 && f.given == 45) {
-        if (f.saidHour == last) over = -1;
+        over = f.saidHour == last ? -1 : 1;
         return f.saidHour == f.hour || f.saidHour == last;
     }
     return false;

@@ -33,7 +33,8 @@ std::vector<HandMove> movesTo(int asked, dial::Hands hands, bool geared, int lon
     if (!d.shortRight)
         moves.push_back({MovedHand::Short, shorterWay(hands.hour, place.hour), place.hour, 0});
     if (!d.longRight)
-        moves.push_back({MovedHand::Long, longWay != 0 ? longWay : shorterWay(hands.minute, place.minute),
+        moves.push_back({MovedHand::Long,
+                         longWay != 0 ? longWay : shorterWay(hands.minute, place.minute),
                          place.minute, 0});
     return moves;
 }

@@ -45,7 +45,8 @@ constexpr GearedLesson kOnGearedHands[] = {
      QT_TRANSLATE_NOOP("Lesson", "Nearly! The long hand is one little mark too far.")},
     {Mistake::OffByOne, -1,
      QT_TRANSLATE_NOOP("Lesson", "Nearly! The long hand is one little mark short.")},
-    {Mistake::TooFar, 0, QT_TRANSLATE_NOOP("Lesson", "Nearly! The long hand has gone a bit too far.")},
+    {Mistake::TooFar, 0,
+     QT_TRANSLATE_NOOP("Lesson", "Nearly! The long hand has gone a bit too far.")},
     {Mistake::NotFarEnough, 0,
      QT_TRANSLATE_NOOP("Lesson", "Nearly! The long hand has not gone far enough.")},
 };
@@ -139,7 +140,8 @@ QString Lesson::reading(const Diagnosis& d, int asked) {
             return tr("The long hand is on the 9: it is %1, a quarter of an hour before %2. So it "
                       "is %3.")
                 .arg(inWords(asked), oClockInWords(next), written);
-        return tr("The long hand is on the 3: it is %1, a quarter of an hour after %2. So it is %3.")
+        return tr("The long hand is on the 3: it is %1, a quarter of an hour after %2. So it is "
+                  "%3.")
             .arg(inWords(asked), oClockInWords(hour), written);
     case Mistake::ToReadAsPast:
         return tr("It is %1: %n minute(s) before %2. The short hand has not got to the %3 yet, so "

@@ -47,8 +47,8 @@ class Sequence : public platform::Random {
 dial::Hands carryOut(const HandMove& move, dial::Hands hands, bool geared) {
     const bool longHand = move.hand == MovedHand::Long;
     const double step = longHand ? 6 : 0.5;
-    const double travel = wrap(move.way * (move.to - (longHand ? hands.minute : hands.hour))) +
-                          360.0 * move.turns;
+    const double travel =
+        wrap(move.way * (move.to - (longHand ? hands.minute : hands.hour))) + 360.0 * move.turns;
     const int steps = static_cast<int>(std::lround(travel / step));
     if (!geared) {
         double& angle = longHand ? hands.minute : hands.hour;
@@ -91,7 +91,9 @@ const std::vector<SetMistake>& setMistakes() {
         {"a few minutes short", [](int a, int) { return placed(a + 717); }},
         // 3:10 set as 2:50: the short hand on the 3, the long hand the short way to the 10.
         {"the long hand the short way round",
-         [](int a, int) { return dial::Hands{30.0 * (a / 60 % 12), 6.0 * wrapped(-a, 60)}; }},
+         [](int a, int) {
+             return dial::Hands{30.0 * (a / 60 % 12), 6.0 * wrapped(-a, 60)};
+         }},
         {"the long hand on the number of the minutes",
          [](int a, int) {
              const int m = a % 60;
@@ -103,16 +105,24 @@ const std::vector<SetMistake>& setMistakes() {
              return dial::Hands{right.minute, 30 * std::round(right.hour / 30)};
          }},
         {"the short hand on the hour's number",
-         [](int a, int) { return dial::Hands{30.0 * (a / 60 % 12), placed(a).minute}; }},
+         [](int a, int) {
+             return dial::Hands{30.0 * (a / 60 % 12), placed(a).minute};
+         }},
         {"the short hand on the next number",
-         [](int a, int) { return dial::Hands{30.0 * (a / 60 % 12 + 1), placed(a).minute}; }},
+         [](int a, int) {
+             return dial::Hands{30.0 * (a / 60 % 12 + 1), placed(a).minute};
+         }},
         {"the short hand a little past its place",
-         [](int a, int) { return dial::Hands{placed(a).hour + 6, placed(a).minute}; }},
+         [](int a, int) {
+             return dial::Hands{placed(a).hour + 6, placed(a).minute};
+         }},
         {"quarter past and quarter to swapped",
          [](int a, int) { return placed(a / 60 * 60 + wrapped(a % 60 + 30, 60)); }},
         {"neither hand right", [](int a, int) { return placed(a + 250); }},
         {"the short hand left where it started",
-         [](int a, int from) { return dial::Hands{placed(from).hour, placed(a).minute}; }},
+         [](int a, int from) {
+             return dial::Hands{placed(from).hour, placed(a).minute};
+         }},
         {"turned back from the start",
          [](int a, int from) { return placed(wrapped(2 * from - a, TimeOfDay::kHalfDay)); }},
     };
@@ -140,9 +150,9 @@ QStringList followEvery(Level level, bool geared, std::set<Mistake>& met) {
                 if (d.mistake == Mistake::Right) continue;
                 met.insert(d.mistake);
                 const QString told = Feedback::explain(d, e);
-                const QString what = QStringLiteral("%1 at %2 (%3): %4")
-                                         .arg(mistake.name, TimeOfDay(asked).text(),
-                                              mistakeCode(d.mistake), told);
+                const QString what =
+                    QStringLiteral("%1 at %2 (%3): %4")
+                        .arg(mistake.name, TimeOfDay(asked).text(), mistakeCode(d.mistake), told);
                 const std::vector<HandMove> moves = Feedback::instruction(d, e);
                 if (moves.empty() || (geared && moves.size() != 1)) {
                     failed << "no move told: " + what;
@@ -154,10 +164,10 @@ QStringList followEvery(Level level, bool geared, std::set<Mistake>& met) {
                 if (checkHands(asked, after).mistake != Mistake::Right)
                     failed << "followed, it does not reach the time: " + what;
                 for (const HandMove& move : moves) {
-                    const bool named = geared ? told.contains(Lesson::moveWords(move, hands))
-                                              : told.contains(move.hand == MovedHand::Long
-                                                                  ? "long hand"
-                                                                  : "short hand");
+                    const bool named =
+                        geared ? told.contains(Lesson::moveWords(move, hands))
+                               : told.contains(move.hand == MovedHand::Long ? "long hand"
+                                                                            : "short hand");
                     if (!named) failed << "the move is not told: " + what;
                 }
             }
@@ -215,11 +225,11 @@ void tst_advice::everyRuleOnTheHandsIsFollowed() {
         std::set<Mistake> met;
         for (int l = 0; l < kLevels; ++l)
             followEvery(Level(l), geared, met);
-        std::vector<Mistake> rules{Mistake::HandsSwapped,    Mistake::AcrossTheHour,
-                                   Mistake::HourOffByOne,    Mistake::MinutesAsNumber,
-                                   Mistake::OffByFive,       Mistake::OffByOne,
-                                   Mistake::TooFar,          Mistake::NotFarEnough,
-                                   Mistake::TurnedBack,      Mistake::Wrong};
+        std::vector<Mistake> rules{Mistake::HandsSwapped, Mistake::AcrossTheHour,
+                                   Mistake::HourOffByOne, Mistake::MinutesAsNumber,
+                                   Mistake::OffByFive,    Mistake::OffByOne,
+                                   Mistake::TooFar,       Mistake::NotFarEnough,
+                                   Mistake::TurnedBack,   Mistake::Wrong};
         // Free hands only: geared, the short hand is never off the place the long hand gives it.
         if (!geared) {
             rules.push_back(Mistake::HourNotGeared);
@@ -379,10 +389,12 @@ void tst_advice::trapWordsOnTheSecondLine_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("time");
     QTest::addColumn<QString>("question");
-    QTest::newRow("German half past") << "de" << at(3, 30) << "Stelle die Uhr auf 3:30 Uhr.\nhalb vier";
+    QTest::newRow("German half past")
+        << "de" << at(3, 30) << "Stelle die Uhr auf 3:30 Uhr.\nhalb vier";
     QTest::newRow("German o'clock: one line") << "de" << at(3, 0) << "Stelle die Uhr auf 3 Uhr.";
     QTest::newRow("French quarter to")
-        << "fr" << at(3, 45) << QString::fromUtf8("Règle l'horloge sur 3 h 45.\nquatre heures moins le quart");
+        << "fr" << at(3, 45)
+        << QString::fromUtf8("Règle l'horloge sur 3 h 45.\nquatre heures moins le quart");
     QTest::newRow("French half past: one line") << "fr" << at(3, 30) << QString();
     QTest::newRow("English half past: one line") << "en" << at(3, 30) << "Set the clock to 3:30.";
 }
