@@ -450,6 +450,22 @@
 <context>
     <name>Lesson</name>
     <message>
+        <source>At quarter past the long hand is on the 3, at quarter to on the 9, a quarter of an hour before the next o&apos;clock.</source>
+        <translation>Bei Viertel nach steht der große Zeiger auf der 3, bei Viertel vor auf der 9: eine Viertelstunde vor der nächsten vollen Stunde.</translation>
+    </message>
+    <message>
+        <source>It is %1, a quarter of an hour before %2: %3. The long hand goes on the 9, and the short hand should be %4.</source>
+        <translation>Es ist %1, eine Viertelstunde vor %2: %3. Der große Zeiger gehört auf die 9, und der kleine Zeiger sollte %4 stehen.</translation>
+    </message>
+    <message>
+        <source>It is %1, a quarter of an hour after %2: %3. The long hand goes on the 3, and the short hand should be %4.</source>
+        <translation>Es ist %1, eine Viertelstunde nach %2: %3. Der große Zeiger gehört auf die 3, und der kleine Zeiger sollte %4 stehen.</translation>
+    </message>
+    <message>
+        <source>It is %1: the short hand has only gone halfway to the %2. At %3 it should be %4. Move it back one number.</source>
+        <translation>Es ist %1: Der kleine Zeiger ist erst auf halbem Weg zur %2. Halb heißt: Die Hälfte der Stunde bis %2 Uhr ist schon vorbei. Um %3 sollte er %4 stehen. Dreh ihn eine Zahl zurück.</translation>
+    </message>
+    <message>
         <source>The hands are swapped: the short hand shows the hour, the long hand the minutes.</source>
         <translation>Die Zeiger sind vertauscht: Der kleine Zeiger zeigt die Stunde, der große die Minuten.</translation>
     </message>
@@ -608,7 +624,7 @@
     </message>
     <message>
         <source>The short hand is halfway between the %1 and the %2: it is %3. The hour is still %1, so it is %4.</source>
-        <translation>Der kleine Zeiger steht genau in der Mitte zwischen der %1 und der %2: Es ist %3. Das heißt: Die halbe Stunde bis %2 Uhr ist schon vorbei. Die Stunde ist noch die %1, also ist es %4.</translation>
+        <translation>Der kleine Zeiger steht genau in der Mitte zwischen der %1 und der %2: Es ist %3. Halb heißt: Die Hälfte der Stunde bis %2 Uhr ist schon vorbei. Die Stunde ist noch die %1, also ist es %4.</translation>
     </message>
     <message numerus="yes">
         <source>From %1 to %2 is %n minute(s).</source>
@@ -2468,6 +2484,34 @@
     <message>
         <source>turns the clock back instead of on</source>
         <translation>dreht die Uhr zurück statt vor</translation>
+    </message>
+    <message>
+        <source>counts the minutes the wrong way round</source>
+        <translation>zählt die Minuten falsch herum</translation>
+    </message>
+    <message>
+        <source>mixes up quarter past and quarter to</source>
+        <translation>verwechselt Viertel nach und Viertel vor</translation>
+    </message>
+    <message>
+        <source>reads minutes to the hour as past it</source>
+        <translation>liest Minuten vor der vollen Stunde als Minuten danach</translation>
+    </message>
+    <message>
+        <source>counts the minutes from the short hand</source>
+        <translation>zählt die Minuten ab dem kleinen Zeiger</translation>
+    </message>
+    <message>
+        <source>reads the next hour just before it</source>
+        <translation>liest kurz vor der vollen Stunde schon die nächste Stunde</translation>
+    </message>
+    <message>
+        <source>takes the times away as numbers</source>
+        <translation>zieht Uhrzeiten wie Zahlen voneinander ab</translation>
+    </message>
+    <message>
+        <source>counts the mark it starts on</source>
+        <translation>zählt den Anfangsstrich mit</translation>
     </message>
     <message>
         <source>other wrong answers</source>

@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>quarter past and quarter to</source>
-        <translation>« et quart » et « moins le quart »</translation>
+        <translation>«&#xa0;et quart&#xa0;» et «&#xa0;moins le quart&#xa0;»</translation>
     </message>
     <message>
         <source>the minutes to the hour</source>
@@ -449,6 +449,22 @@
 </context>
 <context>
     <name>Lesson</name>
+    <message>
+        <source>At quarter past the long hand is on the 3, at quarter to on the 9, a quarter of an hour before the next o&apos;clock.</source>
+        <translation>À «&#xa0;et quart&#xa0;», la grande aiguille est sur le 3&#xa0;; à «&#xa0;moins le quart&#xa0;», elle est sur le 9, un quart d&apos;heure avant l&apos;heure pile suivante.</translation>
+    </message>
+    <message>
+        <source>It is %1, a quarter of an hour before %2: %3. The long hand goes on the 9, and the short hand should be %4.</source>
+        <translation>Il est %1, un quart d&apos;heure avant %2&#xa0;: %3. La grande aiguille va sur le 9, et la petite aiguille doit être %4.</translation>
+    </message>
+    <message>
+        <source>It is %1, a quarter of an hour after %2: %3. The long hand goes on the 3, and the short hand should be %4.</source>
+        <translation>Il est %1, un quart d&apos;heure après %2&#xa0;: %3. La grande aiguille va sur le 3, et la petite aiguille doit être %4.</translation>
+    </message>
+    <message>
+        <source>It is %1: the short hand has only gone halfway to the %2. At %3 it should be %4. Move it back one number.</source>
+        <translation>Il est %1&#xa0;: la petite aiguille n&apos;est qu&apos;à mi-chemin du %2. À %3, elle doit être %4. Fais-la reculer d&apos;un nombre.</translation>
+    </message>
     <message>
         <source>The hands are swapped: the short hand shows the hour, the long hand the minutes.</source>
         <translation>Les aiguilles sont inversées&#xa0;: la petite aiguille montre l&apos;heure, la grande les minutes.</translation>
@@ -2468,6 +2484,34 @@
     <message>
         <source>turns the clock back instead of on</source>
         <translation>tourne l&apos;horloge en arrière au lieu d&apos;avancer</translation>
+    </message>
+    <message>
+        <source>counts the minutes the wrong way round</source>
+        <translation>compte les minutes dans le mauvais sens</translation>
+    </message>
+    <message>
+        <source>mixes up quarter past and quarter to</source>
+        <translation>confond «&#xa0;et quart&#xa0;» et «&#xa0;moins le quart&#xa0;»</translation>
+    </message>
+    <message>
+        <source>reads minutes to the hour as past it</source>
+        <translation>prend les minutes avant l&apos;heure pour des minutes après</translation>
+    </message>
+    <message>
+        <source>counts the minutes from the short hand</source>
+        <translation>compte les minutes à partir de la petite aiguille</translation>
+    </message>
+    <message>
+        <source>reads the next hour just before it</source>
+        <translation>lit déjà l&apos;heure suivante juste avant l&apos;heure pile</translation>
+    </message>
+    <message>
+        <source>takes the times away as numbers</source>
+        <translation>soustrait les heures comme des nombres</translation>
+    </message>
+    <message>
+        <source>counts the mark it starts on</source>
+        <translation>compte aussi le trait de départ</translation>
     </message>
     <message>
         <source>other wrong answers</source>

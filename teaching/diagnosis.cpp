@@ -214,19 +214,27 @@ bool longHandWrongWay(const Facts& f, int& over) {
            f.given == 60 - f.minute && std::abs(f.off) >= 10;
 }
 
-// Quarter past and quarter to changed places: 3:45 read as 3:15, or as 4:15 by "quarter to
-// four"; 3:15 read as 3:45, or as 2:45.
+// Quarter past and quarter to changed places: 3:45 read or set as 3:15, or as 4:15 by "quarter
+// to four"; 3:15 as 3:45, or as 2:45.
 bool quartersSwapped(const Facts& f, int& over) {
-    if (f.form != Form::Reading) return false;
+    if (f.form == Form::Count) return false;
+    int saidHour = f.saidHour;
+    if (f.form == Form::Hands) {
+        // Set: the time the hands show, with the short hand near where that time puts it.
+        const TimeOfDay shown = TimeOfDay::fromHands(30 * f.shortAt, 6 * f.longAt);
+        const double shownPlace = shown.hour() % 12 + shown.minute() / 60.0;
+        if (apart(f.shortAt, shownPlace, 12) > 0.5) return false;
+        saidHour = shown.hour() % 12;
+    }
     const int next = (f.hour + 1) % 12, last = (f.hour + 11) % 12;
     // Half an hour out, the way the time read lies from the time asked.
     if (f.minute == 45 && f.given == 15) {
-        over = f.saidHour == next ? 1 : -1;
-        return f.saidHour == f.hour || f.saidHour == next;
+        over = saidHour == next ? 1 : -1;
+        return saidHour == f.hour || saidHour == next;
     }
     if (f.minute == 15 && f.given == 45) {
-        over = f.saidHour == last ? -1 : 1;
-        return f.saidHour == f.hour || f.saidHour == last;
+        over = saidHour == last ? -1 : 1;
+        return saidHour == f.hour || saidHour == last;
     }
     return false;
 }

@@ -130,6 +130,9 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
     if (d.mistake == Mistake::Right) return praise();
     // Geared, one hand cannot be moved alone: the lesson turns the long hand the whole way.
     if (form == Form::Hands && d.geared) return Lesson::onGearedHands(d, time);
+    if (form == Form::Hands)
+        if (const QString named = Lesson::onFreeHands(d, time, c.place); !named.isEmpty())
+            return named;
     if (form == Form::Reading)
         if (const QString named = Lesson::reading(d, time); !named.isEmpty()) return named;
     if (form == Form::Count)

@@ -26,6 +26,9 @@ constexpr GearedLesson kOnGearedHands[] = {
     {Mistake::TurnedBack, 0,
      QT_TRANSLATE_NOOP("Lesson", "You turned the hands back, to an earlier time. The question "
                                  "asks what time it will be later.")},
+    {Mistake::QuartersSwapped, 0,
+     QT_TRANSLATE_NOOP("Lesson", "At quarter past the long hand is on the 3, at quarter to on the "
+                                 "9, a quarter of an hour before the next o'clock.")},
     {Mistake::HourNotGeared, 0,
      QT_TRANSLATE_NOOP("Lesson", "The short hand moves on as the minutes go by.")},
     {Mistake::HourOffByOne, 1, QT_TRANSLATE_NOOP("Lesson", "The short hand is one hour ahead.")},
@@ -73,6 +76,25 @@ QString Lesson::onGearedHands(const Diagnosis& d, int asked) {
     if (moves.empty()) return why;
     return why + QLatin1Char(' ') + moveWords(moves.front(), d.hands) + QLatin1Char(' ') +
            tr("The short hand moves with it.");
+}
+
+QString Lesson::onFreeHands(const Diagnosis& d, int asked, const QString& place) {
+    const TimeOfDay t(asked);
+    const int minute = t.minute(), next = TimeOfDay::twelveHour(t.hour() + 1);
+    if (d.mistake == Mistake::QuartersSwapped && minute == 45)
+        return tr("It is %1, a quarter of an hour before %2: %3. The long hand goes on the 9, "
+                  "and the short hand should be %4.")
+            .arg(inWords(asked), oClockInWords(next), Feedback::timeText(asked), place);
+    if (d.mistake == Mistake::QuartersSwapped)
+        return tr("It is %1, a quarter of an hour after %2: %3. The long hand goes on the 3, and "
+                  "the short hand should be %4.")
+            .arg(inWords(asked), oClockInWords(t.hour()), Feedback::timeText(asked), place);
+    // Half past is where the next hour's name comes in: "halb vier" is 3:30.
+    if (d.mistake == Mistake::HourOffByOne && minute == 30 && d.over > 0)
+        return tr("It is %1: the short hand has only gone halfway to the %2. At %3 it should be "
+                  "%4. Move it back one number.")
+            .arg(inWords(asked), QString::number(next), Feedback::timeText(asked), place);
+    return QString();
 }
 
 QString Lesson::markOf(int minute) {

@@ -17,6 +17,10 @@ class Lesson {
   public:
     // Set on geared hands: why, then how to turn the long hand, the short one going with it.
     static QString onGearedHands(const Diagnosis& d, int asked);
+    // Set on free hands, where the time's words are the lesson: quarter past and quarter to
+    // swapped, half past set an hour late. `place`: where the short hand belongs, in words.
+    // Empty for the other mistakes.
+    static QString onFreeHands(const Diagnosis& d, int asked, const QString& place);
     // A move's words, from the hands as they stand.
     static QString moveWords(const HandMove& move, dial::Hands from);
     // A reading named by a mistake of its own; empty for the others.

@@ -118,6 +118,8 @@ const std::vector<SetMistake>& setMistakes() {
          }},
         {"quarter past and quarter to swapped",
          [](int a, int) { return placed(a / 60 * 60 + wrapped(a % 60 + 30, 60)); }},
+        // "Quatre heures moins le quart", 3:45, set as 4:15.
+        {"quarter to set as quarter past the next hour", [](int a, int) { return placed(a + 30); }},
         {"neither hand right", [](int a, int) { return placed(a + 250); }},
         {"the short hand left where it started",
          [](int a, int from) {
@@ -349,6 +351,16 @@ void tst_advice::eachLanguagesTrap_data() {
     QTest::newRow("French: quatre heures moins le quart read as 4:15")
         << "fr" << TaskKind::ReadClock << at(3, 45) << at(4, 15) << Mistake::QuartersSwapped
         << QString();
+    QTest::newRow("German: halb vier set as 4:30")
+        << "de" << TaskKind::SetClock << at(3, 30) << at(4, 30) << Mistake::HourOffByOne
+        << QString();
+    QTest::newRow("French: quatre heures moins le quart set as 4:15")
+        << "fr" << TaskKind::SetClock << at(3, 45) << at(4, 15) << Mistake::QuartersSwapped
+        << QString();
+    QTest::newRow("English: quarter to four set as 4:15")
+        << "en" << TaskKind::SetClock << at(3, 45) << at(4, 15) << Mistake::QuartersSwapped
+        << "It is quarter to four, a quarter of an hour before four o'clock: 3:45. The long hand "
+           "goes on the 9, and the short hand should be nearly at the 4.";
     QTest::newRow("English: half past three read as 4:30")
         << "en" << TaskKind::ReadClock << at(3, 30) << at(4, 30) << Mistake::HourOffByOne
         << "The short hand is halfway between the 3 and the 4: it is half past three. The hour "
@@ -371,7 +383,10 @@ void tst_advice::eachLanguagesTrap() {
     Exercise e;
     e.kind = kind;
     e.time = time;
-    const Diagnosis d = taskOf(kind).check(e, Given::picked(Form::Reading, answered));
+    // Set on free hands, as at the levels where these times come first.
+    const Diagnosis d =
+        taskOf(kind).check(e, kind == TaskKind::SetClock ? Given::ofHands(handsOf(answered))
+                                                         : Given::picked(Form::Reading, answered));
     QCOMPARE(d.mistake, mistake);
     const QString said = Feedback::explain(d, e);
     if (!told.isEmpty()) QCOMPARE(said, told);

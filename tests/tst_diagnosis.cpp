@@ -300,8 +300,8 @@ void tst_diagnosis::reading_data() {
     row("1:20 read as 1:15: counted from the 1, but that is only a number off", at(1, 20), 1, 15,
         Mistake::OffByFive, -1);
     row("8:55 read as 9:55: the hour rounded up", at(8, 55), 9, 55, Mistake::HourRoundedUp, +1);
-    row("11:50 read as 12:50: rounded up across twelve", at(11, 50), 12, 50,
-        Mistake::HourRoundedUp, +1);
+    row("11:50 read as 12:50: rounded up across twelve", at(11, 50), 12, 50, Mistake::HourRoundedUp,
+        +1);
 }
 
 void tst_diagnosis::reading() {
@@ -675,18 +675,18 @@ void tst_diagnosis::theHourRightIsNeverToldToLookAtIt() {
             const Diagnosis d = checkReading(t, TimeOfDay(t).hour(), m);
             if (d.mistake == Mistake::Right) continue;
             const QString told = Feedback::explain(d, e);
-            QVERIFY2(!told.contains("Look at the short hand"),
-                     qPrintable(TimeOfDay(t).text() + " read with " + QString::number(m) + ": " +
-                                told));
+            QVERIFY2(
+                !told.contains("Look at the short hand"),
+                qPrintable(TimeOfDay(t).text() + " read with " + QString::number(m) + ": " + told));
         }
     }
 }
 
 // Each named mistake of readings and counts has its own "to practise" line.
 void tst_diagnosis::namedMistakesHaveTheirOwnLine() {
-    const std::vector<Mistake> named{Mistake::LongHandWrongWay,     Mistake::QuartersSwapped,
-                                     Mistake::ToReadAsPast,         Mistake::MinutesFromShortHand,
-                                     Mistake::HourRoundedUp,        Mistake::SubtractedAsNumbers,
+    const std::vector<Mistake> named{Mistake::LongHandWrongWay, Mistake::QuartersSwapped,
+                                     Mistake::ToReadAsPast,     Mistake::MinutesFromShortHand,
+                                     Mistake::HourRoundedUp,    Mistake::SubtractedAsNumbers,
                                      Mistake::CountedTheStart};
     for (Mistake m : named) {
         const Kind kind = m == Mistake::SubtractedAsNumbers || m == Mistake::CountedTheStart
