@@ -274,61 +274,8 @@ QString Feedback::minutesAsNumber(const Case& c) {
 
 // The long hand in the wrong place, or the minutes misread or miscounted.
 QString Feedback::minuteMistake(Mistake mistake, const Case& c) {
-    switch (mistake) {
-    case Mistake::MinutesAsNumber:
-        return minutesAsNumber(c);
-    case Mistake::OffByFive:
-        if (c.form == Form::Count)
-            return c.over
-                       ? tr("Follow the long hand through the shading again: that is five minutes "
-                            "too many.")
-                       : tr("Follow the long hand through the shading again: that is five minutes "
-                            "too few.");
-        if (c.form == Form::Reading)
-            return c.over ? tr("The long hand has not got that far: it is one number before that. "
-                               "Count in fives from the 12 again.")
-                          : tr("The long hand has gone further than that: it is one number after "
-                               "that. Count in fives from the 12 again.");
-        return c.over ? tr("The long hand is one number too far: that is five minutes too many. "
-                           "Turn it back one number.")
-                      : tr("The long hand is one number short: that is five minutes too few. Turn "
-                           "it on one more number.");
-    case Mistake::OffByOne:
-        if (c.form == Form::Count)
-            return c.over
-                       ? tr("Nearly! Follow the long hand through the shading again: that is one "
-                            "minute too many.")
-                       : tr("Nearly! Follow the long hand through the shading again: that is one "
-                            "minute too few.");
-        if (c.form == Form::Reading)
-            return c.over ? tr("Nearly! The long hand has not got that far: it is one little mark "
-                               "before that.")
-                          : tr("Nearly! The long hand has gone further than that: it is one little "
-                               "mark after that.");
-        return c.over ? tr("Nearly! The long hand is one little mark too far. Turn it back one "
-                           "mark.")
-                      : tr("Nearly! The long hand is one little mark short. Turn it on one more "
-                           "mark.");
-    case Mistake::TooFar:
-        if (c.form == Form::Count)
-            return tr("Nearly! That is a few minutes too many. Follow the long hand and count the "
-                      "little marks in the shading again.");
-        if (c.form == Form::Reading)
-            return tr("Nearly! The long hand has not got that far. Count the little marks again.");
-        return tr("Nearly! The long hand has gone a bit too far. Turn the long hand back a little "
-                  "and count the little marks again.");
-    case Mistake::NotFarEnough:
-        if (c.form == Form::Count)
-            return tr("Nearly! That is a few minutes too few. Follow the long hand and count the "
-                      "little marks in the shading again.");
-        if (c.form == Form::Reading)
-            return tr("Nearly! The long hand has gone further than that. Count the little marks "
-                      "again.");
-        return tr("Nearly! The long hand has not gone far enough. Turn it a bit further round and "
-                  "count the little marks again.");
-    default:
-        return QString();
-    }
+    if (mistake == Mistake::MinutesAsNumber) return minutesAsNumber(c);
+    return Lesson::minutesOff(mistake, c.form, c.over ? 1 : -1);
 }
 
 std::vector<HandMove> Feedback::instruction(const Diagnosis& d, const Exercise& e) {

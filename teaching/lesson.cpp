@@ -54,6 +54,73 @@ constexpr GearedLesson kOnGearedHands[] = {
      QT_TRANSLATE_NOOP("Lesson", "Nearly! The long hand has not gone far enough.")},
 };
 
+// The minutes a little off, by mistake, the form of the answer and the way it is off (+1 too far
+// or too many, -1 not far enough or too few, 0 either way): why, and on the hands which way to
+// turn the long hand.
+struct MinuteLesson {
+    Mistake mistake;
+    Form form;
+    int over;
+    const char* text;
+};
+
+constexpr MinuteLesson kMinuteLessons[] = {
+    {Mistake::OffByFive, Form::Count, 1,
+     QT_TRANSLATE_NOOP("Feedback", "Follow the long hand through the shading again: that is five "
+                                   "minutes too many.")},
+    {Mistake::OffByFive, Form::Count, -1,
+     QT_TRANSLATE_NOOP("Feedback", "Follow the long hand through the shading again: that is five "
+                                   "minutes too few.")},
+    {Mistake::OffByFive, Form::Reading, 1,
+     QT_TRANSLATE_NOOP("Feedback", "The long hand has not got that far: it is one number before "
+                                   "that. Count in fives from the 12 again.")},
+    {Mistake::OffByFive, Form::Reading, -1,
+     QT_TRANSLATE_NOOP("Feedback", "The long hand has gone further than that: it is one number "
+                                   "after that. Count in fives from the 12 again.")},
+    {Mistake::OffByFive, Form::Hands, 1,
+     QT_TRANSLATE_NOOP("Feedback", "The long hand is one number too far: that is five minutes too "
+                                   "many. Turn it back one number.")},
+    {Mistake::OffByFive, Form::Hands, -1,
+     QT_TRANSLATE_NOOP("Feedback", "The long hand is one number short: that is five minutes too "
+                                   "few. Turn it on one more number.")},
+    {Mistake::OffByOne, Form::Count, 1,
+     QT_TRANSLATE_NOOP("Feedback", "Nearly! Follow the long hand through the shading again: that "
+                                   "is one minute too many.")},
+    {Mistake::OffByOne, Form::Count, -1,
+     QT_TRANSLATE_NOOP("Feedback", "Nearly! Follow the long hand through the shading again: that "
+                                   "is one minute too few.")},
+    {Mistake::OffByOne, Form::Reading, 1,
+     QT_TRANSLATE_NOOP("Feedback", "Nearly! The long hand has not got that far: it is one little "
+                                   "mark before that.")},
+    {Mistake::OffByOne, Form::Reading, -1,
+     QT_TRANSLATE_NOOP("Feedback", "Nearly! The long hand has gone further than that: it is one "
+                                   "little mark after that.")},
+    {Mistake::OffByOne, Form::Hands, 1,
+     QT_TRANSLATE_NOOP("Feedback", "Nearly! The long hand is one little mark too far. Turn it back "
+                                   "one mark.")},
+    {Mistake::OffByOne, Form::Hands, -1,
+     QT_TRANSLATE_NOOP("Feedback", "Nearly! The long hand is one little mark short. Turn it on one "
+                                   "more mark.")},
+    {Mistake::TooFar, Form::Count, 0,
+     QT_TRANSLATE_NOOP("Feedback", "Nearly! That is a few minutes too many. Follow the long hand "
+                                   "and count the little marks in the shading again.")},
+    {Mistake::TooFar, Form::Reading, 0,
+     QT_TRANSLATE_NOOP("Feedback", "Nearly! The long hand has not got that far. Count the little "
+                                   "marks again.")},
+    {Mistake::TooFar, Form::Hands, 0,
+     QT_TRANSLATE_NOOP("Feedback", "Nearly! The long hand has gone a bit too far. Turn the long "
+                                   "hand back a little and count the little marks again.")},
+    {Mistake::NotFarEnough, Form::Count, 0,
+     QT_TRANSLATE_NOOP("Feedback", "Nearly! That is a few minutes too few. Follow the long hand "
+                                   "and count the little marks in the shading again.")},
+    {Mistake::NotFarEnough, Form::Reading, 0,
+     QT_TRANSLATE_NOOP("Feedback", "Nearly! The long hand has gone further than that. Count the "
+                                   "little marks again.")},
+    {Mistake::NotFarEnough, Form::Hands, 0,
+     QT_TRANSLATE_NOOP("Feedback", "Nearly! The long hand has not gone far enough. Turn it a bit "
+                                   "further round and count the little marks again.")},
+};
+
 QString inWords(int time) {
     return words::timeInWords(platform::programLanguage(), TimeOfDay(time));
 }
@@ -64,6 +131,13 @@ QString oClockInWords(int hour) {
 }
 
 } // namespace
+
+QString Lesson::minutesOff(Mistake mistake, Form form, int way) {
+    for (const MinuteLesson& row : kMinuteLessons)
+        if (row.mistake == mistake && row.form == form && (row.over == 0 || row.over == way))
+            return QCoreApplication::translate("Feedback", row.text);
+    return QString();
+}
 
 QString Lesson::onGearedHands(const Diagnosis& d, int asked) {
     QString why = tr("Not quite.");

@@ -15,6 +15,9 @@ namespace teaching {
 class Lesson {
     Q_DECLARE_TR_FUNCTIONS(Lesson)
   public:
+    // The minutes one number, one mark or a few off, in the form of the answer, the way given:
+    // why, and on free hands which way to turn the long hand.
+    static QString minutesOff(Mistake mistake, Form form, int way);
     // Set on geared hands: why, then how to turn the long hand, the short one going with it.
     static QString onGearedHands(const Diagnosis& d, int asked);
     // Set on free hands, where the time's words are the lesson: quarter past and quarter to
