@@ -39,6 +39,7 @@ class HandInput : public QObject {
     void setHands(dial::Hands hands);
     // Free: whether turning one hand turns the other as on a real clock.
     void setGeared(bool on) { geared = on; }
+    bool isGeared() const { return geared; }
 
   signals:
     // Free: the hands moved.

@@ -438,6 +438,244 @@
         <source>putting the shortest first</source>
         <translation>vom Kürzesten zum Längsten ordnen</translation>
     </message>
+    <message>
+        <source>The short hand should be %1.</source>
+        <translation>Der kleine Zeiger sollte %1 stehen.</translation>
+    </message>
+    <message>
+        <source>Not quite. The hour is right. Now count the minutes with the long hand, in fives from the 12.</source>
+        <translation>Nicht ganz. Die Stunde stimmt. Jetzt zähl die Minuten am großen Zeiger, in Fünferschritten ab der 12.</translation>
+    </message>
+    <message>
+        <source>counting the minutes the way the clock goes</source>
+        <translation>die Minuten so zählen, wie die Uhr läuft</translation>
+    </message>
+    <message>
+        <source>quarter past and quarter to</source>
+        <translation>Viertel nach und Viertel vor</translation>
+    </message>
+    <message>
+        <source>the minutes to the hour</source>
+        <translation>die Minuten vor der vollen Stunde</translation>
+    </message>
+    <message>
+        <source>counting the minutes from the 12</source>
+        <translation>die Minuten ab der 12 zählen</translation>
+    </message>
+    <message>
+        <source>the hour just before o&apos;clock</source>
+        <translation>die Stunde kurz vor der vollen Stunde</translation>
+    </message>
+    <message>
+        <source>counting on to the o&apos;clock and past it</source>
+        <translation>bis zur vollen Stunde zählen und dann weiter</translation>
+    </message>
+    <message>
+        <source>where to start counting</source>
+        <translation>wo man mit dem Zählen anfängt</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source>At quarter past the long hand is on the 3, at quarter to on the 9, a quarter of an hour before the next o&apos;clock.</source>
+        <translation>Bei Viertel nach steht der große Zeiger auf der 3, bei Viertel vor auf der 9: eine Viertelstunde vor der nächsten vollen Stunde.</translation>
+    </message>
+    <message>
+        <source>It is %1, a quarter of an hour before %2: %3. The long hand goes on the 9, and the short hand should be %4.</source>
+        <translation>Es ist %1, eine Viertelstunde vor %2: %3. Der große Zeiger gehört auf die 9, und der kleine Zeiger sollte %4 stehen.</translation>
+    </message>
+    <message>
+        <source>It is %1, a quarter of an hour after %2: %3. The long hand goes on the 3, and the short hand should be %4.</source>
+        <translation>Es ist %1, eine Viertelstunde nach %2: %3. Der große Zeiger gehört auf die 3, und der kleine Zeiger sollte %4 stehen.</translation>
+    </message>
+    <message>
+        <source>It is %1: the short hand has only gone halfway to the %2. At %3 it should be %4. Move it back one number.</source>
+        <translation>Es ist %1: Der kleine Zeiger ist erst auf halbem Weg zur %2. Halb heißt: Die Hälfte der Stunde bis %2 Uhr ist schon vorbei. Um %3 sollte er %4 stehen. Dreh ihn eine Zahl zurück.</translation>
+    </message>
+    <message>
+        <source>The hands are swapped: the short hand shows the hour, the long hand the minutes.</source>
+        <translation>Die Zeiger sind vertauscht: Der kleine Zeiger zeigt die Stunde, der große die Minuten.</translation>
+    </message>
+    <message>
+        <source>The long hand has gone past the 12, so a new hour has begun.</source>
+        <translation>Der große Zeiger ist über die 12 gegangen, also hat eine neue Stunde angefangen.</translation>
+    </message>
+    <message>
+        <source>You turned the hands back, to an earlier time. The question asks what time it will be later.</source>
+        <translation>Du hast die Zeiger zurückgedreht, zu einer früheren Zeit. Gefragt ist, wie spät es später ist.</translation>
+    </message>
+    <message>
+        <source>The short hand moves on as the minutes go by.</source>
+        <translation>Der kleine Zeiger wandert mit den Minuten weiter.</translation>
+    </message>
+    <message>
+        <source>The short hand is one hour ahead.</source>
+        <translation>Der kleine Zeiger ist eine Stunde zu weit.</translation>
+    </message>
+    <message>
+        <source>The short hand is one hour behind.</source>
+        <translation>Der kleine Zeiger steht eine Stunde zu früh.</translation>
+    </message>
+    <message>
+        <source>The short hand is not quite in its place.</source>
+        <translation>Der kleine Zeiger steht noch nicht ganz an seinem Platz.</translation>
+    </message>
+    <message>
+        <source>Count the minutes in fives from the 12: each number is five minutes, each little mark one minute.</source>
+        <translation>Zähl die Minuten in Fünferschritten ab der 12: Jede Zahl sind fünf Minuten, jeder kleine Strich ist eine Minute.</translation>
+    </message>
+    <message>
+        <source>The long hand is one number too far: that is five minutes too many.</source>
+        <translation>Der große Zeiger ist eine Zahl zu weit: Das sind fünf Minuten zu viel.</translation>
+    </message>
+    <message>
+        <source>The long hand is one number short: that is five minutes too few.</source>
+        <translation>Der große Zeiger steht eine Zahl zu früh: Das sind fünf Minuten zu wenig.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand is one little mark too far.</source>
+        <translation>Fast! Der große Zeiger ist einen kleinen Strich zu weit.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand is one little mark short.</source>
+        <translation>Fast! Der große Zeiger steht einen kleinen Strich zu früh.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand has gone a bit too far.</source>
+        <translation>Fast! Der große Zeiger ist ein bisschen zu weit.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand has not gone far enough.</source>
+        <translation>Fast! Der große Zeiger ist noch nicht weit genug.</translation>
+    </message>
+    <message>
+        <source>Not quite.</source>
+        <translation>Nicht ganz.</translation>
+    </message>
+    <message>
+        <source>The short hand moves with it.</source>
+        <translation>Der kleine Zeiger dreht sich mit.</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <extracomment>Where the long hand is to stop, after &quot;to&quot; in a sentence that turns it.</extracomment>
+        <translation>zur %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n little mark(s) past the %1</source>
+        <translation>
+            <numerusform>einen kleinen Strich nach der %1</numerusform>
+            <numerusform>%n kleine Striche nach der %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Turn the long hand on, the way the clock goes, all the way round %n time(s), to %1 again.</source>
+        <translation>
+            <numerusform>Dreh den großen Zeiger vorwärts, so wie die Uhr läuft, einmal ganz herum, wieder bis %1.</numerusform>
+            <numerusform>Dreh den großen Zeiger vorwärts, so wie die Uhr läuft, %n-mal ganz herum, wieder bis %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Turn the long hand back all the way round %n time(s), to %1 again.</source>
+        <translation>
+            <numerusform>Dreh den großen Zeiger zurück, einmal ganz herum, wieder bis %1.</numerusform>
+            <numerusform>Dreh den großen Zeiger zurück, %n-mal ganz herum, wieder bis %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Turn the long hand on, the way the clock goes, all the way round %n time(s) and then on to %1.</source>
+        <translation>
+            <numerusform>Dreh den großen Zeiger vorwärts, so wie die Uhr läuft, einmal ganz herum und dann weiter bis %1.</numerusform>
+            <numerusform>Dreh den großen Zeiger vorwärts, so wie die Uhr läuft, %n-mal ganz herum und dann weiter bis %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Turn the long hand back all the way round %n time(s) and then back to %1.</source>
+        <translation>
+            <numerusform>Dreh den großen Zeiger zurück, einmal ganz herum und dann weiter zurück bis %1.</numerusform>
+            <numerusform>Dreh den großen Zeiger zurück, %n-mal ganz herum und dann weiter zurück bis %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Turn the long hand on, the way the clock goes, past the 12 to %1.</source>
+        <translation>Dreh den großen Zeiger vorwärts, so wie die Uhr läuft, über die 12 hinweg bis %1.</translation>
+    </message>
+    <message>
+        <source>Turn the long hand on, the way the clock goes, to %1.</source>
+        <translation>Dreh den großen Zeiger vorwärts, so wie die Uhr läuft, bis %1.</translation>
+    </message>
+    <message>
+        <source>Turn the long hand back, past the 12, to %1.</source>
+        <translation>Dreh den großen Zeiger zurück, über die 12 hinweg, bis %1.</translation>
+    </message>
+    <message>
+        <source>Turn the long hand back to %1.</source>
+        <translation>Dreh den großen Zeiger zurück bis %1.</translation>
+    </message>
+    <message>
+        <source>Then move the short hand too: it should be %1.</source>
+        <translation>Dann stell auch den kleinen Zeiger richtig: Er sollte %1 stehen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Count the minutes the way the clock goes: from the 12 on to the 1, the 2, the 3. The long hand shows %n minute(s).</source>
+        <translation>
+            <numerusform>Zähl die Minuten so, wie die Uhr läuft: von der 12 weiter zur 1, zur 2, zur 3. Der große Zeiger zeigt %n Minute.</numerusform>
+            <numerusform>Zähl die Minuten so, wie die Uhr läuft: von der 12 weiter zur 1, zur 2, zur 3. Der große Zeiger zeigt %n Minuten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The long hand is on the 9: it is %1, a quarter of an hour before %2. So it is %3.</source>
+        <translation>Der große Zeiger steht auf der 9: Es ist %1, eine Viertelstunde vor %2. Also ist es %3.</translation>
+    </message>
+    <message>
+        <source>The long hand is on the 3: it is %1, a quarter of an hour after %2. So it is %3.</source>
+        <translation>Der große Zeiger steht auf der 3: Es ist %1, eine Viertelstunde nach %2. Also ist es %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %1: %n minute(s) before %2. The short hand has not got to the %3 yet, so it is %4.</source>
+        <translation>
+            <numerusform>Es ist %1: noch eine Minute bis %2. Der kleine Zeiger ist noch nicht bei der %3, also ist es %4.</numerusform>
+            <numerusform>Es ist %1: noch %n Minuten bis %2. Der kleine Zeiger ist noch nicht bei der %3, also ist es %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Count the minutes from the 12, not from the short hand: in fives from the 12 to the long hand, that is %n minute(s).</source>
+        <translation>
+            <numerusform>Zähl die Minuten ab der 12, nicht ab dem kleinen Zeiger: In Fünferschritten von der 12 bis zum großen Zeiger ist das %n Minute.</numerusform>
+            <numerusform>Zähl die Minuten ab der 12, nicht ab dem kleinen Zeiger: In Fünferschritten von der 12 bis zum großen Zeiger sind das %n Minuten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The short hand is nearly at the %1, but it has not got there yet: the hour is still %2. It is %3.</source>
+        <translation>Der kleine Zeiger ist fast bei der %1, aber noch nicht ganz: Die Stunde ist noch die %2. Es ist %3.</translation>
+    </message>
+    <message>
+        <source>The short hand is halfway between the %1 and the %2: it is %3. The hour is still %1, so it is %4.</source>
+        <translation>Der kleine Zeiger steht genau in der Mitte zwischen der %1 und der %2: Es ist %3. Halb heißt: Die Hälfte der Stunde bis %2 Uhr ist schon vorbei. Die Stunde ist noch die %1, also ist es %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 to %2 is %n minute(s).</source>
+        <translation>
+            <numerusform>Von %1 bis %2 ist es %n Minute.</numerusform>
+            <numerusform>Von %1 bis %2 sind es %n Minuten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 to %2 is %3 minutes, and on to %4 is %5 more: %n minute(s).</source>
+        <translation>
+            <numerusform>Von %1 bis %2 sind es %3 Minuten, und weiter bis %4 noch %5 dazu: zusammen %n Minute.</numerusform>
+            <numerusform>Von %1 bis %2 sind es %3 Minuten, und weiter bis %4 noch %5 dazu: zusammen %n Minuten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>An hour has 60 minutes, not 100, so the times cannot be taken away like numbers. Count on to the o&apos;clock, then on from it.</source>
+        <translation>Eine Stunde hat 60 Minuten, nicht 100. Darum kann man Uhrzeiten nicht wie Zahlen voneinander abziehen. Zähl bis zur vollen Stunde und dann weiter.</translation>
+    </message>
+    <message>
+        <source>The mark the long hand starts on is not counted: the first five is when it gets to the next number.</source>
+        <translation>Der Strich, auf dem der große Zeiger anfängt, zählt nicht mit: Die ersten fünf Minuten sind um, wenn er bei der nächsten Zahl ist.</translation>
+    </message>
 </context>
 <context>
     <name>MDIForm1</name>
@@ -2339,6 +2577,34 @@
     <message>
         <source>turns the clock back instead of on</source>
         <translation>dreht die Uhr zurück statt vor</translation>
+    </message>
+    <message>
+        <source>counts the minutes the wrong way round</source>
+        <translation>zählt die Minuten falsch herum</translation>
+    </message>
+    <message>
+        <source>mixes up quarter past and quarter to</source>
+        <translation>verwechselt Viertel nach und Viertel vor</translation>
+    </message>
+    <message>
+        <source>reads minutes to the hour as past it</source>
+        <translation>liest Minuten vor der vollen Stunde als Minuten danach</translation>
+    </message>
+    <message>
+        <source>counts the minutes from the short hand</source>
+        <translation>zählt die Minuten ab dem kleinen Zeiger</translation>
+    </message>
+    <message>
+        <source>reads the next hour just before it</source>
+        <translation>liest kurz vor der vollen Stunde schon die nächste Stunde</translation>
+    </message>
+    <message>
+        <source>takes the times away as numbers</source>
+        <translation>zieht Uhrzeiten wie Zahlen voneinander ab</translation>
+    </message>
+    <message>
+        <source>counts the mark it starts on</source>
+        <translation>zählt den Anfangsstrich mit</translation>
     </message>
     <message>
         <source>other wrong answers</source>

@@ -75,6 +75,79 @@
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message numerus="yes">
+        <source>%n little mark(s) past the %1</source>
+        <translation>
+            <numerusform>one little mark past the %1</numerusform>
+            <numerusform>%n little marks past the %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Turn the long hand on, the way the clock goes, all the way round %n time(s), to %1 again.</source>
+        <translation>
+            <numerusform>Turn the long hand on, the way the clock goes, all the way round once, to %1 again.</numerusform>
+            <numerusform>Turn the long hand on, the way the clock goes, all the way round %n times, to %1 again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Turn the long hand back all the way round %n time(s), to %1 again.</source>
+        <translation>
+            <numerusform>Turn the long hand back all the way round once, to %1 again.</numerusform>
+            <numerusform>Turn the long hand back all the way round %n times, to %1 again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Turn the long hand on, the way the clock goes, all the way round %n time(s) and then on to %1.</source>
+        <translation>
+            <numerusform>Turn the long hand on, the way the clock goes, all the way round once and then on to %1.</numerusform>
+            <numerusform>Turn the long hand on, the way the clock goes, all the way round %n times and then on to %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Turn the long hand back all the way round %n time(s) and then back to %1.</source>
+        <translation>
+            <numerusform>Turn the long hand back all the way round once and then back to %1.</numerusform>
+            <numerusform>Turn the long hand back all the way round %n times and then back to %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Count the minutes the way the clock goes: from the 12 on to the 1, the 2, the 3. The long hand shows %n minute(s).</source>
+        <translation>
+            <numerusform>Count the minutes the way the clock goes: from the 12 on to the 1, the 2, the 3. The long hand shows %n minute.</numerusform>
+            <numerusform>Count the minutes the way the clock goes: from the 12 on to the 1, the 2, the 3. The long hand shows %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %1: %n minute(s) before %2. The short hand has not got to the %3 yet, so it is %4.</source>
+        <translation>
+            <numerusform>It is %1: one minute before %2. The short hand has not got to the %3 yet, so it is %4.</numerusform>
+            <numerusform>It is %1: %n minutes before %2. The short hand has not got to the %3 yet, so it is %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Count the minutes from the 12, not from the short hand: in fives from the 12 to the long hand, that is %n minute(s).</source>
+        <translation>
+            <numerusform>Count the minutes from the 12, not from the short hand: in fives from the 12 to the long hand, that is %n minute.</numerusform>
+            <numerusform>Count the minutes from the 12, not from the short hand: in fives from the 12 to the long hand, that is %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 to %2 is %n minute(s).</source>
+        <translation>
+            <numerusform>From %1 to %2 is %n minute.</numerusform>
+            <numerusform>From %1 to %2 is %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 to %2 is %3 minutes, and on to %4 is %5 more: %n minute(s).</source>
+        <translation>
+            <numerusform>From %1 to %2 is %3 minutes, and on to %4 is %5 more: %n minute.</numerusform>
+            <numerusform>From %1 to %2 is %3 minutes, and on to %4 is %5 more: %n minutes.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>commandline</name>
     <message numerus="yes">
         <source>%1: %n page(s), seed %2</source>

@@ -438,6 +438,244 @@
         <source>putting the shortest first</source>
         <translation>ranger du plus court au plus long</translation>
     </message>
+    <message>
+        <source>The short hand should be %1.</source>
+        <translation>La petite aiguille doit être %1.</translation>
+    </message>
+    <message>
+        <source>Not quite. The hour is right. Now count the minutes with the long hand, in fives from the 12.</source>
+        <translation>Pas tout à fait. L&apos;heure est juste. Maintenant, compte les minutes avec la grande aiguille, de cinq en cinq depuis le 12.</translation>
+    </message>
+    <message>
+        <source>counting the minutes the way the clock goes</source>
+        <translation>compter les minutes dans le sens des aiguilles d&apos;une montre</translation>
+    </message>
+    <message>
+        <source>quarter past and quarter to</source>
+        <translation>«&#xa0;et quart&#xa0;» et «&#xa0;moins le quart&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the minutes to the hour</source>
+        <translation>les minutes avant l&apos;heure pile</translation>
+    </message>
+    <message>
+        <source>counting the minutes from the 12</source>
+        <translation>compter les minutes à partir du 12</translation>
+    </message>
+    <message>
+        <source>the hour just before o&apos;clock</source>
+        <translation>l&apos;heure juste avant l&apos;heure pile</translation>
+    </message>
+    <message>
+        <source>counting on to the o&apos;clock and past it</source>
+        <translation>compter jusqu&apos;à l&apos;heure pile, puis continuer</translation>
+    </message>
+    <message>
+        <source>where to start counting</source>
+        <translation>où commencer à compter</translation>
+    </message>
+</context>
+<context>
+    <name>Lesson</name>
+    <message>
+        <source>At quarter past the long hand is on the 3, at quarter to on the 9, a quarter of an hour before the next o&apos;clock.</source>
+        <translation>À «&#xa0;et quart&#xa0;», la grande aiguille est sur le 3&#xa0;; à «&#xa0;moins le quart&#xa0;», elle est sur le 9, un quart d&apos;heure avant l&apos;heure pile suivante.</translation>
+    </message>
+    <message>
+        <source>It is %1, a quarter of an hour before %2: %3. The long hand goes on the 9, and the short hand should be %4.</source>
+        <translation>Il est %1, un quart d&apos;heure avant %2&#xa0;: %3. La grande aiguille va sur le 9, et la petite aiguille doit être %4.</translation>
+    </message>
+    <message>
+        <source>It is %1, a quarter of an hour after %2: %3. The long hand goes on the 3, and the short hand should be %4.</source>
+        <translation>Il est %1, un quart d&apos;heure après %2&#xa0;: %3. La grande aiguille va sur le 3, et la petite aiguille doit être %4.</translation>
+    </message>
+    <message>
+        <source>It is %1: the short hand has only gone halfway to the %2. At %3 it should be %4. Move it back one number.</source>
+        <translation>Il est %1&#xa0;: la petite aiguille n&apos;est qu&apos;à mi-chemin du %2. À %3, elle doit être %4. Fais-la reculer d&apos;un nombre.</translation>
+    </message>
+    <message>
+        <source>The hands are swapped: the short hand shows the hour, the long hand the minutes.</source>
+        <translation>Les aiguilles sont inversées&#xa0;: la petite aiguille montre l&apos;heure, la grande les minutes.</translation>
+    </message>
+    <message>
+        <source>The long hand has gone past the 12, so a new hour has begun.</source>
+        <translation>La grande aiguille a dépassé le 12&#xa0;: une nouvelle heure a commencé.</translation>
+    </message>
+    <message>
+        <source>You turned the hands back, to an earlier time. The question asks what time it will be later.</source>
+        <translation>Tu as tourné les aiguilles en arrière, vers une heure plus tôt. La question demande l&apos;heure qu&apos;il sera plus tard.</translation>
+    </message>
+    <message>
+        <source>The short hand moves on as the minutes go by.</source>
+        <translation>La petite aiguille avance avec les minutes.</translation>
+    </message>
+    <message>
+        <source>The short hand is one hour ahead.</source>
+        <translation>La petite aiguille a une heure d&apos;avance.</translation>
+    </message>
+    <message>
+        <source>The short hand is one hour behind.</source>
+        <translation>La petite aiguille a une heure de retard.</translation>
+    </message>
+    <message>
+        <source>The short hand is not quite in its place.</source>
+        <translation>La petite aiguille n&apos;est pas tout à fait à sa place.</translation>
+    </message>
+    <message>
+        <source>Count the minutes in fives from the 12: each number is five minutes, each little mark one minute.</source>
+        <translation>Compte les minutes de cinq en cinq depuis le 12&#xa0;: chaque nombre fait cinq minutes, chaque petit trait une minute.</translation>
+    </message>
+    <message>
+        <source>The long hand is one number too far: that is five minutes too many.</source>
+        <translation>La grande aiguille est allée un nombre trop loin&#xa0;: cela fait cinq minutes de trop.</translation>
+    </message>
+    <message>
+        <source>The long hand is one number short: that is five minutes too few.</source>
+        <translation>La grande aiguille s&apos;est arrêtée un nombre trop tôt&#xa0;: il manque cinq minutes.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand is one little mark too far.</source>
+        <translation>Presque&#xa0;! La grande aiguille est allée un petit trait trop loin.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand is one little mark short.</source>
+        <translation>Presque&#xa0;! Il manque un petit trait à la grande aiguille.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand has gone a bit too far.</source>
+        <translation>Presque&#xa0;! La grande aiguille est allée un peu trop loin.</translation>
+    </message>
+    <message>
+        <source>Nearly! The long hand has not gone far enough.</source>
+        <translation>Presque&#xa0;! La grande aiguille n&apos;est pas allée assez loin.</translation>
+    </message>
+    <message>
+        <source>Not quite.</source>
+        <translation>Pas tout à fait.</translation>
+    </message>
+    <message>
+        <source>The short hand moves with it.</source>
+        <translation>La petite aiguille tourne avec elle.</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <extracomment>Where the long hand is to stop, after &quot;to&quot; in a sentence that turns it.</extracomment>
+        <translation>au %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n little mark(s) past the %1</source>
+        <translation>
+            <numerusform>à un petit trait après le %1</numerusform>
+            <numerusform>à %n petits traits après le %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Turn the long hand on, the way the clock goes, all the way round %n time(s), to %1 again.</source>
+        <translation>
+            <numerusform>Fais avancer la grande aiguille d&apos;un tour complet, pour revenir %1.</numerusform>
+            <numerusform>Fais avancer la grande aiguille de %n tours complets, pour revenir %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Turn the long hand back all the way round %n time(s), to %1 again.</source>
+        <translation>
+            <numerusform>Fais reculer la grande aiguille d&apos;un tour complet, pour revenir %1.</numerusform>
+            <numerusform>Fais reculer la grande aiguille de %n tours complets, pour revenir %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Turn the long hand on, the way the clock goes, all the way round %n time(s) and then on to %1.</source>
+        <translation>
+            <numerusform>Fais avancer la grande aiguille d&apos;un tour complet, puis continue jusqu&apos;%1.</numerusform>
+            <numerusform>Fais avancer la grande aiguille de %n tours complets, puis continue jusqu&apos;%1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Turn the long hand back all the way round %n time(s) and then back to %1.</source>
+        <translation>
+            <numerusform>Fais reculer la grande aiguille d&apos;un tour complet, puis continue jusqu&apos;%1.</numerusform>
+            <numerusform>Fais reculer la grande aiguille de %n tours complets, puis continue jusqu&apos;%1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Turn the long hand on, the way the clock goes, past the 12 to %1.</source>
+        <translation>Fais avancer la grande aiguille au-delà du 12, jusqu&apos;%1.</translation>
+    </message>
+    <message>
+        <source>Turn the long hand on, the way the clock goes, to %1.</source>
+        <translation>Fais avancer la grande aiguille jusqu&apos;%1.</translation>
+    </message>
+    <message>
+        <source>Turn the long hand back, past the 12, to %1.</source>
+        <translation>Fais reculer la grande aiguille au-delà du 12, jusqu&apos;%1.</translation>
+    </message>
+    <message>
+        <source>Turn the long hand back to %1.</source>
+        <translation>Fais reculer la grande aiguille jusqu&apos;%1.</translation>
+    </message>
+    <message>
+        <source>Then move the short hand too: it should be %1.</source>
+        <translation>Puis déplace aussi la petite aiguille&#xa0;: elle doit être %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Count the minutes the way the clock goes: from the 12 on to the 1, the 2, the 3. The long hand shows %n minute(s).</source>
+        <translation>
+            <numerusform>Compte les minutes dans le sens des aiguilles d&apos;une montre&#xa0;: du 12 vers le 1, le 2, le 3. La grande aiguille montre %n minute.</numerusform>
+            <numerusform>Compte les minutes dans le sens des aiguilles d&apos;une montre&#xa0;: du 12 vers le 1, le 2, le 3. La grande aiguille montre %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The long hand is on the 9: it is %1, a quarter of an hour before %2. So it is %3.</source>
+        <translation>La grande aiguille est sur le 9&#xa0;: il est %1, un quart d&apos;heure avant %2. Il est donc %3.</translation>
+    </message>
+    <message>
+        <source>The long hand is on the 3: it is %1, a quarter of an hour after %2. So it is %3.</source>
+        <translation>La grande aiguille est sur le 3&#xa0;: il est %1, un quart d&apos;heure après %2. Il est donc %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %1: %n minute(s) before %2. The short hand has not got to the %3 yet, so it is %4.</source>
+        <translation>
+            <numerusform>Il est %1&#xa0;: il manque une minute pour arriver à %2. La petite aiguille n&apos;est pas encore arrivée au %3, donc il est %4.</numerusform>
+            <numerusform>Il est %1&#xa0;: il manque %n minutes pour arriver à %2. La petite aiguille n&apos;est pas encore arrivée au %3, donc il est %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Count the minutes from the 12, not from the short hand: in fives from the 12 to the long hand, that is %n minute(s).</source>
+        <translation>
+            <numerusform>Compte les minutes à partir du 12, pas à partir de la petite aiguille&#xa0;: de cinq en cinq, du 12 jusqu&apos;à la grande aiguille, cela fait %n minute.</numerusform>
+            <numerusform>Compte les minutes à partir du 12, pas à partir de la petite aiguille&#xa0;: de cinq en cinq, du 12 jusqu&apos;à la grande aiguille, cela fait %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The short hand is nearly at the %1, but it has not got there yet: the hour is still %2. It is %3.</source>
+        <translation>La petite aiguille est presque sur le %1, mais elle n&apos;y est pas encore&#xa0;: l&apos;heure, c&apos;est encore le %2. Il est %3.</translation>
+    </message>
+    <message>
+        <source>The short hand is halfway between the %1 and the %2: it is %3. The hour is still %1, so it is %4.</source>
+        <translation>La petite aiguille est juste entre le %1 et le %2&#xa0;: il est %3. L&apos;heure, c&apos;est encore le %1, donc il est %4.</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 to %2 is %n minute(s).</source>
+        <translation>
+            <numerusform>De %1 à %2, il y a %n minute.</numerusform>
+            <numerusform>De %1 à %2, il y a %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 to %2 is %3 minutes, and on to %4 is %5 more: %n minute(s).</source>
+        <translation>
+            <numerusform>De %1 à %2, il y a %3 minutes, et jusqu&apos;à %4, encore %5 de plus&#xa0;: en tout %n minute.</numerusform>
+            <numerusform>De %1 à %2, il y a %3 minutes, et jusqu&apos;à %4, encore %5 de plus&#xa0;: en tout %n minutes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>An hour has 60 minutes, not 100, so the times cannot be taken away like numbers. Count on to the o&apos;clock, then on from it.</source>
+        <translation>Une heure a 60 minutes, pas 100&#xa0;: on ne peut pas soustraire les heures comme des nombres. Compte jusqu&apos;à l&apos;heure pile, puis continue.</translation>
+    </message>
+    <message>
+        <source>The mark the long hand starts on is not counted: the first five is when it gets to the next number.</source>
+        <translation>Le trait où la grande aiguille démarre ne compte pas&#xa0;: les cinq premières minutes, c&apos;est quand elle arrive au nombre suivant.</translation>
+    </message>
 </context>
 <context>
     <name>MDIForm1</name>
@@ -2339,6 +2577,34 @@
     <message>
         <source>turns the clock back instead of on</source>
         <translation>tourne l&apos;horloge en arrière au lieu d&apos;avancer</translation>
+    </message>
+    <message>
+        <source>counts the minutes the wrong way round</source>
+        <translation>compte les minutes dans le mauvais sens</translation>
+    </message>
+    <message>
+        <source>mixes up quarter past and quarter to</source>
+        <translation>confond «&#xa0;et quart&#xa0;» et «&#xa0;moins le quart&#xa0;»</translation>
+    </message>
+    <message>
+        <source>reads minutes to the hour as past it</source>
+        <translation>prend les minutes avant l&apos;heure pour des minutes après</translation>
+    </message>
+    <message>
+        <source>counts the minutes from the short hand</source>
+        <translation>compte les minutes à partir de la petite aiguille</translation>
+    </message>
+    <message>
+        <source>reads the next hour just before it</source>
+        <translation>lit déjà l&apos;heure suivante juste avant l&apos;heure pile</translation>
+    </message>
+    <message>
+        <source>takes the times away as numbers</source>
+        <translation>soustrait les heures comme des nombres</translation>
+    </message>
+    <message>
+        <source>counts the mark it starts on</source>
+        <translation>compte aussi le trait de départ</translation>
     </message>
     <message>
         <source>other wrong answers</source>

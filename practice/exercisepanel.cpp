@@ -165,7 +165,7 @@ void ExercisePanel::check() {
     if (control == AnswerControl::Choices) return; // answered by a choice's button
     if (control == AnswerControl::Hands) {
         const dial::Hands at = hands();
-        react.answered(Given::ofHands(at), TimeOfDay::fromHands(at).text());
+        react.answered(Given::ofHands(at, input->isGeared()), TimeOfDay::fromHands(at).text());
         return;
     }
     checkTyped();

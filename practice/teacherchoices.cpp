@@ -25,10 +25,9 @@ namespace practice {
 
 namespace {
 
-// The short hand keeps to the numbers at the first two levels, so that a child can still show
-// that it belongs between them; from quarter hours on it follows the long hand.
+// As the feedback expects them (teaching/exercise.h).
 bool gearedAt(Level level) {
-    return level >= Level::Quarters;
+    return teaching::handsGearedAt(level);
 }
 
 } // namespace

@@ -13,8 +13,11 @@ struct Given {
     dial::Hands hands{};      // Hands
     int hour = 0, minute = 0; // Reading: the hour 1 to 12 (0 reads as 12)
     int minutes = 0;          // Count
+    bool geared = false;      // Hands: turning one hand turned the other
 
-    static Given ofHands(dial::Hands hands) { return {hands, 0, 0, 0}; }
+    static Given ofHands(dial::Hands hands, bool geared = false) {
+        return {hands, 0, 0, 0, geared};
+    }
     static Given ofReading(int hour, int minute) { return {{}, hour, minute, 0}; }
     static Given ofCount(int minutes) { return {{}, 0, 0, minutes}; }
     // A choice's value in the form: a time (minutes past twelve) for a reading, else minutes.

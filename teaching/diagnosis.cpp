@@ -203,6 +203,83 @@ bool turnedBack(const Facts& f, int& over) {
     return f.given == back.minute() && std::fabs(std::remainder(f.shortAt - backPlace, 12)) <= 0.5;
 }
 
+// Readings, the hour right or one on: the minutes a child reads by counting the wrong way, from
+// the wrong number, or past the hour where they are to it.
+
+// Counted from the 12 anticlockwise: 8:40 read as 8:20. Close to the half hour it is no more
+// than a miscount.
+bool longHandWrongWay(const Facts& f, int& over) {
+    over = signOf(f.off);
+    return f.form == Form::Reading && f.saidHour == f.hour && f.minute != 0 &&
+           f.given == 60 - f.minute && std::abs(f.off) >= 10;
+}
+
+// Quarter past and quarter to changed places: 3:45 read or set as 3:15, or as 4:15 by "quarter
+// to four"; 3:15 as 3:45, or as 2:45.
+bool quartersSwapped(const Facts& f, int& over) {
+    if (f.form == Form::Count) return false;
+    int saidHour = f.saidHour;
+    if (f.form == Form::Hands) {
+        // Set: the time the hands show, with the short hand near where that time puts it.
+        const TimeOfDay shown = TimeOfDay::fromHands(30 * f.shortAt, 6 * f.longAt);
+        const double shownPlace = shown.hour() % 12 + shown.minute() / 60.0;
+        if (apart(f.shortAt, shownPlace, 12) > 0.5) return false;
+        saidHour = shown.hour() % 12;
+    }
+    const int next = (f.hour + 1) % 12, last = (f.hour + 11) % 12;
+    // Half an hour out, the way the time read lies from the time asked.
+    if (f.minute == 45 && f.given == 15) {
+        over = saidHour == next ? 1 : -1;
+        return saidHour == f.hour || saidHour == next;
+    }
+    if (f.minute == 15 && f.given == 45) {
+        over = saidHour == last ? -1 : 1;
+        return saidHour == f.hour || saidHour == last;
+    }
+    return false;
+}
+
+// "Ten to three", 2:50, read as 3:10: the minutes left to the hour taken as past it.
+bool toReadAsPast(const Facts& f, int& over) {
+    over = 1;
+    return f.form == Form::Reading && f.minute > 30 && f.saidHour == (f.hour + 1) % 12 &&
+           f.given == 60 - f.minute;
+}
+
+// The numbers counted from the short hand's to the long hand's: 3:40 read as 3:25. Where that
+// is only a number off (at one o'clock), it is the miscount.
+bool minutesFromShortHand(const Facts& f, int& over) {
+    if (f.form != Form::Reading || f.saidHour != f.hour || f.hour == 0) return false;
+    const int counted = 5 * wrapped(f.minute / 5 - f.hour, 12) + f.minute % 5;
+    over = signOf(f.off);
+    return f.given == counted && std::abs(f.off) > 5;
+}
+
+// The short hand nearly at the next number read as on it: 8:55 read as 9:55.
+bool hourRoundedUp(const Facts& f, int& over) {
+    over = 1;
+    return f.form == Form::Reading && minutesRight(f) && f.minute > 37 &&
+           f.saidHour == (f.hour + 1) % 12;
+}
+
+// "How long?": the written times taken from each other as if they were numbers, as if an hour
+// had a hundred minutes: 2:45 to 3:15 answered 70.
+bool subtractedAsNumbers(const Facts& f, int& over) {
+    if (f.form != Form::Count || !f.from) return false;
+    const TimeOfDay start(*f.from), end(*f.from + f.asked);
+    const int startHour = start.hour() % 12, endHour = end.hour() % 12;
+    const int hours = wrapped(endHour - startHour, 12);
+    const int asNumbers = 100 * hours + end.minute() - start.minute();
+    over = signOf(f.off);
+    return hours > 0 && asNumbers != f.asked && f.given == asNumbers;
+}
+
+// "How long?" counted in fives: the mark the long hand starts on counted as the first five.
+bool countedTheStart(const Facts& f, int& over) {
+    over = 1;
+    return f.form == Form::Count && f.step == 1 && f.asked % 5 == 0 && f.off == 5;
+}
+
 struct Rule {
     Mistake mistake;
     bool (*holds)(const Facts&, int& over);
@@ -214,13 +291,21 @@ constexpr Rule kRules[] = {
     {Mistake::HoursMiscounted, hoursMiscounted},
     {Mistake::HandsSwapped, handsSwapped},
     {Mistake::InHours, inHours},
+    {Mistake::SubtractedAsNumbers, subtractedAsNumbers},
     {Mistake::AcrossTheHour, acrossTheHour},
+    {Mistake::CountedTheStart, countedTheStart},
     // After the hour not counted on: half an hour back and on put the long hand in one place,
     // and a short hand left in the starting hour is the likelier slip.
     {Mistake::TurnedBack, turnedBack},
     {Mistake::HourNotGeared, hourNotGeared},
+    // Before the hour one off: these readings get the hour wrong by one for a reason of their own.
+    {Mistake::QuartersSwapped, quartersSwapped},
+    {Mistake::ToReadAsPast, toReadAsPast},
+    {Mistake::HourRoundedUp, hourRoundedUp},
     {Mistake::HourOffByOne, hourOffByOne},
     {Mistake::HourHandOff, hourHandOff},
+    {Mistake::LongHandWrongWay, longHandWrongWay},
+    {Mistake::MinutesFromShortHand, minutesFromShortHand},
     {Mistake::MinutesAsNumber, minutesAsNumber},
     {Mistake::OffByFive, offByFive},
     {Mistake::OffByOne, offByOne},
@@ -253,7 +338,7 @@ int aroundTheDial(int minutes) {
 
 } // namespace
 
-Diagnosis checkHands(int asked, Hands hands, std::optional<int> from) {
+Diagnosis checkHands(int asked, Hands hands, std::optional<int> from, bool geared) {
     if (!std::isfinite(hands.hour) || !std::isfinite(hands.minute)) return {Mistake::Wrong, 0};
     Facts f = askedFor(Form::Hands, asked);
     f.from = from;
@@ -265,6 +350,8 @@ Diagnosis checkHands(int asked, Hands hands, std::optional<int> from) {
     Diagnosis d = diagnose(f);
     d.shortRight = shortHandRight(f);
     d.longRight = minutesRight(f);
+    d.hands = hands;
+    d.geared = geared;
     return d;
 }
 
@@ -274,7 +361,10 @@ Diagnosis checkReading(int asked, int hour, int minute) {
     f.saidHour = hour % 12;
     f.given = minute;
     f.off = aroundTheDial(minute - f.minute);
-    return diagnose(f);
+    Diagnosis d = diagnose(f);
+    d.shortRight = f.saidHour == f.hour;
+    d.longRight = minutesRight(f);
+    return d;
 }
 
 Diagnosis checkMinutes(int asked, int from, int answered, int step) {
@@ -352,6 +442,20 @@ const char* mistakeCode(Mistake mistake) {
         return "ends-later";
     case Mistake::OrderReversed:
         return "order-reversed";
+    case Mistake::LongHandWrongWay:
+        return "long-hand-wrong-way";
+    case Mistake::QuartersSwapped:
+        return "quarters-swapped";
+    case Mistake::ToReadAsPast:
+        return "to-read-as-past";
+    case Mistake::MinutesFromShortHand:
+        return "minutes-from-short-hand";
+    case Mistake::HourRoundedUp:
+        return "hour-rounded-up";
+    case Mistake::SubtractedAsNumbers:
+        return "subtracted-as-numbers";
+    case Mistake::CountedTheStart:
+        return "counted-the-start";
     case Mistake::Wrong:
         return "wrong";
     }

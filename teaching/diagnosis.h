@@ -52,6 +52,15 @@ enum class Mistake {
     // Comparing how long events take.
     EndsLater,     // the event that ends later taken for the one that takes longer
     OrderReversed, // put in order from the longest, not the shortest
+    // Readings.
+    LongHandWrongWay,     // the minutes counted back from the 12: 8:40 read as 8:20
+    QuartersSwapped,      // quarter past read as quarter to, or the other way: 3:45 as 3:15 or 4:15
+    ToReadAsPast,         // "ten to three" read as 3:10: the minutes to the hour taken as past it
+    MinutesFromShortHand, // the minutes counted from the short hand's number, not from the 12
+    HourRoundedUp,        // just before the hour, the next hour read: 8:55 as 9:55
+    // "How long?" counted in minutes.
+    SubtractedAsNumbers, // the written times taken from each other as numbers: 2:45 to 3:15 as 70
+    CountedTheStart,     // the starting mark counted too: one step of five too many
     Wrong
 };
 
@@ -60,18 +69,25 @@ struct Diagnosis {
     // Which way the hand the mistake is about is off: +1 too far round (or too many minutes),
     // -1 not far enough (too few), 0 when no way is meant.
     int over = 0;
-    // Set on the hands: each hand where it belongs, whatever the other does.
+    // Set on the hands: each hand where it belongs, whatever the other does. Read: the hour
+    // right, the minutes right.
     bool shortRight = false, longRight = false;
     // On a number line: the jump the mistake is in, in the order the jumps are counted.
     int jump = -1;
+    // Set on the hands: the hands as the child left them, and whether they turn together (the
+    // feedback's instruction must be one the child can carry out with them).
+    Hands hands{};
+    bool geared = false;
 };
 
 // The mistake's code in the class record: stable, never translated, so that results kept by
 // one version read the same in the next.
 const char* mistakeCode(Mistake mistake);
 
-// The hands as the child set them; `from`, for "How long?", the time they started at.
-Diagnosis checkHands(int asked, Hands hands, std::optional<int> from = std::nullopt);
+// The hands as the child set them, geared or each on its own; `from`, for "How long?", the time
+// they started at.
+Diagnosis checkHands(int asked, Hands hands, std::optional<int> from = std::nullopt,
+                     bool geared = false);
 // A time typed or picked, hour 1 to 12 (0 reads as 12).
 Diagnosis checkReading(int asked, int hour, int minute);
 // Minutes answered for "How long?" from the time `from`; `step` 60 or 30 when the length is

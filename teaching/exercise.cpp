@@ -23,6 +23,10 @@ bool withChoices(Level level) {
     return level == Level::OClock || level == Level::HalfPast;
 }
 
+bool handsGearedAt(Level level) {
+    return level >= Level::Quarters;
+}
+
 Unit unitOf(Level level) {
     switch (level) {
     case Level::OClock:

@@ -25,6 +25,10 @@ std::vector<int> timesOf(Level level);
 bool ofLevel(int time, Level level);
 // Whether a reading exercise offers four choices instead of a box to type in.
 bool withChoices(Level level);
+// Whether Practice's hands are geared unless the teacher says otherwise: the short hand keeps to
+// the numbers at the first two levels, so that a child can still show that it belongs between
+// them; from quarter hours on it follows the long hand.
+bool handsGearedAt(Level level);
 
 // What "How long?" counts in: whole hours at the first level, half hours and hours at the second,
 // minutes from quarter hours on.

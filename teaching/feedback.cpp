@@ -3,6 +3,7 @@
 #include "clock/timewords.h"
 #include "platform/translations.h"
 #include "teaching/daylessons.h"
+#include "teaching/lesson.h"
 #include "teaching/task.h"
 
 #include <algorithm>
@@ -128,6 +129,17 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
         return tr("The long hand goes all the way round in an hour, and halfway round in half an "
                   "hour. See how far it goes in the shading.");
     }
+    if (d.mistake == Mistake::Right) return praise();
+    // Geared, one hand cannot be moved alone: the lesson turns the long hand the whole way.
+    if (form == Form::Hands && d.geared) return Lesson::onGearedHands(d, time);
+    if (form == Form::Hands)
+        if (const QString named = Lesson::onFreeHands(d, time, c.place); !named.isEmpty())
+            return named;
+    if (form == Form::Reading)
+        if (const QString named = Lesson::reading(d, time); !named.isEmpty()) return named;
+    if (form == Form::Count)
+        if (const QString named = Lesson::counting(d, e.time, e.minutes); !named.isEmpty())
+            return named;
     switch (d.mistake) {
     case Mistake::Right:
         return praise();
@@ -142,35 +154,25 @@ QString Feedback::explain(const Diagnosis& d, const Exercise& e) {
     case Mistake::OffByOne:
     case Mistake::TooFar:
     case Mistake::NotFarEnough:
+        // The long hand turned alone leaves the short hand where it was: if that is not its
+        // place either, the child is told to move it too.
+        if (form == Form::Hands && !d.shortRight)
+            return then(minuteMistake(d.mistake, c), Lesson::shortHandToo(c.place));
         return minuteMistake(d.mistake, c);
     case Mistake::InHours:
-        return tr("You counted in hours, but the question asks for minutes. One hour is 60 "
-                  "minutes: the long hand goes all the way round once.");
+        return then(tr("You counted in hours, but the question asks for minutes. One hour is 60 "
+                       "minutes: the long hand goes all the way round once."),
+                    Lesson::countOn(e.time, e.minutes));
     case Mistake::TurnedBack:
-        return tr("You turned the hands back, to an earlier time. The question asks what time it "
-                  "will be later: turn them the other way, the way the clock goes.");
-    case Mistake::HoursMiscounted: // told above, by the short hand's steps
-    case Mistake::JumpToHour:      // told by their tasks, which know the line and the events
-    case Mistake::JumpOn:
-    case Mistake::TimesAsNumbers:
-    case Mistake::AddedNotSubtracted:
-    case Mistake::SubtractedNotAdded:
-    case Mistake::EndsLater:
-    case Mistake::OrderReversed:
-    case Mistake::Wrong:
-        break;
-    case Mistake::AmPmSwapped: // told above, by the lessons of the whole day
-    case Mistake::WrongPartOfDay:
-    case Mistake::TenNotTwelve:
-    case Mistake::HourAsOnDial:
-    case Mistake::MidnightAsTwelve:
-    case Mistake::MidnightAsTwentyFour:
-    case Mistake::NoonAsMidnight:
-    case Mistake::HundredNotSixty:
-    case Mistake::HalfDayNotDay:
-    case Mistake::OtherFact:
+        return then(tr("You turned the hands back, to an earlier time. The question asks what time "
+                       "it will be later: turn them the other way, the way the clock goes."),
+                    then(tr("The short hand should be %1.").arg(c.place), c.longHandNext));
+    default: // told above, by the hands and readings below, or by the tasks' own lessons
         break;
     }
+    if (c.form == Form::Reading && d.shortRight)
+        return tr("Not quite. The hour is right. Now count the minutes with the long hand, in "
+                  "fives from the 12.");
     if (c.form == Form::Count)
         return tr("Not quite. Follow the long hand through the shading: count the numbers in "
                   "fives, then the little marks.");
@@ -208,10 +210,12 @@ QString Feedback::hourMistake(Mistake mistake, const Case& c, const Exercise& e)
                             .arg(c.place),
                         tr("Move it further round."));
         if (e.minutes >= 60)
-            return tr("The long hand goes all the way round once in 60 minutes. Count each whole "
-                      "turn, then on to the end of the shading.");
-        return tr("Follow the long hand: count the minutes up to the 12 first, then on past it to "
-                  "the end of the shading.");
+            return then(tr("The long hand goes all the way round once in 60 minutes. Count each "
+                           "whole turn, then on to the end of the shading."),
+                        Lesson::countOn(e.time, e.minutes));
+        return then(tr("Follow the long hand: count the minutes up to the 12 first, then on past "
+                       "it to the end of the shading."),
+                    Lesson::countOn(e.time, e.minutes));
     case Mistake::HourNotGeared:
         return then(tr("The short hand moves on as the minutes go by. At %1 it should be %2, not "
                        "on the %3.")
@@ -272,61 +276,13 @@ QString Feedback::minutesAsNumber(const Case& c) {
 
 // The long hand in the wrong place, or the minutes misread or miscounted.
 QString Feedback::minuteMistake(Mistake mistake, const Case& c) {
-    switch (mistake) {
-    case Mistake::MinutesAsNumber:
-        return minutesAsNumber(c);
-    case Mistake::OffByFive:
-        if (c.form == Form::Count)
-            return c.over
-                       ? tr("Follow the long hand through the shading again: that is five minutes "
-                            "too many.")
-                       : tr("Follow the long hand through the shading again: that is five minutes "
-                            "too few.");
-        if (c.form == Form::Reading)
-            return c.over ? tr("The long hand has not got that far: it is one number before that. "
-                               "Count in fives from the 12 again.")
-                          : tr("The long hand has gone further than that: it is one number after "
-                               "that. Count in fives from the 12 again.");
-        return c.over ? tr("The long hand is one number too far: that is five minutes too many. "
-                           "Turn it back one number.")
-                      : tr("The long hand is one number short: that is five minutes too few. Turn "
-                           "it on one more number.");
-    case Mistake::OffByOne:
-        if (c.form == Form::Count)
-            return c.over
-                       ? tr("Nearly! Follow the long hand through the shading again: that is one "
-                            "minute too many.")
-                       : tr("Nearly! Follow the long hand through the shading again: that is one "
-                            "minute too few.");
-        if (c.form == Form::Reading)
-            return c.over ? tr("Nearly! The long hand has not got that far: it is one little mark "
-                               "before that.")
-                          : tr("Nearly! The long hand has gone further than that: it is one little "
-                               "mark after that.");
-        return c.over ? tr("Nearly! The long hand is one little mark too far. Turn it back one "
-                           "mark.")
-                      : tr("Nearly! The long hand is one little mark short. Turn it on one more "
-                           "mark.");
-    case Mistake::TooFar:
-        if (c.form == Form::Count)
-            return tr("Nearly! That is a few minutes too many. Follow the long hand and count the "
-                      "little marks in the shading again.");
-        if (c.form == Form::Reading)
-            return tr("Nearly! The long hand has not got that far. Count the little marks again.");
-        return tr("Nearly! The long hand has gone a bit too far. Turn the long hand back a little "
-                  "and count the little marks again.");
-    case Mistake::NotFarEnough:
-        if (c.form == Form::Count)
-            return tr("Nearly! That is a few minutes too few. Follow the long hand and count the "
-                      "little marks in the shading again.");
-        if (c.form == Form::Reading)
-            return tr("Nearly! The long hand has gone further than that. Count the little marks "
-                      "again.");
-        return tr("Nearly! The long hand has not gone far enough. Turn it a bit further round and "
-                  "count the little marks again.");
-    default:
-        return QString();
-    }
+    if (mistake == Mistake::MinutesAsNumber) return minutesAsNumber(c);
+    return Lesson::minutesOff(mistake, c.form, c.over ? 1 : -1);
+}
+
+std::vector<HandMove> Feedback::instruction(const Diagnosis& d, const Exercise& e) {
+    if (d.mistake == Mistake::Right || taskOf(e.kind).formOf(e) != Form::Hands) return {};
+    return movesTo(e.answer(), d.hands, d.geared, d.over);
 }
 
 QString Feedback::rightAnswer(const Exercise& e) {
@@ -389,6 +345,20 @@ QString Feedback::mistakeName(Mistake mistake, TaskKind kind) {
         return tr("how long it takes, not when it ends");
     case Mistake::OrderReversed:
         return tr("putting the shortest first");
+    case Mistake::LongHandWrongWay:
+        return tr("counting the minutes the way the clock goes");
+    case Mistake::QuartersSwapped:
+        return tr("quarter past and quarter to");
+    case Mistake::ToReadAsPast:
+        return tr("the minutes to the hour");
+    case Mistake::MinutesFromShortHand:
+        return tr("counting the minutes from the 12");
+    case Mistake::HourRoundedUp:
+        return tr("the hour just before o'clock");
+    case Mistake::SubtractedAsNumbers:
+        return tr("counting on to the o'clock and past it");
+    case Mistake::CountedTheStart:
+        return tr("where to start counting");
     case Mistake::Wrong:
         return tr("other times");
     case Mistake::Right:

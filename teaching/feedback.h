@@ -5,6 +5,7 @@
 #include "clock/taskkind.h"
 #include "teaching/diagnosis.h"
 #include "teaching/exercise.h"
+#include "teaching/handmove.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -29,6 +30,9 @@ class Feedback {
     static QString praise();
     // Why the answer is wrong, for the exercise asked, and which hand to move which way.
     static QString explain(const Diagnosis& diagnosis, const Exercise& e);
+    // What the explanation tells the child to do with the hands, move by move, as they behave
+    // (geared or not): followed literally, it reaches the time asked. None but for the hands.
+    static std::vector<HandMove> instruction(const Diagnosis& diagnosis, const Exercise& e);
     // After the second wrong try: the right answer, as the exercise's task words it.
     static QString rightAnswer(const Exercise& e);
     // The right answers: the length it takes, the time the clock shows, the time the light

@@ -11,11 +11,19 @@
 namespace teaching {
 namespace {
 
-// The reading a child makes who takes the minute hand for the hour hand and the other way round.
-int swappedReading(int time) {
+// The readings children make of a clock at a time, most telling first: the hands swapped (the
+// hour from the number the long hand is nearest, the minutes in fives from the number the short
+// hand has passed), the hour one out either way, and the number the long hand points at taken
+// for the minutes.
+std::vector<int> misreadingsOf(int time) {
     const TimeOfDay t(time);
-    const double hourHandAt = t.hourAngle() / 6; // in minutes of the dial
-    return t.minute() / 5 * 60 + wrapped(static_cast<int>(std::lround(hourHandAt)), 60);
+    const int hour = time / 60 % 12, minute = t.minute();
+    const int longNumber = wrapped(static_cast<int>(std::lround(minute / 5.0)), 12);
+    std::vector<int> out{longNumber * 60 + 5 * hour, t.plus(60).minutes(), t.plus(-60).minutes()};
+    // On a number other than the 12: at o'clock the long hand's 12 is no count of minutes.
+    if (const TimeType type = t.type(); type != TimeType::OClock && type != TimeType::AnyMinute)
+        out.push_back(hour * 60 + minute / 5);
+    return out;
 }
 
 } // namespace
@@ -25,21 +33,22 @@ QString ReadTheClock::name() const {
 }
 
 std::array<int, 4> ReadTheClock::choicesFor(int time, Level level, platform::Random& random) {
-    const TimeOfDay t(time);
-    std::vector<int> wrong{swappedReading(time), t.plus(60).minutes(), t.plus(-60).minutes()};
-    // On a number other than the 12, the number taken for the minutes.
-    if (const TimeType type = t.type(); type != TimeType::OClock && type != TimeType::AnyMinute)
-        wrong.push_back(time / 60 * 60 + t.minute() / 5);
     std::vector<int> options{time};
-    for (int w : wrong)
-        if (std::find(options.begin(), options.end(), w) == options.end() && options.size() < 4)
+    const auto add = [&options](int w) {
+        if (options.size() < 4 && std::find(options.begin(), options.end(), w) == options.end())
             options.push_back(w);
+    };
+    // The misreadings that are times of the level first, so that a choice never gives itself
+    // away by looking unlike the others; then the rest of them.
+    const std::vector<int> wrong = misreadingsOf(time);
+    for (int w : wrong)
+        if (ofLevel(w, level)) add(w);
+    for (int w : wrong)
+        add(w);
+    // Where the hands lie together (twelve o'clock), too few misreadings differ.
     std::vector<int> pool = timesOf(level);
-    while (options.size() < 4) {
-        const int other = pickFrom(pool, random);
-        if (std::find(options.begin(), options.end(), other) == options.end())
-            options.push_back(other);
-    }
+    while (options.size() < 4 && !pool.empty())
+        add(pickFrom(pool, random));
     std::array<int, 4> out{};
     for (int& slot : out)
         slot = pickFrom(options, random);

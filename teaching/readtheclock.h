@@ -22,8 +22,9 @@ class ReadTheClock : public Task {
     void paintCell(QPainter& painter, const Paper& paper, const QRectF& cell, int time,
                    int minutes) const override;
 
-    // The right time among three others: the hands swapped, an hour either way, the number the
-    // long hand points at taken for the minutes, then other times of the level.
+    // The right time among three a child would pick by mistake: the hands swapped, an hour
+    // either way, the number the long hand points at taken for the minutes (those that are times
+    // of the level first); other times of the level only where these are too few.
     static std::array<int, 4> choicesFor(int time, Level level, platform::Random& random);
 };
 

@@ -3,6 +3,7 @@
 #include "clock/timewords.h"
 #include "platform/translations.h"
 #include "teaching/feedback.h"
+#include "teaching/lesson.h"
 #include "teaching/paper.h"
 
 #include <QCoreApplication>
@@ -21,9 +22,14 @@ QString SetTheClock::paperName() const {
 }
 
 QString SetTheClock::question(const Exercise& e, bool timeInWords) const {
+    const QString language = platform::programLanguage();
+    const QString said = words::timeInWords(language, TimeOfDay(e.time));
+    // Where the words name the next hour, they are what the child must learn to set: the
+    // question offers them on its second line.
+    if (!timeInWords && Lesson::namedByNextHour(language, e.time))
+        return Feedback::setTheClock(e.time) + QLatin1Char('\n') + said;
     if (!timeInWords) return Feedback::setTheClock(e.time);
     // The words on one line, as the digits are.
-    const QString said = words::timeInWords(platform::programLanguage(), TimeOfDay(e.time));
     return Feedback::setTheClock(e.time, QString(said).replace(' ', QChar(0xa0)));
 }
 

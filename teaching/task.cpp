@@ -42,7 +42,7 @@ DialSetUp Task::dialFor(const Exercise& e) const {
 Diagnosis Task::check(const Exercise& e, const Given& given) const {
     switch (formOf(e)) {
     case Form::Hands:
-        return checkHands(e.answer(), given.hands, startOf(e));
+        return checkHands(e.answer(), given.hands, startOf(e), given.geared);
     case Form::Reading:
         return checkReading(e.time, given.hour, given.minute);
     case Form::Count:

@@ -54,6 +54,8 @@ class tst_diagnosis : public QObject {
     void codesInTheClassRecord_data();
     void codesInTheClassRecord();
     void everyMistakeHasItsOwnCode();
+    void theHourRightIsNeverToldToLookAtIt();
+    void namedMistakesHaveTheirOwnLine();
 };
 
 void tst_diagnosis::settingHands_data() {
@@ -231,7 +233,10 @@ void tst_diagnosis::reading_data() {
     };
     row("right", at(3, 20), 3, 20, Mistake::Right);
     row("twelve read as 12", at(12, 5), 12, 5, Mistake::Right);
-    row("2:55 read as 3:55", at(2, 55), 3, 55, Mistake::HourOffByOne, +1);
+    row("2:55 read as 3:55: the hour rounded up", at(2, 55), 3, 55, Mistake::HourRoundedUp, +1);
+    row("3:35 read as 4:35: not near enough the 4 to be rounded up", at(3, 35), 4, 35,
+        Mistake::HourOffByOne, +1);
+    row("8:55 read as 7:55: the hour one off", at(8, 55), 7, 55, Mistake::HourOffByOne, -1);
     row("3:30 read as 2:30", at(3, 30), 2, 30, Mistake::HourOffByOne, -1);
     row("12:30 read as 1:30, across twelve", at(12, 30), 1, 30, Mistake::HourOffByOne, +1);
     row("3:12 read as 2:12: the hour one off, not swapped", at(3, 12), 2, 12, Mistake::HourOffByOne,
@@ -267,6 +272,35 @@ void tst_diagnosis::reading_data() {
     row("8:20 read as 4:40: swapped", at(8, 20), 4, 40, Mistake::HandsSwapped);
     row("3:20 read as 4:20: the minutes right, so the hour one off", at(3, 20), 4, 20,
         Mistake::HourOffByOne, +1);
+
+    // Readings misread each in a way of its own.
+    row("8:40 read as 8:20: the long hand counted the wrong way round", at(8, 40), 8, 20,
+        Mistake::LongHandWrongWay, -1);
+    row("8:20 read as 8:40: the long hand counted the wrong way round", at(8, 20), 8, 40,
+        Mistake::LongHandWrongWay, +1);
+    row("3:28 read as 3:32: by the half hour, only a few minutes off", at(3, 28), 3, 32,
+        Mistake::TooFar, +1);
+    row("3:45 read as 3:15: quarter to read as quarter past", at(3, 45), 3, 15,
+        Mistake::QuartersSwapped, -1);
+    row("3:45 read as 4:15: quarter to four read as quarter past four", at(3, 45), 4, 15,
+        Mistake::QuartersSwapped, +1);
+    row("3:15 read as 3:45: quarter past read as quarter to", at(3, 15), 3, 45,
+        Mistake::QuartersSwapped, +1);
+    row("3:15 read as 2:45: quarter past three read as quarter to three", at(3, 15), 2, 45,
+        Mistake::QuartersSwapped, -1);
+    row("2:50 read as 3:10: ten to three written as ten past", at(2, 50), 3, 10,
+        Mistake::ToReadAsPast, +1);
+    row("11:35 read as 12:25: twenty-five to twelve written as past", at(11, 35), 12, 25,
+        Mistake::ToReadAsPast, +1);
+    row("3:40 read as 3:25: the minutes counted from the short hand's 3", at(3, 40), 3, 25,
+        Mistake::MinutesFromShortHand, -1);
+    row("9:15 read as 9:30: counted from the 9 round to the 3", at(9, 15), 9, 30,
+        Mistake::MinutesFromShortHand, +1);
+    row("1:20 read as 1:15: counted from the 1, but that is only a number off", at(1, 20), 1, 15,
+        Mistake::OffByFive, -1);
+    row("8:55 read as 9:55: the hour rounded up", at(8, 55), 9, 55, Mistake::HourRoundedUp, +1);
+    row("11:50 read as 12:50: rounded up across twelve", at(11, 50), 12, 50, Mistake::HourRoundedUp,
+        +1);
 }
 
 void tst_diagnosis::reading() {
@@ -303,7 +337,10 @@ void tst_diagnosis::counting_data() {
     row("3:15 to 4:40, the whole turn left out", at(3, 15), 85, 25, Mistake::AcrossTheHour, -1);
     row("numbers counted, not minutes", at(3, 15), 25, 5, Mistake::MinutesAsNumber, -1);
     row("marks counted as fives", at(3, 15), 4, 20, Mistake::MinutesAsNumber, +1);
-    row("one number too many", at(3, 15), 25, 30, Mistake::OffByFive, +1);
+    row("one number too many: the starting mark counted", at(3, 15), 25, 30,
+        Mistake::CountedTheStart, +1);
+    row("one number too few", at(3, 15), 25, 20, Mistake::OffByFive, -1);
+    row("five too many where the count is not in fives", at(3, 15), 23, 28, Mistake::OffByFive, +1);
     row("one off", at(3, 15), 25, 24, Mistake::OffByOne, -1);
     row("a few too few", at(3, 15), 25, 22, Mistake::NotFarEnough, -1);
     row("a few too many", at(3, 15), 25, 28, Mistake::TooFar, +1);
@@ -313,6 +350,14 @@ void tst_diagnosis::counting_data() {
         1, Mistake::InHours);
     row("half an hour answered as 1: neither in hours nor a miscount", at(3, 15), 30, 1,
         Mistake::Wrong);
+    row("2:45 to 3:15 answered 70: the times taken from each other as numbers", at(2, 45), 30, 70,
+        Mistake::SubtractedAsNumbers, +1);
+    row("5:40 to 6:10 answered 70: the times taken from each other as numbers", at(5, 40), 30, 70,
+        Mistake::SubtractedAsNumbers, +1);
+    row("12:45 to 1:15 answered 70: as numbers across twelve", at(12, 45), 30, 70,
+        Mistake::SubtractedAsNumbers, +1);
+    row("3:15 to 4:40 answered 125: as numbers over more than an hour", at(3, 15), 85, 125,
+        Mistake::SubtractedAsNumbers, +1);
 }
 
 void tst_diagnosis::counting() {
@@ -394,7 +439,8 @@ void tst_diagnosis::whatTheChildIsTold_data() {
     QTest::newRow("5:00 plus 2 hours set, turned back to 3:00")
         << Kind::HowLong << at(5, 0) << -120 << shortAt(3, 0) << longAt(0)
         << "You turned the hands back, to an earlier time. The question asks what time it will be "
-           "later: turn them the other way, the way the clock goes.";
+           "later: turn them the other way, the way the clock goes. The short hand should be on "
+           "the 7. Then put the long hand on the 12.";
     QTest::newRow("2:45 plus 30 set, the short hand left where it started")
         << Kind::HowLong << at(2, 45) << -30 << shortAt(2, 45) << longAt(15)
         << "The long hand has gone past the 12, so a new hour has begun. The short hand should "
@@ -414,8 +460,8 @@ void tst_diagnosis::whatTheChildIsTold_data() {
         << "Look at the short hand: it is on the 2, so the hour is 2.";
     QTest::newRow("2:55 read as 3:55")
         << Kind::ReadClock << at(2, 55) << 0 << 3.0 << 55.0
-        << "Look at the short hand: it is nearly at the 3. The hour is the last number it has "
-           "passed: 2.";
+        << "The short hand is nearly at the 3, but it has not got there yet: the hour is still 2. "
+           "It is 2:55.";
     QTest::newRow("11:30 read as 6:55")
         << Kind::ReadClock << at(11, 30) << 0 << 6.0 << 55.0
         << "The hands are the other way round: the short hand shows the hour, the long hand the "
@@ -423,11 +469,42 @@ void tst_diagnosis::whatTheChildIsTold_data() {
     QTest::newRow("an hour answered as 1")
         << Kind::HowLong << at(3, 15) << 60 << 1.0 << 0.0
         << "You counted in hours, but the question asks for minutes. One hour is 60 minutes: the "
-           "long hand goes all the way round once.";
+           "long hand goes all the way round once. From 3:15 to 4:00 is 45 minutes, and on to "
+           "4:15 is 15 more: 60 minutes.";
+    QTest::newRow("8:40 read as 8:20")
+        << Kind::ReadClock << at(8, 40) << 0 << 8.0 << 20.0
+        << "Count the minutes the way the clock goes: from the 12 on to the 1, the 2, the 3. The "
+           "long hand shows 40 minutes.";
+    QTest::newRow("2:50 read as 3:10")
+        << Kind::ReadClock << at(2, 50) << 0 << 3.0 << 10.0
+        << "It is ten to three: 10 minutes before three o'clock. The short hand has not got to the "
+           "3 yet, so it is 2:50.";
+    QTest::newRow("3:15 read as 3:45")
+        << Kind::ReadClock << at(3, 15) << 0 << 3.0 << 45.0
+        << "The long hand is on the 3: it is quarter past three, a quarter of an hour after three "
+           "o'clock. So it is 3:15.";
+    QTest::newRow("3:40 read as 3:25")
+        << Kind::ReadClock << at(3, 40) << 0 << 3.0 << 25.0
+        << "Count the minutes from the 12, not from the short hand: in fives from the 12 to the "
+           "long hand, that is 40 minutes.";
+    QTest::newRow("3:20 read as 3:50: the hour right, the minutes far off")
+        << Kind::ReadClock << at(3, 20) << 0 << 3.0 << 50.0
+        << "Not quite. The hour is right. Now count the minutes with the long hand, in fives from "
+           "the 12.";
+    QTest::newRow("2:45 to 3:15 answered 70")
+        << Kind::HowLong << at(2, 45) << 30 << 70.0 << 0.0
+        << "An hour has 60 minutes, not 100, so the times cannot be taken away like numbers. "
+           "Count on to the o'clock, then on from it. From 2:45 to 3:00 is 15 minutes, and on to "
+           "3:15 is 15 more: 30 minutes.";
+    QTest::newRow("3:15 plus 25 answered 30, the starting mark counted")
+        << Kind::HowLong << at(3, 15) << 25 << 30.0 << 0.0
+        << "The mark the long hand starts on is not counted: the first five is when it gets to "
+           "the next number. From 3:15 to 3:40 is 25 minutes.";
     QTest::newRow("2:45 plus 30 counted as 15")
         << Kind::HowLong << at(2, 45) << 30 << 15.0 << 0.0
         << "Follow the long hand: count the minutes up to the 12 first, then on past it to the "
-           "end of the shading.";
+           "end of the shading. From 2:45 to 3:00 is 15 minutes, and on to 3:15 is 15 more: 30 "
+           "minutes.";
 }
 
 // Each text says which hand, where it really is or belongs, and which way to go.
@@ -559,6 +636,16 @@ void tst_diagnosis::codesInTheClassRecord_data() {
     QTest::newRow("hours for minutes") << Mistake::InHours << "in-hours";
     QTest::newRow("hours miscounted") << Mistake::HoursMiscounted << "hours-miscounted";
     QTest::newRow("turned back") << Mistake::TurnedBack << "turned-back";
+    QTest::newRow("long hand read the wrong way round")
+        << Mistake::LongHandWrongWay << "long-hand-wrong-way";
+    QTest::newRow("quarter past and to swapped") << Mistake::QuartersSwapped << "quarters-swapped";
+    QTest::newRow("ten to read as ten past") << Mistake::ToReadAsPast << "to-read-as-past";
+    QTest::newRow("minutes from the short hand")
+        << Mistake::MinutesFromShortHand << "minutes-from-short-hand";
+    QTest::newRow("hour rounded up") << Mistake::HourRoundedUp << "hour-rounded-up";
+    QTest::newRow("times subtracted as numbers")
+        << Mistake::SubtractedAsNumbers << "subtracted-as-numbers";
+    QTest::newRow("starting mark counted") << Mistake::CountedTheStart << "counted-the-start";
     QTest::newRow("anything else") << Mistake::Wrong << "wrong";
 }
 
@@ -574,6 +661,43 @@ void tst_diagnosis::everyMistakeHasItsOwnCode() {
         const QString code = QString::fromLatin1(mistakeCode(Mistake(m)));
         QVERIFY2(!seen.contains(code), qPrintable(code));
         seen.insert(code);
+    }
+}
+
+// A child whose hour was right is told about the minutes, whatever they read.
+void tst_diagnosis::theHourRightIsNeverToldToLookAtIt() {
+    for (int t = 0; t < 720; ++t) {
+        Exercise e;
+        e.kind = Kind::ReadClock;
+        e.time = t;
+        for (int m = 0; m < 60; ++m) {
+            const Diagnosis d = checkReading(t, TimeOfDay(t).hour(), m);
+            if (d.mistake == Mistake::Right) continue;
+            const QString told = Feedback::explain(d, e);
+            QVERIFY2(
+                !told.contains("Look at the short hand"),
+                qPrintable(TimeOfDay(t).text() + " read with " + QString::number(m) + ": " + told));
+        }
+    }
+}
+
+// Each named mistake of readings and counts has its own "to practise" line.
+void tst_diagnosis::namedMistakesHaveTheirOwnLine() {
+    const std::vector<Mistake> named{Mistake::LongHandWrongWay, Mistake::QuartersSwapped,
+                                     Mistake::ToReadAsPast,     Mistake::MinutesFromShortHand,
+                                     Mistake::HourRoundedUp,    Mistake::SubtractedAsNumbers,
+                                     Mistake::CountedTheStart};
+    for (Mistake m : named) {
+        const Kind kind = m == Mistake::SubtractedAsNumbers || m == Mistake::CountedTheStart
+                              ? Kind::HowLong
+                              : Kind::ReadClock;
+        const QString line = Feedback::practiseNext({m}, kind);
+        QVERIFY2(line.startsWith("To practise: "), qPrintable(line));
+        for (int other = int(Mistake::Right); other <= int(Mistake::Wrong); ++other)
+            if (Mistake(other) != m)
+                QVERIFY2(Feedback::mistakeName(Mistake(other), kind) !=
+                             Feedback::mistakeName(m, kind),
+                         mistakeCode(m));
     }
 }
 

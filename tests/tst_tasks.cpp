@@ -186,9 +186,9 @@ void tst_tasks::mistakesInTheTasksForm_data() {
     QTest::newRow("setting 3:00 with the hands swapped")
         << TaskKind::SetClock << at(3, 0) << 0 << true << Form::Hands << 0.0 << 90.0 << 0
         << Mistake::HandsSwapped;
-    QTest::newRow("reading 3:45 as 4:45")
+    QTest::newRow("reading 3:45 as 4:45: the hour rounded up")
         << TaskKind::ReadClock << at(3, 45) << 0 << true << Form::Reading << 0.0 << 0.0 << at(4, 45)
-        << Mistake::HourOffByOne;
+        << Mistake::HourRoundedUp;
     QTest::newRow("counting an hour as 1") << TaskKind::HowLong << at(3, 15) << 60 << true
                                            << Form::Count << 0.0 << 0.0 << 1 << Mistake::InHours;
     QTest::newRow("the end of how long set back from the start")
