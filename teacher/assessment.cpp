@@ -68,9 +68,8 @@ bool newAt(int level, int time) {
 }
 
 // The times the child got wrong at the step, new at its level, drawn from the time types they get
-// wrong: the type wrong most often first (a tie to the one wrong latest), one time of each of the
-// first two types, the latest of each; two of the one type when there is only one. The level's
-// own times after them.
+// wrong: the type wrong most often first (a tie to the one wrong latest), the latest times of a
+// type first, each once. The level's own times after them.
 std::array<int, 2> examplesOf(Step step, const Answers& there) {
     if (step.kind == kHowLong) return kOwnLengths[size_t(step.level)];
     struct Wrong {
@@ -93,11 +92,9 @@ std::array<int, 2> examplesOf(Step step, const Answers& there) {
     std::stable_sort(types.begin(), types.end(),
                      [](const Wrong& x, const Wrong& y) { return x.count > y.count; });
     std::vector<int> times;
-    if (!types.empty()) times.push_back(types[0].times[0]);
-    if (types.size() > 1)
-        times.push_back(types[1].times[0]);
-    else if (!types.empty() && types[0].times.size() > 1)
-        times.push_back(types[0].times[1]);
+    for (const Wrong& w : types)
+        for (const int time : w.times)
+            if (times.size() < 2) times.push_back(time);
     for (const int own : kOwnTimes[size_t(step.level)])
         if (times.size() < 2 && std::find(times.begin(), times.end(), own) == times.end())
             times.push_back(own);
