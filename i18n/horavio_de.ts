@@ -484,6 +484,10 @@
         <source>the PDF document could not be made</source>
         <translation>das PDF-Dokument konnte nicht erstellt werden</translation>
     </message>
+    <message>
+        <source>Name: %1 Date: ____</source>
+        <translation>Name: %1 Datum: ____</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -1291,6 +1295,10 @@
         <source>The printer could not start.</source>
         <translation>Der Druck konnte nicht beginnen.</translation>
     </message>
+    <message>
+        <source>For %1: most of the times are of the kinds %1 gets wrong.</source>
+        <translation>Für %1: Die meisten Uhrzeiten sind von der Art, bei der sich %1 noch oft vertut.</translation>
+    </message>
 </context>
 <context>
     <name>frmhelp</name>
@@ -2095,6 +2103,14 @@
         <source>The class is called %1 from now on.</source>
         <translation>Die Klasse heißt ab jetzt %1.</translation>
     </message>
+    <message>
+        <source>Worksheet...</source>
+        <translation>Arbeitsblatt...</translation>
+    </message>
+    <message>
+        <source>Worksheet for %1...</source>
+        <translation>Arbeitsblatt für %1...</translation>
+    </message>
 </context>
 <context>
     <name>platform::ChildPicture</name>
@@ -2354,6 +2370,43 @@
         <extracomment>The child&apos;s answers, then how many of them were right: &quot;5 answers, 3 of them right.&quot;</extracomment>
         <translation>%1, %2.</translation>
     </message>
+    <message>
+        <source>at o&apos;clock</source>
+        <translation>bei vollen Stunden</translation>
+    </message>
+    <message>
+        <source>at half past</source>
+        <translation>bei halb</translation>
+    </message>
+    <message>
+        <source>at quarter past</source>
+        <translation>bei Viertel nach</translation>
+    </message>
+    <message>
+        <source>at quarter to</source>
+        <translation>bei Viertel vor</translation>
+    </message>
+    <message>
+        <source>at five-minute times past the hour</source>
+        <translation>bei Fünferschritten nach der vollen Stunde</translation>
+    </message>
+    <message>
+        <source>at five-minute times to the hour</source>
+        <translation>bei Fünferschritten vor der vollen Stunde</translation>
+    </message>
+    <message>
+        <source>at any minute</source>
+        <translation>bei Uhrzeiten auf die Minute genau</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A mistake and how often, then where it happens: &quot;gets the hour one out (7 times), at quarter to&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>teaching</name>
@@ -2518,6 +2571,10 @@
             <numerusform>%1: %n Seite</numerusform>
             <numerusform>%1: %n Seiten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>There are no children in the class record.</source>
+        <translation>Auf der Klassenliste steht kein Kind.</translation>
     </message>
 </context>
 <context>

@@ -484,6 +484,10 @@
         <source>the PDF document could not be made</source>
         <translation>le document PDF n&apos;a pas pu être créé</translation>
     </message>
+    <message>
+        <source>Name: %1 Date: ____</source>
+        <translation>Prénom&#xa0;: %1 Date&#xa0;: ____</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -1291,6 +1295,10 @@
         <source>The printer could not start.</source>
         <translation>L&apos;impression n&apos;a pas pu commencer.</translation>
     </message>
+    <message>
+        <source>For %1: most of the times are of the kinds %1 gets wrong.</source>
+        <translation>Pour %1&#xa0;: la plupart des heures sont de celles où %1 se trompe encore.</translation>
+    </message>
 </context>
 <context>
     <name>frmhelp</name>
@@ -2095,6 +2103,14 @@
         <source>The class is called %1 from now on.</source>
         <translation>La classe s&apos;appelle désormais %1.</translation>
     </message>
+    <message>
+        <source>Worksheet...</source>
+        <translation>Fiche...</translation>
+    </message>
+    <message>
+        <source>Worksheet for %1...</source>
+        <translation>Fiche pour %1...</translation>
+    </message>
 </context>
 <context>
     <name>platform::ChildPicture</name>
@@ -2354,6 +2370,43 @@
         <extracomment>The child&apos;s answers, then how many of them were right: &quot;5 answers, 3 of them right.&quot;</extracomment>
         <translation>%1, %2.</translation>
     </message>
+    <message>
+        <source>at o&apos;clock</source>
+        <translation>sur les heures pile</translation>
+    </message>
+    <message>
+        <source>at half past</source>
+        <translation>sur les «&#xa0;et demie&#xa0;»</translation>
+    </message>
+    <message>
+        <source>at quarter past</source>
+        <translation>sur les «&#xa0;et quart&#xa0;»</translation>
+    </message>
+    <message>
+        <source>at quarter to</source>
+        <translation>sur les «&#xa0;moins le quart&#xa0;»</translation>
+    </message>
+    <message>
+        <source>at five-minute times past the hour</source>
+        <translation>sur les minutes de cinq en cinq après l&apos;heure</translation>
+    </message>
+    <message>
+        <source>at five-minute times to the hour</source>
+        <translation>sur les minutes de cinq en cinq avant l&apos;heure</translation>
+    </message>
+    <message>
+        <source>at any minute</source>
+        <translation>sur les heures à la minute près</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A mistake and how often, then where it happens: &quot;gets the hour one out (7 times), at quarter to&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>teaching</name>
@@ -2518,6 +2571,10 @@
             <numerusform>%1&#xa0;: %n page</numerusform>
             <numerusform>%1&#xa0;: %n pages</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>There are no children in the class record.</source>
+        <translation>La liste de la classe ne compte aucun élève.</translation>
     </message>
 </context>
 <context>
