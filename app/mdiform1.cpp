@@ -1,6 +1,7 @@
 #include "app/mdiform1.h"
 
 #include "app/frmwelcome.h"
+#include "app/sheetaim.h"
 #include "clock/frmdial.h"
 #include "draw/colours.h"
 #include "draw/windows.h"
@@ -11,11 +12,10 @@
 #include "platform/failure.h"
 #include "platform/messages.h"
 #include "platform/programexit.h"
+#include "platform/resultsstore.h"
 #include "platform/settings.h"
 #include "practice/frmpractice.h"
 #include "teacher/frmteacher.h"
-#include "app/sheetaim.h"
-#include "platform/resultsstore.h"
 #include "worksheet/frmworksheet.h"
 
 #include <QAction>

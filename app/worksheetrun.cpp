@@ -54,8 +54,8 @@ std::optional<int> aimAtChild(const commandline::WorksheetJob& job, worksheet::S
     const std::vector<platform::ChildEntry> named =
         childrenNamed(children, job.child, false, trouble);
     if (named.empty()) return 2;
-    if (const platform::StoreStatus s = aimSheet(*record, named.front(),
-                                                 {true, job.levelGiven}, settings);
+    if (const platform::StoreStatus s =
+            aimSheet(*record, named.front(), {true, job.levelGiven}, settings);
         !s.ok()) {
         trouble = s.error;
         return 1;

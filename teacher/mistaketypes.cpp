@@ -52,10 +52,9 @@ QString mistakeWithTypes(const platform::MistakeTally& mistake) {
     const QString line = Names::mistake(mistake);
     const std::vector<TimeType> types = mistakeTypes(mistake);
     if (types.empty()) return line;
-    const QString where =
-        types.size() == 1
-            ? atType(types[0])
-            : said("%1 and %2").arg(atType(types[0]), atType(types[1]));
+    const QString where = types.size() == 1
+                              ? atType(types[0])
+                              : said("%1 and %2").arg(atType(types[0]), atType(types[1]));
     //: A mistake and how often, then where it happens: "gets the hour one out (7 times), at
     //: quarter to".
     return said("%1, %2").arg(line, where);

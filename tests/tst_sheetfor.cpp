@@ -141,8 +141,8 @@ void tst_sheetfor::whatTheSheetTakesFromTheAnswers_data() {
     QTest::newRow("no answers: Set the clock, the first level, nothing wrong")
         << QStringList{} << 0 << 0 << "";
     QTest::newRow("the kind practised most lately, the level of its latest answer")
-        << QStringList{"1 1 30 right", "1 2 45 offByOne", "0 0 60 right", "1 2 105 offByOne"}
-        << 1 << 2 << "3:2";
+        << QStringList{"1 1 30 right", "1 2 45 offByOne", "0 0 60 right", "1 2 105 offByOne"} << 1
+        << 2 << "3:2";
     QTest::newRow("a tie of kinds: the one practised last")
         << QStringList{"1 1 30 right", "0 3 45 hourOffByOne"} << 0 << 3 << "3:1";
     QTest::newRow("How long? answers count for no time type")
@@ -198,8 +198,8 @@ void tst_sheetfor::theStoredLevelWins() {
 void tst_sheetfor::forAChildWrongAtQuarterTo() {
     seedClass();
     for (const char* kind : {"read", "draw", "mixed"}) {
-        const Run made = horavio({"--worksheet", kind, "--for", "mia", "--answers", "--faces",
-                                  "12", "--seed", "31", "-o", pdf});
+        const Run made = horavio({"--worksheet", kind, "--for", "mia", "--answers", "--faces", "12",
+                                  "--seed", "31", "-o", pdf});
         QVERIFY2(made.status == 0, qPrintable(made.err));
         const QString sheet = textOf(pdf, 1);
         QVERIFY2(sheet.contains(QRegularExpression("Name: Mia\\s+Date: _+")), qPrintable(sheet));
@@ -207,9 +207,9 @@ void tst_sheetfor::forAChildWrongAtQuarterTo() {
         const QString key = textOf(pdf, 2);
         QVERIFY2(key.startsWith("Answers:"), qPrintable(key));
         // "1. 3:45", or "3:45 to 4:10: 25 min" for a pair: the first time of each item.
-        const auto items = QRegularExpression("^\\d+\\. (\\d+):(\\d\\d)",
-                                              QRegularExpression::MultilineOption)
-                               .globalMatch(key);
+        const auto items =
+            QRegularExpression("^\\d+\\. (\\d+):(\\d\\d)", QRegularExpression::MultilineOption)
+                .globalMatch(key);
         int all = 0, quarterTo = 0;
         for (auto it = items; it.hasNext();) {
             const auto m = it.next();
@@ -235,10 +235,10 @@ void tst_sheetfor::sameRecordAndSeedSameSheet() {
     QCOMPARE(horavio(args + QStringList{"-o", again}).status, 0);
     QCOMPARE(textOf(again), textOf(pdf));
     const QString anyone = home->filePath("anyone.pdf");
-    QCOMPARE(horavio({"--worksheet", "read", "--level", "3", "--answers", "--seed", "8", "-o",
-                      anyone})
-                 .status,
-             0);
+    QCOMPARE(
+        horavio({"--worksheet", "read", "--level", "3", "--answers", "--seed", "8", "-o", anyone})
+            .status,
+        0);
     QVERIFY(textOf(anyone) != textOf(pdf));
     QVERIFY(textOf(anyone).contains("Name: ___"));
 }
@@ -268,10 +268,13 @@ void tst_sheetfor::unknownChildLeavesNoFile() {
 void tst_sheetfor::mistakeNamesItsTimeType_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("line");
-    QTest::newRow("English") << "en" << "gets the hour one out (12 times), at quarter to";
-    QTest::newRow("German") << "de" << "liegt bei der Stunde um eins daneben (12-mal), bei Viertel vor";
-    QTest::newRow("French") << "fr"
-                            << "se trompe d'une heure (12 fois), sur les «\u00a0moins le quart\u00a0»";
+    QTest::newRow("English") << "en"
+                             << "gets the hour one out (12 times), at quarter to";
+    QTest::newRow("German") << "de"
+                            << "liegt bei der Stunde um eins daneben (12-mal), bei Viertel vor";
+    QTest::newRow("French")
+        << "fr"
+        << "se trompe d'une heure (12 fois), sur les «\u00a0moins le quart\u00a0»";
 }
 
 // The child's page ranks the mistakes with the time type they happen at most.
@@ -300,9 +303,9 @@ void tst_sheetfor::mistakeNamesItsTimeType() {
     QCOMPARE(view.lstMistakes->count(), 3);
     QCOMPARE(view.lstMistakes->item(0)->text(), line);
     // A tie names both; "How long?" names none.
-    QVERIFY2(view.lstMistakes->item(1)->text().contains(
-                 QRegularExpression("\\(3\\D+\\), .+ .+ .+")),
-             qPrintable(view.lstMistakes->item(1)->text()));
+    QVERIFY2(
+        view.lstMistakes->item(1)->text().contains(QRegularExpression("\\(3\\D+\\), .+ .+ .+")),
+        qPrintable(view.lstMistakes->item(1)->text()));
     QVERIFY(!view.lstMistakes->item(2)->text().contains(", "));
     auto* sheet = view.findChild<QPushButton*>("cmdSheetFor");
     QVERIFY(sheet && sheet->isEnabled());

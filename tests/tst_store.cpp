@@ -452,7 +452,8 @@ void tst_store::childTallies() {
                             .arg(m.last.toString(Qt::ISODateWithMs));
             // Where it was made: each kind and time asked, and how often.
             for (const auto& [at, times] : m.at)
-                mistakes.back() += QStringLiteral(" %1@%2x%3").arg(at.first).arg(at.second).arg(times);
+                mistakes.back() +=
+                    QStringLiteral(" %1@%2x%3").arg(at.first).arg(at.second).arg(times);
         }
         mistakes.sort();
         lines << mistakes;
@@ -468,7 +469,7 @@ void tst_store::childTallies() {
     QCOMPARE(counted.right, 6);
     QCOMPARE(counted.mistakes.size(), size_t(2)); // an empty code is no mistake
     QVERIFY(!counted.mistakes[0].at.empty());
-    QCOMPARE(counted.days.size(), size_t(2));     // the hour before midnight is the day before
+    QCOMPARE(counted.days.size(), size_t(2)); // the hour before midnight is the day before
     QCOMPARE(counted.days[1].day, QDate(2024, 3, 6));
     QCOMPARE(counted.days[1].answered, 6);
 

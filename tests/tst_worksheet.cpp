@@ -147,7 +147,6 @@ void tst_worksheet::belowIsUniformAndInRange() {
         QVERIFY2(c > 9400 && c < 10600, qPrintable(QString::number(c)));
 }
 
-
 void tst_worksheet::sharesOfTheWrongTypes_data() {
     QTest::addColumn<worksheet::TypeCounts>("wrong");
     QTest::addColumn<Level>("level");
@@ -176,8 +175,9 @@ void tst_worksheet::sharesOfTheWrongTypes() {
     QFETCH(worksheet::TypeShares, shares);
     const worksheet::TypeShares got = worksheet::sharesOf(wrong, level);
     for (size_t t = 0; t < got.size(); ++t)
-        QVERIFY2(qAbs(got[t] - shares[t]) < 1e-9,
-                 qPrintable(QStringLiteral("type %1: %2, not %3").arg(t).arg(got[t]).arg(shares[t])));
+        QVERIFY2(
+            qAbs(got[t] - shares[t]) < 1e-9,
+            qPrintable(QStringLiteral("type %1: %2, not %3").arg(t).arg(got[t]).arg(shares[t])));
 }
 
 // Rounded to whole faces, every page size: all the faces given, at least half on what is wrong.
@@ -245,8 +245,9 @@ void tst_worksheet::sheetForAChildAtQuarterTo() {
                 quarterTo += TimeOfDay(item.time).type() == TimeType::QuarterTo ? 1 : 0;
             }
             QCOMPARE(int(times.size()), faces);
-            QVERIFY2(quarterTo * 2 >= faces,
-                     qPrintable(QStringLiteral("%1 of %2 at quarter to").arg(quarterTo).arg(faces)));
+            QVERIFY2(
+                quarterTo * 2 >= faces,
+                qPrintable(QStringLiteral("%1 of %2 at quarter to").arg(quarterTo).arg(faces)));
         }
         QCOMPARE(worksheet::makeSheet(s).pages, sheet.pages);
         Settings other = s;

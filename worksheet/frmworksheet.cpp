@@ -182,9 +182,10 @@ void frmWorksheet::aimAt(const worksheet::Settings& aimed) {
     }
     child = aimed.child;
     wrong = aimed.wrong;
-    lblFor->setText(child.isEmpty()
-                        ? QString()
-                        : tr("For %1: most of the times are of the kinds %1 gets wrong.").arg(child));
+    lblFor->setText(
+        child.isEmpty()
+            ? QString()
+            : tr("For %1: most of the times are of the kinds %1 gets wrong.").arg(child));
     refresh();
 }
 
