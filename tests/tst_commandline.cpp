@@ -86,8 +86,7 @@ void tst_commandline::answers_data() {
         << QStringList{"horavio", "--worksheet", "read", "--for", " ", "-o", "a.pdf"} << 2
         << "horavio: option '--for' needs a name";
     QTest::newRow("--for with a worksheet: writes")
-        << QStringList{"horavio", "--worksheet", "read", "--for", "Mia", "-o", "a.pdf"} << -1
-        << "";
+        << QStringList{"horavio", "--worksheet", "read", "--for", "Mia", "-o", "a.pdf"} << -1 << "";
     QTest::newRow("--import-class with Qt's options: imports")
         << QStringList{"horavio", "-platform", "offscreen", "--import-class", "a.csv"} << -1 << "";
 }
