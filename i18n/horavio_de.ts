@@ -975,6 +975,15 @@
         <translation>Dieselben Seiten lassen sich auch in einem Terminal erstellen: %1 für ein Kind, %2 für die ganze Klasse.</translation>
     </message>
     <message>
+        <source>%1 on the same tab opens the worksheets set to what the child practises, at their level, with their name on the sheet and at least half of the clocks at the times they often get wrong, for instance quarter to. From a terminal: %2.</source>
+        <extracomment>%1 is the Child tab&apos;s &quot;Worksheet for NAME...&quot; button, %2 a command typed in a terminal.</extracomment>
+        <translation>%1 auf derselben Registerkarte öffnet die Arbeitsblätter passend zu dem, was das Kind gerade übt, auf seiner Stufe, mit seinem Namen auf dem Blatt und mindestens zur Hälfte mit Uhrzeiten, bei denen es sich oft vertut, zum Beispiel Viertel vor. Im Terminal: %2.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
         <source>One server keeps all the school&apos;s classes side by side, and each computer shows one of them. Under %1, type the class&apos;s name and press %2: the teacher&apos;s view, %3 and the export then show that class only, and the view asks for its teacher code. %4 gives the class shown a name, with its children and results. A computer that names no class shows the only class the server holds.</source>
         <extracomment>%1 is the Settings tab&apos;s box This computer&apos;s class, %2 its Use This Class button, %3 the title of Practice&apos;s first page, %4 the box&apos;s Give the Class This Name button.</extracomment>
         <translation>Ein Server hält alle Klassen der Schule nebeneinander, und jeder Computer zeigt eine davon. Geben Sie unter %1 den Namen der Klasse ein und klicken Sie auf %2: Die Lehreransicht, %3 und der Export zeigen dann nur diese Klasse, und die Lehreransicht fragt nach ihrem Code der Lehrkraft. Mit %4 bekommt die angezeigte Klasse einen Namen, mit ihren Kindern und Ergebnissen. Ein Computer, für den keine Klasse genannt ist, zeigt die einzige Klasse auf dem Server.</translation>

@@ -975,6 +975,15 @@
         <translation>Les mêmes pages peuvent être faites depuis un terminal&#xa0;: %1 pour un élève, %2 pour toute la classe.</translation>
     </message>
     <message>
+        <source>%1 on the same tab opens the worksheets set to what the child practises, at their level, with their name on the sheet and at least half of the clocks at the times they often get wrong, for instance quarter to. From a terminal: %2.</source>
+        <extracomment>%1 is the Child tab&apos;s &quot;Worksheet for NAME...&quot; button, %2 a command typed in a terminal.</extracomment>
+        <translation>%1, dans le même onglet, ouvre les fiches réglées sur ce que l&apos;élève travaille, à son niveau, avec son prénom sur la fiche et au moins la moitié des horloges sur les heures où il se trompe souvent, par exemple «&#xa0;moins le quart&#xa0;». Depuis un terminal&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>PRÉNOM</translation>
+    </message>
+    <message>
         <source>One server keeps all the school&apos;s classes side by side, and each computer shows one of them. Under %1, type the class&apos;s name and press %2: the teacher&apos;s view, %3 and the export then show that class only, and the view asks for its teacher code. %4 gives the class shown a name, with its children and results. A computer that names no class shows the only class the server holds.</source>
         <extracomment>%1 is the Settings tab&apos;s box This computer&apos;s class, %2 its Use This Class button, %3 the title of Practice&apos;s first page, %4 the box&apos;s Give the Class This Name button.</extracomment>
         <translation>Un seul serveur garde toutes les classes de l&apos;école côte à côte, et chaque ordinateur en affiche une. Sous %1, tapez le nom de la classe et cliquez sur %2&#xa0;: l&apos;espace enseignant, %3 et l&apos;export n&apos;affichent alors que cette classe, et l&apos;espace enseignant demande son code enseignant. %4 donne un nom à la classe affichée, avec ses élèves et leurs résultats. Un ordinateur qui n&apos;indique aucune classe affiche la seule classe du serveur.</translation>
