@@ -65,6 +65,10 @@ QString usage(const QString& name) {
                "  --no-name          no \"Name: ____ Date: ____\" line\n"
                "  --paper SIZE       a4 or letter (default: the locale's)\n"
                "  --language LANG    en, de or fr (default: the user's)\n"
+               "  --for NAME         a sheet for that child of the class record: their name on\n"
+               "                     it, their level (unless --level), and at least half of its\n"
+               "                     times of the kinds they get wrong (read, draw, howlong,\n"
+               "                     mixed)\n"
                "\n"
                "A class list, its children added to the class record without opening a window:\n"
                "  --import-class FILE  a CSV file (a column headed Name, or First name and\n"
@@ -164,6 +168,7 @@ constexpr SheetOption kSheetOptions[] = {
     {"no-name", false},
     {"paper", true},
     {"language", true},
+    {"for", true},
 };
 
 const SheetOption* sheetOption(const QString& a) {
@@ -209,6 +214,7 @@ QString setSheetOption(WorksheetJob& job, const QString& name, const QString& va
         if (!n)
             return QStringLiteral("level '%1' is not 1 to %2").arg(value).arg(teaching::kLevels);
         s.level = teaching::Level(*n - 1);
+        job.levelGiven = true;
     } else if (name == QLatin1String("faces")) {
         const auto n = wholeNumber(value, 1, 12);
         if (!n || !worksheet::validFaces(*n))
@@ -240,6 +246,9 @@ QString setSheetOption(WorksheetJob& job, const QString& name, const QString& va
             value != QLatin1String("fr"))
             return QStringLiteral("language '%1' is not en, de or fr").arg(value);
         job.language = value;
+    } else if (name == QLatin1String("for")) {
+        if (value.trimmed().isEmpty()) return QStringLiteral("option '--for' needs a name");
+        job.child = value;
     }
     return {};
 }

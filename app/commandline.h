@@ -18,6 +18,10 @@ struct WorksheetJob {
     QString output;
     QString language;                           // empty: the user's
     std::optional<QPageSize::PageSizeId> paper; // none: the locale's
+    // --for NAME: a sheet aimed at that child of the class record, at their level unless --level
+    // says otherwise.
+    QString child;
+    bool levelGiven = false;
 };
 
 // Children's reports for parents written to a PDF file without a window: --report, with the

@@ -1,6 +1,7 @@
 #include "app/mdiform1.h"
 
 #include "app/frmwelcome.h"
+#include "app/sheetaim.h"
 #include "clock/frmdial.h"
 #include "draw/colours.h"
 #include "draw/windows.h"
@@ -11,6 +12,7 @@
 #include "platform/failure.h"
 #include "platform/messages.h"
 #include "platform/programexit.h"
+#include "platform/resultsstore.h"
 #include "platform/settings.h"
 #include "practice/frmpractice.h"
 #include "teacher/frmteacher.h"
@@ -219,10 +221,30 @@ void MDIForm1::openWorksheets() {
     showChild(sheets, Placement::Maximized);
 }
 
+void MDIForm1::openWorksheetsFor(const QString& child) {
+    std::vector<platform::ChildEntry> children;
+    platform::StoreStatus s = platform::resultsStore().children(children);
+    const auto it = std::find_if(children.begin(), children.end(),
+                                 [&child](const platform::ChildEntry& c) { return c.id == child; });
+    if (s.ok() && it == children.end()) return;
+    worksheet::Settings aimed;
+    if (s.ok()) s = aimSheet(platform::resultsStore(), *it, {}, aimed);
+    if (!s.ok()) {
+        messageBox(s.error);
+        return;
+    }
+    openWorksheets();
+    if (auto* sheets = openWindow<frmWorksheet>()) {
+        sheets->aimAt(aimed);
+        area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(sheets->parentWidget()));
+    }
+}
+
 // Asks for the teacher code every time it opens: closing it locks it again.
 void MDIForm1::openTeacher() {
     if (alreadyOpen(openWindow<frmTeacher>())) return;
     auto* teacher = new frmTeacher(codeTries);
+    connect(teacher, &frmTeacher::worksheetWanted, this, &MDIForm1::openWorksheetsFor);
     teacher->setUp();
     showChild(teacher, Placement::Maximized);
 }

@@ -27,6 +27,8 @@ class MDIForm1 : public QMainWindow {
     void openDial();
     void openPractice();
     void openWorksheets();
+    // The Worksheets window aimed at that child of the class record (the open one, if it is).
+    void openWorksheetsFor(const QString& child);
     void openTeacher();
     void openGeneralHelp();
     void openClockHelp();

@@ -1,5 +1,6 @@
 #include "app/reportrun.h"
 
+#include "app/childlookup.h"
 #include "draw/fonts.h"
 #include "draw/paper.h"
 #include "platform/console.h"
@@ -7,7 +8,6 @@
 #include "platform/resultsstore.h"
 #include "platform/settings.h"
 #include "platform/translations.h"
-#include "teacher/childname.h"
 #include "teacher/classrecord.h"
 #include "teacher/reportfile.h"
 
@@ -20,33 +20,6 @@ using platform::ChildEntry;
 
 QString said(const char* text, int n = -1) {
     return QCoreApplication::translate("commandline", text, nullptr, n);
-}
-
-// The children on the class list a report is asked for: every one for "all", else those of the
-// name, as it is written or else in other capitals. Empty: what is wrong, in `trouble`.
-std::vector<ChildEntry> chosen(const std::vector<ChildEntry>& all, const QString& name,
-                               QString& trouble) {
-    std::vector<ChildEntry> listed;
-    for (const ChildEntry& c : all)
-        if (!c.removed) listed.push_back(c);
-    if (listed.empty()) {
-        trouble = said("There are no children in the class record, so there is no report to make.");
-        return {};
-    }
-    if (name == QLatin1String("all")) return listed;
-    const QString wanted = teacher::boundedName(name);
-    for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
-        std::vector<ChildEntry> named;
-        for (const ChildEntry& c : listed)
-            if (teacher::boundedName(c.name).compare(wanted, cs) == 0) named.push_back(c);
-        if (!named.empty()) return named;
-    }
-    QStringList names;
-    for (const ChildEntry& c : listed)
-        names << teacher::boundedName(c.name);
-    trouble = said("No child called '%1' is in the class. The children are: %2.")
-                  .arg(name, names.join(QStringLiteral(", ")));
-    return {};
 }
 
 bool toStandardOutput(const QString& output) {
@@ -80,7 +53,7 @@ int writeReports(int& argc, char** argv, const QStringList& args,
     if (const platform::StoreStatus s = record->children(children); !s.ok())
         return complain(s.error, 1);
     QString trouble;
-    const std::vector<ChildEntry> wanted = chosen(children, job.name, trouble);
+    const std::vector<ChildEntry> wanted = childrenNamed(children, job.name, true, trouble);
     if (wanted.empty()) return complain(trouble, 2);
     std::vector<teacher::ParentReport> reports(wanted.size());
     for (size_t i = 0; i < wanted.size(); ++i)

@@ -1,13 +1,20 @@
 #include "app/worksheetrun.h"
 
+#include "app/childlookup.h"
+#include "app/sheetaim.h"
 #include "draw/fonts.h"
 #include "platform/console.h"
 #include "platform/failure.h"
+#include "platform/resultsstore.h"
+#include "platform/settings.h"
 #include "platform/translations.h"
+#include "teacher/classrecord.h"
 #include "worksheet/sheetfile.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -33,6 +40,29 @@ QString writeSheet(const commandline::WorksheetJob& job, const worksheet::SheetP
         .arg(failed);
 }
 
+// --for NAME: the sheet aimed at the child, read from the class record the program keeps. The
+// exit status when it cannot be (2 for a name that is no child's), with what is wrong.
+std::optional<int> aimAtChild(const commandline::WorksheetJob& job, worksheet::Settings& settings,
+                              QString& trouble) {
+    const std::unique_ptr<platform::ResultsStore> record =
+        teacher::openClassRecord(platform::settings());
+    std::vector<platform::ChildEntry> children;
+    if (const platform::StoreStatus s = record->children(children); !s.ok()) {
+        trouble = s.error;
+        return 1;
+    }
+    const std::vector<platform::ChildEntry> named =
+        childrenNamed(children, job.child, false, trouble);
+    if (named.empty()) return 2;
+    if (const platform::StoreStatus s =
+            aimSheet(*record, named.front(), {true, job.levelGiven}, settings);
+        !s.ok()) {
+        trouble = s.error;
+        return 1;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int writeWorksheet(int& argc, char** argv, const QStringList& args,
@@ -50,6 +80,14 @@ int writeWorksheet(int& argc, char** argv, const QStringList& args,
         platform::installTranslations({job.language});
     worksheet::Settings settings = job.settings;
     if (!job.seedGiven) settings.seed = worksheet::newSeed();
+    if (!job.child.isEmpty()) {
+        QString trouble;
+        if (const std::optional<int> status = aimAtChild(job, settings, trouble)) {
+            platform::writeTo(Stream::Err,
+                              QStringLiteral("%1: %2\n").arg(program, trouble).toLocal8Bit());
+            return *status;
+        }
+    }
     const QPageSize paper =
         job.paper ? QPageSize(*job.paper) : worksheet::paperOf(QLocale::system());
     try {

@@ -754,6 +754,10 @@
         <source>12- and 24-hour time</source>
         <translation>12- und 24-Stunden-Uhr</translation>
     </message>
+    <message>
+        <source>Name: %1 Date: ____</source>
+        <translation>Name: %1 Datum: ____</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -1241,6 +1245,15 @@
         <translation>Dieselben Seiten lassen sich auch in einem Terminal erstellen: %1 für ein Kind, %2 für die ganze Klasse.</translation>
     </message>
     <message>
+        <source>%1 on the same tab opens the worksheets set to what the child practises, at their level, with their name on the sheet and at least half of the clocks at the times they often get wrong, for instance quarter to. From a terminal: %2.</source>
+        <extracomment>%1 is the Child tab&apos;s &quot;Worksheet for NAME...&quot; button, %2 a command typed in a terminal.</extracomment>
+        <translation>%1 auf derselben Registerkarte öffnet die Arbeitsblätter passend zu dem, was das Kind gerade übt, auf seiner Stufe, mit seinem Namen auf dem Blatt und mindestens zur Hälfte mit Uhrzeiten, bei denen es sich oft vertut, zum Beispiel Viertel vor. Im Terminal: %2.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
         <source>One server keeps all the school&apos;s classes side by side, and each computer shows one of them. Under %1, type the class&apos;s name and press %2: the teacher&apos;s view, %3 and the export then show that class only, and the view asks for its teacher code. %4 gives the class shown a name, with its children and results. A computer that names no class shows the only class the server holds.</source>
         <extracomment>%1 is the Settings tab&apos;s box This computer&apos;s class, %2 its Use This Class button, %3 the title of Practice&apos;s first page, %4 the box&apos;s Give the Class This Name button.</extracomment>
         <translation>Ein Server hält alle Klassen der Schule nebeneinander, und jeder Computer zeigt eine davon. Geben Sie unter %1 den Namen der Klasse ein und klicken Sie auf %2: Die Lehreransicht, %3 und der Export zeigen dann nur diese Klasse, und die Lehreransicht fragt nach ihrem Code der Lehrkraft. Mit %4 bekommt die angezeigte Klasse einen Namen, mit ihren Kindern und Ergebnissen. Ein Computer, für den keine Klasse genannt ist, zeigt die einzige Klasse auf dem Server.</translation>
@@ -1560,6 +1573,10 @@
     <message>
         <source>The printer could not start.</source>
         <translation>Der Druck konnte nicht beginnen.</translation>
+    </message>
+    <message>
+        <source>For %1: most of the times are of the kinds %1 gets wrong.</source>
+        <translation>Für %1: Die meisten Uhrzeiten sind von der Art, bei der sich %1 noch oft vertut.</translation>
     </message>
 </context>
 <context>
@@ -2365,6 +2382,14 @@
         <source>The class is called %1 from now on.</source>
         <translation>Die Klasse heißt ab jetzt %1.</translation>
     </message>
+    <message>
+        <source>Worksheet...</source>
+        <translation>Arbeitsblatt...</translation>
+    </message>
+    <message>
+        <source>Worksheet for %1...</source>
+        <translation>Arbeitsblatt für %1...</translation>
+    </message>
 </context>
 <context>
     <name>platform::ChildPicture</name>
@@ -2719,6 +2744,43 @@
     <message>
         <source>puts the longest first</source>
         <translation>stellt das Längste an den Anfang</translation>
+    </message>
+    <message>
+        <source>at o&apos;clock</source>
+        <translation>bei vollen Stunden</translation>
+    </message>
+    <message>
+        <source>at half past</source>
+        <translation>bei halb</translation>
+    </message>
+    <message>
+        <source>at quarter past</source>
+        <translation>bei Viertel nach</translation>
+    </message>
+    <message>
+        <source>at quarter to</source>
+        <translation>bei Viertel vor</translation>
+    </message>
+    <message>
+        <source>at five-minute times past the hour</source>
+        <translation>bei Fünferschritten nach der vollen Stunde</translation>
+    </message>
+    <message>
+        <source>at five-minute times to the hour</source>
+        <translation>bei Fünferschritten vor der vollen Stunde</translation>
+    </message>
+    <message>
+        <source>at any minute</source>
+        <translation>bei Uhrzeiten auf die Minute genau</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A mistake and how often, then where it happens: &quot;gets the hour one out (7 times), at quarter to&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -3392,6 +3454,10 @@
             <numerusform>%1: %n Seite</numerusform>
             <numerusform>%1: %n Seiten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>There are no children in the class record.</source>
+        <translation>Auf der Klassenliste steht kein Kind.</translation>
     </message>
 </context>
 <context>

@@ -754,6 +754,10 @@
         <source>12- and 24-hour time</source>
         <translation>L&apos;heure sur 12 et sur 24 heures</translation>
     </message>
+    <message>
+        <source>Name: %1 Date: ____</source>
+        <translation>Prénom&#xa0;: %1 Date&#xa0;: ____</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -1241,6 +1245,15 @@
         <translation>Les mêmes pages peuvent être faites depuis un terminal&#xa0;: %1 pour un élève, %2 pour toute la classe.</translation>
     </message>
     <message>
+        <source>%1 on the same tab opens the worksheets set to what the child practises, at their level, with their name on the sheet and at least half of the clocks at the times they often get wrong, for instance quarter to. From a terminal: %2.</source>
+        <extracomment>%1 is the Child tab&apos;s &quot;Worksheet for NAME...&quot; button, %2 a command typed in a terminal.</extracomment>
+        <translation>%1, dans le même onglet, ouvre les fiches réglées sur ce que l&apos;élève travaille, à son niveau, avec son prénom sur la fiche et au moins la moitié des horloges sur les heures où il se trompe souvent, par exemple «&#xa0;moins le quart&#xa0;». Depuis un terminal&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>PRÉNOM</translation>
+    </message>
+    <message>
         <source>One server keeps all the school&apos;s classes side by side, and each computer shows one of them. Under %1, type the class&apos;s name and press %2: the teacher&apos;s view, %3 and the export then show that class only, and the view asks for its teacher code. %4 gives the class shown a name, with its children and results. A computer that names no class shows the only class the server holds.</source>
         <extracomment>%1 is the Settings tab&apos;s box This computer&apos;s class, %2 its Use This Class button, %3 the title of Practice&apos;s first page, %4 the box&apos;s Give the Class This Name button.</extracomment>
         <translation>Un seul serveur garde toutes les classes de l&apos;école côte à côte, et chaque ordinateur en affiche une. Sous %1, tapez le nom de la classe et cliquez sur %2&#xa0;: l&apos;espace enseignant, %3 et l&apos;export n&apos;affichent alors que cette classe, et l&apos;espace enseignant demande son code enseignant. %4 donne un nom à la classe affichée, avec ses élèves et leurs résultats. Un ordinateur qui n&apos;indique aucune classe affiche la seule classe du serveur.</translation>
@@ -1560,6 +1573,10 @@
     <message>
         <source>The printer could not start.</source>
         <translation>L&apos;impression n&apos;a pas pu commencer.</translation>
+    </message>
+    <message>
+        <source>For %1: most of the times are of the kinds %1 gets wrong.</source>
+        <translation>Pour %1&#xa0;: la plupart des heures sont de celles où %1 se trompe encore.</translation>
     </message>
 </context>
 <context>
@@ -2365,6 +2382,14 @@
         <source>The class is called %1 from now on.</source>
         <translation>La classe s&apos;appelle désormais %1.</translation>
     </message>
+    <message>
+        <source>Worksheet...</source>
+        <translation>Fiche...</translation>
+    </message>
+    <message>
+        <source>Worksheet for %1...</source>
+        <translation>Fiche pour %1...</translation>
+    </message>
 </context>
 <context>
     <name>platform::ChildPicture</name>
@@ -2719,6 +2744,43 @@
     <message>
         <source>puts the longest first</source>
         <translation>met le plus long en premier</translation>
+    </message>
+    <message>
+        <source>at o&apos;clock</source>
+        <translation>sur les heures pile</translation>
+    </message>
+    <message>
+        <source>at half past</source>
+        <translation>sur les «&#xa0;et demie&#xa0;»</translation>
+    </message>
+    <message>
+        <source>at quarter past</source>
+        <translation>sur les «&#xa0;et quart&#xa0;»</translation>
+    </message>
+    <message>
+        <source>at quarter to</source>
+        <translation>sur les «&#xa0;moins le quart&#xa0;»</translation>
+    </message>
+    <message>
+        <source>at five-minute times past the hour</source>
+        <translation>sur les minutes de cinq en cinq après l&apos;heure</translation>
+    </message>
+    <message>
+        <source>at five-minute times to the hour</source>
+        <translation>sur les minutes de cinq en cinq avant l&apos;heure</translation>
+    </message>
+    <message>
+        <source>at any minute</source>
+        <translation>sur les heures à la minute près</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A mistake and how often, then where it happens: &quot;gets the hour one out (7 times), at quarter to&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -3392,6 +3454,10 @@
             <numerusform>%1&#xa0;: %n page</numerusform>
             <numerusform>%1&#xa0;: %n pages</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>There are no children in the class record.</source>
+        <translation>La liste de la classe ne compte aucun élève.</translation>
     </message>
 </context>
 <context>

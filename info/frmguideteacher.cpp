@@ -66,6 +66,15 @@ QString frmGuide::childrenPart() {
                           .toHtmlEscaped()
                           .arg(command("horavio --report NAME -o report.pdf"),
                                command("horavio --report all -o class.pdf")));
+    //: %1 is the Child tab's "Worksheet for NAME..." button, %2 a command typed in a terminal.
+    html +=
+        paragraph(tr("%1 on the same tab opens the worksheets set to what the child practises, "
+                     "at their level, with their name on the sheet and at least half of the "
+                     "clocks at the times they often get wrong, for instance quarter to. From a "
+                     "terminal: %2.")
+                      .toHtmlEscaped()
+                      .arg(teacher("Worksheet for %1...").arg(tr("NAME")),
+                           command("horavio --worksheet read --for NAME -o sheet.pdf")));
     return html;
 }
 

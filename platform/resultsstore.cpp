@@ -116,6 +116,7 @@ ChildTallies talliesOf(const std::vector<AnswerEntry>& answers) {
         MistakeTally& m = mistakes[a.mistake];
         m.code = a.mistake;
         ++m.count;
+        ++m.at[{a.kind, a.asked}];
         if (!m.last.isValid() || a.when > m.last) m.last = a.when;
     }
     for (const auto& [code, m] : mistakes)

@@ -83,6 +83,8 @@ struct MistakeTally {
     QString code;
     int count = 0;
     QDateTime last; // the latest answer with this mistake
+    // How often it was made at each kind and time asked: (kind, minutes past twelve).
+    std::map<std::pair<int, int>, int> at = {};
 };
 struct DayTally {
     QDate day;

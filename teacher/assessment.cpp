@@ -1,6 +1,7 @@
 #include "teacher/assessment.h"
 
 #include "clock/level.h"
+#include "clock/timeofday.h"
 #include "teacher/progress.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ using Answers = std::vector<const AnswerEntry*>;
 // TIME TYPES: once an answer's time type is known (o'clock, half past, quarter past, quarter to,
 // five past/to, any minute), a step is secure only when each type its level teaches is, each by
 // this same rule over that type's answers alone. This is the one place to make that change;
-// examplesOf() below then draws from the types that are not yet secure.
+// examplesOf() below draws from the types the child gets wrong.
 Sureness surenessAt(const Answers& there) {
     std::vector<bool> right;
     right.reserve(there.size());
@@ -66,16 +67,34 @@ bool newAt(int level, int time) {
     return level == 0 || time % teaching::stepOf(Level(level - 1)) != 0;
 }
 
-// The latest times the child got wrong at the step, new at its level, each once; the level's
-// own times after them.
+// The times the child got wrong at the step, new at its level, drawn from the time types they get
+// wrong: the type wrong most often first (a tie to the one wrong latest), the latest times of a
+// type first, each once. The level's own times after them.
 std::array<int, 2> examplesOf(Step step, const Answers& there) {
     if (step.kind == kHowLong) return kOwnLengths[size_t(step.level)];
-    std::vector<int> times;
-    for (auto a = there.rbegin(); a != there.rend() && times.size() < 2; ++a) {
+    struct Wrong {
+        TimeType type;
+        int count = 0;
+        std::vector<int> times; // the latest first, each once
+    };
+    std::vector<Wrong> types; // in the order last met, the latest first
+    for (auto a = there.rbegin(); a != there.rend(); ++a) {
         const int time = ((*a)->asked % kDialMinutes + kDialMinutes) % kDialMinutes;
         if ((*a)->mistake == kRight || !newAt(step.level, time)) continue;
-        if (std::find(times.begin(), times.end(), time) == times.end()) times.push_back(time);
+        const TimeType type = TimeOfDay(time).type();
+        auto w = std::find_if(types.begin(), types.end(),
+                              [type](const Wrong& x) { return x.type == type; });
+        if (w == types.end()) w = types.insert(types.end(), Wrong{type, 0, {}});
+        ++w->count;
+        if (std::find(w->times.begin(), w->times.end(), time) == w->times.end())
+            w->times.push_back(time);
     }
+    std::stable_sort(types.begin(), types.end(),
+                     [](const Wrong& x, const Wrong& y) { return x.count > y.count; });
+    std::vector<int> times;
+    for (const Wrong& w : types)
+        for (const int time : w.times)
+            if (times.size() < 2) times.push_back(time);
     for (const int own : kOwnTimes[size_t(step.level)])
         if (times.size() < 2 && std::find(times.begin(), times.end(), own) == times.end())
             times.push_back(own);

@@ -23,8 +23,9 @@ struct Assessment {
     std::vector<Step> secure;
     // What to practise next; none once the child is secure at every level of every kind.
     std::optional<Step> next;
-    // Two times to practise `next` with (minutes past twelve): those the child got wrong there
-    // lately, else the level's own. For "How long?" the two ends of one length.
+    // Two times to practise `next` with (minutes past twelve): those the child got wrong there,
+    // of the time type they get wrong most first, else the level's own. For "How long?" the two
+    // ends of one length.
     std::array<int, 2> examples{};
 };
 

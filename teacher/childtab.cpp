@@ -4,6 +4,7 @@
 
 #include "draw/childpicture.h"
 #include "platform/translations.h"
+#include "teacher/mistaketypes.h"
 #include "teacher/progress.h"
 #include "teacher/reportmenu.h"
 #include "teacher/teacherwidgets.h"
@@ -43,6 +44,7 @@ ChildTab::ChildTab(const TeacherView& view, QWidget* parent) : QWidget(parent), 
             &teacher::ReportMenu::said, this,
             [this](const QString& line) { this->view.say(line); });
     top->addWidget(cmdReport);
+    addSheetButton(top);
     top->addStretch();
     layout->addLayout(top);
     lblChildSummary = new QLabel(page);
@@ -66,6 +68,7 @@ ChildTab::ChildTab(const TeacherView& view, QWidget* parent) : QWidget(parent), 
 
 void ChildTab::fillChild() {
     lstMistakes->clear();
+    nameSheetButton();
     auto* chart = new QChart;
     chart->legend()->setAlignment(Qt::AlignBottom);
     const QString id = cboChild->currentData().toString();
@@ -74,7 +77,7 @@ void ChildTab::fillChild() {
     if (!id.isEmpty()) resultsStore().childTallies(id, counted);
     lblChildSummary->setText(Names::answers(counted.answered, counted.right));
     for (const teacher::MistakeCount& m : teacher::rankMistakes(counted.mistakes))
-        lstMistakes->addItem(Names::mistake(m));
+        lstMistakes->addItem(teacher::mistakeWithTypes(m));
     const std::vector<teacher::Tally> tallies = teacher::rightOverTime(counted.days);
     const bool weeks = tallies.size() > 1 && tallies[0].from.daysTo(tallies[1].from) == 7;
     chart->setTitle(weeks ? tr("Right answers per week") : tr("Right answers per day"));
@@ -112,6 +115,21 @@ void ChildTab::fillChild() {
     QChart* old = chtRight->chart();
     chtRight->setChart(chart);
     delete old;
+}
+
+void ChildTab::addSheetButton(QHBoxLayout* top) {
+    cmdSheetFor = widgets::button(this, "cmdSheetFor", tr("Worksheet..."));
+    connect(cmdSheetFor, &QPushButton::clicked, this, [this] {
+        if (const QString id = cboChild->currentData().toString(); !id.isEmpty() && view.sheetFor)
+            view.sheetFor(id);
+    });
+    top->addWidget(cmdSheetFor);
+}
+
+void ChildTab::nameSheetButton() {
+    const QString name = cboChild->currentText();
+    cmdSheetFor->setEnabled(!cboChild->currentData().toString().isEmpty());
+    cmdSheetFor->setText(name.isEmpty() ? tr("Worksheet...") : tr("Worksheet for %1...").arg(name));
 }
 
 // The children on the list to choose from, the one shown kept where it still is.

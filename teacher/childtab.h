@@ -13,6 +13,8 @@ class QChartView;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QPushButton;
+class QHBoxLayout;
 
 namespace teacher {
 
@@ -25,11 +27,16 @@ class ChildTab : public QWidget {
     QListWidget* lstMistakes;
     QChartView* chtRight;
     QLabel* lblChildSummary;
+    QPushButton* cmdSheetFor; // "Worksheet for NAME..."
 
     void fillChildren(const std::vector<platform::ChildEntry>& children);
     void fillChild();
 
   private:
+    // A worksheet aimed at the child shown: the button beside "Report...", named for them.
+    void addSheetButton(QHBoxLayout* top);
+    void nameSheetButton();
+
     const TeacherView& view;
 };
 

@@ -52,6 +52,7 @@ frmTeacher::frmTeacher(teacher::CodeTries& tries, QWidget* parent) : QWidget(par
             [this] { return chooseExportPath(this); },
             [this] { return chooseImportPath(this); },
             [this](const QString& id) { showChild(id); }};
+    view.sheetFor = [this](const QString& id) { emit worksheetWanted(id); };
     classTab = new teacher::ClassTab(view, this);
     tabs->addTab(classTab, tr("Class"));
     childTab = new teacher::ChildTab(view, this);

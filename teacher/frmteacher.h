@@ -102,6 +102,10 @@ class frmTeacher : public QWidget {
     void pollServer();
     static constexpr int kPollMilliseconds = 2000;
 
+  signals:
+    // "Worksheet for NAME..." on a child's page: the Worksheets window, aimed at the child.
+    void worksheetWanted(const QString& child);
+
   private:
     void exposeControls();
     void opened(const QString& trouble);

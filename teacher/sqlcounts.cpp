@@ -114,6 +114,20 @@ StoreStatus SqlStore::childTallies(const QString& child, platform::ChildTallies&
         if (!m.last.isValid() || last > m.last) m.last = last;
     }
     if (q.lastError().isValid()) return failure(q.lastError());
+    // Where each mistake was made: a row per kind and time asked, a few hundred at most.
+    if (StoreStatus s = run(q,
+                            QStringLiteral("SELECT mistake, kind, asked, count(*) FROM answers "
+                                           "WHERE child = ? AND mistake <> 'right' AND "
+                                           "mistake <> '' GROUP BY mistake, kind, asked"),
+                            {child});
+        !s.ok())
+        return s;
+    while (q.next()) {
+        const auto m = mistakes.find(q.value(0).toString());
+        if (m != mistakes.end())
+            m->second.at[{q.value(1).toInt(), q.value(2).toInt()}] += q.value(3).toInt();
+    }
+    if (q.lastError().isValid()) return failure(q.lastError());
     for (const auto& [code, m] : mistakes)
         out.mistakes.push_back(m);
     return {};

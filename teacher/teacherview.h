@@ -14,6 +14,7 @@ struct TeacherView {
     std::function<QString()> exportPath;           // where the export goes; empty: nowhere
     std::function<QString()> importPath;           // the class list to import; empty: none
     std::function<void(const QString&)> showChild; // that child's page
+    std::function<void(const QString&)> sheetFor = {}; // a worksheet aimed at that child
 };
 
 } // namespace teacher

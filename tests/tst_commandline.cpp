@@ -81,6 +81,17 @@ void tst_commandline::answers_data() {
         << QStringList{"horavio",    "-o", "a.pdf",   "--report", "Mia",
                        "--language", "fr", "--paper", "letter"}
         << -1 << "";
+    QTest::newRow("--for without --worksheet")
+        << QStringList{"horavio", "--for", "Mia", "-o", "a.pdf"} << 2
+        << "horavio: option '--for' needs --worksheet";
+    QTest::newRow("--for with a report")
+        << QStringList{"horavio", "--report", "Mia", "--for", "Mia", "-o", "a.pdf"} << 2
+        << "horavio: option '--for' needs --worksheet";
+    QTest::newRow("--for without a name")
+        << QStringList{"horavio", "--worksheet", "read", "--for", " ", "-o", "a.pdf"} << 2
+        << "horavio: option '--for' needs a name";
+    QTest::newRow("--for with a worksheet: writes")
+        << QStringList{"horavio", "--worksheet", "read", "--for", "Mia", "-o", "a.pdf"} << -1 << "";
     QTest::newRow("--import-class with Qt's options: imports")
         << QStringList{"horavio", "-platform", "offscreen", "--import-class", "a.csv"} << -1 << "";
 }
@@ -119,6 +130,12 @@ void tst_commandline::worksheetJob() {
     QCOMPARE(job.language, QStringLiteral("de"));
     QCOMPARE(job.paper, std::optional(QPageSize::Letter));
     QCOMPARE(job.output, QStringLiteral("sheet.pdf"));
+    QVERIFY(job.levelGiven && job.child.isEmpty());
+    const commandline::Answer aimed =
+        commandline::read({"horavio", "--worksheet", "read", "--for", "Mia", "-o", "a.pdf"});
+    QVERIFY(aimed.worksheet);
+    QCOMPARE(aimed.worksheet->child, QStringLiteral("Mia"));
+    QVERIFY(!aimed.worksheet->levelGiven); // the child's level, then
     const commandline::Answer report = commandline::read(
         {"horavio", "-o", "class.pdf", "--report", "all", "--language", "fr", "--paper", "a4"});
     QVERIFY(report.report && !report.worksheet && !report.importClass);

@@ -600,7 +600,8 @@ void tst_frmteacher::classGridChildPageAndExport() {
     QCOMPARE(window->tabs->currentIndex(), 1);
     QCOMPARE(window->cboChild->currentText(), "Mia");
     QVERIFY(window->lstMistakes->count() >= 2);
-    QCOMPARE(window->lstMistakes->item(0)->text(), "swaps the hands (2 times)");
+    QCOMPARE(window->lstMistakes->item(0)->text(),
+             "swaps the hands (2 times), at five-minute times past the hour");
     QCOMPARE(window->lblChildSummary->text(), "14 answers, 10 of them right.");
 
     const QString csv = tmp->path() + "/answers.csv";

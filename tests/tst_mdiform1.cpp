@@ -10,6 +10,7 @@
 #include "practice/whoispractising.h"
 #include "teacher/frmteacher.h"
 #include "teacher/teachercode.h"
+#include "worksheet/frmworksheet.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -78,6 +79,7 @@ class tst_mdiform1 : public QObject {
     void childWindowLocksTheTeachersView();
     void practiceTakesUpTheTeachersChanges();
     void wrongCodesCountedAcrossViews();
+    void worksheetFromTheChildsPage();
     void styleIconsAreTheDesktopStyles_data();
     void styleIconsAreTheDesktopStyles();
 
@@ -387,6 +389,50 @@ void tst_mdiform1::practiceTakesUpTheTeachersChanges() {
     frame->area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(practice->parentWidget()));
     QCOMPARE(practice->who()->buttons().size(), size_t(2));
     QCOMPARE(practice->who()->buttons().front()->text(), QStringLiteral("Amelia"));
+}
+
+// "Worksheet for Mia..." on her page: the Worksheets window at the kind and level she practises,
+// her name on the sheet, most of its times of the type she gets wrong.
+void tst_mdiform1::worksheetFromTheChildsPage() {
+    QString mia;
+    world->results.addChild(QStringLiteral("Mia"), 2, &mia);
+    for (int h = 0; h < 12; ++h)
+        for (int m : {0, 15, 30, 45}) {
+            platform::AnswerEntry a;
+            a.child = mia;
+            a.when = QDateTime::currentDateTimeUtc().addSecs(60 * (4 * h + m / 15));
+            a.kind = int(teaching::TaskKind::ReadClock);
+            a.level = int(teaching::Level::Quarters);
+            a.asked = 60 * h + m;
+            a.mistake = m == 45 ? QStringLiteral("hourOffByOne") : QStringLiteral("right");
+            world->results.recordAnswer(a);
+        }
+    teacher::TeacherCode::write(world->settings, teacher::TeacherCode::make("4721"));
+    frame->mnuTeacher->trigger();
+    auto* view = frame->openWindow<frmTeacher>();
+    QVERIFY(view);
+    view->txtCode->setText("4721");
+    view->cmdOpen->click();
+    QVERIFY(view->unlocked());
+    view->showChild(mia);
+    auto* button = view->findChild<QPushButton*>("cmdSheetFor");
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("Worksheet for Mia..."));
+    button->click();
+    auto* sheets = frame->openWindow<frmWorksheet>();
+    QVERIFY(sheets);
+    QCOMPARE(frame->area->activeSubWindow()->widget(), sheets);
+    const worksheet::Settings s = sheets->settings();
+    QCOMPARE(s.tasks, worksheet::Tasks{teaching::TaskKind::ReadClock});
+    QCOMPARE(s.level, teaching::Level::Quarters);
+    QCOMPARE(s.child, QStringLiteral("Mia"));
+    QCOMPARE(s.wrong[size_t(TimeType::QuarterTo)], 10);
+    QVERIFY(sheets->lblFor->text().contains("Mia"));
+    int quarterTo = 0;
+    const worksheet::Sheet sheet = worksheet::makeSheet(s);
+    for (const worksheet::Item& item : sheet.pages.front())
+        quarterTo += TimeOfDay(item.time).type() == TimeType::QuarterTo ? 1 : 0;
+    QVERIFY(2 * quarterTo >= s.faces);
 }
 
 // Closing the teacher's view and opening it again does not start the wrong codes afresh.

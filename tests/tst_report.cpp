@@ -219,6 +219,11 @@ void tst_report::examplesFromTheChildsMistakes_data() {
     QTest::newRow("the latest two, the latest first")
         << 1 << QList<int>{60 + 15, 2 * 60 + 45, 5 * 60 + 45}
         << QList<int>{5 * 60 + 45, 2 * 60 + 45};
+    QTest::newRow("the type wrong most before a later mistake of another type")
+        << 0 << QList<int>{2 * 60 + 45, 5 * 60 + 45, 60 + 15}
+        << QList<int>{5 * 60 + 45, 2 * 60 + 45};
+    QTest::newRow("a tie between types: the type wrong latest first")
+        << 1 << QList<int>{2 * 60 + 45, 60 + 15} << QList<int>{60 + 15, 2 * 60 + 45};
     QTest::newRow("one time wrong twice: it, then the level's own")
         << 0 << QList<int>{11 * 60 + 45, 11 * 60 + 45} << QList<int>{11 * 60 + 45, 4 * 60 + 15};
     QTest::newRow("an earlier level's times are not this level's examples")

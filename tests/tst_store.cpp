@@ -445,11 +445,16 @@ void tst_store::childTallies() {
     const auto text = [](const platform::ChildTallies& t) {
         QStringList lines{QStringLiteral("%1 answers, %2 right").arg(t.answered).arg(t.right)};
         QStringList mistakes;
-        for (const auto& m : t.mistakes)
+        for (const auto& m : t.mistakes) {
             mistakes << QStringLiteral("%1 %2 %3")
                             .arg(m.code)
                             .arg(m.count)
                             .arg(m.last.toString(Qt::ISODateWithMs));
+            // Where it was made: each kind and time asked, and how often.
+            for (const auto& [at, times] : m.at)
+                mistakes.back() +=
+                    QStringLiteral(" %1@%2x%3").arg(at.first).arg(at.second).arg(times);
+        }
         mistakes.sort();
         lines << mistakes;
         for (const auto& d : t.days)
@@ -463,7 +468,8 @@ void tst_store::childTallies() {
     QCOMPARE(counted.answered, 18);
     QCOMPARE(counted.right, 6);
     QCOMPARE(counted.mistakes.size(), size_t(2)); // an empty code is no mistake
-    QCOMPARE(counted.days.size(), size_t(2));     // the hour before midnight is the day before
+    QVERIFY(!counted.mistakes[0].at.empty());
+    QCOMPARE(counted.days.size(), size_t(2)); // the hour before midnight is the day before
     QCOMPARE(counted.days[1].day, QDate(2024, 3, 6));
     QCOMPARE(counted.days[1].answered, 6);
 

@@ -107,6 +107,11 @@ frmWorksheet::frmWorksheet(QWidget* parent)
     cmdPrint =
         makeButton(this, "cmdPrint", tr("Print..."), {kLeft, 7320, kWidth, 480}, kWindowFont);
 
+    lblFor = new QLabel(this);
+    lblFor->setWordWrap(true);
+    setBackColor(lblFor, colour::White);
+    named(lblFor, "lblFor", {kLeft, 7920, kWidth, 600});
+
     picPreview = new worksheet::SheetPreview(this);
     place(picPreview, {4080, 240, 7020, 8535});
     connectControls();
@@ -168,6 +173,22 @@ void frmWorksheet::setUp() {
     refresh();
 }
 
+void frmWorksheet::aimAt(const worksheet::Settings& aimed) {
+    {
+        // The teacher's own choices, remembered for the next sheet, stay as they were.
+        const QSignalBlocker kind(cboKind), level(cboLevel);
+        cboKind->setCurrentIndex(worksheet::sheetKindOf(aimed.tasks));
+        cboLevel->setCurrentIndex(int(aimed.level));
+    }
+    child = aimed.child;
+    wrong = aimed.wrong;
+    lblFor->setText(
+        child.isEmpty()
+            ? QString()
+            : tr("For %1: most of the times are of the kinds %1 gets wrong.").arg(child));
+    refresh();
+}
+
 worksheet::Settings frmWorksheet::settings() const {
     worksheet::Settings s;
     s.tasks = worksheet::sheetKinds()[size_t(std::max(0, cboKind->currentIndex()))];
@@ -182,6 +203,8 @@ worksheet::Settings frmWorksheet::settings() const {
     s.roman = chkRoman->isChecked();
     s.words = chkWords->isChecked();
     s.answers = chkAnswers->isChecked();
+    s.child = child;
+    s.wrong = wrong;
     return s;
 }
 

@@ -30,6 +30,10 @@ class frmWorksheet : public QWidget {
     // platform::Failure when the dial's numerals cannot be read.
     void setUp();
 
+    // Set to the sheet's kind and level and aimed at its child (the name and the time types they
+    // get wrong), for as long as the window stays open; the other choices stay as they are.
+    void aimAt(const worksheet::Settings& aimed);
+
     // The sheet as the controls describe it.
     worksheet::Settings settings() const;
     const worksheet::SheetPage& pages() const { return *sheet; }
@@ -41,6 +45,7 @@ class frmWorksheet : public QWidget {
     QLineEdit *txtTitle, *txtSeed;
     QCheckBox *chkName, *chkHourHelp, *chkMinuteNumbers, *chkRoman, *chkWords, *chkAnswers;
     QPushButton *cmdNewSeed, *cmdSave, *cmdPrint;
+    QLabel* lblFor; // the child a sheet is aimed at, empty for a sheet for anyone
     worksheet::SheetPreview* picPreview;
 
   private:
@@ -51,5 +56,7 @@ class frmWorksheet : public QWidget {
     void printSheet();
 
     QPageSize paper;
+    QString child;
+    worksheet::TypeCounts wrong{};
     std::shared_ptr<worksheet::SheetPage> sheet;
 };

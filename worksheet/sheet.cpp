@@ -40,6 +40,65 @@ std::vector<int> itemsOf(const Tasks& tasks, Level level) {
     return taskOf(tasks.front()).itemsOf(level);
 }
 
+// A page of a sheet aimed at a child: the faces each type takes (facesOf), in an order drawn
+// from the seed, each a time of its type not yet on the page, and drawn without putting back
+// across the pages as on any sheet.
+std::vector<int> aimedTimes(std::mt19937& generator, const TypeCounts& faces,
+                            std::array<std::vector<int>, kTimeTypes>& pools,
+                            const std::vector<int>& levelTimes) {
+    std::vector<TimeType> order;
+    for (size_t t = 0; t < faces.size(); ++t)
+        order.insert(order.end(), size_t(faces[t]), TimeType(t));
+    for (size_t i = order.size(); i > 1; --i)
+        std::swap(order[i - 1], order[below(generator, static_cast<std::uint32_t>(i))]);
+    std::vector<int> times;
+    for (const TimeType type : order) {
+        std::vector<int>& pool = pools[size_t(type)];
+        const auto onPage = [&times](int t) {
+            return std::find(times.begin(), times.end(), t) != times.end();
+        };
+        std::vector<int> fresh;
+        std::copy_if(pool.begin(), pool.end(), std::back_inserter(fresh),
+                     [&](int t) { return !onPage(t); });
+        if (fresh.empty()) {
+            pool.clear();
+            std::copy_if(levelTimes.begin(), levelTimes.end(), std::back_inserter(pool),
+                         [&](int t) { return TimeOfDay(t).type() == type && !onPage(t); });
+            fresh = pool;
+        }
+        if (fresh.empty()) continue; // every time of the type is on the page already
+        const int time = fresh[below(generator, static_cast<std::uint32_t>(fresh.size()))];
+        pool.erase(std::find(pool.begin(), pool.end(), time));
+        times.push_back(time);
+    }
+    return times;
+}
+
+Sheet aimedSheet(const Settings& settings, const TypeShares& shares) {
+    Sheet sheet{settings, {}};
+    std::mt19937 generator(settings.seed);
+    const int step = teaching::stepOf(settings.level);
+    const auto lengths =
+        static_cast<std::uint32_t>(teaching::longestLengthOf(settings.level) / step);
+    const std::vector<int> levelTimes = timesOf(settings.level);
+    std::array<std::vector<int>, kTimeTypes> pools;
+    const Tasks tasks = settings.tasks.empty() ? sheetKinds().front() : settings.tasks;
+    const TypeCounts faces = facesOf(shares, settings.wrong, settings.faces);
+    for (int p = 0; p < std::clamp(settings.pages, 1, kMaxPages); ++p) {
+        std::vector<Item> page;
+        for (const int time : aimedTimes(generator, faces, pools, levelTimes)) {
+            Item item;
+            item.kind = tasks[page.size() % tasks.size()];
+            item.time = time;
+            if (taskOf(item.kind).pairOnPaper())
+                item.minutes = step * (1 + int(below(generator, lengths)));
+            page.push_back(item);
+        }
+        sheet.pages.push_back(std::move(page));
+    }
+    return sheet;
+}
+
 } // namespace
 
 int Item::end() const {
@@ -99,6 +158,9 @@ std::uint32_t newSeed() {
 }
 
 Sheet makeSheet(const Settings& settings) {
+    if (const TypeShares shares = sharesOf(settings.wrong, settings.level);
+        std::any_of(shares.begin(), shares.end(), [](double s) { return s > 0; }))
+        return aimedSheet(settings, shares);
     Sheet sheet{settings, {}};
     std::mt19937 generator(settings.seed);
     const Level level = settings.level;

@@ -5,6 +5,7 @@
 #include "clock/level.h"
 #include "clock/taskkind.h"
 #include "teaching/itemdraw.h"
+#include "worksheet/sheetshares.h"
 
 #include <QString>
 #include <array>
@@ -42,6 +43,10 @@ struct Settings {
     bool answers = false;       // the answer key as the last page
     bool words = false;         // "Draw the hands" under times in words instead of digits
     bool roman = false;         // I to XII on the faces instead of 1 to 12
+    // A sheet for one child: their name on the name line, and their wrong answers by time type,
+    // which then take most of the sheet's times (sharesOf). Empty and none: a sheet for anyone.
+    QString child;
+    TypeCounts wrong{};
 
     bool operator==(const Settings&) const = default;
 };

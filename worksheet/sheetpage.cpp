@@ -142,7 +142,9 @@ void SheetPage::paint(QPainter& p, const QRectF& paper, const QPageSize& size, i
         p.setFont(f.font(11));
         p.drawText(QRectF(area.left(), area.top(), area.width(), f(8)),
                    Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   teaching::Paper::withRoom(tr("Name: ____ Date: ____"), 24));
+                   s.child.isEmpty()
+                       ? teaching::Paper::withRoom(tr("Name: ____ Date: ____"), 24)
+                       : teaching::Paper::withRoom(tr("Name: %1 Date: ____"), 24).arg(s.child));
         area.setTop(area.top() + f(10));
     }
     const QString instruction = instructionOf(s);
