@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>You turned the hands back, to an earlier time. The question asks what time it will be later.</source>
-        <translation>Du hast die Zeiger zurückgedreht, zu einer früheren Zeit. Gefragt ist, wie spät es später ist.</translation>
+        <translation>Du hast die Zeiger zurückgedreht, zu einer früheren Uhrzeit. Gefragt ist aber, wie spät es danach ist.</translation>
     </message>
     <message>
         <source>The short hand moves on as the minutes go by.</source>
@@ -648,11 +648,11 @@
     </message>
     <message>
         <source>The short hand is nearly at the %1, but it has not got there yet: the hour is still %2. It is %3.</source>
-        <translation>Der kleine Zeiger ist fast bei der %1, aber noch nicht ganz: Die Stunde ist noch die %2. Es ist %3.</translation>
+        <translation>Der kleine Zeiger ist fast bei der %1, aber noch nicht ganz: Es zählt noch die %2. Es ist %3.</translation>
     </message>
     <message>
         <source>The short hand is halfway between the %1 and the %2: it is %3. The hour is still %1, so it is %4.</source>
-        <translation>Der kleine Zeiger steht genau in der Mitte zwischen der %1 und der %2: Es ist %3. Halb heißt: Die Hälfte der Stunde bis %2 Uhr ist schon vorbei. Die Stunde ist noch die %1, also ist es %4.</translation>
+        <translation>Der kleine Zeiger steht genau in der Mitte zwischen der %1 und der %2: Es ist %3. Halb heißt: Die Hälfte der Stunde bis %2 Uhr ist schon vorbei. Es zählt noch die %1, also ist es %4.</translation>
     </message>
     <message numerus="yes">
         <source>From %1 to %2 is %n minute(s).</source>
@@ -1256,7 +1256,7 @@
     <message>
         <source>One server keeps all the school&apos;s classes side by side, and each computer shows one of them. Under %1, type the class&apos;s name and press %2: the teacher&apos;s view, %3 and the export then show that class only, and the view asks for its teacher code. %4 gives the class shown a name, with its children and results. A computer that names no class shows the only class the server holds.</source>
         <extracomment>%1 is the Settings tab&apos;s box This computer&apos;s class, %2 its Use This Class button, %3 the title of Practice&apos;s first page, %4 the box&apos;s Give the Class This Name button.</extracomment>
-        <translation>Ein Server hält alle Klassen der Schule nebeneinander, und jeder Computer zeigt eine davon. Geben Sie unter %1 den Namen der Klasse ein und klicken Sie auf %2: Die Lehreransicht, %3 und der Export zeigen dann nur diese Klasse, und die Lehreransicht fragt nach ihrem Code der Lehrkraft. Mit %4 bekommt die angezeigte Klasse einen Namen, mit ihren Kindern und Ergebnissen. Ein Computer, für den keine Klasse genannt ist, zeigt die einzige Klasse auf dem Server.</translation>
+        <translation>Auf einem Server liegen alle Klassen der Schule nebeneinander, und jeder Computer zeigt eine davon. Geben Sie unter %1 den Namen der Klasse ein und klicken Sie auf %2: Die Lehreransicht, %3 und der Export zeigen dann nur diese Klasse, und die Lehreransicht fragt nach dem Code der Lehrkraft dieser Klasse. Mit %4 bekommt die angezeigte Klasse einen Namen und behält ihre Kinder und Ergebnisse. Ein Computer, für den keine Klasse festgelegt ist, zeigt die einzige Klasse auf dem Server.</translation>
     </message>
 </context>
 <context>
@@ -1572,7 +1572,7 @@
     </message>
     <message>
         <source>The printer could not start.</source>
-        <translation>Der Druck konnte nicht beginnen.</translation>
+        <translation>Der Druck konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>For %1: most of the times are of the kinds %1 gets wrong.</source>
@@ -2253,7 +2253,7 @@
     </message>
     <message>
         <source>Right answers per day</source>
-        <translation>Antworten pro Tag</translation>
+        <translation>Richtige Antworten pro Tag</translation>
     </message>
     <message>
         <source>Not right</source>
@@ -2328,11 +2328,11 @@
     </message>
     <message>
         <source>Report...</source>
-        <translation>Bericht...</translation>
+        <translation>Bericht…</translation>
     </message>
     <message>
         <source>Reports for the class...</source>
-        <translation>Berichte für die Klasse...</translation>
+        <translation>Berichte für die Klasse…</translation>
     </message>
     <message>
         <source>This computer&apos;s class</source>
@@ -2344,7 +2344,7 @@
     </message>
     <message>
         <source>This computer shows the class of this name, and only it. A class not on the list yet starts empty.</source>
-        <translation>Dieser Computer zeigt die Klasse mit diesem Namen, und nur sie. Eine Klasse, die noch nicht in der Liste steht, beginnt leer.</translation>
+        <translation>Dieser Computer zeigt nur die Klasse mit diesem Namen. Eine Klasse, die noch nicht in der Liste steht, wird leer angelegt.</translation>
     </message>
     <message>
         <source>Give the Class This Name</source>
@@ -2352,7 +2352,7 @@
     </message>
     <message>
         <source>The class shown now keeps its children and results, under this name.</source>
-        <translation>Die angezeigte Klasse behält ihre Kinder und ihre Ergebnisse, unter diesem Namen.</translation>
+        <translation>Die angezeigte Klasse bekommt diesen Namen und behält ihre Kinder und Ergebnisse.</translation>
     </message>
     <message>
         <source>Class:</source>
@@ -2360,7 +2360,7 @@
     </message>
     <message>
         <source>The class shown has no name. A school with several classes gives each its name.</source>
-        <translation>Die angezeigte Klasse hat keinen Namen. Eine Schule mit mehreren Klassen gibt jeder Klasse ihren Namen.</translation>
+        <translation>Die angezeigte Klasse hat keinen Namen. Hat die Schule mehrere Klassen, geben Sie jeder Klasse einen eigenen Namen.</translation>
     </message>
     <message>
         <source>This computer shows the class %1.</source>
@@ -2368,7 +2368,7 @@
     </message>
     <message>
         <source>This computer names no class: it shows the one class its record holds.</source>
-        <translation>Für diesen Computer ist keine Klasse genannt: Er zeigt die einzige Klasse, die er kennt.</translation>
+        <translation>Für diesen Computer ist keine Klasse festgelegt: Er zeigt die einzige gespeicherte Klasse.</translation>
     </message>
     <message>
         <source>This computer shows the class %1 from now on.</source>
@@ -2679,7 +2679,7 @@
     </message>
     <message>
         <source>mixes up a.m. and p.m.</source>
-        <translation>verwechselt vor und nach Mittag</translation>
+        <translation>verwechselt vormittags und nachmittags</translation>
     </message>
     <message>
         <source>names the wrong part of the day</source>
@@ -2687,11 +2687,11 @@
     </message>
     <message>
         <source>adds or takes away 10 instead of 12</source>
-        <translation>rechnet 10 statt 12 dazu oder weg</translation>
+        <translation>rechnet 10 statt 12 dazu oder ab</translation>
     </message>
     <message>
         <source>leaves an afternoon hour as the dial shows it (3:00 for 15:00)</source>
-        <translation>lässt eine Stunde nach Mittag, wie das Zifferblatt sie zeigt (3:00 statt 15:00)</translation>
+        <translation>schreibt eine Stunde am Nachmittag so, wie das Zifferblatt sie zeigt (3:00 statt 15:00)</translation>
     </message>
     <message>
         <source>writes 12:30 for half past midnight instead of 00:30</source>
@@ -2715,7 +2715,7 @@
     </message>
     <message>
         <source>gives the number of another time fact</source>
-        <translation>nennt die Zahl einer anderen Zeiteinheit</translation>
+        <translation>nennt die Zahl, die zu einer anderen Zeiteinheit gehört</translation>
     </message>
     <message>
         <source>miscounts the jump to the o&apos;clock on the number line</source>
@@ -2823,11 +2823,11 @@
     </message>
     <message>
         <source>%1 h</source>
-        <translation>%1 Std.</translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation>%1 Min.</translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 to %2: %3</source>
@@ -2859,7 +2859,7 @@
     </message>
     <message>
         <source>min</source>
-        <translation>Min.</translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>at night</source>
@@ -2907,7 +2907,7 @@
     </message>
     <message>
         <source>Look at the picture and write the time with a.m. or p.m. under each clock.</source>
-        <translation>Schreibe die Uhrzeit mit morgens, vormittags, mittags, nachmittags, abends oder nachts.</translation>
+        <translation>Schau auf das Bild und schreibe unter jede Uhr die Uhrzeit mit morgens, vormittags, mittags, nachmittags, abends oder nachts.</translation>
     </message>
     <message>
         <source>24-hour time</source>
@@ -3129,7 +3129,7 @@
     </message>
     <message>
         <source>After noon, the 24-hour clock counts on past 12: add 12 to the hour, %1 + 12 = %2. Write %3.</source>
-        <translation>Nach Mittag zählt die 24-Stunden-Uhr nach der 12 weiter: Rechne zur Stunde 12 dazu, %1 + 12 = %2. Schreibe %3.</translation>
+        <translation>Nach Mittag zählt die 24-Stunden-Uhr über die 12 hinaus weiter. Rechne zur Stunde 12 dazu: %1 + 12 = %2. Schreibe %3.</translation>
     </message>
     <message>
         <source>Just after midnight a new day begins, and the 24-hour clock starts again at 00. Write %1.</source>
@@ -3145,7 +3145,7 @@
     </message>
     <message>
         <source>In the morning the hour stays as the clock shows it. Add 12 only after noon. Write %1.</source>
-        <translation>Am Vormittag bleibt die Stunde so, wie die Uhr sie zeigt. Rechne nur nach Mittag 12 dazu. Schreibe %1.</translation>
+        <translation>Vor Mittag bleibt die Stunde so, wie die Uhr sie zeigt. Erst nach Mittag rechnest du 12 dazu. Schreibe %1.</translation>
     </message>
     <message>
         <source>Look at the short hand for the hour, and at the picture: before noon or after? After noon, add 12 to the hour.</source>
@@ -3153,7 +3153,7 @@
     </message>
     <message>
         <source>Look at the picture: is it before noon or after? a.m. is from midnight to noon, p.m. from noon to midnight.</source>
-        <translation>Schau auf das Bild: Ist es vor Mittag oder nach Mittag? Ist es Morgen, Mittag, Nachmittag, Abend oder Nacht?</translation>
+        <translation>Schau auf das Bild: Ist es vor Mittag oder nach Mittag? Vor Mittag ist es morgens oder vormittags, nach Mittag nachmittags oder abends.</translation>
     </message>
     <message>
         <source>Not quite: %1 is %2.</source>
@@ -3189,11 +3189,11 @@
     </message>
     <message>
         <source>Take 12 away from the hour, not 10: %1 − 12 = %2. The short hand goes to the %2.</source>
-        <translation>Nimm von der Stunde 12 weg, nicht 10: %1 − 12 = %2. Der kleine Zeiger kommt zur %2.</translation>
+        <translation>Nimm von der Stunde 12 weg, nicht 10: %1 − 12 = %2. Der kleine Zeiger gehört auf die %2.</translation>
     </message>
     <message>
         <source>a.m. and p.m.</source>
-        <translation>vor und nach Mittag</translation>
+        <translation>vormittags und nachmittags</translation>
     </message>
     <message>
         <source>the parts of the day</source>
@@ -3279,8 +3279,8 @@
     <message numerus="yes">
         <source>You know when it ends, so count back: go back %n minute(s) from %1.</source>
         <translation>
-            <numerusform>Du weißt, wann es aufhört. Rechne also zurück: Gehe von %1 aus %n Minute zurück.</numerusform>
-            <numerusform>Du weißt, wann es aufhört. Rechne also zurück: Gehe von %1 aus %n Minuten zurück.</numerusform>
+            <numerusform>Du weißt, wann es zu Ende ist. Rechne also zurück: Gehe von %1 aus %n Minute zurück.</numerusform>
+            <numerusform>Du weißt, wann es zu Ende ist. Rechne also zurück: Gehe von %1 aus %n Minuten zurück.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -3442,7 +3442,7 @@
     </message>
     <message>
         <source>There are no children in the class record, so there is no report to make.</source>
-        <translation>Auf der Klassenliste steht kein Kind, also gibt es keinen Bericht.</translation>
+        <translation>In der Klassenliste steht kein Kind, darum kann kein Bericht erstellt werden.</translation>
     </message>
     <message>
         <source>No child called &apos;%1&apos; is in the class. The children are: %2.</source>
@@ -3557,7 +3557,7 @@
     <message numerus="yes">
         <source>Secure means: at least %1 of the last %n answer(s) at that exercise and level were right.</source>
         <translation>
-            <numerusform>Sicher heißt: Von der letzten %n Antwort bei dieser Übung und Stufe war mindestens %1 richtig.</numerusform>
+            <numerusform>Sicher heißt: Die letzte Antwort bei dieser Übung und Stufe war richtig (mindestens %1 von %n).</numerusform>
             <numerusform>Sicher heißt: Von den letzten %n Antworten bei dieser Übung und Stufe waren mindestens %1 richtig.</numerusform>
         </translation>
     </message>
@@ -3620,7 +3620,7 @@
     </message>
     <message>
         <source>Any minute: count in fives to the last number before the long hand, then the small marks one by one.</source>
-        <translation>Jede Minute: Zählen Sie in Fünferschritten bis zur letzten Zahl vor dem großen Zeiger, danach die kleinen Striche einzeln.</translation>
+        <translation>Minutengenau: Zählen Sie in Fünferschritten bis zur letzten Zahl vor dem großen Zeiger, danach die kleinen Striche einzeln.</translation>
     </message>
     <message>
         <source>A few minutes a day with a real clock at home are enough.</source>
@@ -3678,11 +3678,11 @@
     <name>teacher::ReportMenu</name>
     <message>
         <source>Save as PDF...</source>
-        <translation>Als PDF speichern...</translation>
+        <translation>Als PDF speichern…</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation>Drucken...</translation>
+        <translation>Drucken…</translation>
     </message>
     <message>
         <source>Save the report as PDF</source>
@@ -3720,7 +3720,7 @@
     </message>
     <message>
         <source>The printer could not start.</source>
-        <translation>Der Druck konnte nicht beginnen.</translation>
+        <translation>Der Druck konnte nicht gestartet werden.</translation>
     </message>
 </context>
 </TS>

@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>Count the minutes in fives from the 12: each number is five minutes, each little mark one minute.</source>
-        <translation>Compte les minutes de cinq en cinq depuis le 12&#xa0;: chaque nombre fait cinq minutes, chaque petit trait une minute.</translation>
+        <translation>Compte les minutes de cinq en cinq depuis le 12&#xa0;: chaque nombre vaut cinq minutes, chaque petit trait une minute.</translation>
     </message>
     <message>
         <source>The long hand is one number too far: that is five minutes too many.</source>
@@ -593,8 +593,8 @@
     <message numerus="yes">
         <source>Turn the long hand back all the way round %n time(s) and then back to %1.</source>
         <translation>
-            <numerusform>Fais reculer la grande aiguille d&apos;un tour complet, puis continue jusqu&apos;%1.</numerusform>
-            <numerusform>Fais reculer la grande aiguille de %n tours complets, puis continue jusqu&apos;%1.</numerusform>
+            <numerusform>Fais reculer la grande aiguille d&apos;un tour complet, puis continue à reculer jusqu&apos;%1.</numerusform>
+            <numerusform>Fais reculer la grande aiguille de %n tours complets, puis continue à reculer jusqu&apos;%1.</numerusform>
         </translation>
     </message>
     <message>
@@ -648,11 +648,11 @@
     </message>
     <message>
         <source>The short hand is nearly at the %1, but it has not got there yet: the hour is still %2. It is %3.</source>
-        <translation>La petite aiguille est presque sur le %1, mais elle n&apos;y est pas encore&#xa0;: l&apos;heure, c&apos;est encore le %2. Il est %3.</translation>
+        <translation>La petite aiguille est presque sur le %1, mais elle n&apos;y est pas encore&#xa0;: c&apos;est encore le %2 qui donne l&apos;heure. Il est %3.</translation>
     </message>
     <message>
         <source>The short hand is halfway between the %1 and the %2: it is %3. The hour is still %1, so it is %4.</source>
-        <translation>La petite aiguille est juste entre le %1 et le %2&#xa0;: il est %3. L&apos;heure, c&apos;est encore le %1, donc il est %4.</translation>
+        <translation>La petite aiguille est juste entre le %1 et le %2&#xa0;: il est %3. C&apos;est encore le %1 qui donne l&apos;heure, donc il est %4.</translation>
     </message>
     <message numerus="yes">
         <source>From %1 to %2 is %n minute(s).</source>
@@ -825,7 +825,7 @@
     </message>
     <message>
         <source>You must stop the clock in order to exit.</source>
-        <translation>Arrêtez l&apos;horloge avant de fermer la fenêtre.</translation>
+        <translation>Pour fermer, il faut d&apos;abord arrêter l&apos;horloge.</translation>
     </message>
     <message>
         <source>Adjustments</source>
@@ -1242,7 +1242,7 @@
     <message>
         <source>The same pages can be made from a terminal: %1 for one child, %2 for the whole class.</source>
         <extracomment>%1 and %2 are commands typed in a terminal.</extracomment>
-        <translation>Les mêmes pages peuvent être faites depuis un terminal&#xa0;: %1 pour un élève, %2 pour toute la classe.</translation>
+        <translation>Les mêmes pages peuvent aussi être créées depuis un terminal&#xa0;: %1 pour un élève, %2 pour toute la classe.</translation>
     </message>
     <message>
         <source>%1 on the same tab opens the worksheets set to what the child practises, at their level, with their name on the sheet and at least half of the clocks at the times they often get wrong, for instance quarter to. From a terminal: %2.</source>
@@ -1256,7 +1256,7 @@
     <message>
         <source>One server keeps all the school&apos;s classes side by side, and each computer shows one of them. Under %1, type the class&apos;s name and press %2: the teacher&apos;s view, %3 and the export then show that class only, and the view asks for its teacher code. %4 gives the class shown a name, with its children and results. A computer that names no class shows the only class the server holds.</source>
         <extracomment>%1 is the Settings tab&apos;s box This computer&apos;s class, %2 its Use This Class button, %3 the title of Practice&apos;s first page, %4 the box&apos;s Give the Class This Name button.</extracomment>
-        <translation>Un seul serveur garde toutes les classes de l&apos;école côte à côte, et chaque ordinateur en affiche une. Sous %1, tapez le nom de la classe et cliquez sur %2&#xa0;: l&apos;espace enseignant, %3 et l&apos;export n&apos;affichent alors que cette classe, et l&apos;espace enseignant demande son code enseignant. %4 donne un nom à la classe affichée, avec ses élèves et leurs résultats. Un ordinateur qui n&apos;indique aucune classe affiche la seule classe du serveur.</translation>
+        <translation>Un seul serveur réunit toutes les classes de l&apos;école, et chaque ordinateur en affiche une. Sous %1, tapez le nom de la classe et cliquez sur %2&#xa0;: l&apos;espace enseignant, %3 et l&apos;export n&apos;affichent alors que cette classe, et l&apos;espace enseignant demande le code enseignant de cette classe. %4 donne un nom à la classe affichée, qui garde ses élèves et leurs résultats. Un ordinateur pour lequel aucune classe n&apos;est indiquée affiche la seule classe du serveur.</translation>
     </message>
 </context>
 <context>
@@ -2328,11 +2328,11 @@
     </message>
     <message>
         <source>Report...</source>
-        <translation>Bilan...</translation>
+        <translation>Bilan…</translation>
     </message>
     <message>
         <source>Reports for the class...</source>
-        <translation>Bilans de la classe...</translation>
+        <translation>Bilans de la classe…</translation>
     </message>
     <message>
         <source>This computer&apos;s class</source>
@@ -2344,7 +2344,7 @@
     </message>
     <message>
         <source>This computer shows the class of this name, and only it. A class not on the list yet starts empty.</source>
-        <translation>Cet ordinateur affiche la classe de ce nom, et elle seule. Une classe qui n&apos;est pas encore dans la liste commence vide.</translation>
+        <translation>Cet ordinateur n&apos;affiche que la classe qui porte ce nom. Une classe qui n&apos;est pas encore dans la liste est créée vide.</translation>
     </message>
     <message>
         <source>Give the Class This Name</source>
@@ -2352,7 +2352,7 @@
     </message>
     <message>
         <source>The class shown now keeps its children and results, under this name.</source>
-        <translation>La classe affichée garde ses élèves et leurs résultats, sous ce nom.</translation>
+        <translation>La classe affichée prend ce nom et garde ses élèves et leurs résultats.</translation>
     </message>
     <message>
         <source>Class:</source>
@@ -2360,7 +2360,7 @@
     </message>
     <message>
         <source>The class shown has no name. A school with several classes gives each its name.</source>
-        <translation>La classe affichée n&apos;a pas de nom. Une école qui a plusieurs classes donne un nom à chacune.</translation>
+        <translation>La classe affichée n&apos;a pas de nom. Si l&apos;école a plusieurs classes, donnez un nom à chacune.</translation>
     </message>
     <message>
         <source>This computer shows the class %1.</source>
@@ -2368,7 +2368,7 @@
     </message>
     <message>
         <source>This computer names no class: it shows the one class its record holds.</source>
-        <translation>Aucune classe n&apos;est indiquée pour cet ordinateur&#xa0;: il affiche la seule classe qu&apos;il connaît.</translation>
+        <translation>Aucune classe n&apos;est indiquée pour cet ordinateur&#xa0;: il affiche la seule classe enregistrée.</translation>
     </message>
     <message>
         <source>This computer shows the class %1 from now on.</source>
@@ -2691,15 +2691,15 @@
     </message>
     <message>
         <source>leaves an afternoon hour as the dial shows it (3:00 for 15:00)</source>
-        <translation>garde l&apos;heure de l&apos;après-midi comme le cadran la montre (3 h au lieu de 15 h)</translation>
+        <translation>écrit une heure de l&apos;après-midi telle que le cadran la montre (3 h au lieu de 15 h)</translation>
     </message>
     <message>
         <source>writes 12:30 for half past midnight instead of 00:30</source>
-        <translation>écrit 12 h 30 au lieu de 0 h 30 une demi-heure après minuit</translation>
+        <translation>écrit 12 h 30 au lieu de 0 h 30 pour minuit et demie</translation>
     </message>
     <message>
         <source>writes midnight as 24:00, not 00:00</source>
-        <translation>écrit minuit 24 h au lieu de 0 h</translation>
+        <translation>écrit 24 h au lieu de 0 h pour minuit</translation>
     </message>
     <message>
         <source>takes a time after noon for one after midnight</source>
@@ -2707,7 +2707,7 @@
     </message>
     <message>
         <source>counts time in hundreds (100 minutes in an hour)</source>
-        <translation>compte le temps par cent (100 minutes dans une heure)</translation>
+        <translation>compte le temps par centaines (100 minutes dans une heure)</translation>
     </message>
     <message>
         <source>says a day has 12 hours</source>
@@ -2719,11 +2719,11 @@
     </message>
     <message>
         <source>miscounts the jump to the o&apos;clock on the number line</source>
-        <translation>se trompe dans le bond jusqu&apos;à l&apos;heure pile sur la ligne du temps</translation>
+        <translation>se trompe en comptant le bond jusqu&apos;à l&apos;heure pile sur la ligne du temps</translation>
     </message>
     <message>
         <source>miscounts the jump on from the o&apos;clock on the number line</source>
-        <translation>se trompe dans le bond après l&apos;heure pile sur la ligne du temps</translation>
+        <translation>se trompe en comptant le bond après l&apos;heure pile sur la ligne du temps</translation>
     </message>
     <message>
         <source>takes the times away as numbers, as if an hour had 100 minutes</source>
@@ -2731,11 +2731,11 @@
     </message>
     <message>
         <source>adds the minutes where the start is asked</source>
-        <translation>ajoute les minutes quand on demande le début</translation>
+        <translation>ajoute les minutes quand on demande l&apos;heure de début</translation>
     </message>
     <message>
         <source>takes the minutes away where the end is asked</source>
-        <translation>enlève les minutes quand on demande la fin</translation>
+        <translation>enlève les minutes quand on demande l&apos;heure de fin</translation>
     </message>
     <message>
         <source>takes what ends later for what takes longer</source>
@@ -2831,7 +2831,7 @@
     </message>
     <message>
         <source>%1 to %2: %3</source>
-        <translation>de %1 à %2&#xa0;: %3</translation>
+        <translation>De %1 à %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Write the time under each clock.</source>
@@ -2843,11 +2843,11 @@
     </message>
     <message>
         <source>How many hours pass from the first clock to the second?</source>
-        <translation>Combien d&apos;heures passent entre la première et la deuxième horloge&#xa0;?</translation>
+        <translation>Combien d&apos;heures s&apos;écoulent entre la première et la deuxième horloge&#xa0;?</translation>
     </message>
     <message>
         <source>How many minutes pass from the first clock to the second?</source>
-        <translation>Combien de minutes passent entre la première et la deuxième horloge&#xa0;?</translation>
+        <translation>Combien de minutes s&apos;écoulent entre la première et la deuxième horloge&#xa0;?</translation>
     </message>
     <message>
         <source>how many hours?</source>
@@ -2891,7 +2891,7 @@
     </message>
     <message>
         <source>It is %1. When is that?</source>
-        <translation>Il est %1. À quel moment de la journée&#xa0;?</translation>
+        <translation>Il est %1. À quel moment de la journée est-ce&#xa0;?</translation>
     </message>
     <message>
         <source>Look at the clock and the picture. What time is it?</source>
@@ -2907,7 +2907,7 @@
     </message>
     <message>
         <source>Look at the picture and write the time with a.m. or p.m. under each clock.</source>
-        <translation>Écris sous chaque horloge l&apos;heure avec «&#xa0;du matin&#xa0;», «&#xa0;de l&apos;après-midi&#xa0;» ou «&#xa0;du soir&#xa0;».</translation>
+        <translation>Regarde l&apos;image et écris sous chaque horloge l&apos;heure avec «&#xa0;du matin&#xa0;», «&#xa0;de l&apos;après-midi&#xa0;» ou «&#xa0;du soir&#xa0;».</translation>
     </message>
     <message>
         <source>24-hour time</source>
@@ -2915,7 +2915,7 @@
     </message>
     <message>
         <source>It is %1. What time is it on the 24-hour clock?</source>
-        <translation>C&apos;est %1. Quelle heure est-il sur 24 heures&#xa0;?</translation>
+        <translation>C&apos;est %1. Comment écrit-on cette heure sur 24 heures&#xa0;?</translation>
     </message>
     <message>
         <source>%1 is %2 on the 24-hour clock.</source>
@@ -3129,15 +3129,15 @@
     </message>
     <message>
         <source>After noon, the 24-hour clock counts on past 12: add 12 to the hour, %1 + 12 = %2. Write %3.</source>
-        <translation>Après midi, l&apos;horloge de 24 heures continue après 12&#xa0;: ajoute 12 à l&apos;heure, %1 + 12 = %2. Écris %3.</translation>
+        <translation>Après midi, on continue à compter après 12&#xa0;: ajoute 12 à l&apos;heure, %1 + 12 = %2. Écris %3.</translation>
     </message>
     <message>
         <source>Just after midnight a new day begins, and the 24-hour clock starts again at 00. Write %1.</source>
-        <translation>Juste après minuit, un nouveau jour commence et l&apos;horloge de 24 heures repart de 0. Écris %1.</translation>
+        <translation>Juste après minuit, un nouveau jour commence et on recommence à compter à partir de 0. Écris %1.</translation>
     </message>
     <message>
         <source>At midnight a new day begins: the 24-hour clock shows 00:00, not 24:00. Write %1.</source>
-        <translation>À minuit, un nouveau jour commence&#xa0;: l&apos;horloge de 24 heures affiche 0 h, pas 24 h. Écris %1.</translation>
+        <translation>À minuit, un nouveau jour commence&#xa0;: sur 24 heures, on écrit 0 h, pas 24 h. Écris %1.</translation>
     </message>
     <message>
         <source>Just after noon it is daytime, not night: the hours after noon start at 12. Write %1.</source>
@@ -3254,22 +3254,22 @@
     <message numerus="yes">
         <source>Count the first jump again: from %1 to %2 is %n minute(s). Then jump on to %3.</source>
         <translation>
-            <numerusform>Compte encore le premier bond&#xa0;: de %1 à %2, il y a %n minute. Puis continue jusqu&apos;à %3.</numerusform>
-            <numerusform>Compte encore le premier bond&#xa0;: de %1 à %2, il y a %n minutes. Puis continue jusqu&apos;à %3.</numerusform>
+            <numerusform>Recompte le premier bond&#xa0;: de %1 à %2, il y a %n minute. Puis continue jusqu&apos;à %3.</numerusform>
+            <numerusform>Recompte le premier bond&#xa0;: de %1 à %2, il y a %n minutes. Puis continue jusqu&apos;à %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Count the jump again: from %1 to %2 is %n minute(s).</source>
         <translation>
-            <numerusform>Compte encore le bond&#xa0;: de %1 à %2, il y a %n minute.</numerusform>
-            <numerusform>Compte encore le bond&#xa0;: de %1 à %2, il y a %n minutes.</numerusform>
+            <numerusform>Recompte le bond&#xa0;: de %1 à %2, il y a %n minute.</numerusform>
+            <numerusform>Recompte le bond&#xa0;: de %1 à %2, il y a %n minutes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The jump to the o&apos;clock is right. Count the next jump again: from %1 to %2 is %n minute(s).</source>
         <translation>
-            <numerusform>Le bond jusqu&apos;à l&apos;heure pile est juste. Compte encore le bond suivant&#xa0;: de %1 à %2, il y a %n minute.</numerusform>
-            <numerusform>Le bond jusqu&apos;à l&apos;heure pile est juste. Compte encore le bond suivant&#xa0;: de %1 à %2, il y a %n minutes.</numerusform>
+            <numerusform>Le bond jusqu&apos;à l&apos;heure pile est juste. Recompte le bond suivant&#xa0;: de %1 à %2, il y a %n minute.</numerusform>
+            <numerusform>Le bond jusqu&apos;à l&apos;heure pile est juste. Recompte le bond suivant&#xa0;: de %1 à %2, il y a %n minutes.</numerusform>
         </translation>
     </message>
     <message>
@@ -3336,7 +3336,7 @@
     </message>
     <message>
         <source>Count the minutes of each from its start to its end: %1.</source>
-        <translation>Pour chacun, compte les minutes du début à la fin&#xa0;: %1.</translation>
+        <translation>Pour chaque activité, compte les minutes du début à la fin&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Ending later does not mean taking longer.</source>
@@ -3557,7 +3557,7 @@
     <message numerus="yes">
         <source>Secure means: at least %1 of the last %n answer(s) at that exercise and level were right.</source>
         <translation>
-            <numerusform>Acquis signifie&#xa0;: au moins %1 sur la dernière réponse (%n) à cet exercice et à ce niveau était juste.</numerusform>
+            <numerusform>Acquis signifie&#xa0;: la dernière réponse à cet exercice et à ce niveau était juste (au moins %1 sur %n).</numerusform>
             <numerusform>Acquis signifie&#xa0;: au moins %1 des %n dernières réponses à cet exercice et à ce niveau étaient justes.</numerusform>
         </translation>
     </message>
@@ -3620,7 +3620,7 @@
     </message>
     <message>
         <source>Any minute: count in fives to the last number before the long hand, then the small marks one by one.</source>
-        <translation>Toutes les minutes&#xa0;: comptez de 5 en 5 jusqu&apos;au dernier nombre avant la grande aiguille, puis les petits traits un par un.</translation>
+        <translation>À la minute près&#xa0;: comptez de 5 en 5 jusqu&apos;au dernier nombre avant la grande aiguille, puis les petits traits un par un.</translation>
     </message>
     <message>
         <source>A few minutes a day with a real clock at home are enough.</source>
@@ -3678,11 +3678,11 @@
     <name>teacher::ReportMenu</name>
     <message>
         <source>Save as PDF...</source>
-        <translation>Enregistrer en PDF...</translation>
+        <translation>Enregistrer en PDF…</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation>Imprimer...</translation>
+        <translation>Imprimer…</translation>
     </message>
     <message>
         <source>Save the report as PDF</source>

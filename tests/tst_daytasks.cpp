@@ -241,7 +241,7 @@ void tst_daytasks::wordsInEachLanguage_data() {
         << "Tageszeiten";
     QTest::newRow("fr: moments de la journée")
         << fr << TaskKind::DayTime << evening << true
-        << "Il est 19\u00a0h\u00a030. À quel moment de la journée\u00a0?"
+        << "Il est 19\u00a0h\u00a030. À quel moment de la journée est-ce\u00a0?"
         << "19\u00a0h\u00a030, c'est le soir."
         << "7\u00a0h\u00a030 du soir"
         << "Les moments de la journée";
@@ -259,7 +259,7 @@ void tst_daytasks::wordsInEachLanguage_data() {
         << "24-Stunden-Uhr";
     QTest::newRow("fr: sur 24 heures")
         << fr << TaskKind::ToTwentyFour << afternoon << false
-        << "C'est l'après-midi. Quelle heure est-il sur 24 heures\u00a0?"
+        << "C'est l'après-midi. Comment écrit-on cette heure sur 24 heures\u00a0?"
         << "3\u00a0h\u00a030 de l'après-midi, c'est 15\u00a0h\u00a030 sur 24 heures."
         << "3\u00a0h\u00a030 de l'après-midi = 15\u00a0h\u00a030"
         << "L'heure sur 24 heures";

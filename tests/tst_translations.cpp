@@ -203,7 +203,7 @@ void tst_translations::captionsInTheUsersLanguage_data() {
                             << "halb vier";
     QTest::newRow("French") << QByteArray("fr") << "Heure + 1"
                             << "Aide"
-                            << "Arrêtez l'horloge avant de fermer la fenêtre."
+                            << "Pour fermer, il faut d'abord arrêter l'horloge."
                             << "trois heures et demie";
     QTest::newRow("Austrian German falls back to German")
         << QByteArray("de_AT:en") << "Stunde + 1"

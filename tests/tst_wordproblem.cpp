@@ -181,7 +181,7 @@ void tst_wordproblem::words_data() {
         << "de" << school
         << "Die Schule beginnt um 8:30\u00a0Uhr. Der Schulweg dauert "
            "20 Minuten. Wann musst du losgehen?"
-        << "8:10\u00a0Uhr (20 Min.)";
+        << "8:10\u00a0Uhr (20 min)";
     QTest::newRow("fr: the start asked")
         << "fr" << school
         << QStringLiteral(
@@ -196,7 +196,7 @@ void tst_wordproblem::words_data() {
         << "Der Film beginnt um 2:45\u00a0Uhr und ist um 3:15\u00a0Uhr zu Ende. Wie viele Minuten "
            "dauert "
            "der Film?"
-        << "30 Min. (15 + 15 Min.)";
+        << "30 min (15 + 15 min)";
     QTest::newRow("fr: the length across the hour")
         << "fr" << film
         << QStringLiteral("Le film commence à 2\u00a0h\u00a045 et se termine à 3\u00a0h\u00a015. "
@@ -212,7 +212,7 @@ void tst_wordproblem::words_data() {
                                              << "Der Bus fährt um 11:50\u00a0Uhr ab. Die Fahrt in "
                                                 "die Stadt dauert 25 Minuten. Wann kommt "
                                                 "der Bus in der Stadt an?"
-                                             << "12:15\u00a0Uhr (10 + 15 Min.)";
+                                             << "12:15\u00a0Uhr (10 + 15 min)";
     QTest::newRow("fr: the end past twelve")
         << "fr" << bus
         << QStringLiteral(
