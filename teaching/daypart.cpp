@@ -30,10 +30,13 @@ QString twoDigits(int n) {
 // The French 12-hour time: midi and minuit by name, then "du matin", "de l'après-midi",
 // "du soir" as French children say them (the small hours too are "du matin").
 QString frenchTwelveHour(int hour, int minute) {
-    const QString nbsp = QStringLiteral("\u00a0");
     if (hour == 0 || hour == 12) {
+        // As children say it: "midi et demie", "minuit vingt", never "midi 30".
         const QString name = hour == 0 ? QStringLiteral("minuit") : QStringLiteral("midi");
-        return minute == 0 ? name : name + nbsp + twoDigits(minute);
+        if (minute == 0) return name;
+        if (minute == 15) return name + QStringLiteral(" et quart");
+        if (minute == 30) return name + QStringLiteral(" et demie");
+        return name + QLatin1Char(' ') + words::numberInWords(QStringLiteral("fr"), minute);
     }
     const QString time = words::writtenTime(QStringLiteral("fr"), hour % 12, minute);
     if (hour < 12) return time + QStringLiteral(" du matin");

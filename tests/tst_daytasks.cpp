@@ -133,9 +133,12 @@ void tst_daytasks::partsOfTheDay_data() {
     QTest::newRow("fr: midi") << fr << at(12, 0) << "l'après-midi"
                               << "midi"
                               << "12\u00a0h";
-    QTest::newRow("fr: minuit 30") << fr << at(0, 30) << "la nuit"
-                                   << "minuit\u00a030"
-                                   << "0\u00a0h\u00a030";
+    QTest::newRow("fr: minuit et demie, as children say it") << fr << at(0, 30) << "la nuit"
+                                                             << "minuit et demie"
+                                                             << "0\u00a0h\u00a030";
+    QTest::newRow("fr: midi vingt") << fr << at(12, 20) << "l'après-midi"
+                                    << "midi vingt"
+                                    << "12\u00a0h\u00a020";
 }
 
 void tst_daytasks::partsOfTheDay() {
