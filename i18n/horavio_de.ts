@@ -662,10 +662,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>From %1 to %2 is %3 minutes, and on to %4 is %5 more: %n minute(s).</source>
+        <source>From %1 to %2 is %n minute(s), and on to %3 is %4 more: %5.</source>
         <translation>
-            <numerusform>Von %1 bis %2 sind es %3 Minuten, und weiter bis %4 noch %5 dazu: zusammen %n Minute.</numerusform>
-            <numerusform>Von %1 bis %2 sind es %3 Minuten, und weiter bis %4 noch %5 dazu: zusammen %n Minuten.</numerusform>
+            <numerusform>Von %1 bis %2 ist es %n Minute, und weiter bis %3 noch %4 dazu: zusammen %5.</numerusform>
+            <numerusform>Von %1 bis %2 sind es %n Minuten, und weiter bis %3 noch %4 dazu: zusammen %5.</numerusform>
         </translation>
     </message>
     <message>

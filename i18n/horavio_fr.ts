@@ -662,10 +662,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>From %1 to %2 is %3 minutes, and on to %4 is %5 more: %n minute(s).</source>
+        <source>From %1 to %2 is %n minute(s), and on to %3 is %4 more: %5.</source>
         <translation>
-            <numerusform>De %1 à %2, il y a %3 minutes, et jusqu&apos;à %4, encore %5 de plus&#xa0;: en tout %n minute.</numerusform>
-            <numerusform>De %1 à %2, il y a %3 minutes, et jusqu&apos;à %4, encore %5 de plus&#xa0;: en tout %n minutes.</numerusform>
+            <numerusform>De %1 à %2, il y a %n minute, et jusqu&apos;à %3, encore %4 de plus&#xa0;: en tout %5.</numerusform>
+            <numerusform>De %1 à %2, il y a %n minutes, et jusqu&apos;à %3, encore %4 de plus&#xa0;: en tout %5.</numerusform>
         </translation>
     </message>
     <message>
