@@ -70,11 +70,10 @@ QString readOptions(const QStringList& args, Given& given) {
     if (!parser.positionalArguments().isEmpty())
         return unknown(parser.positionalArguments().first());
     if (!parsed) {
-        // A value missing at the end, or one given to a command that takes none.
-        const QString last = args.last().section('=', 0, 0);
-        if (!args.last().contains('=') && !kSetup.endsWith(last) && !kCheck.endsWith(last))
-            return said("option '%1' needs a value").arg(args.last());
-        return unknown(args.last());
+        // A value given to a command that takes none, or else one missing at the end.
+        for (const QString& a : args.mid(1))
+            if (a.startsWith(kSetup + '=') || a.startsWith(kCheck + '=')) return unknown(a);
+        return said("option '%1' needs a value").arg(args.last());
     }
     QStringList seen;
     for (const QString& name : parser.optionNames()) {

@@ -3669,6 +3669,12 @@ Bringt einem Kind bei, die Uhr mit Zeigern zu lesen.
         <source>no school&apos;s server is set: give --host and --database, or set them in Settings</source>
         <translation>kein Server der Schule eingestellt: --host und --database angeben oder in den Einstellungen festlegen</translation>
     </message>
+    <message>
+        <source>%1: %2
+</source>
+        <translation>%1: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>teacher::ClassList</name>

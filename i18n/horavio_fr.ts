@@ -3669,6 +3669,12 @@ Apprend à un enfant à lire l&apos;heure sur une horloge à aiguilles.
         <source>no school&apos;s server is set: give --host and --database, or set them in Settings</source>
         <translation>aucun serveur de l&apos;école n&apos;est réglé&#xa0;: donnez --host et --database, ou réglez-les dans les Réglages</translation>
     </message>
+    <message>
+        <source>%1: %2
+</source>
+        <translation>%1&#xa0;: %2
+</translation>
+    </message>
 </context>
 <context>
     <name>teacher::ClassList</name>

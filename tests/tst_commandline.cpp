@@ -219,6 +219,19 @@ void tst_commandline::program_data() {
                                         << "horavio: unexpected argument '--version'";
     QTest::newRow("a Qt option without its value") << R"(exec "$0" -platform)" << 2 << ""
                                                    << "horavio: option '-platform' needs a value";
+    QTest::newRow("the server's SQL, its values joined by =")
+        << R"(exec "$0" --server-setup-sql --database=horavio --role=klasse)" << 0
+        << "-- Horavio's tables"
+        << "";
+    QTest::newRow("the server's port joined by =, not a port")
+        << R"(exec "$0" --check-server --port=0)" << 2 << ""
+        << "horavio: port '0' is not 1 to 65535";
+    QTest::newRow("the server's host without its value")
+        << R"(exec "$0" --check-server --host)" << 2 << ""
+        << "horavio: option '--host' needs a value";
+    QTest::newRow("--version after a Qt option joined by =")
+        << R"(exec "$0" -style=fusion --version)" << 0 << "Horavio 2.0.0\n"
+        << "";
     QTest::newRow("--help after Qt's options")
         << R"(exec "$0" -platform xcb -geometry 800x600 -reverse --help)" << 0 << "Usage: horavio"
         << "";
