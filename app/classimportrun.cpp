@@ -23,7 +23,9 @@ int importClassList(int& argc, char** argv, const QStringList& args, const QStri
     const QString program =
         args.isEmpty() ? QStringLiteral("horavio") : args.first().section('/', -1);
     const auto complain = [&program](const QString& what, int status) {
-        platform::writeTo(Stream::Err, QStringLiteral("%1: %2\n").arg(program, what).toLocal8Bit());
+        platform::writeTo(Stream::Err, QCoreApplication::translate("commandline", "%1: %2\n")
+                                           .arg(program, what)
+                                           .toLocal8Bit());
         return status;
     };
     QCoreApplication app(argc, argv);

@@ -1,5 +1,6 @@
 // The program's command line: its own options and the toolkit's (-platform, -geometry...), read
-// whole before the toolkit starts, so that no answer or usage error needs a display.
+// by QCommandLineParser whole before the toolkit starts, so that no answer or usage error needs
+// a display. The options are a table in commandoptions.h.
 #pragma once
 
 #include "worksheet/sheet.h"
@@ -44,7 +45,8 @@ struct Answer {
 
 // --help, --version, a worksheet to write, a class list to import, reports to write, or a usage
 // error (status 2) for anything else that is not one of the toolkit's options; "--" ends the
-// options, and the program takes no other arguments.
+// options, and the program takes no other arguments. A value follows its option or is joined to
+// it by "=". The help and the messages are in the language of the translations installed.
 Answer read(const QStringList& args);
 
 // The message for an answer that could not be written to standard output.

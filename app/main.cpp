@@ -39,9 +39,18 @@ int main(int argc, char* argv[]) {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    if (isServerCommand(args)) return runServerCommand(argc, argv, args);
-    const auto a = commandline::read(args);
-    if (a.done) return answer(args, a);
+    commandline::Answer a;
+    {
+        // The answers and the usage errors in the user's language, before any toolkit that
+        // would need a display; Qt's own options stay in argv for the application that runs.
+        int reading = 1;
+        char* name[] = {argv[0], nullptr};
+        const QCoreApplication reader(reading, name);
+        platform::installTranslations();
+        if (isServerCommand(args)) return runServerCommand(args);
+        a = commandline::read(args);
+        if (a.done) return answer(args, a);
+    }
     if (a.worksheet) return writeWorksheet(argc, argv, args, *a.worksheet);
     if (a.importClass) return importClassList(argc, argv, args, *a.importClass);
     if (a.report) return writeReports(argc, argv, args, *a.report);

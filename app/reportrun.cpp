@@ -34,7 +34,9 @@ int writeReports(int& argc, char** argv, const QStringList& args,
     const QString program =
         args.isEmpty() ? QStringLiteral("horavio") : args.first().section('/', -1);
     const auto complain = [&program](const QString& what, int status) {
-        platform::writeTo(Stream::Err, QStringLiteral("%1: %2\n").arg(program, what).toLocal8Bit());
+        platform::writeTo(Stream::Err, QCoreApplication::translate("commandline", "%1: %2\n")
+                                           .arg(program, what)
+                                           .toLocal8Bit());
         return status;
     };
     // A school's script runs with no display: the pages are painted off screen.

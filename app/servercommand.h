@@ -8,5 +8,6 @@
 bool isServerCommand(const QStringList& args);
 
 // The exit status: 0 done (for --check-server: everything there), 1 something missing or
-// standard output not written, 2 a usage error.
-int runServerCommand(int& argc, char** argv, const QStringList& args);
+// standard output not written, 2 a usage error. Runs in the application that read the
+// command line.
+int runServerCommand(const QStringList& args);

@@ -94,8 +94,9 @@ int writeWorksheet(int& argc, char** argv, const QStringList& args,
         const worksheet::SheetPage pages(worksheet::makeSheet(settings),
                                          platform::programLanguage());
         if (const QString failed = writeSheet(job, pages, settings, paper); !failed.isEmpty()) {
-            platform::writeTo(Stream::Err,
-                              QStringLiteral("%1: %2\n").arg(program, failed).toLocal8Bit());
+            platform::writeTo(Stream::Err, QCoreApplication::translate("commandline", "%1: %2\n")
+                                               .arg(program, failed)
+                                               .toLocal8Bit());
             return 2;
         }
         // Beside a PDF on standard output, the line goes where it cannot end up in the file.
@@ -109,8 +110,9 @@ int writeWorksheet(int& argc, char** argv, const QStringList& args,
             return 1;
         }
     } catch (const platform::Failure& failure) {
-        platform::writeTo(Stream::Err,
-                          QStringLiteral("%1: %2\n").arg(program, failure.message()).toLocal8Bit());
+        platform::writeTo(Stream::Err, QCoreApplication::translate("commandline", "%1: %2\n")
+                                           .arg(program, failure.message())
+                                           .toLocal8Bit());
         return 1;
     }
     return 0;

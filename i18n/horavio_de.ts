@@ -662,10 +662,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>From %1 to %2 is %3 minutes, and on to %4 is %5 more: %n minute(s).</source>
+        <source>From %1 to %2 is %n minute(s), and on to %3 is %4 more: %5.</source>
         <translation>
-            <numerusform>Von %1 bis %2 sind es %3 Minuten, und weiter bis %4 noch %5 dazu: zusammen %n Minute.</numerusform>
-            <numerusform>Von %1 bis %2 sind es %3 Minuten, und weiter bis %4 noch %5 dazu: zusammen %n Minuten.</numerusform>
+            <numerusform>Von %1 bis %2 ist es %n Minute, und weiter bis %3 noch %4 dazu: zusammen %5.</numerusform>
+            <numerusform>Von %1 bis %2 sind es %n Minuten, und weiter bis %3 noch %4 dazu: zusammen %5.</numerusform>
         </translation>
     </message>
     <message>
@@ -3458,6 +3458,296 @@
     <message>
         <source>There are no children in the class record.</source>
         <translation>Auf der Klassenliste steht kein Kind.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for the options.
+</source>
+        <translation>%1: %2
+&apos;%1 --help&apos; zeigt die Optionen.
+</translation>
+    </message>
+    <message>
+        <source>a sheet for that child of the class record: their name on it, their level (unless --level), and at least half of its times of the kinds they get wrong (read, draw, howlong, mixed)</source>
+        <translation>ein Blatt für dieses Kind aus der Klassenliste: sein Name darauf, seine Stufe (außer mit --level) und mindestens die Hälfte der Uhrzeiten von der Art, die es falsch macht (read, draw, howlong, mixed)</translation>
+    </message>
+    <message>
+        <source>option &apos;--for&apos; needs a name</source>
+        <translation>Option &apos;--for&apos; braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a file</source>
+        <translation>Option &apos;%1&apos; braucht eine Datei</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a name</source>
+        <translation>Option &apos;%1&apos; braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>Option &apos;%1&apos; braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown worksheet kind &apos;%1&apos; (%2)</source>
+        <translation>unbekannte Art von Arbeitsblatt &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>the output file has no name</source>
+        <translation>die Ausgabedatei hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>level &apos;%1&apos; is not 1 to %2</source>
+        <translation>Stufe &apos;%1&apos; ist nicht 1 bis %2</translation>
+    </message>
+    <message>
+        <source>faces &apos;%1&apos; is not 4, 6, 9 or 12</source>
+        <translation>Uhren &apos;%1&apos; ist nicht 4, 6, 9 oder 12</translation>
+    </message>
+    <message>
+        <source>pages &apos;%1&apos; is not 1 to %2</source>
+        <translation>Seiten &apos;%1&apos; ist nicht 1 bis %2</translation>
+    </message>
+    <message>
+        <source>seed &apos;%1&apos; is not a whole number from 0 to 4294967295</source>
+        <translation>Blattnummer &apos;%1&apos; ist keine ganze Zahl von 0 bis 4294967295</translation>
+    </message>
+    <message>
+        <source>paper &apos;%1&apos; is not a4 or letter</source>
+        <translation>Papier &apos;%1&apos; ist nicht a4 oder letter</translation>
+    </message>
+    <message>
+        <source>language &apos;%1&apos; is not en, de or fr</source>
+        <translation>Sprache &apos;%1&apos; ist nicht en, de oder fr</translation>
+    </message>
+    <message>
+        <source>--report is a run of its own</source>
+        <translation>--report läuft für sich allein</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; needs --worksheet</source>
+        <translation>Option &apos;--%1&apos; braucht --worksheet</translation>
+    </message>
+    <message>
+        <source>--report needs an output file: -o FILE.pdf</source>
+        <translation>--report braucht eine Ausgabedatei: -o DATEI.pdf</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --worksheet</source>
+        <translation>Option &apos;%1&apos; braucht --worksheet</translation>
+    </message>
+    <message>
+        <source>--worksheet needs an output file: -o FILE.pdf</source>
+        <translation>--worksheet braucht eine Ausgabedatei: -o DATEI.pdf</translation>
+    </message>
+    <message>
+        <source>--import-class and --worksheet are two runs</source>
+        <translation>--import-class und --worksheet sind zwei getrennte Aufrufe</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; given twice</source>
+        <translation>Option &apos;%1&apos; zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1: the answer could not be written to standard output: %2
+</source>
+        <translation>%1: die Antwort konnte nicht in die Standardausgabe geschrieben werden: %2
+</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>show the name and version and exit</source>
+        <translation>Name und Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>ART</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>the PDF file to write (replaced whole, or left alone); a pipe or device is written in place, and - writes the PDF to standard output (the line saying so to standard error)</source>
+        <translation>die PDF-Datei, die geschrieben wird (ganz ersetzt oder gar nicht verändert); in eine Pipe oder ein Gerät wird direkt geschrieben, und - schreibt das PDF in die Standardausgabe (die Zeile dazu in die Standardfehlerausgabe)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>1 o&apos;clock, 2 half past, 3 quarter hours, 4 five minutes, 5 any minute (default 1)</source>
+        <translation>1 volle Stunden, 2 halbe Stunden, 3 Viertelstunden, 4 fünf Minuten, 5 jede Minute (sonst 1)</translation>
+    </message>
+    <message>
+        <source>4, 6, 9 or 12 on a page (default 6)</source>
+        <translation>4, 6, 9 oder 12 auf einer Seite (sonst 6)</translation>
+    </message>
+    <message>
+        <source>1 to 10 (default 1)</source>
+        <translation>1 bis 10 (sonst 1)</translation>
+    </message>
+    <message>
+        <source>0 to 4294967295, the sheet number in the footer: the same number and options give the same sheet (default: new)</source>
+        <translation>0 bis 4294967295, die Blattnummer in der Fußzeile: dieselbe Nummer und dieselben Optionen ergeben dasselbe Blatt (sonst: neu)</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>the sheet&apos;s title (default: the kind&apos;s name)</source>
+        <translation>der Titel des Blatts (sonst: der Name der Art)</translation>
+    </message>
+    <message>
+        <source>the answer key as the last page</source>
+        <translation>die Lösungen als letzte Seite</translation>
+    </message>
+    <message>
+        <source>shade the hour hand&apos;s place (first three levels)</source>
+        <translation>den Bereich des Stundenzeigers schattieren (erste drei Stufen)</translation>
+    </message>
+    <message>
+        <source>5 to 55 around the faces</source>
+        <translation>5 bis 55 rund um die Zifferblätter</translation>
+    </message>
+    <message>
+        <source>draw the hands under times in words</source>
+        <translation>Zeiger zu Uhrzeiten in Worten zeichnen</translation>
+    </message>
+    <message>
+        <source>Roman numerals, I to XII, on the faces</source>
+        <translation>römische Ziffern, I bis XII, auf den Zifferblättern</translation>
+    </message>
+    <message>
+        <source>no &quot;Name: ____ Date: ____&quot; line</source>
+        <translation>keine Zeile &quot;Name: ____ Datum: ____&quot;</translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <translation>GRÖSSE</translation>
+    </message>
+    <message>
+        <source>a4 or letter (default: the locale&apos;s)</source>
+        <translation>a4 oder letter (sonst: das des Gebietsschemas)</translation>
+    </message>
+    <message>
+        <source>LANG</source>
+        <translation>SPRACHE</translation>
+    </message>
+    <message>
+        <source>en, de or fr (default: the user&apos;s)</source>
+        <translation>en, de oder fr (sonst: die des Benutzers)</translation>
+    </message>
+    <message>
+        <source>a CSV file (a column headed Name, or First name and Last name) or a text file with one name a line</source>
+        <translation>eine CSV-Datei (eine Spalte mit der Überschrift Name, oder Vorname und Nachname) oder eine Textdatei mit einem Namen pro Zeile</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>the child of that name, or all for the whole class</source>
+        <translation>das Kind mit diesem Namen, oder all für die ganze Klasse</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [Qt options]
+       %1 --worksheet KIND [worksheet options] -o FILE.pdf
+       %1 --import-class FILE
+       %1 --report NAME|all -o FILE.pdf
+Teaches a child to read an analog clock.
+</source>
+        <translation>Aufruf: %1 [Qt-Optionen]
+        %1 --worksheet ART [Optionen des Arbeitsblatts] -o DATEI.pdf
+        %1 --import-class DATEI
+        %1 --report NAME|all -o DATEI.pdf
+Bringt einem Kind bei, die Uhr mit Zeigern zu lesen.
+</translation>
+    </message>
+    <message>
+        <source>--server-setup-sql --database NAME --role ROLE [--owner ROLE]</source>
+        <translation>--server-setup-sql --database NAME --role ROLLE [--owner ROLLE]</translation>
+    </message>
+    <message>
+        <source>print the SQL that sets the database up, or upgrades it, for psql -d NAME: the tables owned by --owner (default: the role running psql), ROLE only reading and adding</source>
+        <translation>das SQL ausgeben, das die Datenbank einrichtet oder auf den neuen Stand bringt, für psql -d NAME: die Tabellen gehören --owner (sonst: der Rolle, die psql ausführt), ROLLE darf nur lesen und hinzufügen</translation>
+    </message>
+    <message>
+        <source>--check-server [--host H] [--port P] [--database NAME] [--user ROLE]</source>
+        <translation>--check-server [--host H] [--port P] [--database NAME] [--user ROLLE]</translation>
+    </message>
+    <message>
+        <source>say what works and what is missing (default: the server in the settings); status 0 when everything is there</source>
+        <translation>sagen, was funktioniert und was fehlt (sonst: der Server aus den Einstellungen); Status 0, wenn alles da ist</translation>
+    </message>
+    <message>
+        <source>Worksheets, written to a PDF file without opening a window (each option once):</source>
+        <translation>Arbeitsblätter, in eine PDF-Datei geschrieben, ohne ein Fenster zu öffnen (jede Option einmal):</translation>
+    </message>
+    <message>
+        <source>A class list, its children added to the class record without opening a window:</source>
+        <translation>Eine Klassenliste, deren Kinder zur Klassenliste hinzugefügt werden, ohne ein Fenster zu öffnen:</translation>
+    </message>
+    <message>
+        <source>Reports for parents, one page a child, from the class record (the worksheet&apos;s --language and --paper too):</source>
+        <translation>Berichte für Eltern, eine Seite pro Kind, aus der Klassenliste (auch mit --language und --paper des Arbeitsblatts):</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server, for IT (see /usr/share/doc/horavio/school-server.md):</source>
+        <translation>Der Server der Schule, für die IT (siehe /usr/share/doc/horavio/school-server.md):</translation>
+    </message>
+    <message>
+        <source>A value follows its option, as in --level 3, or is joined to it by =, as in --level=3. Qt&apos;s own options work as well, for instance -platform offscreen, -geometry 1280x800 or -reverse.</source>
+        <translation>Ein Wert steht nach seiner Option, wie in --level 3, oder mit = daran, wie in --level=3. Die Optionen von Qt gehen auch, zum Beispiel -platform offscreen, -geometry 1280x800 oder -reverse.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; with %2 or %3</source>
+        <translation>unbekannte Option &apos;%1&apos; bei %2 oder %3</translation>
+    </message>
+    <message>
+        <source>give either %1 or %2, once</source>
+        <translation>entweder %1 oder %2 angeben, einmal</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not go with %2</source>
+        <translation>Option &apos;%1&apos; passt nicht zu %2</translation>
+    </message>
+    <message>
+        <source>%1 needs --database NAME and --role ROLE</source>
+        <translation>%1 braucht --database NAME und --role ROLLE</translation>
+    </message>
+    <message>
+        <source>the classroom role must not own the tables: --owner names another role</source>
+        <translation>die Rolle des Klassenzimmers darf die Tabellen nicht besitzen: --owner nennt eine andere Rolle</translation>
+    </message>
+    <message>
+        <source>port &apos;%1&apos; is not 1 to 65535</source>
+        <translation>Port &apos;%1&apos; ist nicht 1 bis 65535</translation>
+    </message>
+    <message>
+        <source>no school&apos;s server is set: give --host and --database, or set them in Settings</source>
+        <translation>kein Server der Schule eingestellt: --host und --database angeben oder in den Einstellungen festlegen</translation>
+    </message>
+    <message>
+        <source>%1: %2
+</source>
+        <translation>%1: %2
+</translation>
     </message>
 </context>
 <context>

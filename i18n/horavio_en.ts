@@ -140,10 +140,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>From %1 to %2 is %3 minutes, and on to %4 is %5 more: %n minute(s).</source>
+        <source>From %1 to %2 is %n minute(s), and on to %3 is %4 more: %5.</source>
         <translation>
-            <numerusform>From %1 to %2 is %3 minutes, and on to %4 is %5 more: %n minute.</numerusform>
-            <numerusform>From %1 to %2 is %3 minutes, and on to %4 is %5 more: %n minutes.</numerusform>
+            <numerusform>From %1 to %2 is %n minute, and on to %3 is %4 more: %5.</numerusform>
+            <numerusform>From %1 to %2 is %n minutes, and on to %3 is %4 more: %5.</numerusform>
         </translation>
     </message>
 </context>

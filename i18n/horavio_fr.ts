@@ -662,10 +662,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>From %1 to %2 is %3 minutes, and on to %4 is %5 more: %n minute(s).</source>
+        <source>From %1 to %2 is %n minute(s), and on to %3 is %4 more: %5.</source>
         <translation>
-            <numerusform>De %1 à %2, il y a %3 minutes, et jusqu&apos;à %4, encore %5 de plus&#xa0;: en tout %n minute.</numerusform>
-            <numerusform>De %1 à %2, il y a %3 minutes, et jusqu&apos;à %4, encore %5 de plus&#xa0;: en tout %n minutes.</numerusform>
+            <numerusform>De %1 à %2, il y a %n minute, et jusqu&apos;à %3, encore %4 de plus&#xa0;: en tout %5.</numerusform>
+            <numerusform>De %1 à %2, il y a %n minutes, et jusqu&apos;à %3, encore %4 de plus&#xa0;: en tout %5.</numerusform>
         </translation>
     </message>
     <message>
@@ -3458,6 +3458,296 @@
     <message>
         <source>There are no children in the class record.</source>
         <translation>La liste de la classe ne compte aucun élève.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for the options.
+</source>
+        <translation>%1&#xa0;: %2
+&apos;%1 --help&apos; affiche les options.
+</translation>
+    </message>
+    <message>
+        <source>a sheet for that child of the class record: their name on it, their level (unless --level), and at least half of its times of the kinds they get wrong (read, draw, howlong, mixed)</source>
+        <translation>une fiche pour cet élève de la classe&#xa0;: son prénom dessus, son niveau (sauf avec --level) et au moins la moitié des heures du type où il se trompe (read, draw, howlong, mixed)</translation>
+    </message>
+    <message>
+        <source>option &apos;--for&apos; needs a name</source>
+        <translation>l&apos;option &apos;--for&apos; attend un prénom</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a file</source>
+        <translation>l&apos;option &apos;%1&apos; demande un fichier</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a name</source>
+        <translation>l&apos;option &apos;%1&apos; demande un nom</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l&apos;option &apos;%1&apos; demande une valeur</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown worksheet kind &apos;%1&apos; (%2)</source>
+        <translation>type de fiche inconnu &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>the output file has no name</source>
+        <translation>le fichier de sortie n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>level &apos;%1&apos; is not 1 to %2</source>
+        <translation>le niveau &apos;%1&apos; n&apos;est pas entre 1 et %2</translation>
+    </message>
+    <message>
+        <source>faces &apos;%1&apos; is not 4, 6, 9 or 12</source>
+        <translation>le nombre d&apos;horloges &apos;%1&apos; n&apos;est pas 4, 6, 9 ou 12</translation>
+    </message>
+    <message>
+        <source>pages &apos;%1&apos; is not 1 to %2</source>
+        <translation>le nombre de pages &apos;%1&apos; n&apos;est pas entre 1 et %2</translation>
+    </message>
+    <message>
+        <source>seed &apos;%1&apos; is not a whole number from 0 to 4294967295</source>
+        <translation>le numéro de fiche &apos;%1&apos; n&apos;est pas un nombre entier de 0 à 4294967295</translation>
+    </message>
+    <message>
+        <source>paper &apos;%1&apos; is not a4 or letter</source>
+        <translation>le papier &apos;%1&apos; n&apos;est pas a4 ou letter</translation>
+    </message>
+    <message>
+        <source>language &apos;%1&apos; is not en, de or fr</source>
+        <translation>la langue &apos;%1&apos; n&apos;est pas en, de ou fr</translation>
+    </message>
+    <message>
+        <source>--report is a run of its own</source>
+        <translation>--report se lance seul</translation>
+    </message>
+    <message>
+        <source>option &apos;--%1&apos; needs --worksheet</source>
+        <translation>l&apos;option &apos;--%1&apos; demande --worksheet</translation>
+    </message>
+    <message>
+        <source>--report needs an output file: -o FILE.pdf</source>
+        <translation>--report demande un fichier de sortie&#xa0;: -o FICHIER.pdf</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs --worksheet</source>
+        <translation>l&apos;option &apos;%1&apos; demande --worksheet</translation>
+    </message>
+    <message>
+        <source>--worksheet needs an output file: -o FILE.pdf</source>
+        <translation>--worksheet demande un fichier de sortie&#xa0;: -o FICHIER.pdf</translation>
+    </message>
+    <message>
+        <source>--import-class and --worksheet are two runs</source>
+        <translation>--import-class et --worksheet se lancent séparément</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; given twice</source>
+        <translation>l&apos;option &apos;%1&apos; est donnée deux fois</translation>
+    </message>
+    <message>
+        <source>%1: the answer could not be written to standard output: %2
+</source>
+        <translation>%1&#xa0;: la réponse n&apos;a pas pu être écrite sur la sortie standard&#xa0;: %2
+</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>afficher cette aide et quitter</translation>
+    </message>
+    <message>
+        <source>show the name and version and exit</source>
+        <translation>afficher le nom et la version et quitter</translation>
+    </message>
+    <message>
+        <source>KIND</source>
+        <translation>TYPE</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>the PDF file to write (replaced whole, or left alone); a pipe or device is written in place, and - writes the PDF to standard output (the line saying so to standard error)</source>
+        <translation>le fichier PDF à écrire (remplacé en entier, ou laissé tel quel)&#xa0;; un tube ou un périphérique est écrit sur place, et - écrit le PDF sur la sortie standard (la ligne qui le dit sur la sortie d&apos;erreur)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>1 o&apos;clock, 2 half past, 3 quarter hours, 4 five minutes, 5 any minute (default 1)</source>
+        <translation>1 heures pile, 2 et demie, 3 quarts d&apos;heure, 4 cinq minutes, 5 toutes les minutes (par défaut 1)</translation>
+    </message>
+    <message>
+        <source>4, 6, 9 or 12 on a page (default 6)</source>
+        <translation>4, 6, 9 ou 12 par page (par défaut 6)</translation>
+    </message>
+    <message>
+        <source>1 to 10 (default 1)</source>
+        <translation>de 1 à 10 (par défaut 1)</translation>
+    </message>
+    <message>
+        <source>0 to 4294967295, the sheet number in the footer: the same number and options give the same sheet (default: new)</source>
+        <translation>de 0 à 4294967295, le numéro de fiche en bas de page&#xa0;: le même numéro et les mêmes options donnent la même fiche (par défaut&#xa0;: nouveau)</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXTE</translation>
+    </message>
+    <message>
+        <source>the sheet&apos;s title (default: the kind&apos;s name)</source>
+        <translation>le titre de la fiche (par défaut&#xa0;: le nom du type)</translation>
+    </message>
+    <message>
+        <source>the answer key as the last page</source>
+        <translation>le corrigé en dernière page</translation>
+    </message>
+    <message>
+        <source>shade the hour hand&apos;s place (first three levels)</source>
+        <translation>griser la place de la petite aiguille (trois premiers niveaux)</translation>
+    </message>
+    <message>
+        <source>5 to 55 around the faces</source>
+        <translation>de 5 à 55 autour des cadrans</translation>
+    </message>
+    <message>
+        <source>draw the hands under times in words</source>
+        <translation>dessiner les aiguilles sous des heures écrites en lettres</translation>
+    </message>
+    <message>
+        <source>Roman numerals, I to XII, on the faces</source>
+        <translation>chiffres romains, de I à XII, sur les cadrans</translation>
+    </message>
+    <message>
+        <source>no &quot;Name: ____ Date: ____&quot; line</source>
+        <translation>pas de ligne «&#xa0;Nom&#xa0;: ____ Date&#xa0;: ____&#xa0;»</translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>a4 or letter (default: the locale&apos;s)</source>
+        <translation>a4 ou letter (par défaut&#xa0;: celui de la région)</translation>
+    </message>
+    <message>
+        <source>LANG</source>
+        <translation>LANGUE</translation>
+    </message>
+    <message>
+        <source>en, de or fr (default: the user&apos;s)</source>
+        <translation>en, de ou fr (par défaut&#xa0;: celle de l&apos;utilisateur)</translation>
+    </message>
+    <message>
+        <source>a CSV file (a column headed Name, or First name and Last name) or a text file with one name a line</source>
+        <translation>un fichier CSV (une colonne intitulée Nom, ou Prénom et Nom) ou un fichier texte avec un nom par ligne</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOM</translation>
+    </message>
+    <message>
+        <source>the child of that name, or all for the whole class</source>
+        <translation>l&apos;enfant de ce nom, ou all pour toute la classe</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [Qt options]
+       %1 --worksheet KIND [worksheet options] -o FILE.pdf
+       %1 --import-class FILE
+       %1 --report NAME|all -o FILE.pdf
+Teaches a child to read an analog clock.
+</source>
+        <translation>Utilisation&#xa0;: %1 [options de Qt]
+               %1 --worksheet TYPE [options de la fiche] -o FICHIER.pdf
+               %1 --import-class FICHIER
+               %1 --report NOM|all -o FICHIER.pdf
+Apprend à un enfant à lire l&apos;heure sur une horloge à aiguilles.
+</translation>
+    </message>
+    <message>
+        <source>--server-setup-sql --database NAME --role ROLE [--owner ROLE]</source>
+        <translation>--server-setup-sql --database NOM --role RÔLE [--owner RÔLE]</translation>
+    </message>
+    <message>
+        <source>print the SQL that sets the database up, or upgrades it, for psql -d NAME: the tables owned by --owner (default: the role running psql), ROLE only reading and adding</source>
+        <translation>afficher le SQL qui crée la base de données, ou la met à jour, pour psql -d NOM&#xa0;: les tables appartiennent à --owner (par défaut&#xa0;: le rôle qui lance psql), RÔLE peut seulement lire et ajouter</translation>
+    </message>
+    <message>
+        <source>--check-server [--host H] [--port P] [--database NAME] [--user ROLE]</source>
+        <translation>--check-server [--host H] [--port P] [--database NOM] [--user RÔLE]</translation>
+    </message>
+    <message>
+        <source>say what works and what is missing (default: the server in the settings); status 0 when everything is there</source>
+        <translation>dire ce qui marche et ce qui manque (par défaut&#xa0;: le serveur des réglages)&#xa0;; code 0 quand tout y est</translation>
+    </message>
+    <message>
+        <source>Worksheets, written to a PDF file without opening a window (each option once):</source>
+        <translation>Fiches, écrites dans un fichier PDF sans ouvrir de fenêtre (chaque option une fois)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A class list, its children added to the class record without opening a window:</source>
+        <translation>Une liste de classe, ses enfants ajoutés au registre de la classe sans ouvrir de fenêtre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reports for parents, one page a child, from the class record (the worksheet&apos;s --language and --paper too):</source>
+        <translation>Bilans pour les parents, une page par enfant, tirés du registre de la classe (avec aussi --language et --paper de la fiche)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server, for IT (see /usr/share/doc/horavio/school-server.md):</source>
+        <translation>Le serveur de l&apos;école, pour l&apos;informatique (voir /usr/share/doc/horavio/school-server.md)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>A value follows its option, as in --level 3, or is joined to it by =, as in --level=3. Qt&apos;s own options work as well, for instance -platform offscreen, -geometry 1280x800 or -reverse.</source>
+        <translation>Une valeur suit son option, comme dans --level 3, ou s&apos;y joint par =, comme dans --level=3. Les options de Qt marchent aussi, par exemple -platform offscreen, -geometry 1280x800 ou -reverse.</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; with %2 or %3</source>
+        <translation>option inconnue &apos;%1&apos; avec %2 ou %3</translation>
+    </message>
+    <message>
+        <source>give either %1 or %2, once</source>
+        <translation>donnez soit %1, soit %2, une seule fois</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; does not go with %2</source>
+        <translation>l&apos;option &apos;%1&apos; ne va pas avec %2</translation>
+    </message>
+    <message>
+        <source>%1 needs --database NAME and --role ROLE</source>
+        <translation>%1 demande --database NOM et --role RÔLE</translation>
+    </message>
+    <message>
+        <source>the classroom role must not own the tables: --owner names another role</source>
+        <translation>le rôle de la classe ne doit pas posséder les tables&#xa0;: --owner nomme un autre rôle</translation>
+    </message>
+    <message>
+        <source>port &apos;%1&apos; is not 1 to 65535</source>
+        <translation>le port &apos;%1&apos; n&apos;est pas entre 1 et 65535</translation>
+    </message>
+    <message>
+        <source>no school&apos;s server is set: give --host and --database, or set them in Settings</source>
+        <translation>aucun serveur de l&apos;école n&apos;est réglé&#xa0;: donnez --host et --database, ou réglez-les dans les Réglages</translation>
+    </message>
+    <message>
+        <source>%1: %2
+</source>
+        <translation>%1&#xa0;: %2
+</translation>
     </message>
 </context>
 <context>

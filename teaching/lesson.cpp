@@ -4,6 +4,8 @@
 #include "platform/translations.h"
 #include "teaching/feedback.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace teaching {
@@ -274,10 +276,11 @@ QString Lesson::countOn(int from, int minutes) {
         return tr("From %1 to %2 is %n minute(s).", nullptr, minutes)
             .arg(Feedback::timeText(from), end);
     const int oClock = start.plus(toTheHour).minutes();
-    return tr("From %1 to %2 is %3 minutes, and on to %4 is %5 more: %n minute(s).", nullptr,
-              minutes)
-        .arg(Feedback::timeText(from), Feedback::timeText(oClock), QString::number(toTheHour), end,
-             QString::number(minutes - toTheHour));
+    // From x:59 the first leg is one minute: the sentence counts it, the sum at its end apart.
+    return tr("From %1 to %2 is %n minute(s), and on to %3 is %4 more: %5.", nullptr, toTheHour)
+        .arg(Feedback::timeText(from), Feedback::timeText(oClock), end,
+             QString::number(minutes - toTheHour),
+             QCoreApplication::translate("teaching", "%n minute(s)", nullptr, minutes));
 }
 
 QString Lesson::counting(const Diagnosis& d, int from, int minutes) {

@@ -21,6 +21,10 @@ class tst_commandline : public QObject {
     void program();
     void importClass_data();
     void importClass();
+    void valueJoinedOrNext_data();
+    void valueJoinedOrNext();
+    void inTheUsersLanguage_data();
+    void inTheUsersLanguage();
 };
 
 void tst_commandline::answers_data() {
@@ -232,6 +236,19 @@ void tst_commandline::program_data() {
                                         << "horavio: unexpected argument '--version'";
     QTest::newRow("a Qt option without its value") << R"(exec "$0" -platform)" << 2 << ""
                                                    << "horavio: option '-platform' needs a value";
+    QTest::newRow("the server's SQL, its values joined by =")
+        << R"(exec "$0" --server-setup-sql --database=horavio --role=klasse)" << 0
+        << "-- Horavio's tables"
+        << "";
+    QTest::newRow("the server's port joined by =, not a port")
+        << R"(exec "$0" --check-server --port=0)" << 2 << ""
+        << "horavio: port '0' is not 1 to 65535";
+    QTest::newRow("the server's host without its value")
+        << R"(exec "$0" --check-server --host)" << 2 << ""
+        << "horavio: option '--host' needs a value";
+    QTest::newRow("--version after a Qt option joined by =")
+        << R"(exec "$0" -style=fusion --version)" << 0 << "Horavio 2.0.0\n"
+        << "";
     QTest::newRow("--help after Qt's options")
         << R"(exec "$0" -platform xcb -geometry 800x600 -reverse --help)" << 0 << "Usage: horavio"
         << "";
@@ -327,6 +344,113 @@ void tst_commandline::importClass() {
     QVERIFY2(err.isEmpty() ? complained.isEmpty() : complained.startsWith(err),
              qPrintable(complained));
     if (status == 2) QVERIFY2(complained.endsWith("Nothing was added.\n"), qPrintable(complained));
+}
+
+void tst_commandline::valueJoinedOrNext_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");      // -1: the sheet is written
+    QTest::addColumn<QString>("printed"); // the start of what it prints
+    const QStringList sheet{"horavio", "--worksheet", "read"};
+    QTest::newRow("--level 3: the value next")
+        << sheet + QStringList{"--level", "3", "-o", "a.pdf"} << -1 << "";
+    QTest::newRow("--level=3: the value joined")
+        << sheet + QStringList{"--level=3", "-o", "a.pdf"} << -1 << "";
+    QTest::newRow("--output=FILE and --pages=2")
+        << sheet + QStringList{"--output=a.pdf", "--pages=2", "--level=3"} << -1 << "";
+    QTest::newRow("a Qt option passed through with the sheet")
+        << sheet +
+               QStringList{"-platform", "offscreen", "-style=fusion", "--level=3", "-o", "a.pdf"}
+        << -1 << "";
+    QTest::newRow("--level= with nothing after: not a level")
+        << sheet + QStringList{"--level=", "-o", "a.pdf"} << 2 << "horavio: level '' is not 1 to 5";
+    QTest::newRow("--level=0: status 2") << sheet + QStringList{"--level=0", "-o", "a.pdf"} << 2
+                                         << "horavio: level '0' is not 1 to 5";
+    QTest::newRow("--level=3 twice")
+        << sheet + QStringList{"--level=3", "--level", "3", "-o", "a.pdf"} << 2
+        << "horavio: option '--level' given twice";
+    QTest::newRow("a switch with a value: unknown")
+        << sheet + QStringList{"--answers=yes", "-o", "a.pdf"} << 2
+        << "horavio: unknown option '--answers=yes'";
+    QTest::newRow("a Qt option that takes no joined value: unknown")
+        << QStringList{"horavio", "-platform=xcb"} << 2
+        << "horavio: unknown option '-platform=xcb'";
+    QTest::newRow("the sheet's option with one dash: unknown")
+        << sheet + QStringList{"-level", "3", "-o", "a.pdf"} << 2
+        << "horavio: unknown option '-level'";
+    QTest::newRow("-title is the toolkit's, --title the sheet's")
+        << sheet + QStringList{"-title", "Window", "--title=Monday", "--level=3", "-o", "a.pdf"}
+        << -1 << "";
+    QTest::newRow("an unknown option joined")
+        << QStringList{"horavio", "--colour=red"} << 2 << "horavio: unknown option '--colour=red'";
+    QTest::newRow("a value missing at the end") << sheet + QStringList{"-o", "a.pdf", "--pages"}
+                                                << 2 << "horavio: option '--pages' needs a value";
+    QTest::newRow("--help: status 0") << QStringList{"horavio", "--help"} << 0 << "Usage:";
+    QTest::newRow("-h: status 0") << QStringList{"horavio", "-h"} << 0 << "Usage:";
+}
+
+// Every value after its option or joined to it by "=", read by the same rules.
+void tst_commandline::valueJoinedOrNext() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, printed);
+    const commandline::Answer a = commandline::read(args);
+    QCOMPARE(a.done, status >= 0);
+    if (!a.done) {
+        QVERIFY(a.worksheet);
+        QCOMPARE(a.worksheet->output, QStringLiteral("a.pdf"));
+        QCOMPARE(a.worksheet->settings.level, teaching::Level::Quarters);
+        if (args.contains("--title=Monday")) QCOMPARE(a.worksheet->settings.title, "Monday");
+        if (args.contains("--pages=2")) QCOMPARE(a.worksheet->settings.pages, 2);
+        return;
+    }
+    QCOMPARE(a.status, status);
+    QVERIFY2((a.out + a.err).startsWith(printed), qPrintable(a.out + a.err));
+}
+
+void tst_commandline::inTheUsersLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said"); // in what it prints
+    QTest::newRow("German help") << "de" << QStringList{"--help"} << 0
+                                 << "Aufruf: horavio [Qt-Optionen]";
+    QTest::newRow("German help: the kinds keep their names")
+        << "de" << QStringList{"--help"} << 0 << "--worksheet ART    read, draw, howlong";
+    QTest::newRow("German: an unknown kind")
+        << "de" << QStringList{"--worksheet", "uhren", "-o", "a.pdf"} << 2
+        << "horavio: unbekannte Art von Arbeitsblatt 'uhren' (read, draw";
+    QTest::newRow("German: an unknown option")
+        << "de" << QStringList{"--bogus"} << 2 << "horavio: unbekannte Option '--bogus'";
+    QTest::newRow("French help") << "fr" << QStringList{"--help"} << 0
+                                 << "Utilisation\u00a0: horavio [options de Qt]";
+    QTest::newRow("French: an unknown kind")
+        << "fr" << QStringList{"--worksheet", "horloges", "-o", "a.pdf"} << 2
+        << "horavio\u00a0: type de fiche inconnu 'horloges' (read, draw";
+    QTest::newRow("French: a value missing")
+        << "fr" << QStringList{"--worksheet", "read", "-o"} << 2
+        << "horavio\u00a0: l'option '-o' demande une valeur";
+}
+
+// The built program as a teacher runs it with LANGUAGE set: the help and the errors in that
+// language, the options and the worksheet kinds as they are.
+void tst_commandline::inTheUsersLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL"})
+        env.remove(QString::fromLatin1(name));
+    env.insert("LANGUAGE", language);
+    env.insert("LANG", "C.UTF-8");
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(HORAVIO_PROGRAM), args);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), status);
+    const QString printed =
+        QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+    QVERIFY2(printed.contains(said), qPrintable(printed));
 }
 
 QTEST_GUILESS_MAIN(tst_commandline)

@@ -16,6 +16,7 @@
 #include "practice/frmpractice.h"
 #include "teacher/progress.h"
 #include "teaching/feedback.h"
+#include "teaching/lesson.h"
 #include "teaching/task.h"
 #include "teaching/timetypes.h"
 #include "worksheet/frmworksheet.h"
@@ -161,6 +162,8 @@ class tst_translations : public QObject {
     void pluralFormsInEveryLanguage();
     void countsInWords_data();
     void countsInWords();
+    void countingOnInEveryLanguage_data();
+    void countingOnInEveryLanguage();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
     void timesInSentences_data();
@@ -299,6 +302,42 @@ void tst_translations::pluralFormsInEveryLanguage() {
             QVERIFY2(e.source.contains(QStringLiteral("%n")), qPrintable(e.source));
             QVERIFY2(e.forms.size() == 2, qPrintable(e.source));
         }
+}
+
+void tst_translations::countingOnInEveryLanguage_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<int>("from");    // minutes after midnight: 2:59 is one to the o'clock
+    QTest::addColumn<QString>("leg"); // the minutes to the o'clock (times as the language writes)
+    QTest::addColumn<QString>("sum");
+    QTest::newRow("English, one minute to the o'clock")
+        << QByteArray("en") << 179 << " is 1 minute, and on to "
+        << "15 more: 16 minutes.";
+    QTest::newRow("English, two minutes to the o'clock")
+        << QByteArray("en") << 178 << " is 2 minutes, and on to "
+        << "14 more: 16 minutes.";
+    QTest::newRow("German, one minute to the o'clock")
+        << QByteArray("de") << 179 << " ist es 1 Minute, und weiter bis "
+        << "15 dazu: zusammen 16 Minuten.";
+    QTest::newRow("German, two minutes to the o'clock")
+        << QByteArray("de") << 178 << " sind es 2 Minuten, und weiter bis "
+        << "14 dazu: zusammen 16 Minuten.";
+    QTest::newRow("French, one minute to the o'clock")
+        << QByteArray("fr") << 179 << ", il y a 1 minute, et jusqu'"
+        << "15 de plus\u00a0: en tout 16 minutes.";
+    QTest::newRow("French, two minutes to the o'clock")
+        << QByteArray("fr") << 178 << ", il y a 2 minutes, et jusqu'"
+        << "14 de plus\u00a0: en tout 16 minutes.";
+}
+
+// Counting on over the o'clock names two lengths: each is counted in its own plural.
+void tst_translations::countingOnInEveryLanguage() {
+    QFETCH(QByteArray, language);
+    QFETCH(int, from);
+    QFETCH(QString, leg);
+    QFETCH(QString, sum);
+    speak(language);
+    const QString said = teaching::Lesson::countOn(from, 16);
+    QVERIFY2(said.contains(leg) && said.endsWith(sum), qPrintable(said));
 }
 
 void tst_translations::countsInWords_data() {
