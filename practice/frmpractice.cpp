@@ -307,6 +307,10 @@ void frmPractice::finishRound() {
         reward.hint(next);
     else
         reward.praise(next);
+    const auto moved =
+        levels.roundDone(child.id, {roundKind, roundLevel}, firstTry, int(exercises.size()));
+    if (!moved.said.isEmpty()) reward.add(moved.said);
+    if (moved.next) showChoice(moved.next->kind, moved.next->level);
     for (QPushButton* b : cmdChoice)
         b->hide();
     txtAnswer->hide();

@@ -7,6 +7,7 @@
 #include "draw/displaylist.h"
 #include "platform/resultsstore.h"
 #include "practice/diagnosis.h"
+#include "practice/levelkeeper.h"
 #include "practice/practicereward.h"
 #include "teaching/task.h"
 
@@ -176,6 +177,7 @@ class frmPractice : public QWidget {
     HandInput* handInput;
     WhoIsPractising* whoPage;
     platform::ChildEntry child;
+    practice::LevelKeeper levels; // the child's own level: where rounds start, and moves
     bool childPicked = false;
     QString trouble;
     practice::PendingResults* pending;

@@ -90,7 +90,10 @@ void frmPractice::picked(const ChildEntry& chosen) {
     lblNotKept->setVisible(!child.id.isEmpty() && (!trouble.isEmpty() || !pending->empty()));
     lblNotKept->setToolTip(trouble);
     whoPage->hide();
-    if (another && (underWay() || index >= int(exercises.size())))
+    const std::optional<practice::Place> own = another ? levels.startFor(child.id) : std::nullopt;
+    if (own) showChoice(own->kind, own->level);
+    if (another && (underWay() || index >= int(exercises.size()) ||
+                    (own && (own->kind != roundKind || own->level != roundLevel))))
         startRound();
     else if (tries == 0)
         shownAt = platform::clock().secondsSinceMidnight(); // the time on the names was not theirs

@@ -20,6 +20,8 @@ class ClassTab : public QWidget {
     ClassTab(const TeacherView& view, QWidget* parent);
 
     QTableWidget* grdClass;
+    // A cell's time types not yet secure, by name (a QStringList), beside its tooltip.
+    static constexpr int kMissingRole = Qt::UserRole + 1;
     QLabel* lblClassFrom; // where the class shown comes from, with a school's server
 
     // A row per child on the list (not the removed), counted for the cells shown only.

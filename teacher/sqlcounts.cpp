@@ -76,6 +76,46 @@ StoreStatus SqlStore::gridTallies(int recent, const Cells& cells,
     return q.lastError().isValid() ? failure(q.lastError()) : StoreStatus{};
 }
 
+// The shown children's answers at the cells asked, numbered newest first within each cell and
+// time type (the index answers_by_child finds them), and each type's first `recent` counted. The
+// type is TimeOfDay::type()'s number, worked out from the minute asked as it does.
+StoreStatus SqlStore::typeTallies(int recent, const Cells& cells,
+                                  std::vector<platform::RecentTally>& out) {
+    out.clear();
+    if (cells.children.empty() || cells.kinds <= 0 || cells.levels <= 0) return {};
+    QVariantList values;
+    QStringList shown;
+    for (const QString& id : cells.children) {
+        shown << QStringLiteral("?");
+        values << id;
+    }
+    values << cells.kinds << cells.levels << recent;
+    const QString type = QStringLiteral(
+        "CASE WHEN m = 0 THEN 0 WHEN m = 30 THEN 1 WHEN m = 15 THEN 2 WHEN m = 45 THEN 3 "
+        "WHEN m % 5 <> 0 THEN 6 WHEN m < 30 THEN 4 ELSE 5 END");
+    QSqlQuery q(db);
+    if (StoreStatus s =
+            run(q,
+                QStringLiteral(
+                    "SELECT child, kind, level, t, count(*), "
+                    "sum(CASE WHEN mistake = 'right' THEN 1 ELSE 0 END) FROM ("
+                    "SELECT child, kind, level, mistake, t, row_number() OVER (PARTITION BY "
+                    "child, kind, level, t ORDER BY at DESC, uid DESC) AS n FROM ("
+                    "SELECT child, kind, level, mistake, at, uid, %2 AS t FROM ("
+                    "SELECT child, kind, level, mistake, at, uid, (asked % 60 + 60) % 60 AS m "
+                    "FROM answers WHERE child IN (%1) AND kind >= 0 AND kind < ? AND level >= 0 "
+                    "AND level < ?) AS a) AS b) AS c "
+                    "WHERE n <= ? GROUP BY child, kind, level, t")
+                    .arg(shown.join(QLatin1Char(',')), type),
+                values);
+        !s.ok())
+        return s;
+    while (q.next())
+        out.push_back({q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(),
+                       q.value(4).toInt(), q.value(5).toInt(), q.value(3).toInt()});
+    return q.lastError().isValid() ? failure(q.lastError()) : StoreStatus{};
+}
+
 // One pass over the child's answers (the index answers_by_child holds every column read), a
 // row for each day and mistake: a few hundred rows for a school year, whatever the number of
 // answers. Days are the local calendar's, as the page shows them.
