@@ -55,7 +55,18 @@ std::optional<Place> after(const QString& child, Place place) {
     return Place{kind, firstNotSecure(child, kind)};
 }
 
+// A move asked of the teacher once: while it waits, the same ask is not made again.
 void record(const QString& child, Place to, QLatin1String how) {
+    if (how == LevelEntry::kAsked) {
+        std::vector<LevelEntry> moves;
+        resultsStore().levelHistory(child, moves);
+        const auto latest = std::find_if(moves.rbegin(), moves.rend(), [to](const LevelEntry& m) {
+            return m.kind == int(to.kind);
+        });
+        if (latest != moves.rend() && latest->how == LevelEntry::kAsked &&
+            latest->level == int(to.level))
+            return;
+    }
     LevelEntry move;
     move.child = child;
     move.kind = int(to.kind);

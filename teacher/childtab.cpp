@@ -4,6 +4,7 @@
 
 #include "draw/childpicture.h"
 #include "platform/translations.h"
+#include "teacher/childlevels.h"
 #include "teacher/progress.h"
 #include "teacher/reportmenu.h"
 #include "teacher/teacherwidgets.h"
@@ -61,6 +62,8 @@ ChildTab::ChildTab(const TeacherView& view, QWidget* parent) : QWidget(parent), 
     chtRight->setMinimumSize(360, 260);
     row->addWidget(chtRight, 3);
     layout->addLayout(row);
+    levels = new ChildLevels(view, page);
+    layout->addWidget(levels);
     connect(cboChild, &QComboBox::currentIndexChanged, this, &ChildTab::fillChild);
 }
 
@@ -73,6 +76,7 @@ void ChildTab::fillChild() {
     platform::ChildTallies counted;
     if (!id.isEmpty()) resultsStore().childTallies(id, counted);
     lblChildSummary->setText(Names::answers(counted.answered, counted.right));
+    levels->showChild(id);
     for (const teacher::MistakeCount& m : teacher::rankMistakes(counted.mistakes))
         lstMistakes->addItem(Names::mistake(m));
     const std::vector<teacher::Tally> tallies = teacher::rightOverTime(counted.days);

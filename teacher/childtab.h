@@ -16,6 +16,8 @@ class QListWidget;
 
 namespace teacher {
 
+class ChildLevels;
+
 class ChildTab : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(frmTeacher)
   public:
@@ -25,6 +27,7 @@ class ChildTab : public QWidget {
     QListWidget* lstMistakes;
     QChartView* chtRight;
     QLabel* lblChildSummary;
+    ChildLevels* levels; // the child's own level and its moves
 
     void fillChildren(const std::vector<platform::ChildEntry>& children);
     void fillChild();

@@ -73,7 +73,46 @@ QTableWidgetItem* cellOf(const teacher::Cell& c, int kind, int level) {
     return cell;
 }
 
+// Each kind's latest move, and a move that waits for the teacher (the latest of its kind, asked).
+struct Levels {
+    std::map<int, int> now, waiting;
+};
+Levels levelsOf(const QString& child) {
+    std::vector<platform::LevelEntry> moves;
+    resultsStore().levelHistory(child, moves);
+    Levels out;
+    for (const platform::LevelEntry& m : moves) {
+        if (m.how == platform::LevelEntry::kAsked) {
+            out.waiting[m.kind] = m.level;
+            continue;
+        }
+        out.now[m.kind] = m.level;
+        out.waiting.erase(m.kind);
+    }
+    return out;
+}
+
 } // namespace
+
+// The child's own level at each kind marked in its cell (and in its tooltip), and a move that
+// waits for the teacher in the cell it asks for.
+void ClassTab::markLevels(int row, const QString& child) {
+    const Levels levels = levelsOf(child);
+    for (const auto& [kind, level] : levels.now) {
+        if (kind < 0 || kind >= teacher::kKinds || level < 0 || level >= teacher::kLevels) continue;
+        QTableWidgetItem* cell = grdClass->item(row, kind * teacher::kLevels + level);
+        cell->setText(QStringLiteral("\u25B6") + cell->text()); // ▶
+        cell->setData(kLevelRole, true);
+        cell->setToolTip(cell->toolTip() + QLatin1Char('\n') + tr("Practises here now."));
+    }
+    for (const auto& [kind, level] : levels.waiting) {
+        if (kind < 0 || kind >= teacher::kKinds || level < 0 || level >= teacher::kLevels) continue;
+        QTableWidgetItem* cell = grdClass->item(row, kind * teacher::kLevels + level);
+        cell->setText(cell->text() + QLatin1Char('?'));
+        cell->setToolTip(cell->toolTip() + QLatin1Char('\n') +
+                         tr("Practice asks to move the child on to here: see their page."));
+    }
+}
 
 ClassTab::ClassTab(const TeacherView& view, QWidget* parent) : QWidget(parent), view(view) {
     QWidget* page = this;
@@ -112,7 +151,8 @@ ClassTab::ClassTab(const TeacherView& view, QWidget* parent) : QWidget(parent), 
     layout->addWidget(lblLegend);
     auto* rule = new QLabel(tr("Secure: at least %1 of the last %n answer(s) of each kind of time "
                                "the level teaches right (o'clock, half past...). Point at a cell "
-                               "to see each kind of time. Double-click a child to see their page.",
+                               "to see each kind of time; \u25B6 marks a child's own level. "
+                               "Double-click a child to see their page.",
                                nullptr, teacher::kRecent)
                                 .arg(teacher::kSecureRight),
                             page);
@@ -177,6 +217,7 @@ void ClassTab::fillGrid(const std::vector<ChildEntry>& children) {
         for (int k = 0; k < teacher::kKinds; ++k)
             for (int l = 0; l < teacher::kLevels; ++l)
                 grdClass->setItem(row, k * teacher::kLevels + l, cellOf(grid[k][l], k, l));
+        markLevels(row, c.id);
         ++row;
     }
 }

@@ -25,12 +25,13 @@ std::vector<TypeTally> typeTalliesOf(const std::vector<Answered>& answers) {
 
 Secureness secureAt(Level level, const std::vector<TypeTally>& tallies) {
     Secureness out;
+    out.tried = std::any_of(tallies.begin(), tallies.end(),
+                            [](const TypeTally& t) { return t.answered > 0; });
     for (const TimeType type : timeTypesOf(level)) {
         const auto found = std::find_if(tallies.begin(), tallies.end(),
                                         [type](const TypeTally& t) { return t.type == type; });
         TypeTally t{type, 0, 0};
         if (found != tallies.end()) t = {type, std::min(found->answered, kRecent), found->right};
-        out.tried = out.tried || t.answered > 0;
         if (t.right < kSecureRight) out.missing.push_back(type);
         out.types.push_back(t);
     }

@@ -34,7 +34,7 @@ struct Answered {
 std::vector<TypeTally> typeTalliesOf(const std::vector<Answered>& answers);
 
 struct Secureness {
-    bool tried = false;  // any answer at all of the level's types
+    bool tried = false;  // any answer at all there
     bool secure = false; // at every type the level teaches
     // The level's types the child is not yet secure at, in the order they are learnt.
     std::vector<TimeType> missing;
