@@ -35,16 +35,6 @@ QString howOf(const LevelEntry& move) {
     return ChildLevels::tr("moved by Practice");
 }
 
-void record(const QString& child, int kind, int level, QLatin1String how,
-            platform::StoreStatus& status) {
-    LevelEntry move;
-    move.child = child;
-    move.kind = kind;
-    move.level = level;
-    move.how = how;
-    status = resultsStore().recordLevel(move);
-}
-
 } // namespace
 
 ChildLevels::ChildLevels(const TeacherView& view, QWidget* parent)
@@ -95,6 +85,7 @@ void ChildLevels::showChild(const QString& id) {
     lstMoves->clear();
     std::vector<LevelEntry> moves;
     if (!id.isEmpty()) resultsStore().levelHistory(id, moves);
+    latest = moves.empty() ? QDateTime() : moves.back().when;
     QStringList lines;
     bool pinned = false;
     for (int k = 0; k < kPracticeKinds; ++k) {
@@ -128,36 +119,40 @@ void ChildLevels::showChild(const QString& id) {
 }
 
 void ChildLevels::pin() {
-    platform::StoreStatus s;
-    record(child, cboPinKind->currentIndex(), cboPinLevel->currentIndex(), LevelEntry::kByTeacher,
-           s);
-    moved(s.ok() ? tr("Pinned at %1, %2: Practice keeps the child there.")
-                       .arg(cboPinKind->currentText(), cboPinLevel->currentText())
-                 : s.error);
+    record(cboPinKind->currentIndex(), cboPinLevel->currentIndex(), LevelEntry::kByTeacher);
 }
 
 // The pinned level stays, moved by Practice from now on.
 void ChildLevels::unpin() {
-    const int kind = cboPinKind->currentIndex();
     std::optional<LevelEntry> now;
-    resultsStore().currentLevel(child, kind, now);
-    if (!now) return;
-    platform::StoreStatus s;
-    record(child, kind, now->level, LevelEntry::kByProgram, s);
-    moved(s.ok() ? tr("Practice moves the child on by themselves again.") : s.error);
+    resultsStore().currentLevel(child, cboPinKind->currentIndex(), now);
+    if (now) record(now->kind, now->level, LevelEntry::kByProgram);
 }
 
 void ChildLevels::accept() {
-    if (waitingKind < 0) return;
-    platform::StoreStatus s;
-    record(child, waitingKind, waitingLevel, LevelEntry::kByProgram, s);
-    moved(s.ok()
-              ? tr("Moved on to %1, %2.").arg(Names::kind(waitingKind), Names::level(waitingLevel))
-              : s.error);
+    if (waitingKind >= 0) record(waitingKind, waitingLevel, LevelEntry::kByProgram);
 }
 
-void ChildLevels::moved(const QString& said) {
-    view.say(said);
+// After every move shown, even one made a moment ago on a computer whose clock is ahead: the
+// teacher's move is the latest.
+void ChildLevels::record(int kind, int level, QLatin1String how) {
+    LevelEntry move;
+    move.child = child;
+    move.kind = kind;
+    move.level = level;
+    move.how = how;
+    move.when = QDateTime::currentDateTimeUtc();
+    if (latest.isValid() && move.when <= latest) move.when = latest.addMSecs(1);
+    const platform::StoreStatus s = resultsStore().recordLevel(move);
+    if (!s.ok())
+        view.say(s.error);
+    else if (how == LevelEntry::kByTeacher)
+        view.say(tr("Pinned at %1, %2: Practice keeps the child there.")
+                     .arg(Names::kind(kind), Names::level(level)));
+    else if (kind == waitingKind && level == waitingLevel)
+        view.say(tr("Moved on to %1, %2.").arg(Names::kind(kind), Names::level(level)));
+    else
+        view.say(tr("Practice moves the child on by themselves again."));
     showChild(child);
 }
 

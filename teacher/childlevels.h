@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QString>
 
@@ -34,11 +35,12 @@ class ChildLevels : public QGroupBox {
     void pin();
     void unpin();
     void accept();
-    void moved(const QString& said);
+    void record(int kind, int level, QLatin1String how);
 
     const TeacherView& view;
     QString child;
     int waitingKind = -1, waitingLevel = -1;
+    QDateTime latest; // of the child's moves shown
 };
 
 } // namespace teacher
