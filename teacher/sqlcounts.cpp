@@ -3,9 +3,12 @@
 #include "teacher/sqlrows.h"
 #include "teacher/sqlstore.h"
 
+#include "clock/timeofday.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
+#include <array>
 #include <map>
 
 using platform::StoreStatus;
@@ -76,9 +79,9 @@ StoreStatus SqlStore::gridTallies(int recent, const Cells& cells,
     return q.lastError().isValid() ? failure(q.lastError()) : StoreStatus{};
 }
 
-// The shown children's answers at the cells asked, numbered newest first within each cell and
-// time type (the index answers_by_child finds them), and each type's first `recent` counted. The
-// type is TimeOfDay::type()'s number, worked out from the minute asked as it does.
+// The shown children's answers at the cells asked, read newest first within each cell in the
+// order of the index answers_by_cell (no sorting), and each time type's first `recent` counted
+// here: a type a cell rarely asks still finds its last answers, however far back.
 StoreStatus SqlStore::typeTallies(int recent, const Cells& cells,
                                   std::vector<platform::RecentTally>& out) {
     out.clear();
@@ -89,30 +92,41 @@ StoreStatus SqlStore::typeTallies(int recent, const Cells& cells,
         shown << QStringLiteral("?");
         values << id;
     }
-    values << cells.kinds << cells.levels << recent;
-    const QString type = QStringLiteral(
-        "CASE WHEN m = 0 THEN 0 WHEN m = 30 THEN 1 WHEN m = 15 THEN 2 WHEN m = 45 THEN 3 "
-        "WHEN m % 5 <> 0 THEN 6 WHEN m < 30 THEN 4 ELSE 5 END");
+    values << cells.kinds << cells.levels;
     QSqlQuery q(db);
-    if (StoreStatus s =
-            run(q,
-                QStringLiteral(
-                    "SELECT child, kind, level, t, count(*), "
-                    "sum(CASE WHEN mistake = 'right' THEN 1 ELSE 0 END) FROM ("
-                    "SELECT child, kind, level, mistake, t, row_number() OVER (PARTITION BY "
-                    "child, kind, level, t ORDER BY at DESC, uid DESC) AS n FROM ("
-                    "SELECT child, kind, level, mistake, at, uid, %2 AS t FROM ("
-                    "SELECT child, kind, level, mistake, at, uid, (asked % 60 + 60) % 60 AS m "
-                    "FROM answers WHERE child IN (%1) AND kind >= 0 AND kind < ? AND level >= 0 "
-                    "AND level < ?) AS a) AS b) AS c "
-                    "WHERE n <= ? GROUP BY child, kind, level, t")
-                    .arg(shown.join(QLatin1Char(',')), type),
-                values);
+    if (StoreStatus s = run(q,
+                            QStringLiteral("SELECT child, kind, level, asked, mistake = 'right' "
+                                           "FROM answers WHERE child IN (%1) AND kind >= 0 AND "
+                                           "kind < ? AND level >= 0 AND level < ? "
+                                           "ORDER BY child, kind, level, at DESC, uid DESC")
+                                .arg(shown.join(QLatin1Char(','))),
+                            values);
         !s.ok())
         return s;
-    while (q.next())
-        out.push_back({q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(),
-                       q.value(4).toInt(), q.value(5).toInt(), q.value(3).toInt()});
+    // Rows come cell by cell: each cell's types counted until the next cell begins.
+    std::array<platform::RecentTally, kTimeTypes> cell{};
+    const auto flush = [&out, &cell] {
+        for (platform::RecentTally& t : cell)
+            if (t.answered > 0) out.push_back(std::move(t));
+        cell = {};
+    };
+    QString child;
+    int kind = -1, level = -1;
+    while (q.next()) {
+        const int k = q.value(1).toInt(), l = q.value(2).toInt();
+        const QString c = q.value(0).toString();
+        if (k != kind || l != level || c != child) {
+            flush();
+            child = c;
+            kind = k;
+            level = l;
+        }
+        const int type = int(TimeOfDay(q.value(3).toInt()).type());
+        platform::RecentTally& t = cell[size_t(type)];
+        if (t.answered == recent) continue;
+        t = {child, kind, level, t.answered + 1, t.right + (q.value(4).toBool() ? 1 : 0), type};
+    }
+    flush();
     return q.lastError().isValid() ? failure(q.lastError()) : StoreStatus{};
 }
 
