@@ -311,6 +311,7 @@ void frmPractice::finishRound() {
         levels.roundDone(child.id, {roundKind, roundLevel}, firstTry, int(exercises.size()));
     if (!moved.said.isEmpty()) reward.add(moved.said);
     if (moved.next) showChoice(moved.next->kind, moved.next->level);
+    if (moved.next) gearsFollow(moved.next->level);
     for (QPushButton* b : cmdChoice)
         b->hide();
     txtAnswer->hide();

@@ -92,6 +92,7 @@ void frmPractice::picked(const ChildEntry& chosen) {
     whoPage->hide();
     const std::optional<practice::Place> own = another ? levels.startFor(child.id) : std::nullopt;
     if (own) showChoice(own->kind, own->level);
+    if (own && own->level != roundLevel) gearsFollow(own->level);
     if (another && (underWay() || index >= int(exercises.size()) ||
                     (own && (own->kind != roundKind || own->level != roundLevel))))
         startRound();

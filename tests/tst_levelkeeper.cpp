@@ -13,6 +13,7 @@
 #include "teaching/exercise.h"
 #include "teaching/timetypes.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -455,7 +456,8 @@ void tst_levelkeeper::practiceOpensOnTheChildsLevel() {
     QVERIFY2(w.Feedback.Caption.contains("Well done! You know Half past now."),
              qPrintable(w.Feedback.Caption));
     QCOMPARE(w.cboLevel->currentIndex(), int(Level::Quarters));
-    w.cmdNext->click(); // New Round
+    QVERIFY(w.chkGeared->isChecked()); // as the teacher's choice of Quarter hours would have it
+    w.cmdNext->click();                // New Round
     QCOMPARE(w.current(), 0);
     QVERIFY(std::any_of(w.round().begin(), w.round().end(), [](const teaching::Exercise& e) {
         return TimeOfDay(e.time).type() == TimeType::QuarterTo ||
