@@ -2109,7 +2109,7 @@
     </message>
     <message>
         <source>Practice asks to move the child on to here: see their page.</source>
-        <translation>Das Üben schlägt vor, das Kind hierher weiterzuschicken: siehe seine Seite.</translation>
+        <translation>„Üben“ schlägt vor, das Kind hierher weiterzuschicken: siehe seine Seite.</translation>
     </message>
     <message>
         <source>Level</source>
@@ -2161,11 +2161,11 @@
     </message>
     <message>
         <source>Practice asks to move this child to %1, %2.</source>
-        <translation>Das Üben schlägt vor, dieses Kind zu %1, %2 weiterzuschicken.</translation>
+        <translation>„Üben“ schlägt vor, dieses Kind zu %1, %2 weiterzuschicken.</translation>
     </message>
     <message>
         <source>Pinned at %1, %2: Practice keeps the child there.</source>
-        <translation>Festgelegt auf %1, %2: Das Üben lässt das Kind dort.</translation>
+        <translation>Festgelegt auf %1, %2: „Üben“ lässt das Kind dort.</translation>
     </message>
     <message>
         <source>Moved on to %1, %2.</source>
@@ -2173,7 +2173,7 @@
     </message>
     <message>
         <source>Practice moves the child on by themselves again.</source>
-        <translation>Das Üben schickt das Kind wieder selbst weiter.</translation>
+        <translation>„Üben“ schickt das Kind wieder von selbst weiter.</translation>
     </message>
     <message>
         <source>Each child&apos;s level</source>

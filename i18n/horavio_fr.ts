@@ -2109,7 +2109,7 @@
     </message>
     <message>
         <source>Practice asks to move the child on to here: see their page.</source>
-        <translation>L&apos;entraînement propose de faire passer l&apos;élève ici&#xa0;: voir sa page.</translation>
+        <translation>«&#xa0;S&apos;entraîner&#xa0;» propose de faire passer l&apos;élève ici&#xa0;: voir sa page.</translation>
     </message>
     <message>
         <source>Level</source>
@@ -2161,11 +2161,11 @@
     </message>
     <message>
         <source>Practice asks to move this child to %1, %2.</source>
-        <translation>L&apos;entraînement propose de faire passer cet élève à %1, %2.</translation>
+        <translation>«&#xa0;S&apos;entraîner&#xa0;» propose de faire passer cet élève à %1, %2.</translation>
     </message>
     <message>
         <source>Pinned at %1, %2: Practice keeps the child there.</source>
-        <translation>Fixé à %1, %2&#xa0;: l&apos;entraînement garde l&apos;élève à ce niveau.</translation>
+        <translation>Fixé à %1, %2&#xa0;: «&#xa0;S&apos;entraîner&#xa0;» garde l&apos;élève à ce niveau.</translation>
     </message>
     <message>
         <source>Moved on to %1, %2.</source>
@@ -2173,7 +2173,7 @@
     </message>
     <message>
         <source>Practice moves the child on by themselves again.</source>
-        <translation>L&apos;entraînement fait de nouveau avancer l&apos;élève tout seul.</translation>
+        <translation>«&#xa0;S&apos;entraîner&#xa0;» fait de nouveau avancer l&apos;élève tout seul.</translation>
     </message>
     <message>
         <source>Each child&apos;s level</source>
