@@ -244,6 +244,21 @@ void BM_GridTallies(benchmark::State& state) {
 }
 BENCHMARK(BM_GridTallies)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
+// What the grid asks for since it colours each cell time type by time type.
+void BM_TypeTallies(benchmark::State& state) {
+    auto store = teacher::SqlStore::file(filled(int(state.range(0))));
+    std::vector<platform::ChildEntry> children;
+    store->children(children);
+    platform::ResultsStore::Cells cells{{}, 3, 5};
+    for (const platform::ChildEntry& c : children)
+        if (!c.removed) cells.children.push_back(c.id);
+    std::vector<platform::RecentTally> tallies;
+    for (auto _ : state)
+        store->typeTallies(10, cells, tallies);
+    state.counters["cells"] = double(tallies.size());
+}
+BENCHMARK(BM_TypeTallies)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+
 void BM_OneChildsAnswers(benchmark::State& state) {
     QTemporaryDir dir;
     auto store = teacher::SqlStore::file(dir.path() + "/results.sqlite");

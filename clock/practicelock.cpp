@@ -13,6 +13,7 @@ namespace practicelock {
 const QString kOnName = QStringLiteral("Practice/Locked");
 const QString kKindName = QStringLiteral("Practice/LockKind");
 const QString kLevelName = QStringLiteral("Practice/LockLevel");
+const QString kAsksName = QStringLiteral("Practice/LevelAsks");
 
 namespace {
 
@@ -59,12 +60,20 @@ bool lockInSettings(platform::Settings& settings) {
 
 } // namespace
 
+bool asksTeacherFirst(platform::ResultsStore& record) {
+    std::map<QString, QString> rows;
+    record.classSettings(rows);
+    const auto asks = rows.find(kAsksName);
+    return asks != rows.end() && asks->second == QLatin1String("1");
+}
+
 bool lockSetting(const QString& name) {
-    return name == kOnName || name == kKindName || name == kLevelName;
+    return name == kOnName || name == kKindName || name == kLevelName || name == kAsksName;
 }
 
 bool saneSetting(const QString& name, const QString& value) {
-    if (name == kOnName) return value == QLatin1String("0") || value == QLatin1String("1");
+    if (name == kOnName || name == kAsksName)
+        return value == QLatin1String("0") || value == QLatin1String("1");
     if (name == kKindName) return numberIn(value, kPracticeKinds).has_value();
     if (name == kLevelName) return numberIn(value, teaching::kLevels).has_value();
     return false;

@@ -30,6 +30,11 @@ extern const QString kOnName;
 extern const QString kKindName;
 extern const QString kLevelName;
 
+// Whether a child's level moves on by itself ("0", the default) or asks the teacher first ("1"):
+// a class setting beside the lock, travelling as it does.
+extern const QString kAsksName;
+bool asksTeacherFirst(platform::ResultsStore& record);
+
 bool lockSetting(const QString& name);
 // A flag ("0" or "1"), a kind or a level in range.
 bool saneSetting(const QString& name, const QString& value);

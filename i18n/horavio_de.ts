@@ -1258,6 +1258,10 @@
         <extracomment>%1 is the Settings tab&apos;s box This computer&apos;s class, %2 its Use This Class button, %3 the title of Practice&apos;s first page, %4 the box&apos;s Give the Class This Name button.</extracomment>
         <translation>Auf einem Server liegen alle Klassen der Schule nebeneinander, und jeder Computer zeigt eine davon. Geben Sie unter %1 den Namen der Klasse ein und klicken Sie auf %2: Die Lehreransicht, %3 und der Export zeigen dann nur diese Klasse, und die Lehreransicht fragt nach dem Code der Lehrkraft dieser Klasse. Mit %4 bekommt die angezeigte Klasse einen Namen und behält ihre Kinder und Ergebnisse. Ein Computer, für den keine Klasse festgelegt ist, zeigt die einzige Klasse auf dem Server.</translation>
     </message>
+    <message>
+        <source>Otherwise each child practises at their own level, which moves on when they are secure there. Under %1, choose %2, or %3: then the move waits on the child&apos;s page on the %4 tab until you accept it. There you can also pin a child&apos;s level.</source>
+        <translation>Sonst übt jedes Kind auf seiner eigenen Stufe, und die Stufe geht weiter, sobald das Kind dort sicher ist. Wählen Sie unter %1 entweder %2 oder %3: Dann wartet der Schritt auf der Seite des Kindes im Reiter %4, bis Sie ihn annehmen. Dort können Sie auch die Stufe eines Kindes festlegen.</translation>
+    </message>
 </context>
 <context>
     <name>frmHelp1</name>
@@ -2260,10 +2264,10 @@
         <translation>Falsch</translation>
     </message>
     <message numerus="yes">
-        <source>Secure: at least %1 of the last %n answer(s) at that exercise and level right. Double-click a child to see their page.</source>
+        <source>Secure: at least %1 of the last %n answer(s) of each kind of time the level teaches right (o&apos;clock, half past...). Point at a cell to see each kind of time; ▶ marks a child&apos;s own level. Double-click a child to see their page.</source>
         <translation>
-            <numerusform>Sicher: die letzte Antwort (%1 von %n) in dieser Übung und Stufe richtig. Ein Doppelklick auf ein Kind zeigt seine Seite.</numerusform>
-            <numerusform>Sicher: mindestens %1 der letzten %n Antworten in dieser Übung und Stufe richtig. Ein Doppelklick auf ein Kind zeigt seine Seite.</numerusform>
+            <numerusform>Sicher: die letzte Antwort (%1 von %n) jeder Art von Uhrzeit, die die Stufe lehrt, richtig (volle Stunde, halb ...). Zeigen Sie auf ein Feld, um jede Art von Uhrzeit zu sehen; ▶ zeigt die eigene Stufe eines Kindes. Ein Doppelklick auf ein Kind zeigt seine Seite.</numerusform>
+            <numerusform>Sicher: mindestens %1 der letzten %n Antworten jeder Art von Uhrzeit, die die Stufe lehrt, richtig (volle Stunde, halb ...). Zeigen Sie auf ein Feld, um jede Art von Uhrzeit zu sehen; ▶ zeigt die eigene Stufe eines Kindes. Ein Doppelklick auf ein Kind zeigt seine Seite.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2389,6 +2393,102 @@
     <message>
         <source>Worksheet for %1...</source>
         <translation>Arbeitsblatt für %1...</translation>
+    </message>
+    <message>
+        <source>Not yet secure at: %1</source>
+        <translation>Noch nicht sicher bei: %1</translation>
+    </message>
+    <message>
+        <source>Practises here now.</source>
+        <translation>Übt jetzt hier.</translation>
+    </message>
+    <message>
+        <source>Practice asks to move the child on to here: see their page.</source>
+        <translation>„Üben“ schlägt vor, das Kind hierher weiterzuschicken: siehe seine Seite.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>pinned by the teacher</source>
+        <translation>von der Lehrkraft festgelegt</translation>
+    </message>
+    <message>
+        <source>asked by Practice, waiting</source>
+        <translation>vom Üben vorgeschlagen, wartet</translation>
+    </message>
+    <message>
+        <source>moved by Practice</source>
+        <translation>vom Üben weitergestellt</translation>
+    </message>
+    <message>
+        <source>Move on</source>
+        <translation>Weiterschicken</translation>
+    </message>
+    <message>
+        <source>Exercise to pin</source>
+        <translation>Übung zum Festlegen</translation>
+    </message>
+    <message>
+        <source>Level to pin</source>
+        <translation>Stufe zum Festlegen</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Festlegen</translation>
+    </message>
+    <message>
+        <source>Let it move on</source>
+        <translation>Wieder selbst weitergehen lassen</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: no level yet</source>
+        <translation>%1: noch keine Stufe</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 (%4)</source>
+        <translation>%1: %2, %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Practice asks to move this child to %1, %2.</source>
+        <translation>„Üben“ schlägt vor, dieses Kind zu %1, %2 weiterzuschicken.</translation>
+    </message>
+    <message>
+        <source>Pinned at %1, %2: Practice keeps the child there.</source>
+        <translation>Festgelegt auf %1, %2: „Üben“ lässt das Kind dort.</translation>
+    </message>
+    <message>
+        <source>Moved on to %1, %2.</source>
+        <translation>Weitergeschickt zu %1, %2.</translation>
+    </message>
+    <message>
+        <source>Practice moves the child on by themselves again.</source>
+        <translation>„Üben“ schickt das Kind wieder von selbst weiter.</translation>
+    </message>
+    <message>
+        <source>Each child&apos;s level</source>
+        <translation>Die Stufe jedes Kindes</translation>
+    </message>
+    <message>
+        <source>Moves on by itself</source>
+        <translation>Geht von selbst weiter</translation>
+    </message>
+    <message>
+        <source>Asks the teacher first</source>
+        <translation>Fragt zuerst die Lehrkraft</translation>
+    </message>
+    <message>
+        <source>A child ready to move on waits for you, on their page.</source>
+        <translation>Ein Kind, das weiter kann, wartet auf Sie, auf seiner Seite.</translation>
+    </message>
+    <message>
+        <source>A child moves on by themselves when ready.</source>
+        <translation>Ein Kind geht von selbst weiter, sobald es so weit ist.</translation>
     </message>
 </context>
 <context>
@@ -2781,6 +2881,13 @@
         <source>%1, %2</source>
         <extracomment>A mistake and how often, then where it happens: &quot;gets the hour one out (7 times), at quarter to&quot;.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n answer(s) right</source>
+        <translation>
+            <numerusform>%1: %2 von %n Antwort richtig</numerusform>
+            <numerusform>%1: %2 von %n Antworten richtig</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3845,10 +3952,10 @@ Bringt einem Kind bei, die Uhr mit Zeigern zu lesen.
         <translation>Noch klappt keine Übung sicher.</translation>
     </message>
     <message numerus="yes">
-        <source>Secure means: at least %1 of the last %n answer(s) at that exercise and level were right.</source>
+        <source>Secure means: at least %1 of the last %n answer(s) of each kind of time (o&apos;clock, half past...) at that exercise and level were right.</source>
         <translation>
-            <numerusform>Sicher heißt: Die letzte Antwort bei dieser Übung und Stufe war richtig (mindestens %1 von %n).</numerusform>
-            <numerusform>Sicher heißt: Von den letzten %n Antworten bei dieser Übung und Stufe waren mindestens %1 richtig.</numerusform>
+            <numerusform>Sicher heißt: Die letzte Antwort jeder Art von Uhrzeit (volle Stunde, halb …) bei dieser Übung und Stufe war richtig (mindestens %1 von %n).</numerusform>
+            <numerusform>Sicher heißt: Von den letzten %n Antworten jeder Art von Uhrzeit (volle Stunde, halb …) bei dieser Übung und Stufe waren mindestens %1 richtig.</numerusform>
         </translation>
     </message>
     <message>
@@ -4011,6 +4118,29 @@ Bringt einem Kind bei, die Uhr mit Zeigern zu lesen.
     <message>
         <source>The printer could not start.</source>
         <translation>Der Druck konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>practice::LevelKeeper</name>
+    <message>
+        <source>Well done! You know all the times now.</source>
+        <translation>Super! Jetzt kannst du alle Uhrzeiten.</translation>
+    </message>
+    <message>
+        <source>Well done! You know %1 now. Your teacher will choose what comes next.</source>
+        <translation>Super! Jetzt kannst du „%1“. Deine Lehrerin oder dein Lehrer sucht aus, wie es weitergeht.</translation>
+    </message>
+    <message>
+        <source>Well done! You know %1 now. Next round: %2, %3.</source>
+        <translation>Super! Jetzt kannst du „%1“. Nächste Runde: %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1 is still tricky, and that is fine. Your teacher will choose what comes next.</source>
+        <translation>„%1“ ist noch knifflig, und das ist nicht schlimm. Deine Lehrerin oder dein Lehrer sucht aus, wie es weitergeht.</translation>
+    </message>
+    <message>
+        <source>%1 is still tricky, and that is fine. Next round we practise %2 a little more: you can do it!</source>
+        <translation>„%1“ ist noch knifflig, und das ist nicht schlimm. In der nächsten Runde üben wir noch ein bisschen „%2“. Du schaffst das!</translation>
     </message>
 </context>
 </TS>

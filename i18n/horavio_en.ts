@@ -198,10 +198,10 @@
 <context>
     <name>frmTeacher</name>
     <message numerus="yes">
-        <source>Secure: at least %1 of the last %n answer(s) at that exercise and level right. Double-click a child to see their page.</source>
+        <source>Secure: at least %1 of the last %n answer(s) of each kind of time the level teaches right (o&apos;clock, half past...). Point at a cell to see each kind of time; ▶ marks a child&apos;s own level. Double-click a child to see their page.</source>
         <translation>
-            <numerusform>Secure: the last answer (%1 of %n) at that exercise and level right. Double-click a child to see their page.</numerusform>
-            <numerusform>Secure: at least %1 of the last %n answers at that exercise and level right. Double-click a child to see their page.</numerusform>
+            <numerusform>Secure: the last answer (%1 of %n) of each kind of time the level teaches right (o&apos;clock, half past...). Point at a cell to see each kind of time; ▶ marks a child&apos;s own level. Double-click a child to see their page.</numerusform>
+            <numerusform>Secure: at least %1 of the last %n answers of each kind of time the level teaches right (o&apos;clock, half past...). Point at a cell to see each kind of time; ▶ marks a child&apos;s own level. Double-click a child to see their page.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -294,6 +294,13 @@
             <numerusform>%n of them right</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n answer(s) right</source>
+        <translation>
+            <numerusform>%1: %2 of %n answer right</numerusform>
+            <numerusform>%1: %2 of %n answers right</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WhoIsPractising</name>
@@ -325,10 +332,10 @@
 <context>
     <name>teacher::ReportWords</name>
     <message numerus="yes">
-        <source>Secure means: at least %1 of the last %n answer(s) at that exercise and level were right.</source>
+        <source>Secure means: at least %1 of the last %n answer(s) of each kind of time (o&apos;clock, half past...) at that exercise and level were right.</source>
         <translation>
-            <numerusform>Secure means: at least %1 of the last %n answer at that exercise and level were right.</numerusform>
-            <numerusform>Secure means: at least %1 of the last %n answers at that exercise and level were right.</numerusform>
+            <numerusform>Secure means: at least %1 of the last %n answer of each kind of time (o&apos;clock, half past...) at that exercise and level were right.</numerusform>
+            <numerusform>Secure means: at least %1 of the last %n answers of each kind of time (o&apos;clock, half past...) at that exercise and level were right.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -1258,6 +1258,10 @@
         <extracomment>%1 is the Settings tab&apos;s box This computer&apos;s class, %2 its Use This Class button, %3 the title of Practice&apos;s first page, %4 the box&apos;s Give the Class This Name button.</extracomment>
         <translation>Un seul serveur réunit toutes les classes de l&apos;école, et chaque ordinateur en affiche une. Sous %1, tapez le nom de la classe et cliquez sur %2&#xa0;: l&apos;espace enseignant, %3 et l&apos;export n&apos;affichent alors que cette classe, et l&apos;espace enseignant demande le code enseignant de cette classe. %4 donne un nom à la classe affichée, qui garde ses élèves et leurs résultats. Un ordinateur pour lequel aucune classe n&apos;est indiquée affiche la seule classe du serveur.</translation>
     </message>
+    <message>
+        <source>Otherwise each child practises at their own level, which moves on when they are secure there. Under %1, choose %2, or %3: then the move waits on the child&apos;s page on the %4 tab until you accept it. There you can also pin a child&apos;s level.</source>
+        <translation>Sinon, chaque élève s&apos;entraîne à son propre niveau, qui avance dès qu&apos;il l&apos;a acquis. Sous %1, choisissez %2 ou %3&#xa0;: dans ce cas, le passage attend sur la page de l&apos;élève, dans l&apos;onglet %4, jusqu&apos;à ce que vous l&apos;acceptiez. Vous pouvez aussi y fixer le niveau d&apos;un élève.</translation>
+    </message>
 </context>
 <context>
     <name>frmHelp1</name>
@@ -2260,10 +2264,10 @@
         <translation>Fausses</translation>
     </message>
     <message numerus="yes">
-        <source>Secure: at least %1 of the last %n answer(s) at that exercise and level right. Double-click a child to see their page.</source>
+        <source>Secure: at least %1 of the last %n answer(s) of each kind of time the level teaches right (o&apos;clock, half past...). Point at a cell to see each kind of time; ▶ marks a child&apos;s own level. Double-click a child to see their page.</source>
         <translation>
-            <numerusform>Acquis&#xa0;: la dernière réponse (%1 sur %n) juste dans cet exercice, à ce niveau. Double-cliquez sur un élève pour voir sa page.</numerusform>
-            <numerusform>Acquis&#xa0;: au moins %1 des %n dernières réponses justes dans cet exercice, à ce niveau. Double-cliquez sur un élève pour voir sa page.</numerusform>
+            <numerusform>Acquis&#xa0;: la dernière réponse (%1 sur %n) de chaque sorte d&apos;heure que le niveau enseigne est juste (heure pile, et demie...). Pointez une case pour voir chaque sorte d&apos;heure&#xa0;; ▶ marque le niveau propre de l&apos;élève. Un double-clic sur un élève ouvre sa page.</numerusform>
+            <numerusform>Acquis&#xa0;: au moins %1 des %n dernières réponses de chaque sorte d&apos;heure que le niveau enseigne sont justes (heure pile, et demie...). Pointez une case pour voir chaque sorte d&apos;heure&#xa0;; ▶ marque le niveau propre de l&apos;élève. Un double-clic sur un élève ouvre sa page.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2389,6 +2393,102 @@
     <message>
         <source>Worksheet for %1...</source>
         <translation>Fiche pour %1...</translation>
+    </message>
+    <message>
+        <source>Not yet secure at: %1</source>
+        <translation>Pas encore acquis&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Practises here now.</source>
+        <translation>S&apos;entraîne ici en ce moment.</translation>
+    </message>
+    <message>
+        <source>Practice asks to move the child on to here: see their page.</source>
+        <translation>«&#xa0;S&apos;entraîner&#xa0;» propose de faire passer l&apos;élève ici&#xa0;: voir sa page.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>pinned by the teacher</source>
+        <translation>fixé par l&apos;enseignant</translation>
+    </message>
+    <message>
+        <source>asked by Practice, waiting</source>
+        <translation>proposé par l&apos;entraînement, en attente</translation>
+    </message>
+    <message>
+        <source>moved by Practice</source>
+        <translation>changé par l&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Move on</source>
+        <translation>Faire passer</translation>
+    </message>
+    <message>
+        <source>Exercise to pin</source>
+        <translation>Exercice à fixer</translation>
+    </message>
+    <message>
+        <source>Level to pin</source>
+        <translation>Niveau à fixer</translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation>Fixer</translation>
+    </message>
+    <message>
+        <source>Let it move on</source>
+        <translation>Laisser avancer seul</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1&#xa0;: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: no level yet</source>
+        <translation>%1&#xa0;: pas encore de niveau</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 (%4)</source>
+        <translation>%1&#xa0;: %2, %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Practice asks to move this child to %1, %2.</source>
+        <translation>«&#xa0;S&apos;entraîner&#xa0;» propose de faire passer cet élève à %1, %2.</translation>
+    </message>
+    <message>
+        <source>Pinned at %1, %2: Practice keeps the child there.</source>
+        <translation>Fixé à %1, %2&#xa0;: «&#xa0;S&apos;entraîner&#xa0;» garde l&apos;élève à ce niveau.</translation>
+    </message>
+    <message>
+        <source>Moved on to %1, %2.</source>
+        <translation>Passé à %1, %2.</translation>
+    </message>
+    <message>
+        <source>Practice moves the child on by themselves again.</source>
+        <translation>«&#xa0;S&apos;entraîner&#xa0;» fait de nouveau avancer l&apos;élève tout seul.</translation>
+    </message>
+    <message>
+        <source>Each child&apos;s level</source>
+        <translation>Le niveau de chaque élève</translation>
+    </message>
+    <message>
+        <source>Moves on by itself</source>
+        <translation>Avance tout seul</translation>
+    </message>
+    <message>
+        <source>Asks the teacher first</source>
+        <translation>Demande d&apos;abord à l&apos;enseignant</translation>
+    </message>
+    <message>
+        <source>A child ready to move on waits for you, on their page.</source>
+        <translation>Un élève prêt à avancer vous attend, sur sa page.</translation>
+    </message>
+    <message>
+        <source>A child moves on by themselves when ready.</source>
+        <translation>Un élève avance tout seul quand il est prêt.</translation>
     </message>
 </context>
 <context>
@@ -2781,6 +2881,13 @@
         <source>%1, %2</source>
         <extracomment>A mistake and how often, then where it happens: &quot;gets the hour one out (7 times), at quarter to&quot;.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %n answer(s) right</source>
+        <translation>
+            <numerusform>%1&#xa0;: %2 sur %n réponse juste</numerusform>
+            <numerusform>%1&#xa0;: %2 sur %n réponses justes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3845,10 +3952,10 @@ Apprend à un enfant à lire l&apos;heure sur une horloge à aiguilles.
         <translation>Aucun exercice n&apos;est encore acquis.</translation>
     </message>
     <message numerus="yes">
-        <source>Secure means: at least %1 of the last %n answer(s) at that exercise and level were right.</source>
+        <source>Secure means: at least %1 of the last %n answer(s) of each kind of time (o&apos;clock, half past...) at that exercise and level were right.</source>
         <translation>
-            <numerusform>Acquis signifie&#xa0;: la dernière réponse à cet exercice et à ce niveau était juste (au moins %1 sur %n).</numerusform>
-            <numerusform>Acquis signifie&#xa0;: au moins %1 des %n dernières réponses à cet exercice et à ce niveau étaient justes.</numerusform>
+            <numerusform>Acquis signifie&#xa0;: la dernière réponse de chaque sorte d&apos;heure (heure pile, et demie…) à cet exercice et à ce niveau était juste (au moins %1 sur %n).</numerusform>
+            <numerusform>Acquis signifie&#xa0;: au moins %1 des %n dernières réponses de chaque sorte d&apos;heure (heure pile, et demie…) à cet exercice et à ce niveau étaient justes.</numerusform>
         </translation>
     </message>
     <message>
@@ -4011,6 +4118,29 @@ Apprend à un enfant à lire l&apos;heure sur une horloge à aiguilles.
     <message>
         <source>The printer could not start.</source>
         <translation>L&apos;impression n&apos;a pas pu commencer.</translation>
+    </message>
+</context>
+<context>
+    <name>practice::LevelKeeper</name>
+    <message>
+        <source>Well done! You know all the times now.</source>
+        <translation>Bravo&#xa0;! Maintenant, tu sais lire toutes les heures.</translation>
+    </message>
+    <message>
+        <source>Well done! You know %1 now. Your teacher will choose what comes next.</source>
+        <translation>Bravo&#xa0;! Maintenant, tu sais «&#xa0;%1&#xa0;». Ta maîtresse ou ton maître va choisir la suite.</translation>
+    </message>
+    <message>
+        <source>Well done! You know %1 now. Next round: %2, %3.</source>
+        <translation>Bravo&#xa0;! Maintenant, tu sais «&#xa0;%1&#xa0;». Prochaine série&#xa0;: %2, %3.</translation>
+    </message>
+    <message>
+        <source>%1 is still tricky, and that is fine. Your teacher will choose what comes next.</source>
+        <translation>«&#xa0;%1&#xa0;», c&apos;est encore difficile, et ce n&apos;est pas grave. Ta maîtresse ou ton maître va choisir la suite.</translation>
+    </message>
+    <message>
+        <source>%1 is still tricky, and that is fine. Next round we practise %2 a little more: you can do it!</source>
+        <translation>«&#xa0;%1&#xa0;», c&apos;est encore difficile, et ce n&apos;est pas grave. À la prochaine série, on s&apos;entraîne encore un peu sur «&#xa0;%2&#xa0;». Tu vas y arriver&#xa0;!</translation>
     </message>
 </context>
 </TS>

@@ -105,6 +105,15 @@ QString frmGuide::teacherCodePart() {
                           .toHtmlEscaped()
                           .arg(teacher("Practice"), shownLabel("frmTeacher", "Keep the class on"),
                                shown("MDIForm1", "Practice")));
+    //: %1 is the Settings tab's Each child's level box, %2 and %3 its two choices, %4 the
+    //: Child tab.
+    html += paragraph(tr("Otherwise each child practises at their own level, which moves on "
+                         "when they are secure there. Under %1, choose %2, or %3: then the move "
+                         "waits on the child's page on the %4 tab until you accept it. There you "
+                         "can also pin a child's level.")
+                          .toHtmlEscaped()
+                          .arg(teacher("Each child's level"), teacher("Moves on by itself"),
+                               teacher("Asks the teacher first"), teacher("Child")));
     return html;
 }
 

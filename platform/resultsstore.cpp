@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace platform {
 
@@ -98,6 +99,48 @@ StoreStatus ResultsStore::gridTallies(int recent, const Cells& cells,
         if (shown.count(t.child) && t.kind >= 0 && t.kind < cells.kinds && t.level >= 0 &&
             t.level < cells.levels)
             out.push_back(std::move(t));
+    return {};
+}
+
+namespace {
+
+// The time type of a time asked, as TimeOfDay::type() numbers it; kept here as the store's SQL
+// keeps it, so that platform/ needs nothing above it.
+int typeNumberOf(int asked) {
+    const int m = (asked % 60 + 60) % 60;
+    if (m == 0) return 0;
+    if (m == 30) return 1;
+    if (m == 15) return 2;
+    if (m == 45) return 3;
+    if (m % 5 != 0) return 6;
+    return m < 30 ? 4 : 5;
+}
+
+} // namespace
+
+StoreStatus ResultsStore::typeTallies(int recent, const Cells& cells,
+                                      std::vector<RecentTally>& out) {
+    out.clear();
+    for (const QString& child : cells.children) {
+        std::vector<AnswerEntry> given;
+        if (StoreStatus s = answers(child, given); !s.ok()) return s;
+        std::map<std::tuple<int, int, int>, RecentTally> counted;
+        for (auto a = given.rbegin(); a != given.rend(); ++a) {
+            if (a->kind < 0 || a->kind >= cells.kinds || a->level < 0 || a->level >= cells.levels)
+                continue;
+            const int type = typeNumberOf(a->asked);
+            RecentTally& t = counted[{a->kind, a->level, type}];
+            if (t.answered == recent) continue;
+            t = {child,
+                 a->kind,
+                 a->level,
+                 t.answered + 1,
+                 t.right + (a->mistake == QLatin1String("right") ? 1 : 0),
+                 type};
+        }
+        for (const auto& cell : counted)
+            out.push_back(cell.second);
+    }
     return {};
 }
 

@@ -54,7 +54,9 @@ struct RoundEntry {
 
 // One move of a child's level at one kind, never changed once recorded: the latest by time is the
 // child's level there. `how` says who moved it: "program" (Practice, by the child's results) or
-// "teacher" (pinned by hand in the teacher's view).
+// "teacher" (pinned by hand in the teacher's view); "asked" is a move Practice proposes while the
+// class asks the teacher first, no level until the teacher takes it (the current level passes
+// it over).
 struct LevelEntry {
     QString id; // made when recorded, if empty
     QString child;
@@ -64,6 +66,7 @@ struct LevelEntry {
     QString how;
     static constexpr QLatin1String kByProgram{"program"};
     static constexpr QLatin1String kByTeacher{"teacher"};
+    static constexpr QLatin1String kAsked{"asked"};
 };
 
 // How one child did lately at one kind and level: of the last answers there (at most the number
@@ -74,6 +77,7 @@ struct RecentTally {
     int level = 0;
     int answered = 0;
     int right = 0;
+    int type = -1; // typeTallies(): the time type's number (TimeOfDay::type()); else -1, all
 };
 
 // One child's answers counted for their page in the teacher's view: how many and how many right,
@@ -159,6 +163,9 @@ class ResultsStore {
         int kinds = 0, levels = 0;
     };
     virtual StoreStatus gridTallies(int recent, const Cells& cells, std::vector<RecentTally>& out);
+    // The same, time type by time type: each cell's last `recent` answers of each time type of
+    // the time asked, so that a cell holds a child's last answers of every type it teaches.
+    virtual StoreStatus typeTallies(int recent, const Cells& cells, std::vector<RecentTally>& out);
     // A child's answers counted for their page; from answers() unless a store counts them itself.
     virtual StoreStatus childTallies(const QString& child, ChildTallies& out);
 

@@ -266,6 +266,12 @@ void frmPractice::finishRound() {
         said.hint(next);
     else
         said.praise(next);
+    const auto moved =
+        levels.roundDone(pupil->child().id, {roundNow.kind(), roundNow.level()},
+                         roundNow.rightFirstTime(), int(roundNow.exercises().size()));
+    if (!moved.said.isEmpty()) said.add(moved.said);
+    if (moved.next) choices->show(moved.next->kind, moved.next->level);
+    if (moved.next) choices->gearsFollow(moved.next->level);
     said.roundDone(end.stars, choices->sound());
     panel->showRoundDone(tr("Round done: %1 of %2 right at the first try.")
                              .arg(roundNow.rightFirstTime())
@@ -287,7 +293,13 @@ void frmPractice::chooseExercise() {
 
 // A new child starts afresh; a round nobody has answered yet is theirs as it stands.
 void frmPractice::picked(bool another) {
-    if (another && (roundNow.underWay() || roundNow.over()))
+    // A named child starts where their own level is.
+    const std::optional<practice::Place> own =
+        another ? levels.startFor(pupil->child().id) : std::nullopt;
+    if (own) choices->show(own->kind, own->level);
+    if (own && own->level != roundNow.level()) choices->gearsFollow(own->level);
+    const bool elsewhere = own && (own->kind != roundNow.kind() || own->level != roundNow.level());
+    if (another && (roundNow.underWay() || roundNow.over() || elsewhere))
         startRound();
     else if (roundNow.tries() == 0)
         roundNow.restartTime(now()); // the time on the names was not theirs

@@ -9,6 +9,7 @@
 #include "draw/displaylist.h"
 #include "platform/resultsstore.h"
 #include "practice/exercisepanel.h"
+#include "practice/levelkeeper.h"
 #include "practice/practicerecord.h"
 #include "practice/practicereward.h"
 #include "practice/practiceround.h"
@@ -126,5 +127,6 @@ class frmPractice : public QWidget {
     std::unique_ptr<practice::TeacherChoices> choices;
     std::unique_ptr<practice::PracticeRecord> record;
     std::unique_ptr<practice::PractisingChild> pupil;
+    practice::LevelKeeper levels; // the child's own level: where rounds start, and moves
     QList<QWidget*> keyboardOrder;
 };

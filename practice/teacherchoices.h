@@ -54,9 +54,11 @@ class TeacherChoices {
     // other than the round's, and the pick is kept for next time unless a lock holds the class.
     void keepPick(teaching::Level roundLevel);
 
+    // The hands' gearing follows the level, unless the teacher chose it.
+    void gearsFollow(teaching::Level level);
+
   private:
     bool followLock();
-    void gearsFollow(teaching::Level level);
     QRadioButton* buttonOf(teaching::TaskKind kind) const;
 
     Controls c;

@@ -35,19 +35,14 @@ constexpr std::array<std::array<int, 2>, kLevels> kOwnLengths{{
 
 using Answers = std::vector<const AnswerEntry*>;
 
-// The secure rule at one step, over the child's answers there, oldest first: today at least
-// kSecureRight of the last kRecent right.
-//
-// TIME TYPES: once an answer's time type is known (o'clock, half past, quarter past, quarter to,
-// five past/to, any minute), a step is secure only when each type its level teaches is, each by
-// this same rule over that type's answers alone. This is the one place to make that change;
-// examplesOf() below draws from the types the child gets wrong.
-Sureness surenessAt(const Answers& there) {
-    std::vector<bool> right;
-    right.reserve(there.size());
+// The secure rule at one step, over the child's answers there, oldest first: secure at each time
+// type the level teaches (teaching/secure.h), each by its own last answers.
+Sureness surenessAt(int level, const Answers& there) {
+    std::vector<teaching::Answered> answered;
+    answered.reserve(there.size());
     for (const AnswerEntry* a : there)
-        right.push_back(a->mistake == kRight);
-    return surenessOf(right);
+        answered.push_back({a->asked, a->mistake == kRight});
+    return surenessOf(teaching::secureAt(Level(level), teaching::typeTalliesOf(answered)));
 }
 
 // Within one kind: the first level above the highest secure one that the child is learning, else
@@ -115,7 +110,7 @@ Assessment assess(const std::vector<AnswerEntry>& answers) {
     Grid grid;
     for (int k = 0; k < kKinds; ++k)
         for (int l = 0; l < kLevels; ++l) {
-            grid[size_t(k)][size_t(l)] = surenessAt(steps[size_t(k)][size_t(l)]);
+            grid[size_t(k)][size_t(l)] = surenessAt(l, steps[size_t(k)][size_t(l)]);
             if (grid[size_t(k)][size_t(l)] == Sureness::Secure) out.secure.push_back({k, l});
         }
     for (int turn = 0; turn < kKinds && !out.next; ++turn) {

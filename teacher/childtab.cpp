@@ -4,6 +4,7 @@
 
 #include "draw/childpicture.h"
 #include "platform/translations.h"
+#include "teacher/childlevels.h"
 #include "teacher/mistaketypes.h"
 #include "teacher/progress.h"
 #include "teacher/reportmenu.h"
@@ -63,6 +64,8 @@ ChildTab::ChildTab(const TeacherView& view, QWidget* parent) : QWidget(parent), 
     chtRight->setMinimumSize(360, 260);
     row->addWidget(chtRight, 3);
     layout->addLayout(row);
+    levels = new ChildLevels(view, page);
+    layout->addWidget(levels);
     connect(cboChild, &QComboBox::currentIndexChanged, this, &ChildTab::fillChild);
 }
 
@@ -76,6 +79,7 @@ void ChildTab::fillChild() {
     platform::ChildTallies counted;
     if (!id.isEmpty()) resultsStore().childTallies(id, counted);
     lblChildSummary->setText(Names::answers(counted.answered, counted.right));
+    levels->showChild(id);
     for (const teacher::MistakeCount& m : teacher::rankMistakes(counted.mistakes))
         lstMistakes->addItem(teacher::mistakeWithTypes(m));
     const std::vector<teacher::Tally> tallies = teacher::rightOverTime(counted.days);

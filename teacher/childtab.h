@@ -18,6 +18,8 @@ class QHBoxLayout;
 
 namespace teacher {
 
+class ChildLevels;
+
 class ChildTab : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(frmTeacher)
   public:
@@ -28,6 +30,7 @@ class ChildTab : public QWidget {
     QChartView* chtRight;
     QLabel* lblChildSummary;
     QPushButton* cmdSheetFor; // "Worksheet for NAME..."
+    ChildLevels* levels;      // the child's own level and its moves
 
     void fillChildren(const std::vector<platform::ChildEntry>& children);
     void fillChild();

@@ -73,6 +73,10 @@ StoreStatus ClassRecord::gridTallies(int recent, const Cells& cells,
                                      std::vector<platform::RecentTally>& out) {
     return store().gridTallies(recent, cells, out);
 }
+StoreStatus ClassRecord::typeTallies(int recent, const Cells& cells,
+                                     std::vector<platform::RecentTally>& out) {
+    return store().typeTallies(recent, cells, out);
+}
 StoreStatus ClassRecord::childTallies(const QString& child, platform::ChildTallies& out) {
     return store().childTallies(child, out);
 }

@@ -49,6 +49,8 @@ class ClassRecord : public platform::ResultsStore {
                                         std::vector<platform::RecentTally>& out) override;
     platform::StoreStatus gridTallies(int recent, const Cells& cells,
                                       std::vector<platform::RecentTally>& out) override;
+    platform::StoreStatus typeTallies(int recent, const Cells& cells,
+                                      std::vector<platform::RecentTally>& out) override;
     platform::StoreStatus childTallies(const QString& child, platform::ChildTallies& out) override;
     platform::StoreStatus sync() override;
     void syncSoon() override;

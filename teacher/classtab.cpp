@@ -6,6 +6,7 @@
 #include "teacher/progress.h"
 #include "teacher/reportmenu.h"
 #include "teacher/teacherwidgets.h"
+#include "teaching/timetypes.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -48,7 +49,70 @@ QString markOf(Sureness s) {
     return {};
 }
 
+// The colour and mark by the rule time type by time type; the tooltip names each time type with
+// its count, and the types not yet secure are kept for whoever reads the cell.
+QTableWidgetItem* cellOf(const teacher::Cell& c, int kind, int level) {
+    const Sureness s = c.sureness;
+    auto* cell = new QTableWidgetItem(markOf(s));
+    cell->setTextAlignment(Qt::AlignCenter);
+    cell->setBackground(colourOf(s));
+    cell->setForeground(QColor(0x20, 0x20, 0x20));
+    cell->setData(Qt::UserRole, int(s));
+    QStringList missing;
+    for (const TimeType type : c.by.missing)
+        missing << teaching::timeTypeName(type);
+    cell->setData(ClassTab::kMissingRole, missing);
+    QString tip = QStringLiteral("%1: %2, %3")
+                      .arg(Names::sureness(s), Names::kind(kind), Names::level(level));
+    if (s != Sureness::NotTried)
+        tip += QLatin1Char('\n') + teacher::typeLines(c).join(QLatin1Char('\n'));
+    if (s == Sureness::Learning)
+        tip += QLatin1Char('\n') +
+               ClassTab::tr("Not yet secure at: %1").arg(missing.join(QStringLiteral(", ")));
+    cell->setToolTip(tip);
+    return cell;
+}
+
+// Each kind's latest move, and a move that waits for the teacher (the latest of its kind, asked).
+struct Levels {
+    std::map<int, int> now, waiting;
+};
+Levels levelsOf(const QString& child) {
+    std::vector<platform::LevelEntry> moves;
+    resultsStore().levelHistory(child, moves);
+    Levels out;
+    for (const platform::LevelEntry& m : moves) {
+        if (m.how == platform::LevelEntry::kAsked) {
+            out.waiting[m.kind] = m.level;
+            continue;
+        }
+        out.now[m.kind] = m.level;
+        out.waiting.erase(m.kind);
+    }
+    return out;
+}
+
 } // namespace
+
+// The child's own level at each kind marked in its cell (and in its tooltip), and a move that
+// waits for the teacher in the cell it asks for.
+void ClassTab::markLevels(int row, const QString& child) {
+    const Levels levels = levelsOf(child);
+    for (const auto& [kind, level] : levels.now) {
+        if (kind < 0 || kind >= teacher::kKinds || level < 0 || level >= teacher::kLevels) continue;
+        QTableWidgetItem* cell = grdClass->item(row, kind * teacher::kLevels + level);
+        cell->setText(QStringLiteral("\u25B6") + cell->text()); // ▶
+        cell->setData(kLevelRole, true);
+        cell->setToolTip(cell->toolTip() + QLatin1Char('\n') + tr("Practises here now."));
+    }
+    for (const auto& [kind, level] : levels.waiting) {
+        if (kind < 0 || kind >= teacher::kKinds || level < 0 || level >= teacher::kLevels) continue;
+        QTableWidgetItem* cell = grdClass->item(row, kind * teacher::kLevels + level);
+        cell->setText(cell->text() + QLatin1Char('?'));
+        cell->setToolTip(cell->toolTip() + QLatin1Char('\n') +
+                         tr("Practice asks to move the child on to here: see their page."));
+    }
+}
 
 ClassTab::ClassTab(const TeacherView& view, QWidget* parent) : QWidget(parent), view(view) {
     QWidget* page = this;
@@ -85,8 +149,10 @@ ClassTab::ClassTab(const TeacherView& view, QWidget* parent) : QWidget(parent), 
     auto* lblLegend = new QLabel(legend, page);
     lblLegend->setObjectName(QStringLiteral("lblLegend"));
     layout->addWidget(lblLegend);
-    auto* rule = new QLabel(tr("Secure: at least %1 of the last %n answer(s) at that exercise and "
-                               "level right. Double-click a child to see their page.",
+    auto* rule = new QLabel(tr("Secure: at least %1 of the last %n answer(s) of each kind of time "
+                               "the level teaches right (o'clock, half past...). Point at a cell "
+                               "to see each kind of time; \u25B6 marks a child's own level. "
+                               "Double-click a child to see their page.",
                                nullptr, teacher::kRecent)
                                 .arg(teacher::kSecureRight),
                             page);
@@ -135,13 +201,11 @@ void ClassTab::fillGrid(const std::vector<ChildEntry>& children) {
     listed = shown.children;
     std::vector<platform::RecentTally> tallies;
     if (const platform::StoreStatus s =
-            resultsStore().gridTallies(teacher::kRecent, shown, tallies);
+            resultsStore().typeTallies(teacher::kRecent, shown, tallies);
         !s.ok())
         view.say(s.error);
-    const std::map<QString, teacher::Grid> grids = teacher::gridsOf(tallies);
-    teacher::Grid untried;
-    for (auto& kinds : untried)
-        kinds.fill(Sureness::NotTried);
+    const std::map<QString, teacher::TypeGrid> grids = teacher::typeGridsOf(tallies);
+    const teacher::TypeGrid untried{};
     int row = 1;
     for (const ChildEntry& c : children) {
         if (c.removed) continue;
@@ -149,19 +213,11 @@ void ClassTab::fillGrid(const std::vector<ChildEntry>& children) {
         head->setData(Qt::UserRole, c.id);
         grdClass->setVerticalHeaderItem(row, head);
         const auto found = grids.find(c.id);
-        const teacher::Grid& grid = found == grids.end() ? untried : found->second;
+        const teacher::TypeGrid& grid = found == grids.end() ? untried : found->second;
         for (int k = 0; k < teacher::kKinds; ++k)
-            for (int l = 0; l < teacher::kLevels; ++l) {
-                const Sureness s = grid[k][l];
-                auto* cell = new QTableWidgetItem(markOf(s));
-                cell->setTextAlignment(Qt::AlignCenter);
-                cell->setBackground(colourOf(s));
-                cell->setForeground(QColor(0x20, 0x20, 0x20));
-                cell->setData(Qt::UserRole, int(s));
-                cell->setToolTip(QStringLiteral("%1: %2, %3")
-                                     .arg(Names::sureness(s), Names::kind(k), Names::level(l)));
-                grdClass->setItem(row, k * teacher::kLevels + l, cell);
-            }
+            for (int l = 0; l < teacher::kLevels; ++l)
+                grdClass->setItem(row, k * teacher::kLevels + l, cellOf(grid[k][l], k, l));
+        markLevels(row, c.id);
         ++row;
     }
 }

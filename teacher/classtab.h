@@ -20,12 +20,18 @@ class ClassTab : public QWidget {
     ClassTab(const TeacherView& view, QWidget* parent);
 
     QTableWidget* grdClass;
+    // A cell's time types not yet secure, by name (a QStringList), beside its tooltip.
+    static constexpr int kMissingRole = Qt::UserRole + 1;
+    // True in the cell of the child's own level at its kind.
+    static constexpr int kLevelRole = Qt::UserRole + 2;
     QLabel* lblClassFrom; // where the class shown comes from, with a school's server
 
     // A row per child on the list (not the removed), counted for the cells shown only.
     void fillGrid(const std::vector<platform::ChildEntry>& children);
 
   private:
+    void markLevels(int row, const QString& child);
+
     const TeacherView& view;
     std::vector<QString> listed; // the children on the grid, for their reports
 };

@@ -2,6 +2,7 @@
 
 #include "clock/level.h"
 #include "teaching/task.h"
+#include "teaching/timetypes.h"
 
 #include <algorithm>
 #include <map>
@@ -32,6 +33,42 @@ std::map<QString, Grid> gridsOf(const std::vector<platform::RecentTally>& tallie
         it->second[t.kind][t.level] = surenessOf(t.answered, t.right);
     }
     return grids;
+}
+
+Sureness surenessOf(const teaching::Secureness& by) {
+    if (!by.tried) return Sureness::NotTried;
+    return by.secure ? Sureness::Secure : Sureness::Learning;
+}
+
+std::map<QString, TypeGrid> typeGridsOf(const std::vector<platform::RecentTally>& tallies) {
+    std::map<QString, std::array<std::array<std::vector<teaching::TypeTally>, kLevels>, kKinds>>
+        counted;
+    for (const platform::RecentTally& t : tallies) {
+        if (t.kind < 0 || t.kind >= kKinds || t.level < 0 || t.level >= kLevels || t.type < 0 ||
+            t.type >= kTimeTypes)
+            continue;
+        counted[t.child][t.kind][t.level].push_back({TimeType(t.type), t.answered, t.right});
+    }
+    std::map<QString, TypeGrid> grids;
+    for (const auto& [child, kinds] : counted) {
+        TypeGrid& grid = grids[child];
+        for (int k = 0; k < kKinds; ++k)
+            for (int l = 0; l < kLevels; ++l) {
+                Cell& cell = grid[k][l];
+                cell.by = teaching::secureAt(teaching::Level(l), kinds[k][l]);
+                cell.sureness = surenessOf(cell.by);
+            }
+    }
+    return grids;
+}
+
+QStringList typeLines(const Cell& cell) {
+    QStringList lines;
+    for (const teaching::TypeTally& t : cell.by.types)
+        lines << Names::tr("%1: %2 of %n answer(s) right", nullptr, t.answered)
+                     .arg(teaching::timeTypeName(t.type))
+                     .arg(t.right);
+    return lines;
 }
 
 Grid gridOf(const std::vector<platform::AnswerEntry>& answers) {

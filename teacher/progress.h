@@ -5,10 +5,12 @@
 
 #include "clock/taskkind.h"
 #include "platform/resultsstore.h"
+#include "teaching/secure.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <map>
 #include <vector>
@@ -20,9 +22,10 @@ namespace teacher {
 // of them, so a class that never did a kind gets no empty columns for it.
 inline constexpr int kKinds = teaching::kPracticeKinds;
 inline constexpr int kLevels = 5;
-// Secure: at least kSecureRight of the last kRecent answers at a kind and level right.
-inline constexpr int kRecent = 10;
-inline constexpr int kSecureRight = 8;
+// Secure at a time type: at least kSecureRight of the last kRecent answers of that type right
+// (teaching/secure.h); secure at a kind and level: at each time type the level teaches.
+inline constexpr int kRecent = teaching::kRecent;
+inline constexpr int kSecureRight = teaching::kSecureRight;
 // The code Practice stores for a right answer.
 inline constexpr QLatin1String kRight{"right"};
 
@@ -40,6 +43,21 @@ Grid gridOf(const std::vector<platform::AnswerEntry>& answers);
 // Each child's grid from the store's counts of their last kRecent answers per kind and level;
 // a child who answered nothing has no grid here.
 std::map<QString, Grid> gridsOf(const std::vector<platform::RecentTally>& tallies);
+
+// A kind and level by the secure rule time type by time type: not tried when no answer of the
+// level's types is there; the types with their counts in `by`.
+struct Cell {
+    Sureness sureness = Sureness::NotTried;
+    teaching::Secureness by;
+};
+Sureness surenessOf(const teaching::Secureness& by);
+using TypeGrid = std::array<std::array<Cell, kLevels>, kKinds>;
+// Each child's cells from the store's counts of their last kRecent answers per kind, level and
+// time type (ResultsStore::typeTallies()); a child who answered nothing has no grid here.
+std::map<QString, TypeGrid> typeGridsOf(const std::vector<platform::RecentTally>& tallies);
+// Each of the cell's time types with its last answers counted, for a tooltip:
+// "Quarter to: 1 of 8 answers right".
+QStringList typeLines(const Cell& cell);
 
 using MistakeCount = platform::MistakeTally;
 // The mistakes, most frequent first; a tie goes to the one made most recently, then to the code

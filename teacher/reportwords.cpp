@@ -34,8 +34,8 @@ QStringList ReportWords::secureLines(const std::vector<Step>& secure, const QStr
 }
 
 QString ReportWords::secureRule() {
-    return tr("Secure means: at least %1 of the last %n answer(s) at that exercise and level "
-              "were right.",
+    return tr("Secure means: at least %1 of the last %n answer(s) of each kind of time (o'clock, "
+              "half past...) at that exercise and level were right.",
               nullptr, kRecent)
         .arg(kSecureRight);
 }

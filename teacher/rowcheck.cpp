@@ -64,7 +64,8 @@ bool saneRound(const platform::RoundEntry& r) {
 bool saneLevel(const platform::LevelEntry& l) {
     return saneId(l.id) && saneId(l.child) && saneTime(l.when) &&
            saneKindAndLevel(l.kind, l.level) &&
-           (l.how == platform::LevelEntry::kByProgram || l.how == platform::LevelEntry::kByTeacher);
+           (l.how == platform::LevelEntry::kByProgram ||
+            l.how == platform::LevelEntry::kByTeacher || l.how == platform::LevelEntry::kAsked);
 }
 
 const QString kCodeSalt = settingkeys::kTeacherCodeSalt;

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -50,6 +51,7 @@ Separator keptSeparator() {
 SettingsTab::SettingsTab(const TeacherView& view, QWidget* parent) : QWidget(parent), view(view) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeLockBox());
+    layout->addWidget(makeMovesBox());
     layout->addWidget(makeCodeBox());
     server = new ServerBox(view, this);
     layout->addWidget(server);
@@ -79,6 +81,33 @@ QWidget* SettingsTab::makeLockBox() {
     connect(cboLockKind, &QComboBox::currentIndexChanged, this, &SettingsTab::lockChanged);
     connect(cboLockLevel, &QComboBox::currentIndexChanged, this, &SettingsTab::lockChanged);
     return practice;
+}
+
+QWidget* SettingsTab::makeMovesBox() {
+    auto* box = new QGroupBox(tr("Each child's level"), this);
+    auto* boxLayout = new QHBoxLayout(box);
+    optMovesAlone = new QRadioButton(tr("Moves on by itself"), box);
+    optMovesAlone->setObjectName(QStringLiteral("optMovesAlone"));
+    optMovesAsk = new QRadioButton(tr("Asks the teacher first"), box);
+    optMovesAsk->setObjectName(QStringLiteral("optMovesAsk"));
+    optMovesAlone->setChecked(true);
+    boxLayout->addWidget(optMovesAlone);
+    boxLayout->addWidget(optMovesAsk);
+    boxLayout->addStretch();
+    connect(optMovesAsk, &QRadioButton::toggled, this, &SettingsTab::movesChanged);
+    return box;
+}
+
+void SettingsTab::movesChanged() {
+    const bool asks = optMovesAsk->isChecked();
+    const platform::StoreStatus s = resultsStore().setClassSettings(
+        {{practicelock::kAsksName, asks ? QStringLiteral("1") : QStringLiteral("0")}});
+    if (!s.ok()) {
+        view.say(s.error);
+        return;
+    }
+    view.say(asks ? tr("A child ready to move on waits for you, on their page.")
+                  : tr("A child moves on by themselves when ready."));
 }
 
 QWidget* SettingsTab::makeCodeBox() {
@@ -135,6 +164,10 @@ void SettingsTab::fillLock() {
         chkLock->setChecked(lock.on);
         cboLockKind->setCurrentIndex(lock.kind);
         cboLockLevel->setCurrentIndex(lock.level);
+        const QSignalBlocker d(optMovesAsk), e(optMovesAlone);
+        const bool asks = practicelock::asksTeacherFirst(resultsStore());
+        optMovesAsk->setChecked(asks);
+        optMovesAlone->setChecked(!asks);
     }
     holdWhenFixed(chkLock, settingkeys::kPracticeLocked);
     holdWhenFixed(cboLockKind, settingkeys::kPracticeKind);

@@ -13,6 +13,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace teacher {
 
@@ -25,6 +26,8 @@ class SettingsTab : public QWidget {
 
     QCheckBox* chkLock;
     QComboBox *cboLockKind, *cboLockLevel;
+    // Each child's level: moves on by itself, or asks the teacher first (a class setting).
+    QRadioButton *optMovesAlone, *optMovesAsk;
     QLineEdit *txtNewCode, *txtNewCodeAgain;
     QPushButton* cmdChangeCode;
     ServerBox* server;
@@ -42,6 +45,8 @@ class SettingsTab : public QWidget {
 
   private:
     QWidget* makeLockBox();
+    QWidget* makeMovesBox();
+    void movesChanged();
     QWidget* makeCodeBox();
     QWidget* makeClassBox();
     QHBoxLayout* makeExportRow();

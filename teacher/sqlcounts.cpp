@@ -3,9 +3,12 @@
 #include "teacher/sqlrows.h"
 #include "teacher/sqlstore.h"
 
+#include "clock/timeofday.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
+#include <array>
 #include <map>
 
 using platform::StoreStatus;
@@ -73,6 +76,57 @@ StoreStatus SqlStore::gridTallies(int recent, const Cells& cells,
         if (const int answered = q.value(3).toInt(); answered > 0)
             out.push_back({q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt(), answered,
                            q.value(4).toInt()});
+    return q.lastError().isValid() ? failure(q.lastError()) : StoreStatus{};
+}
+
+// The shown children's answers at the cells asked, read newest first within each cell in the
+// order of the index answers_by_cell (no sorting), and each time type's first `recent` counted
+// here: a type a cell rarely asks still finds its last answers, however far back.
+StoreStatus SqlStore::typeTallies(int recent, const Cells& cells,
+                                  std::vector<platform::RecentTally>& out) {
+    out.clear();
+    if (cells.children.empty() || cells.kinds <= 0 || cells.levels <= 0) return {};
+    QVariantList values;
+    QStringList shown;
+    for (const QString& id : cells.children) {
+        shown << QStringLiteral("?");
+        values << id;
+    }
+    values << cells.kinds << cells.levels;
+    QSqlQuery q(db);
+    if (StoreStatus s = run(q,
+                            QStringLiteral("SELECT child, kind, level, asked, mistake = 'right' "
+                                           "FROM answers WHERE child IN (%1) AND kind >= 0 AND "
+                                           "kind < ? AND level >= 0 AND level < ? "
+                                           "ORDER BY child, kind, level, at DESC, uid DESC")
+                                .arg(shown.join(QLatin1Char(','))),
+                            values);
+        !s.ok())
+        return s;
+    // Rows come cell by cell: each cell's types counted until the next cell begins.
+    std::array<platform::RecentTally, kTimeTypes> cell{};
+    const auto flush = [&out, &cell] {
+        for (platform::RecentTally& t : cell)
+            if (t.answered > 0) out.push_back(std::move(t));
+        cell = {};
+    };
+    QString child;
+    int kind = -1, level = -1;
+    while (q.next()) {
+        const int k = q.value(1).toInt(), l = q.value(2).toInt();
+        const QString c = q.value(0).toString();
+        if (k != kind || l != level || c != child) {
+            flush();
+            child = c;
+            kind = k;
+            level = l;
+        }
+        const int type = int(TimeOfDay(q.value(3).toInt()).type());
+        platform::RecentTally& t = cell[size_t(type)];
+        if (t.answered == recent) continue;
+        t = {child, kind, level, t.answered + 1, t.right + (q.value(4).toBool() ? 1 : 0), type};
+    }
+    flush();
     return q.lastError().isValid() ? failure(q.lastError()) : StoreStatus{};
 }
 

@@ -19,13 +19,14 @@ StoreStatus SqlStore::recordLevel(LevelEntry& move) {
                rows::values(move));
 }
 
-// Ties at the same millisecond go to the larger id, on every machine alike.
+// Ties at the same millisecond go to the larger id, on every machine alike. A move asked of the
+// teacher is no level yet.
 StoreStatus SqlStore::currentLevel(const QString& child, int kind, std::optional<LevelEntry>& out) {
     out.reset();
     QSqlQuery q(db);
     StoreStatus s = run(q,
                         QStringLiteral("SELECT %1 FROM levels WHERE child = ? AND kind = ? "
-                                       "ORDER BY at DESC, uid DESC LIMIT 1")
+                                       "AND how <> 'asked' ORDER BY at DESC, uid DESC LIMIT 1")
                             .arg(rows::levelColumns(dialect)),
                         {child, kind});
     if (s.ok() && q.next()) out = rows::level(q);

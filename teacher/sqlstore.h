@@ -78,6 +78,8 @@ class SqlStore : public platform::ResultsStore {
     // Each listed child's cells looked up in the index answers_by_cell, a few rows each.
     platform::StoreStatus gridTallies(int recent, const Cells& cells,
                                       std::vector<platform::RecentTally>& out) override;
+    platform::StoreStatus typeTallies(int recent, const Cells& cells,
+                                      std::vector<platform::RecentTally>& out) override;
     platform::StoreStatus childTallies(const QString& child, platform::ChildTallies& out) override;
     int waiting() override;
     platform::StoreStatus classSettings(std::map<QString, QString>& out) override;

@@ -60,6 +60,10 @@ class SyncedStore : public platform::ResultsStore {
                                       std::vector<platform::RecentTally>& out) override {
         return local->gridTallies(recent, cells, out);
     }
+    platform::StoreStatus typeTallies(int recent, const Cells& cells,
+                                      std::vector<platform::RecentTally>& out) override {
+        return local->typeTallies(recent, cells, out);
+    }
     platform::StoreStatus childTallies(const QString& child, platform::ChildTallies& out) override {
         return local->childTallies(child, out);
     }

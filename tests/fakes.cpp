@@ -233,6 +233,38 @@ platform::StoreStatus FakeResultsStore::answers(const QString& child,
     return status();
 }
 
+platform::StoreStatus FakeResultsStore::recordLevel(platform::LevelEntry& move) {
+    if (!trouble.isEmpty()) return status();
+    if (!move.when.isValid()) move.when = QDateTime::currentDateTimeUtc();
+    levels.push_back(move);
+    return status();
+}
+
+platform::StoreStatus FakeResultsStore::currentLevel(const QString& child, int kind,
+                                                     std::optional<platform::LevelEntry>& out) {
+    out.reset();
+    for (const auto& l : levels)
+        if (l.child == child && l.kind == kind && l.how != platform::LevelEntry::kAsked) out = l;
+    return status();
+}
+
+platform::StoreStatus FakeResultsStore::levelHistory(const QString& child,
+                                                     std::vector<platform::LevelEntry>& out) {
+    out.clear();
+    for (const auto& l : levels)
+        if (l.child == child) out.push_back(l);
+    return status();
+}
+
+void FakeResultsStore::placeAt(const QString& child, int kind, int level, QLatin1String how) {
+    platform::LevelEntry move;
+    move.child = child;
+    move.kind = kind;
+    move.level = level;
+    move.how = how;
+    recordLevel(move);
+}
+
 platform::StoreStatus FakeResultsStore::rounds(const QString& child,
                                                std::vector<platform::RoundEntry>& out) {
     out.clear();

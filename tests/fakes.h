@@ -202,6 +202,17 @@ class FakeResultsStore : public platform::ResultsStore {
     platform::StoreStatus rounds(const QString& child,
                                  std::vector<platform::RoundEntry>& out) override;
 
+    // Each child's level, as moves in the order recorded (the latest recorded is the latest).
+    std::vector<platform::LevelEntry> levels;
+    platform::StoreStatus recordLevel(platform::LevelEntry& move) override;
+    platform::StoreStatus currentLevel(const QString& child, int kind,
+                                       std::optional<platform::LevelEntry>& out) override;
+    platform::StoreStatus levelHistory(const QString& child,
+                                       std::vector<platform::LevelEntry>& out) override;
+    // A move of the child's level recorded, as Practice or the teacher would.
+    void placeAt(const QString& child, int kind, int level,
+                 QLatin1String how = platform::LevelEntry::kByProgram);
+
     // The school's server as this computer found it; a test bumps `changes` as a fetch that
     // brought something would.
     platform::ServerState server;

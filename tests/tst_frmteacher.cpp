@@ -156,7 +156,7 @@ class tst_frmteacher : public QObject {
         a.when = QDateTime(QDate(2026, 9, 7).addDays(day), QTime(10, 0)).toUTC();
         a.kind = kind;
         a.level = level;
-        a.asked = 185;
+        a.asked = level == 0 ? 180 : 185; // O'clock asks only o'clock times
         a.answered = QStringLiteral("3:05");
         a.mistake = mistake;
         QVERIFY(store->recordAnswer(a).ok());

@@ -243,6 +243,7 @@ void tst_practicerecord::answersAndRoundsKept() {
     QFETCH(QString, name);
     QFETCH(bool, kept);
     world->settings.numbers[QStringLiteral("Practice/Level")] = int(Level::HalfPast);
+    world->results.placeAt(ben, int(Kind::SetClock), int(Level::HalfPast)); // Ben's own level
     open();
     frmPractice& w = *window;
     world->clock.now = 100; // a while on the names: not the child's time
@@ -292,6 +293,7 @@ void tst_practicerecord::answersAndRoundsKept() {
 void tst_practicerecord::answersKeptAsTheChildSawThem() {
     world->settings.numbers[QStringLiteral("Practice/Kind")] = int(Kind::ReadClock);
     world->settings.numbers[QStringLiteral("Practice/Level")] = int(Level::HalfPast);
+    world->results.placeAt(ada, int(Kind::ReadClock), int(Level::HalfPast));
     open();
     frmPractice& w = *window;
     buttonFor(w, QStringLiteral("Ada"))->click();

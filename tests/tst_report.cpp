@@ -9,6 +9,7 @@
 #include "teacher/reportwords.h"
 #include "teacher/sqlstore.h"
 #include "teacher/teachercode.h"
+#include "teaching/timetypes.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 
 using platform::AnswerEntry;
 using teacher::Step;
@@ -62,22 +64,32 @@ int pagesOf(const QString& pdf) {
     return info.status == 0 && m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-// Answers at one kind and level: `right` right ones, then `wrong` wrong ones, a minute apart, at
-// times new at the level, each at its first try.
+// Answers at one kind and level: `right` right ones, then `wrong` wrong ones, a minute apart, each
+// at its first try, at every time type the level teaches (the secure rule counts each type on its
+// own): for each type, times of it new at the level where they can be, the level's newest type
+// last, so that the latest answers are at the times the level brings. With `oneType`, only at that
+// newest type.
 void add(std::vector<AnswerEntry>& to, int kind, int level, int right, int wrong,
-         const QString& mistake = QStringLiteral("hourOffByOne")) {
-    static const int kNew[] = {3 * 60, 2 * 60 + 30, 9 * 60 + 45, 4 * 60 + 35, 7 * 60 + 13};
+         const QString& mistake = QStringLiteral("hourOffByOne"), bool oneType = false) {
+    static const std::map<TimeType, int> kOfType{
+        {TimeType::OClock, 3 * 60},           {TimeType::HalfPast, 2 * 60 + 30},
+        {TimeType::QuarterPast, 9 * 60 + 15}, {TimeType::QuarterTo, 9 * 60 + 45},
+        {TimeType::FivePast, 4 * 60 + 10},    {TimeType::FiveTo, 4 * 60 + 35},
+        {TimeType::AnyMinute, 7 * 60 + 13}};
     const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-3);
-    for (int i = 0; i < right + wrong; ++i) {
-        AnswerEntry a;
-        a.when = start.addSecs(60 * qint64(to.size()));
-        a.kind = kind;
-        a.level = level;
-        a.asked = kNew[level % 5] + 60 * (i % 3);
-        a.answered = QStringLiteral("?");
-        a.mistake = i < right ? QStringLiteral("right") : mistake;
-        to.push_back(a);
-    }
+    std::vector<TimeType> types = teaching::timeTypesOf(teaching::Level(level % 5));
+    if (oneType) types.erase(types.begin(), types.end() - 1);
+    for (int i = 0; i < right + wrong; ++i)
+        for (const TimeType type : types) {
+            AnswerEntry a;
+            a.when = start.addSecs(60 * qint64(to.size()));
+            a.kind = kind;
+            a.level = level;
+            a.asked = kOfType.at(type) + 60 * (i % 3);
+            a.answered = QStringLiteral("?");
+            a.mistake = i < right ? QStringLiteral("right") : mistake;
+            to.push_back(a);
+        }
 }
 
 // "k l r w": r right answers, then w wrong ones, at kind k and level l.
@@ -133,12 +145,14 @@ class tst_report : public QObject {
     std::unique_ptr<QTemporaryDir> home;
     QString pdf;
     // The class of three: Amelia secure at Set the clock's first two levels, Ben who gets every
-    // Set the clock quarter-hours answer wrong, Chloe who has not answered yet.
+    // Set the clock quarter to wrong, Chloe who has not answered yet.
     void seedClass() {
         ClassFile made(home->path() + "/data/" + platform::kAppId + "/results.sqlite");
         QVERIFY(made.store->status().ok());
         QVERIFY(!made.child("Amelia", 3, answersOf({"0 0 10 0", "0 1 10 0", "0 2 2 2"})).isEmpty());
-        QVERIFY(!made.child("Ben", 5, answersOf({"0 2 0 12"})).isEmpty());
+        std::vector<AnswerEntry> quarterTo;
+        add(quarterTo, 0, 2, 0, 12, QStringLiteral("hourOffByOne"), true);
+        QVERIFY(!made.child("Ben", 5, quarterTo).isEmpty());
         QVERIFY(!made.child("Chloe", 7, {}).isEmpty());
     }
     Run report(const QStringList& args, const QStringList& env = {}) {
@@ -240,7 +254,7 @@ void tst_report::examplesFromTheChildsMistakes() {
     std::vector<AnswerEntry> answers;
     add(answers, kind, 2, 3, 0); // learning there: fewer than eight right
     for (const int time : asked) {
-        add(answers, kind, 2, 0, 1);
+        add(answers, kind, 2, 0, 1, QStringLiteral("hourOffByOne"), true);
         answers.back().asked = time;
     }
     const teacher::Assessment a = teacher::assess(answers);
