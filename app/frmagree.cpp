@@ -1,8 +1,8 @@
 #include "app/frmagree.h"
 
 #include "draw/colours.h"
+#include "draw/controls.h"
 #include "draw/twips.h"
-#include "draw/windows.h"
 #include "platform/filechannel.h"
 #include "platform/messages.h"
 #include "platform/programdir.h"

@@ -1,8 +1,8 @@
 #include "app/frmwelcome.h"
 
 #include "draw/colours.h"
+#include "draw/controls.h"
 #include "draw/twipslayout.h"
-#include "draw/windows.h"
 #include "info/maker.h"
 #include "platform/version.h"
 

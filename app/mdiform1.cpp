@@ -4,7 +4,7 @@
 #include "app/sheetaim.h"
 #include "clock/frmdial.h"
 #include "draw/colours.h"
-#include "draw/windows.h"
+#include "draw/controls.h"
 #include "info/frmabout.h"
 #include "info/frmguide.h"
 #include "info/frmhelp.h"

@@ -3,7 +3,7 @@
 #include "clock/dialcommands.h"
 #include "clock/windowlook.h"
 #include "draw/colours.h"
-#include "draw/windows.h"
+#include "draw/controls.h"
 
 #include <QGroupBox>
 

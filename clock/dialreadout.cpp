@@ -2,7 +2,7 @@
 
 #include "clock/readout.h"
 #include "clock/timeofday.h"
-#include "draw/windows.h"
+#include "draw/controls.h"
 #include "platform/numbers.h"
 
 #include <QLineEdit>

@@ -5,8 +5,8 @@
 #include "clock/timewords.h"
 #include "clock/windowlook.h"
 #include "draw/canvas.h"
+#include "draw/controls.h"
 #include "draw/twipslayout.h"
-#include "draw/windows.h"
 #include "platform/translations.h"
 
 #include <QCloseEvent>

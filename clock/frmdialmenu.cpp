@@ -4,7 +4,7 @@
 #include "clock/dialcommands.h"
 #include "clock/handinput.h"
 #include "draw/canvas.h"
-#include "draw/windows.h"
+#include "draw/controls.h"
 #include "platform/speech.h"
 #include "platform/translations.h"
 

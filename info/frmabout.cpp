@@ -2,8 +2,8 @@
 
 #include "draw/canvas.h"
 #include "draw/colours.h"
+#include "draw/controls.h"
 #include "draw/twips.h"
-#include "draw/windows.h"
 #include "info/maker.h"
 #include "info/programicon.h"
 #include "info/sysinfo.h"

@@ -1,8 +1,8 @@
 #include "info/frmguide.h"
 
 #include "draw/colours.h"
+#include "draw/controls.h"
 #include "draw/fonts.h"
-#include "draw/windows.h"
 #include "info/guidehtml.h"
 #include "platform/translations.h"
 

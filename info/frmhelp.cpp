@@ -1,8 +1,8 @@
 #include "info/frmhelp.h"
 
 #include "draw/colours.h"
+#include "draw/controls.h"
 #include "draw/twipslayout.h"
-#include "draw/windows.h"
 #include "info/maker.h"
 #include "platform/desktop.h"
 

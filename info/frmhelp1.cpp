@@ -1,8 +1,8 @@
 #include "info/frmhelp1.h"
 
 #include "draw/colours.h"
+#include "draw/controls.h"
 #include "draw/twipslayout.h"
-#include "draw/windows.h"
 
 #include <QAction>
 #include <QLabel>

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace platform {
@@ -18,11 +19,59 @@ namespace {
 // QSettings keeps keys outside any group in [General].
 const QString kGeneral = QStringLiteral("General");
 
-// The group, and the key within it as QSettings writes it (its subgroups joined by '\').
+// The group, and the key within it (its subgroups joined by '/').
 std::pair<QString, QString> split(const QString& key) {
     const qsizetype slash = key.indexOf(QLatin1Char('/'));
     if (slash < 0) return {kGeneral, key};
-    return {key.left(slash), key.mid(slash + 1).replace(QLatin1Char('/'), QLatin1Char('\\'))};
+    return {key.left(slash), key.mid(slash + 1)};
+}
+
+int hexValue(QChar c);
+
+// A group's or key's name as QSettings writes it: letters, digits and "_-." as they are, a
+// subgroup's '/' as '\', anything else as %XX or %UXXXX. So no name can hold a sign the file
+// gives a meaning ('=', ';', '#', '[', a line break), and every name reads back as it was.
+QString escapedName(const QString& name) {
+    QString out;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u == '/')
+            out += QLatin1Char('\\');
+        else if (u < 0x80 && (std::isalnum(u) || u == '_' || u == '-' || u == '.'))
+            out += c;
+        else
+            out += (u <= 0xff ? QStringLiteral("%") : QStringLiteral("%U")) +
+                   QString::number(u, 16).toUpper().rightJustified(u <= 0xff ? 2 : 4, u'0');
+    }
+    return out;
+}
+
+// A name as the file has it, read as QSettings reads it: also one typed by hand, in UTF-8.
+QString unescapedName(QStringView name) {
+    QString out;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (c == QLatin1Char('\\')) {
+            out += QLatin1Char('/');
+            continue;
+        }
+        const bool wide = c == QLatin1Char('%') && i + 1 < name.size() && name[i + 1] == u'U';
+        const qsizetype digits = wide ? 4 : 2, from = i + (wide ? 2 : 1);
+        uint value = 0;
+        bool escape = c == QLatin1Char('%') && from + digits <= name.size();
+        for (qsizetype k = 0; escape && k < digits; ++k) {
+            const int d = hexValue(name[from + k]);
+            escape = d >= 0;
+            value = (value << 4) + uint(d);
+        }
+        if (!escape) {
+            out += c;
+            continue;
+        }
+        out += QChar(char16_t(value));
+        i = from + digits - 1;
+    }
+    return out;
 }
 
 // A text the plain form cannot carry: for our reader, a control character (a line break would end
@@ -124,7 +173,7 @@ void SettingsFile::parse(const QString& text) {
             line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            const QString name = line.mid(1, line.size() - 2);
+            const QString name = unescapedName(QStringView(line).sliced(1, line.size() - 2));
             const auto it = std::find_if(sections.begin(), sections.end(),
                                          [&](const Section& s) { return s.name == name; });
             section = it != sections.end() ? &*it : &sections.emplace_back(Section{name, {}});
@@ -133,7 +182,7 @@ void SettingsFile::parse(const QString& text) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0) continue;
         if (!section) section = &sections.emplace_back(Section{kGeneral, {}});
-        const QString key = line.left(eq).trimmed();
+        const QString key = unescapedName(QStringView(line).left(eq).trimmed());
         const QString value = line.mid(eq + 1).trimmed();
         const auto it = std::find_if(section->entries.begin(), section->entries.end(),
                                      [&](const Entry& e) { return e.key == key; });
@@ -236,9 +285,9 @@ void SettingsFile::save() {
             if (s.entries.empty()) continue;
             if (!first) channel.writeLine(QString());
             first = false;
-            channel.writeLine(QLatin1Char('[') + s.name + QLatin1Char(']'));
+            channel.writeLine(QLatin1Char('[') + escapedName(s.name) + QLatin1Char(']'));
             for (const Entry& e : s.entries)
-                channel.writeLine(e.key + QLatin1Char('=') + e.value);
+                channel.writeLine(escapedName(e.key) + QLatin1Char('=') + e.value);
         }
         channel.close();
     } catch (const Failure& failure) {

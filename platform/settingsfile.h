@@ -32,8 +32,9 @@ class SettingsFile : public Settings {
     void setText(const QString& key, const QString& value) override;
 
   private:
-    // Keys and values as the file has them (QSettings' escapes left alone), so that entries
-    // the program does not know are written back exactly as they were.
+    // Names as they are (the file's escapes read), values as the file has them (QSettings'
+    // escapes left alone), so that entries the program does not know are written back as
+    // QSettings reads them.
     struct Entry {
         QString key;
         QString value;

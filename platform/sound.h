@@ -4,8 +4,8 @@
 
 #include "platform/seam.h"
 
-#include <QByteArray>
 #include <QString>
+#include <QUrl>
 #include <QtGlobal>
 
 namespace platform {
@@ -30,7 +30,8 @@ bool isAudioBackendNoise(QtMsgType type, const QString& text);
 // other thread logs: the handler is never swapped while the program runs.
 void holdBackAudioBackendNoise();
 
-// The cue as a WAV file: a few notes of a soft chime, 16-bit mono PCM, well under a second.
-QByteArray chimeWave(Sound::Cue cue);
+// The cue's WAV, built into the program (made by tools/make-chimes.py): a few notes of a soft
+// chime, 16-bit mono PCM, well under a second.
+QUrl chimeSource(Sound::Cue cue);
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "practice/namegrid.h"
 
 #include "draw/colours.h"
-#include "draw/windows.h"
+#include "draw/controls.h"
 #include "practice/childbutton.h"
 
 #include <QFocusEvent>

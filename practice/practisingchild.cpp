@@ -1,7 +1,7 @@
 #include "practice/practisingchild.h"
 
 #include "draw/childpicture.h"
-#include "draw/windows.h"
+#include "draw/controls.h"
 #include "practice/childbutton.h"
 #include "practice/practicerecord.h"
 #include "practice/whoispractising.h"

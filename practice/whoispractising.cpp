@@ -2,9 +2,9 @@
 
 #include "draw/childpicture.h"
 #include "draw/colours.h"
+#include "draw/controls.h"
 #include "draw/fonts.h"
 #include "draw/twipslayout.h"
-#include "draw/windows.h"
 #include "platform/translations.h"
 #include "practice/childbutton.h"
 #include "practice/namegrid.h"

@@ -3,9 +3,9 @@
 #include "clock/dialgeometry.h"
 #include "clock/readout.h"
 #include "dialfixture.h"
+#include "draw/controls.h"
 #include "draw/twips.h"
 #include "draw/twipslayout.h"
-#include "draw/windows.h"
 
 #include <QAction>
 #include <QApplication>

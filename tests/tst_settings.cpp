@@ -73,6 +73,8 @@ class tst_settings : public QObject {
     void readsWhatQSettingsWrote();
     void textsReadBackAsWritten_data();
     void textsReadBackAsWritten();
+    void keysReadBackAsWritten_data();
+    void keysReadBackAsWritten();
     void olderFilesReadTheSame_data();
     void olderFilesReadTheSame();
     void savingKeepsEverythingElse();
@@ -175,6 +177,49 @@ void tst_settings::textsReadBackAsWritten() {
     const auto read = entries(conf());
     QCOMPARE(read.at("Results/host").toString(), written);
     QCOMPARE(read.at("Results/database").toString(), QString("horavio"));
+}
+
+void tst_settings::keysReadBackAsWritten_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("plain") << "Window/letters";
+    QTest::newRow("not ASCII") << "Window/Zoë 学校 🕘";
+    QTest::newRow("a group not in ASCII") << "Klasse 2ä/Zoë";
+    QTest::newRow("an equals sign") << "Window/a=b";
+    QTest::newRow("comment signs first") << "Window/;x #y";
+    QTest::newRow("a section's brackets") << "Window/[Teacher]";
+    QTest::newRow("a percent sign") << "Window/100%";
+    QTest::newRow("what looks like an escape") << "Window/%41%U0042";
+    QTest::newRow("a subgroup") << "Window/size/width";
+    QTest::newRow("an at sign first") << "Window/@x";
+}
+
+// A key the program makes from a name (a child's, a class's) is its own entry, whatever it holds:
+// read back by another copy and by QSettings, and what QSettings writes reads back here too.
+void tst_settings::keysReadBackAsWritten() {
+    QFETCH(QString, key);
+    {
+        platform::SettingsFile s(conf());
+        s.setText(key, "written");
+        s.setNumber("Window/after", 7);
+    }
+    platform::SettingsFile again(conf());
+    QCOMPARE(again.text(key, "unset"), QString("written"));
+    QCOMPARE(again.number("Window/after", 0), 7);
+    QCOMPARE(again.text("Results/database", "unset"), QString("horavio")); // the rest as it was
+    const auto read = entries(conf());
+    QVERIFY2(read.count(key), qPrintable(QString::fromUtf8(head(conf()))));
+    QCOMPARE(read.at(key).toString(), QString("written"));
+    QCOMPARE(read.size(), entries(kFixture).size() + 2);
+
+    const QString byQt = dir->filePath("qt.conf");
+    {
+        QSettings qt(byQt, QSettings::IniFormat);
+        qt.setValue(key, "by Qt");
+        qt.setValue("Window/after", 8);
+    }
+    platform::SettingsFile fromQt(byQt);
+    QCOMPARE(fromQt.text(key, "unset"), QString("by Qt"));
+    QCOMPARE(fromQt.number("Window/after", 0), 8);
 }
 
 void tst_settings::olderFilesReadTheSame_data() {

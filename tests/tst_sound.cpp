@@ -1,6 +1,8 @@
 #include "platform/sound.h"
 
+#include <QFile>
 #include <QTest>
+#include <QtEndian>
 #include <atomic>
 #include <thread>
 
@@ -22,6 +24,8 @@ void ignore(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 } // namespace
 
+Q_DECLARE_METATYPE(platform::Sound::Cue)
+
 // The chimes: playing one leaves the program's logging alone, whatever other threads log.
 class tst_sound : public QObject {
     Q_OBJECT
@@ -31,6 +35,8 @@ class tst_sound : public QObject {
     void audioBackendNoise_data();
     void audioBackendNoise();
     void noiseHeldBackAndTheRestPassedOn();
+    void chimesAreBuiltIn_data();
+    void chimesAreBuiltIn();
 };
 
 // No sound server to be found, so that the chimes stay silent on a desktop too; the back end is
@@ -104,6 +110,35 @@ void tst_sound::noiseHeldBackAndTheRestPassedOn() {
     QCOMPARE(logged, QStringList({"from the sync thread",
                                   "PulseAudioService: pa_context_connect() failed"}));
     qInstallMessageHandler(before);
+}
+
+void tst_sound::chimesAreBuiltIn_data() {
+    QTest::addColumn<platform::Sound::Cue>("cue");
+    QTest::newRow("a right answer") << platform::Sound::Cue::Right;
+    QTest::newRow("the end of a round") << platform::Sound::Cue::RoundDone;
+}
+
+// Each cue plays a WAV built into the program: nothing is written to disk to play it, and what is
+// there is short 16-bit mono PCM that any audio back end takes.
+void tst_sound::chimesAreBuiltIn() {
+    QFETCH(platform::Sound::Cue, cue);
+    const QUrl source = platform::chimeSource(cue);
+    QCOMPARE(source.scheme(), QString("qrc"));
+    QFile file(QLatin1Char(':') + source.path());
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QByteArray wav = file.readAll();
+    QVERIFY(wav.size() > 44);
+    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(wav.constData() + at); };
+    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(wav.constData() + at); };
+    QCOMPARE(wav.left(4), QByteArray("RIFF"));
+    QCOMPARE(wav.mid(8, 8), QByteArray("WAVEfmt "));
+    QCOMPARE(u16(20), quint16(1)); // PCM
+    QCOMPARE(u16(22), quint16(1)); // mono
+    QCOMPARE(u16(34), quint16(16));
+    QCOMPARE(wav.mid(36, 4), QByteArray("data"));
+    QCOMPARE(qsizetype(u32(40)), wav.size() - 44);
+    const double seconds = double(u32(40)) / u32(28);
+    QVERIFY2(seconds > 0.2 && seconds < 1.0, qPrintable(QString::number(seconds)));
 }
 
 QTEST_GUILESS_MAIN(tst_sound)

@@ -8,11 +8,10 @@ bash tools/setup.sh
 jobs=$(nproc)
 
 # The sources as .clang-format lays them out, and no include pointing up a layer: quick checks,
-# before the long build.
+# before the long build (the layer check reads the layers the configured build writes).
 bash tools/format-check.sh
-bash tools/layer-check.sh
-
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+bash tools/layer-check.sh
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 # No file over 450 lines, no function over 80 (clang-tidy reads the plain build's commands).

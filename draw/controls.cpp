@@ -1,32 +1,16 @@
-#include "draw/windows.h"
+#include "draw/controls.h"
 
 #include "draw/colours.h"
 #include "draw/textbox.h"
 #include "draw/twips.h"
 #include "draw/twipslayout.h"
+#include "draw/wrapbutton.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 namespace platform {
-
-QSize WrapButton::sizeHint() const {
-    return size();
-}
-
-void WrapButton::paintEvent(QPaintEvent*) {
-    QStylePainter p(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    p.drawControl(QStyle::CE_PushButton, option);
-    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
-    p.drawItemText(area, flags, palette(), isEnabled(), text(), QPalette::ButtonText);
-}
 
 void place(QWidget* widget, const Twips& box, const FontSpec* font) {
     if (TwipsLayout* layout = TwipsLayout::of(widget->parentWidget())) {

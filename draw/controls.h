@@ -1,4 +1,5 @@
-// Building a window's controls from its layout table: twips positions, faces, colours.
+// Building a window's controls from its layout table (twips positions, faces, colours), and
+// the window-wide chores on them: closing, menu items, the keyboard order.
 #pragma once
 
 #include "draw/fonts.h"
@@ -13,17 +14,6 @@ class QLabel;
 class QLineEdit;
 
 namespace platform {
-
-// A push button whose caption wraps onto several lines when it does not fit on one.
-class WrapButton : public QPushButton {
-    Q_OBJECT
-  public:
-    using QPushButton::QPushButton;
-    QSize sizeHint() const override;
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 // Places the widget at its box, with its own font if it has one: through its window's twips
 // layout when the window scales, at the 1:1 mapping otherwise.
@@ -40,9 +30,6 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& caption, 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, const Twips& box,
                   const FontSpec& font, Qt::Alignment alignment, uint32_t backColour);
 
-} // namespace platform
-
-namespace platform {
 // Closes the window that holds the widget: its frame's child window if it has one.
 void closeWindow(QWidget* widget);
 // A window's menu bar, when it has one of its own, is the list of its menu actions.
