@@ -2,6 +2,8 @@
 
 #include "draw/visibleparts.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
@@ -91,18 +93,50 @@ void paintCircle(QPainter& p, const CircleItem& c, const TwipsMapping& map) {
     p.drawEllipse(circleBox(c));
 }
 
+bool onScreen(QPainter& p) {
+    return !p.paintEngine() || p.paintEngine()->type() == QPaintEngine::Raster;
+}
+
+// Whether the label's text lies within its box on this painter. Measuring it lays the text out,
+// as painting it does: the answer is kept for each label while its text, font and box stay, for
+// the same numerals come on every face of a sheet.
+bool textFits(QPainter& p, const QRect& box, int flags, const LabelItem& l, double zoom) {
+    struct Known {
+        QString caption;
+        FontSpec font;
+        double zoom;
+        int flags;
+        QSize box;
+        bool fits;
+    };
+    static QHash<const LabelItem*, Known> known;
+    const auto it = known.constFind(&l);
+    if (it != known.constEnd() && it->caption == l.Caption && it->font == l.Font &&
+        it->zoom == zoom && it->flags == flags && it->box == box.size())
+        return it->fits;
+    if (known.size() > 4096) known.clear();
+    const QRectF inBox(QPointF(), box.size());
+    const bool fits = inBox.contains(
+        QFontMetricsF(p.font(), p.device()).boundingRect(inBox, flags, l.Caption));
+    known.insert(&l, Known{l.Caption, l.Font, zoom, flags, box.size(), fits});
+    return fits;
+}
+
 // base: the painter's transform before the list's twips were set up, so that a list painted into
 // a box of a page (the dial on a worksheet) keeps its labels in that box.
 void paintLabel(QPainter& p, const LabelItem& l, const TwipsMapping& map, const QTransform& base) {
     p.save();
     p.setTransform(base);
     const QRect box = map.toPixelRect(l.Left, l.Top, l.Width, l.Height);
+    const int flags = static_cast<int>(l.Alignment | Qt::AlignTop | Qt::TextWordWrap);
     p.fillRect(box, toQColor(l.BackColor));
     p.setFont(makeFont(l.Font, map.zoom()));
     p.setPen(toQColor(l.ForeColor));
     // Within the repainted area too: text drawn past it would land on lines painted over it.
-    p.setClipRect(box, Qt::IntersectClip);
-    p.drawText(box, static_cast<int>(l.Alignment | Qt::AlignTop | Qt::TextWordWrap), l.Caption);
+    // Paper is painted whole, and a clip there is a path and a state in the document for every
+    // numeral of every face: only text that reaches past its box needs it.
+    if (onScreen(p) || !textFits(p, box, flags, l, map.zoom())) p.setClipRect(box, Qt::IntersectClip);
+    p.drawText(box, flags, l.Caption);
     p.restore();
 }
 
