@@ -60,8 +60,9 @@ void footer(const Page& pg, const QRectF& area, int page) {
     pg.p.setPen(QColor(0x60, 0x60, 0x60));
     pg.p.setFont(pg.font(7));
     const QRectF line(area.left(), area.bottom() - pg.mm(4), area.width(), pg.mm(6));
-    pg.p.drawText(line, Qt::AlignLeft | Qt::AlignBottom,
-                  QStringLiteral("Horavio worksheet · Read the clock · Any minute · sheet number 42"));
+    pg.p.drawText(
+        line, Qt::AlignLeft | Qt::AlignBottom,
+        QStringLiteral("Horavio worksheet · Read the clock · Any minute · sheet number 42"));
     pg.p.drawText(line, Qt::AlignRight | Qt::AlignBottom,
                   QStringLiteral("page %1 of %2").arg(page + 1).arg(kPages + 1));
 }
@@ -93,7 +94,8 @@ void facesPage(const Page& pg, QRectF area, const int* times) {
         face(pg, box, times[i]);
         const double lw = std::min(inner.width() * 0.6, pg.mm(40)), y = box.bottom() + pg.mm(8);
         p.setPen(QPen(Qt::black, pg.mm(0.3)));
-        p.drawLine(QPointF(inner.center().x() - lw / 2, y), QPointF(inner.center().x() + lw / 2, y));
+        p.drawLine(QPointF(inner.center().x() - lw / 2, y),
+                   QPointF(inner.center().x() + lw / 2, y));
     }
 }
 
@@ -117,7 +119,9 @@ void keyPage(const Page& pg, QRectF area, const int* times) {
         for (int i = 0; i < kFaces; ++i) {
             const int t = times[page * kFaces + i];
             p.drawText(QRectF(area.left() + i % 6 * w, y + i / 6 * line, w, line), Qt::AlignVCenter,
-                       QStringLiteral("%1.  %2:%3").arg(i + 1).arg(t / 60 % 12 ? t / 60 % 12 : 12)
+                       QStringLiteral("%1.  %2:%3")
+                           .arg(i + 1)
+                           .arg(t / 60 % 12 ? t / 60 % 12 : 12)
                            .arg(t % 60, 2, 10, QLatin1Char('0')));
         }
         y += 2 * line + line * 0.4;
@@ -139,7 +143,8 @@ int main(int argc, char** argv) {
     {
         QPdfWriter pdf(&file);
         pdf.setCreator(QStringLiteral("wsfloor"));
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         QPainter p(&pdf);
         const QRectF paper(QPointF(), pdf.pageLayout().fullRectPixels(pdf.resolution()).size());
         const Page pg{p, paper.width() / 210};
