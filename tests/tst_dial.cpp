@@ -131,7 +131,6 @@ void tst_dial::pagePictureIsTheScreens() {
     QVERIFY2(worst <= kShade, qPrintable(QString::number(worst)));
 }
 
-
 namespace {
 
 // A face painted as a sheet paints it: into a recording (not the screen's raster), played back.
