@@ -171,18 +171,20 @@ bool textFits(QPainter& p, const QFont& font, const QRect& box, int flags, const
         double zoom;
         int flags;
         QSize box;
+        int dpi; // the device's: its fonts' metrics
         bool fits;
     };
     static QHash<const LabelItem*, Known> known;
+    const int dpi = p.device()->logicalDpiY();
     const auto it = known.constFind(&l);
     if (it != known.constEnd() && it->caption == l.Caption && it->font == l.Font &&
-        it->zoom == zoom && it->flags == flags && it->box == box.size())
+        it->zoom == zoom && it->flags == flags && it->box == box.size() && it->dpi == dpi)
         return it->fits;
     if (known.size() > 4096) known.clear();
     const QRectF inBox(QPointF(), box.size());
     const bool fits =
         inBox.contains(QFontMetricsF(font, p.device()).boundingRect(inBox, flags, l.Caption));
-    known.insert(&l, Known{l.Caption, l.Font, zoom, flags, box.size(), fits});
+    known.insert(&l, Known{l.Caption, l.Font, zoom, flags, box.size(), dpi, fits});
     return fits;
 }
 
