@@ -183,6 +183,6 @@ void Dial::paint(QPainter& painter, const QRectF& target) const {
     painter.save();
     painter.translate(target.topLeft());
     paintList(painter, own, map, colour::White,
-              QRegion(QRectF(QPointF(), target.size()).toAlignedRect()));
+              QRegion(QRectF(QPointF(), target.size()).toAlignedRect()), true, &painted);
     painter.restore();
 }

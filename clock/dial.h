@@ -9,6 +9,7 @@
 #include "clock/dialgeometry.h"
 #include "clock/timeofday.h"
 #include "draw/displaylist.h"
+#include "draw/visibleparts.h"
 
 #include <QRectF>
 #include <array>
@@ -62,7 +63,9 @@ class Dial {
     // The area the dial fills: the ring with a little room, and room for the minute numbers
     // when they show.
     QRectF area() const;
-    // Paints the dial's own items (not the window's) into the target, fitted and centred.
+    // Paints the dial's own items (not the window's) into the target, fitted and centred. A
+    // sheet paints a hundred faces of one size that differ in their hands only: the visible
+    // parts of the rest are worked out on the first and kept.
     void paint(QPainter& painter, const QRectF& target) const;
 
     platform::CircleItem Rim;
@@ -87,4 +90,5 @@ class Dial {
     std::array<std::vector<const platform::LabelItem*>, 4> layers;
     platform::DisplayList list;
     platform::Canvas* paper;
+    mutable platform::VisibleParts painted; // for paint(), from one face to the next
 };

@@ -13,6 +13,7 @@ struct FontSpec {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    bool operator==(const FontSpec&) const = default;
 };
 
 inline const QString kSansFace = QStringLiteral("MS Sans Serif");

@@ -2,11 +2,15 @@
 
 #include "draw/visibleparts.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -38,11 +42,68 @@ LineItem withEnds(const LineItem& line, const QLineF& ends) {
     return part;
 }
 
+double pointToSegment(QPointF p, const QLineF& l) {
+    const QPointF d = l.p2() - l.p1();
+    const double length2 = d.x() * d.x() + d.y() * d.y();
+    const double t =
+        length2 > 0 ? std::clamp(QPointF::dotProduct(p - l.p1(), d) / length2, 0.0, 1.0) : 0.0;
+    const QPointF off = p - (l.p1() + d * t);
+    return std::hypot(off.x(), off.y());
+}
+
+// Whether two strokes of a pen could touch: their segments closer than the pen and a pixel.
+bool strokesTouch(const QLineF& a, const QLineF& b, double reach) {
+    if (a.intersects(b, nullptr) == QLineF::BoundedIntersection) return true;
+    return std::min({pointToSegment(a.p1(), b), pointToSegment(a.p2(), b),
+                     pointToSegment(b.p1(), a), pointToSegment(b.p2(), a)}) < reach;
+}
+
+// On paper, a run of lines in one pen goes into the document as one path: each stroke costs the
+// document a path and the painter a state, and a face's tick marks come in runs of sixty in one
+// pen. One path is stroked as one shape, so where two strokes of a run would overlap (their
+// antialiased edges laid twice) the run ends first: the picture stays that of line after line.
+class PaperLines {
+  public:
+    explicit PaperLines(QPainter& p, double pixel) : p(p), pixel(pixel) {}
+    ~PaperLines() { flush(); }
+    PaperLines(const PaperLines&) = delete;
+    PaperLines& operator=(const PaperLines&) = delete;
+    void add(const QPen& pen, const QLineF& line) {
+        const double reach = pen.widthF() + 2 * pixel;
+        const QRectF box =
+            QRectF(line.p1(), line.p2()).normalized().adjusted(-reach, -reach, reach, reach);
+        if (!run.empty() && (pen != inRun || overlaps(line, box, reach))) flush();
+        inRun = pen;
+        run.push_back(line);
+        boxes.push_back(box);
+    }
+    void flush() {
+        if (run.empty()) return;
+        p.setPen(inRun);
+        p.drawLines(run.data(), static_cast<int>(run.size()));
+        run.clear();
+        boxes.clear();
+    }
+
+  private:
+    bool overlaps(const QLineF& line, const QRectF& box, double reach) const {
+        for (size_t k = 0; k < run.size(); ++k)
+            if (boxes[k].intersects(box) && strokesTouch(run[k], line, reach)) return true;
+        return false;
+    }
+
+    QPainter& p;
+    double pixel; // in the units the lines are in
+    QPen inRun;
+    std::vector<QLineF> run;
+    std::vector<QRectF> boxes;
+};
+
 // Round ends drawn as discs on a flat-ended line: the same shape, but Qt rasterises a thick line
 // with flat ends on a fast path and a round-ended one through its general stroker, several
 // times slower. A disc wholly outside the repainted area is left out.
 void paintLine(QPainter& p, const LineItem& line, const TwipsMapping& map, Span span,
-               const QRegion& exposed) {
+               const QRegion& exposed, PaperLines* paper = nullptr) {
     const double width = map.penPixels(line.BorderWidth) / map.scale();
     const QColor colour = toQColor(line.BorderColor);
     const QLineF part = partOf(line, span);
@@ -50,6 +111,10 @@ void paintLine(QPainter& p, const LineItem& line, const TwipsMapping& map, Span 
     // A PDF or a printer takes round ends as they are, a few bytes instead of two discs' curves.
     if (p.paintEngine() && p.paintEngine()->type() != QPaintEngine::Raster) {
         pen.setCapStyle(Qt::RoundCap);
+        if (paper) {
+            paper->add(pen, part);
+            return;
+        }
         p.setPen(pen);
         p.drawLine(part);
         return;
@@ -91,19 +156,60 @@ void paintCircle(QPainter& p, const CircleItem& c, const TwipsMapping& map) {
     p.drawEllipse(circleBox(c));
 }
 
+bool onScreen(QPainter& p) {
+    return !p.paintEngine() || p.paintEngine()->type() == QPaintEngine::Raster;
+}
+
+// Whether the label's text lies within its box on this painter. Measuring it lays the text out,
+// as painting it does: the answer is kept for each label while its text, font and box stay, for
+// the same numerals come on every face of a sheet.
+bool textFits(QPainter& p, const QFont& font, const QRect& box, int flags, const LabelItem& l,
+              double zoom) {
+    struct Known {
+        QString caption;
+        FontSpec font;
+        double zoom;
+        int flags;
+        QSize box;
+        int dpi; // the device's: its fonts' metrics
+        bool fits;
+    };
+    static QHash<const LabelItem*, Known> known;
+    const int dpi = p.device()->logicalDpiY();
+    const auto it = known.constFind(&l);
+    if (it != known.constEnd() && it->caption == l.Caption && it->font == l.Font &&
+        it->zoom == zoom && it->flags == flags && it->box == box.size() && it->dpi == dpi)
+        return it->fits;
+    if (known.size() > 4096) known.clear();
+    const QRectF inBox(QPointF(), box.size());
+    const bool fits =
+        inBox.contains(QFontMetricsF(font, p.device()).boundingRect(inBox, flags, l.Caption));
+    known.insert(&l, Known{l.Caption, l.Font, zoom, flags, box.size(), dpi, fits});
+    return fits;
+}
+
 // base: the painter's transform before the list's twips were set up, so that a list painted into
 // a box of a page (the dial on a worksheet) keeps its labels in that box.
 void paintLabel(QPainter& p, const LabelItem& l, const TwipsMapping& map, const QTransform& base) {
-    p.save();
-    p.setTransform(base);
     const QRect box = map.toPixelRect(l.Left, l.Top, l.Width, l.Height);
-    p.fillRect(box, toQColor(l.BackColor));
-    p.setFont(makeFont(l.Font, map.zoom()));
-    p.setPen(toQColor(l.ForeColor));
+    const int flags = static_cast<int>(l.Alignment | Qt::AlignTop | Qt::TextWordWrap);
+    const QFont font = makeFont(l.Font, map.zoom());
     // Within the repainted area too: text drawn past it would land on lines painted over it.
-    p.setClipRect(box, Qt::IntersectClip);
-    p.drawText(box, static_cast<int>(l.Alignment | Qt::AlignTop | Qt::TextWordWrap), l.Caption);
-    p.restore();
+    // Paper is painted whole, and a clip there is a path and a saved state in the document for
+    // every numeral of every face: only text that reaches past its box needs them.
+    const bool clip = onScreen(p) || !textFits(p, font, box, flags, l, map.zoom());
+    const QTransform twips = p.transform();
+    if (clip) p.save();
+    p.setTransform(base);
+    p.fillRect(box, toQColor(l.BackColor));
+    p.setFont(font);
+    p.setPen(toQColor(l.ForeColor));
+    if (clip) p.setClipRect(box, Qt::IntersectClip);
+    p.drawText(box, flags, l.Caption);
+    if (clip)
+        p.restore();
+    else
+        p.setTransform(twips); // the next item sets its own pen and brush
 }
 
 // Where the drawn part of a line paints: a tick mark's bounds, not its whole spoke's.
@@ -208,33 +314,37 @@ void paintList(QPainter& p, const DisplayList& list, const TwipsMapping& map, ui
     VisibleParts fresh;
     const std::vector<std::optional<Span>>* spans =
         onlyVisibleParts ? &(kept ? kept : &fresh)->of(list, map, backColor) : nullptr;
+    std::optional<PaperLines> paper;
+    if (!onScreen(p)) paper.emplace(p, 1 / map.scale());
     // Items outside the repainted area are skipped: a second step repaints a sliver.
     for (size_t i = 0; i < list.items().size(); ++i) {
+        if (paper && !std::holds_alternative<const LineItem*>(list.items()[i])) paper->flush();
         std::visit(
-            Overloaded{[&](const LineItem* line) {
-                           if (!spans) { // every line whole: the picture to compare with
-                               if (line->Visible && exposed.intersects(paintedBounds(*line, map)))
-                                   paintLine(p, *line, map, Span{0, HUGE_VAL}, exposed);
-                           } else if (const std::optional<Span> span = (*spans)[i]) {
-                               if (const auto part = exposedPart(*line, map, *span, exposed))
-                                   paintLine(p, *line, map, *part, exposed);
-                           }
-                       },
-                       [&](const CircleItem* circle) {
-                           if (circle->Visible &&
-                               outlineCrosses(*circle, map, exposed.boundingRect()))
-                               paintCircle(p, *circle, map);
-                       },
-                       [&](const LabelItem* label) {
-                           if (label->Visible && exposed.intersects(paintedBounds(*label, map)))
-                               paintLabel(p, *label, map, base);
-                       },
-                       [&](const SectorItem* sector) {
-                           if (sector->Visible && exposed.intersects(paintedBounds(*sector, map)))
-                               paintSector(p, *sector);
-                       }},
+            Overloaded{
+                [&](const LineItem* line) {
+                    if (!spans) { // every line whole: the picture to compare with
+                        if (line->Visible && exposed.intersects(paintedBounds(*line, map)))
+                            paintLine(p, *line, map, Span{0, HUGE_VAL}, exposed);
+                    } else if (const std::optional<Span> span = (*spans)[i]) {
+                        if (const auto part = exposedPart(*line, map, *span, exposed))
+                            paintLine(p, *line, map, *part, exposed, paper ? &*paper : nullptr);
+                    }
+                },
+                [&](const CircleItem* circle) {
+                    if (circle->Visible && outlineCrosses(*circle, map, exposed.boundingRect()))
+                        paintCircle(p, *circle, map);
+                },
+                [&](const LabelItem* label) {
+                    if (label->Visible && exposed.intersects(paintedBounds(*label, map)))
+                        paintLabel(p, *label, map, base);
+                },
+                [&](const SectorItem* sector) {
+                    if (sector->Visible && exposed.intersects(paintedBounds(*sector, map)))
+                        paintSector(p, *sector);
+                }},
             list.items()[i]);
     }
+    if (paper) paper->flush();
 }
 
 } // namespace platform

@@ -15,7 +15,8 @@ class VisibleParts;
 
 // Paints the list's items within the exposed pixels, bottom to top; only their visible parts
 // (kept between paints when given somewhere to keep them) unless told to paint everything (the
-// same picture, slower).
+// same picture, slower). On paper (a PDF, a printer) lines in one pen go out as one path where no
+// two of them touch, and a label's text is clipped to its box only where it reaches past it.
 void paintList(QPainter& p, const DisplayList& list, const TwipsMapping& map, uint32_t backColor,
                const QRegion& exposed, bool onlyVisibleParts = true, VisibleParts* kept = nullptr);
 

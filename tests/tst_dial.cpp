@@ -6,6 +6,7 @@
 #include "fakes.h"
 
 #include <QPainter>
+#include <QPicture>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,8 @@ class tst_dial : public QObject {
     void paintsRimAndHands();
     void pagePictureIsTheScreens_data();
     void pagePictureIsTheScreens();
+    void eachFaceOfASheetAsIfAlone_data();
+    void eachFaceOfASheetAsIfAlone();
 
   private:
     std::unique_ptr<FakeWorld> world;
@@ -126,6 +129,65 @@ void tst_dial::pagePictureIsTheScreens() {
                               std::abs(a.blue() - b.blue())});
         }
     QVERIFY2(worst <= kShade, qPrintable(QString::number(worst)));
+}
+
+namespace {
+
+// A face painted as a sheet paints it: into a recording (not the screen's raster), played back.
+QImage paperPicture(const Dial& dial, QSize size) {
+    QPicture recorded;
+    QPainter p(&recorded);
+    dial.paint(p, QRectF(QPointF(), QSizeF(size)));
+    p.end();
+    QImage page(size, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter onPage(&page);
+    onPage.drawPicture(0, 0, recorded);
+    return page;
+}
+
+void setFace(Dial& dial, int time, bool help) {
+    dial.showTime(TimeOfDay(time));
+    dial.HourSweep.Visible = help;
+    dial.HourSweep.StartAngle = TimeOfDay(time).hourNumberAngle();
+    dial.HourSweep.SpanAngle = 30;
+}
+
+} // namespace
+
+void tst_dial::eachFaceOfASheetAsIfAlone_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<bool>("helpBefore");
+    QTest::addColumn<int>("time");
+    QTest::addColumn<bool>("help");
+    QTest::newRow("the hands moved") << 3 * 60 << false << 8 * 60 + 41 << false;
+    QTest::newRow("to twelve, the hands over each other") << 9 * 60 + 15 << false << 0 << false;
+    QTest::newRow("from twelve") << 0 << false << 6 * 60 + 30 << false;
+    QTest::newRow("the hour's sector shaded after a face without") << 60 << false << 4 * 60 << true;
+    QTest::newRow("and not after a face with it") << 4 * 60 << true << 60 << false;
+}
+
+// A sheet paints a hundred faces with one dial, keeping what it worked out on the faces before:
+// each face is painted as a dial painting only that face would paint it.
+void tst_dial::eachFaceOfASheetAsIfAlone() {
+    QFETCH(int, before);
+    QFETCH(bool, helpBefore);
+    QFETCH(int, time);
+    QFETCH(bool, help);
+    const QSize size(240, 240);
+    setFace(*dial, before, helpBefore);
+    paperPicture(*dial, size);
+    setFace(*dial, time, help);
+    const QImage onSheet = paperPicture(*dial, size);
+
+    QWidget otherHost;
+    Dial alone(otherHost, Dial::Parts{.answers = true}, QStringLiteral("alone"));
+    alone.build();
+    alone.setUp();
+    face::styleHourHand(alone.HourHand, true);
+    face::styleMinuteHand(alone.MinuteHand, true);
+    setFace(alone, time, help);
+    QCOMPARE(onSheet, paperPicture(alone, size));
 }
 
 QTEST_MAIN(tst_dial)
