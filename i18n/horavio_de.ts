@@ -3935,6 +3935,11 @@ Bringt einem Kind bei, die Uhr mit Zeigern zu lesen.
 <context>
     <name>teacher::ReportWords</name>
     <message>
+        <source>Most of all: %1.</source>
+        <extracomment>The kinds of time, named as on the teacher&apos;s view (&quot;Quarter to&quot;), that the child gets wrong at the level to practise next.</extracomment>
+        <translation>Vor allem: %1.</translation>
+    </message>
+    <message>
         <source>Learning to tell the time: a report for parents</source>
         <translation>Die Uhr lesen lernen – ein Bericht für die Eltern</translation>
     </message>

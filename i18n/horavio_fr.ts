@@ -3935,6 +3935,11 @@ Apprend à un enfant à lire l&apos;heure sur une horloge à aiguilles.
 <context>
     <name>teacher::ReportWords</name>
     <message>
+        <source>Most of all: %1.</source>
+        <extracomment>The kinds of time, named as on the teacher&apos;s view (&quot;Quarter to&quot;), that the child gets wrong at the level to practise next.</extracomment>
+        <translation>Surtout&#xa0;: %1.</translation>
+    </message>
+    <message>
         <source>Learning to tell the time: a report for parents</source>
         <translation>Apprendre à lire l&apos;heure&#xa0;: bilan pour les parents</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "clock/level.h"
 #include "clock/timeofday.h"
 #include "teacher/progress.h"
+#include "teaching/secure.h"
 
 #include <algorithm>
 
@@ -118,9 +119,19 @@ Assessment assess(const std::vector<AnswerEntry>& answers) {
         if (const std::optional<int> level = levelToPractise(grid[size_t(kind)]))
             out.next = Step{kind, *level};
     }
-    if (out.next)
-        out.examples =
-            examplesOf(*out.next, steps[size_t(out.next->kind)][size_t(out.next->level)]);
+    if (!out.next) return out;
+    const Answers& there = steps[size_t(out.next->kind)][size_t(out.next->level)];
+    out.examples = examplesOf(*out.next, there);
+    // "How long?" counts between two times: its start's type says little about the mistake.
+    if (out.next->kind == 2) return out;
+    std::vector<teaching::Answered> answered;
+    for (const AnswerEntry* a : there)
+        answered.push_back({a->asked, a->mistake == kRight});
+    const teaching::Secureness s =
+        teaching::secureAt(Level(out.next->level), teaching::typeTalliesOf(answered));
+    for (const TimeType type : s.missing)
+        for (const teaching::TypeTally& t : s.types)
+            if (t.type == type && t.answered > 0) out.weakTypes.push_back(type);
     return out;
 }
 

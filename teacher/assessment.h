@@ -3,6 +3,7 @@
 // twelve). The report for parents shows it; nothing here draws or knows a widget.
 #pragma once
 
+#include "clock/timeofday.h"
 #include "platform/resultsstore.h"
 
 #include <array>
@@ -27,6 +28,9 @@ struct Assessment {
     // of the time type they get wrong most first, else the level's own. For "How long?" the two
     // ends of one length.
     std::array<int, 2> examples{};
+    // The time types of `next` the child has answered and is not yet secure at, in the order
+    // they are learnt: what a parent should practise most ("quarter to").
+    std::vector<TimeType> weakTypes;
 };
 
 // The kind the child practised last (Set the clock for a child without answers) is worked through

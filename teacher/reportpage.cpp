@@ -130,6 +130,10 @@ double ReportPage::paintPractice(QPainter& p, const Frame& f, QRectF area,
     }
     p.setFont(f.font(12, true));
     area.setTop(area.top() + f.wrapped(p, area, ReportWords::stepName(*next)) + f(1));
+    if (!r.assessment.weakTypes.empty())
+        area.setTop(area.top() +
+                    f.wrapped(p, area, ReportWords::weakTypes(r.assessment.weakTypes, language)) +
+                    f(1));
     p.setFont(f.font(11));
     area.setTop(area.top() + f.wrapped(p, area, ReportWords::advice(*next, r.name)) + f(3));
     paintExamples(p, f, QRectF(area.left(), area.top(), area.width(), f(kFace + 11)), r.assessment);

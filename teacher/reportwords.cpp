@@ -1,6 +1,7 @@
 #include "teacher/reportwords.h"
 
 #include "teacher/progress.h"
+#include "teaching/timetypes.h"
 
 #include <QLocale>
 
@@ -42,6 +43,15 @@ QString ReportWords::secureRule() {
 
 QString ReportWords::practiseHeading() {
     return tr("What to practise next");
+}
+
+QString ReportWords::weakTypes(const std::vector<TimeType>& types, const QString& language) {
+    QStringList names;
+    for (const TimeType type : types)
+        names << teaching::timeTypeName(type);
+    //: The kinds of time, named as on the teacher's view ("Quarter to"), that the child gets
+    //: wrong at the level to practise next.
+    return tr("Most of all: %1.").arg(QLocale(language).createSeparatedList(names));
 }
 
 QString ReportWords::stepName(Step step) {

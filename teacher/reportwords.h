@@ -22,6 +22,8 @@ class ReportWords {
     static QString practiseHeading();
     // "Set the clock, Quarter hours".
     static QString stepName(Step step);
+    // "Most of all: Quarter to." for the time types a child is not yet secure at.
+    static QString weakTypes(const std::vector<TimeType>& types, const QString& language);
     // What to do at home and what to look at, with the child's name.
     static QString advice(Step step, const QString& child);
     static QString allSecure(const QString& child);

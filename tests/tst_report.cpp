@@ -330,6 +330,7 @@ void tst_report::oneChildReadBack_data() {
                        "Not yet secure at any exercise.",
                        "What to practise next",
                        "Set the clock, Quarter hours",
+                       "Most of all: Quarter to.",
                        "ask Ben to set the hands",
                        "quarter past and quarter to",
                        "11:45",
