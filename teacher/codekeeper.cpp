@@ -38,13 +38,11 @@ bool CodeKeeper::markedNew() {
     return mark != kept.end() && mark->second == QLatin1String("1");
 }
 
-// The mark goes with the code: a code kept is the end of the new class.
+// A new class's mark goes with its first code: a code kept is the end of the new class.
 QString CodeKeeper::keepInRecord(const KeptCode& kept) {
-    return record
-        .setClassSettings({{saltName(), kept.salt},
-                           {hashName(), kept.hash},
-                           {rowcheck::kNewClass, QStringLiteral("0")}})
-        .error;
+    std::map<QString, QString> values{{saltName(), kept.salt}, {hashName(), kept.hash}};
+    if (markedNew()) values[rowcheck::kNewClass] = QStringLiteral("0");
+    return record.setClassSettings(values).error;
 }
 
 platform::StoreStatus CodeKeeper::markIfNew() {

@@ -141,6 +141,9 @@ void tst_importserver::importedClassAsksForACode() {
     }
     FakeSettings emptied; // horavio.conf deleted afterwards
     QCOMPARE(asked.ask(emptied), CodeKeeper::Ask::Enter);
+    std::map<QString, QString> kept;
+    QVERIFY(teacher::SqlStore::file(asked.file())->classSettings(kept).ok());
+    QCOMPARE(kept["Teacher/NewClass"], "0");
 }
 
 // A later list into a class with a code leaves the code to be asked for.
