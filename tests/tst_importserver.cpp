@@ -213,11 +213,17 @@ void tst_importserver::reportFetchesTheClassFirst() {
     const QString pdf = classroom.home.path() + "/all.pdf";
     QCOMPARE(classroom.run({"--report", "all", "-o", pdf}), 0);
     QVERIFY2(classroom.out.contains("3 page"), qPrintable(classroom.out + classroom.err));
+    Computer hall(address); // a worksheet for a child, on a computer that never fetched either
+    QVERIFY2(hall.run({"--worksheet", "read", "--for", "Amelia Schmidt", "-o",
+                       hall.home.path() + "/amelia.pdf"}) == 0,
+             qPrintable(hall.err));
     QTemporaryDir nothing;
     Computer cut(away(nothing));
     QCOMPARE(cut.run({"--report", "all", "-o", pdf}), 1);
     QVERIFY2(cut.err.contains("school's server") && !cut.err.contains("no children"),
              qPrintable(cut.err));
+    QCOMPARE(cut.run({"--worksheet", "read", "--for", "Amelia", "-o", pdf}), 1);
+    QVERIFY2(cut.err.contains("school's server"), qPrintable(cut.err));
 }
 
 // The sending thread is ended before the program is: never a crash at exit.
