@@ -1,6 +1,8 @@
 #include "app/childlookup.h"
 
+#include "platform/settings.h"
 #include "teacher/childname.h"
+#include "teacher/serveraddress.h"
 
 #include <QCoreApplication>
 
@@ -39,4 +41,14 @@ std::vector<ChildEntry> childrenNamed(const std::vector<ChildEntry>& children, c
     trouble = said("No child called '%1' is in the class. The children are: %2.")
                   .arg(name, names.join(QStringLiteral(", ")));
     return {};
+}
+
+QString fetchClass(platform::ResultsStore& record) {
+    if (!record.serverState().set || !record.status().ok()) return {};
+    const platform::StoreStatus s = record.sync();
+    if (s.ok()) return {};
+    const teacher::ServerAddress server =
+        teacher::ServerAddress::fromSettings(platform::settings());
+    return said("The class could not be fetched from the school's server (%1): %2")
+        .arg(server.describe(), s.error);
 }

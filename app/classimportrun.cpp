@@ -1,5 +1,6 @@
 #include "app/classimportrun.h"
 
+#include "app/childlookup.h"
 #include "app/commandline.h"
 #include "platform/console.h"
 #include "platform/resultsstore.h"
@@ -7,6 +8,7 @@
 #include "platform/translations.h"
 #include "teacher/classimport.h"
 #include "teacher/classrecord.h"
+#include "teacher/codekeeper.h"
 
 #include <QCoreApplication>
 
@@ -31,7 +33,10 @@ int importClassList(int& argc, char** argv, const QStringList& args, const QStri
     QCoreApplication app(argc, argv);
     platform::installTranslations();
     const std::unique_ptr<platform::ResultsStore> record =
-        teacher::openClassRecord(platform::settings());
+        teacher::openClassRecordForRun(platform::settings());
+    // Judged against the class as the server holds it: another computer may have added it.
+    if (const QString away = fetchClass(*record); !away.isEmpty())
+        return complain(away + QLatin1Char('\n') + said("Nothing was added."), 1);
     std::vector<platform::ChildEntry> children;
     if (const platform::StoreStatus s = record->children(children); !s.ok())
         return complain(s.error, 1);
@@ -39,7 +44,11 @@ int importClassList(int& argc, char** argv, const QStringList& args, const QStri
     if (!judged.trouble.isEmpty())
         return complain(judged.trouble + QLatin1Char('\n') + said("Nothing was added."), 2);
     int added = 0;
-    const platform::StoreStatus status = judged.addTo(*record, &added);
+    // A class the list makes asks the teacher for a code, as an empty one does.
+    platform::StoreStatus status;
+    if (judged.adding() > 0)
+        status = teacher::CodeKeeper(platform::settings(), *record).markIfNew();
+    if (status.ok()) status = judged.addTo(*record, &added);
     QStringList lines{said("%n child(ren) added to the class.", added)};
     if (judged.skipping() > 0) {
         lines << said("%n line(s) skipped:", judged.skipping());

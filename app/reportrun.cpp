@@ -50,7 +50,8 @@ int writeReports(int& argc, char** argv, const QStringList& args,
     const QPageSize paper =
         job.paper ? QPageSize(*job.paper) : platform::paperOf(QLocale::system());
     const std::unique_ptr<platform::ResultsStore> record =
-        teacher::openClassRecord(platform::settings());
+        teacher::openClassRecordForRun(platform::settings());
+    if (const QString away = fetchClass(*record); !away.isEmpty()) return complain(away, 1);
     std::vector<ChildEntry> children;
     if (const platform::StoreStatus s = record->children(children); !s.ok())
         return complain(s.error, 1);

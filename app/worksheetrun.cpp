@@ -45,7 +45,8 @@ QString writeSheet(const commandline::WorksheetJob& job, const worksheet::SheetP
 std::optional<int> aimAtChild(const commandline::WorksheetJob& job, worksheet::Settings& settings,
                               QString& trouble) {
     const std::unique_ptr<platform::ResultsStore> record =
-        teacher::openClassRecord(platform::settings());
+        teacher::openClassRecordForRun(platform::settings());
+    if (trouble = fetchClass(*record); !trouble.isEmpty()) return 1;
     std::vector<platform::ChildEntry> children;
     if (const platform::StoreStatus s = record->children(children); !s.ok()) {
         trouble = s.error;

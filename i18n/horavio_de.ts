@@ -1466,6 +1466,10 @@
         <translation>Die Ergebnisse werden nicht gespeichert.</translation>
     </message>
     <message>
+        <source>The class is being fetched from the school&apos;s server.</source>
+        <translation>Die Klasse wird gerade vom Server der Schule geholt.</translation>
+    </message>
+    <message>
         <source>To keep each child&apos;s results, add the children&apos;s names in the teacher&apos;s view.</source>
         <translation>Damit die Ergebnisse jedes Kindes gespeichert werden, tragen Sie die Namen der Kinder unter „Lehrkraft“ ein.</translation>
     </message>
@@ -3561,6 +3565,10 @@
             <numerusform>%1: %n Seite</numerusform>
             <numerusform>%1: %n Seiten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The class could not be fetched from the school&apos;s server (%1): %2</source>
+        <translation>Die Klasse konnte nicht vom Server der Schule (%1) geholt werden: %2</translation>
     </message>
     <message>
         <source>There are no children in the class record.</source>

@@ -1466,6 +1466,10 @@
         <translation>Les résultats ne sont pas enregistrés.</translation>
     </message>
     <message>
+        <source>The class is being fetched from the school&apos;s server.</source>
+        <translation>La classe est en train d&apos;être récupérée sur le serveur de l&apos;école.</translation>
+    </message>
+    <message>
         <source>To keep each child&apos;s results, add the children&apos;s names in the teacher&apos;s view.</source>
         <translation>Pour garder les résultats de chaque enfant, ajoutez les prénoms des enfants dans l&apos;espace enseignant.</translation>
     </message>
@@ -3561,6 +3565,10 @@
             <numerusform>%1&#xa0;: %n page</numerusform>
             <numerusform>%1&#xa0;: %n pages</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The class could not be fetched from the school&apos;s server (%1): %2</source>
+        <translation>La classe n&apos;a pas pu être récupérée sur le serveur de l&apos;école (%1)&#xa0;: %2</translation>
     </message>
     <message>
         <source>There are no children in the class record.</source>

@@ -92,13 +92,20 @@ std::vector<ChildEntry> inNameOrder(const std::vector<ChildEntry>& children) {
     return out;
 }
 
+// With a school's server set, a computer that has never fetched the class does not know yet
+// whether it is empty.
+bool classBeingFetched() {
+    const platform::ServerState server = platform::resultsStore().serverState();
+    return server.set && !server.fetched;
+}
+
 } // namespace
 
 bool WhoIsPractising::follow(const std::vector<platform::ChildEntry>& children,
                              const QString& trouble) {
     const std::vector<ChildEntry> shown = inNameOrder(children);
     if (int(children.size()) == onList && trouble == troubleShown &&
-        shown.size() + 1 == listed.size() &&
+        classBeingFetched() == fetchingShown && shown.size() + 1 == listed.size() &&
         std::equal(shown.begin(), shown.end(), listed.begin(), sameButton))
         return false;
     const auto at = std::find(choices.begin(), choices.end(), focusWidget());
@@ -120,6 +127,7 @@ void WhoIsPractising::showList(const std::vector<platform::ChildEntry>& children
                                const QString& trouble) {
     onList = int(children.size());
     troubleShown = trouble;
+    fetchingShown = classBeingFetched();
     std::vector<platform::ChildEntry> everyone = inNameOrder(children);
     everyone.push_back({QString(), tr("Guest"), kGuestPicture, false, {}});
     // A button already made stays the same child's: the keyboard's place is kept with it.
@@ -164,6 +172,8 @@ void WhoIsPractising::showList(const std::vector<platform::ChildEntry>& children
     // Why is said once, in the window's status line; here only what it means for the page.
     if (!trouble.isEmpty())
         hint << tr("Results are not being kept.");
+    else if (children.empty() && fetchingShown)
+        hint << tr("The class is being fetched from the school's server.");
     else if (children.empty())
         hint << tr("To keep each child's results, add the children's names in the teacher's view.");
     lblHint->setText(hint.join(QLatin1Char(' ')));

@@ -63,5 +63,6 @@ class WhoIsPractising : public QWidget {
     std::vector<platform::ChildEntry> listed;
     int onList = 0;
     QString troubleShown;
+    bool fetchingShown = false; // the class not yet fetched from the school's server
     int laidOut = 0;
 };

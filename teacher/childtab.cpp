@@ -108,10 +108,18 @@ void ChildTab::fillChild() {
     auto* x = new QBarCategoryAxis(chart);
     x->append(days);
     x->setLabelsAngle(days.size() > 12 ? -90 : 0);
+    // Counts are whole: a few ticks 1, 2 or 5 times a power of ten apart, from 0 to the first
+    // tick above the tallest bar, so that each line stands at the number it is labelled with.
+    int step = 1;
+    for (int base = 1; most > 5 * step; base *= 10)
+        for (const int times : {1, 2, 5})
+            if (step = times * base; most <= 5 * step) break;
     auto* y = new QValueAxis(chart);
-    y->setRange(0, most);
+    y->setRange(0, (most + step - 1) / step * step);
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(step);
     y->setLabelFormat(QStringLiteral("%d"));
-    y->setTickCount(std::min(most, 5) + 1);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     bars->attachAxis(x);

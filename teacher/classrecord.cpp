@@ -17,13 +17,16 @@ QString resultsFilePath() {
 
 using platform::StoreStatus;
 
-ClassRecord::ClassRecord(QString path, ServerAddress server)
-    : path(std::move(path)), server(std::move(server)) {}
+ClassRecord::ClassRecord(QString path, ServerAddress server, bool waitsAtClose)
+    : path(std::move(path)), server(std::move(server)), waitsAtClose(waitsAtClose) {}
 
 ClassRecord::~ClassRecord() = default;
 
 SyncedStore& ClassRecord::store() {
-    if (!opened) opened = std::make_unique<SyncedStore>(SqlStore::file(path), server, path);
+    if (!opened)
+        opened = std::make_unique<SyncedStore>(SqlStore::file(path), server, path,
+                                               waitsAtClose ? SyncedStore::Closing::Waits
+                                                            : SyncedStore::Closing::Quick);
     return *opened;
 }
 
@@ -129,6 +132,11 @@ void ClassRecord::useClass(const QString& name) {
 
 std::unique_ptr<platform::ResultsStore> openClassRecord(platform::Settings& settings) {
     return std::make_unique<ClassRecord>(resultsFilePath(), ServerAddress::fromSettings(settings));
+}
+
+std::unique_ptr<platform::ResultsStore> openClassRecordForRun(platform::Settings& settings) {
+    return std::make_unique<ClassRecord>(resultsFilePath(), ServerAddress::fromSettings(settings),
+                                         true);
 }
 
 } // namespace teacher

@@ -24,7 +24,8 @@ QString resultsFilePath();
 // keep results says why in its status().
 class ClassRecord : public platform::ResultsStore {
   public:
-    ClassRecord(QString path, ServerAddress server);
+    // Waits: closing ends the sending thread first, as a command-line run must.
+    ClassRecord(QString path, ServerAddress server, bool waitsAtClose = false);
     ~ClassRecord() override;
 
     // From now on, with this server (or none) and the class it names: what waits goes there, and
@@ -74,9 +75,12 @@ class ClassRecord : public platform::ResultsStore {
 
     QString path;
     ServerAddress server;
+    bool waitsAtClose;
     std::unique_ptr<SyncedStore> opened;
 };
 
 std::unique_ptr<platform::ResultsStore> openClassRecord(platform::Settings& settings);
+// For a command-line run: the sending thread is ended, not left, when the record closes.
+std::unique_ptr<platform::ResultsStore> openClassRecordForRun(platform::Settings& settings);
 
 } // namespace teacher

@@ -3,6 +3,7 @@
 #include "clock/settingkeys.h"
 #include "platform/resultsstore.h"
 #include "platform/settings.h"
+#include "teacher/rowcheck.h"
 
 #include <QCoreApplication>
 
@@ -30,8 +31,23 @@ KeptCode CodeKeeper::inRecord() {
     return {salt->second, hash->second};
 }
 
+bool CodeKeeper::markedNew() {
+    std::map<QString, QString> kept;
+    if (!record.classSettings(kept).ok()) return false;
+    const auto mark = kept.find(rowcheck::kNewClass);
+    return mark != kept.end() && mark->second == QLatin1String("1");
+}
+
+// A new class's mark goes with its first code: a code kept is the end of the new class.
 QString CodeKeeper::keepInRecord(const KeptCode& kept) {
-    return record.setClassSettings({{saltName(), kept.salt}, {hashName(), kept.hash}}).error;
+    std::map<QString, QString> values{{saltName(), kept.salt}, {hashName(), kept.hash}};
+    if (markedNew()) values[rowcheck::kNewClass] = QStringLiteral("0");
+    return record.setClassSettings(values).error;
+}
+
+platform::StoreStatus CodeKeeper::markIfNew() {
+    if (ask() != Ask::Choose) return {};
+    return record.setClassSettings({{rowcheck::kNewClass, QStringLiteral("1")}});
 }
 
 bool CodeKeeper::fetched() {
@@ -50,7 +66,7 @@ CodeKeeper::Ask CodeKeeper::ask(QString* trouble) {
         if (trouble) *trouble = record.serverState().lastTry.error;
         return Ask::Waiting;
     }
-    return children.empty() ? Ask::Choose : Ask::Missing;
+    return children.empty() || markedNew() ? Ask::Choose : Ask::Missing;
 }
 
 bool CodeKeeper::open(const QString& code, QString* trouble) {

@@ -5,12 +5,15 @@
 // chosen: whoever emptied horavio.conf would see the class. With a school's server, the code
 // travels with the class: until the record has fetched from the server once, a record with no
 // code neither offers a new one nor takes horavio.conf's, which would pass over the class's own.
+// A class a class list made before it had any code is marked so in the record (and on the
+// server), and asks for a new code like an empty class; the mark is given only to a class that
+// would ask for one anyway, and means nothing once a code is kept.
 #pragma once
 
+#include "platform/resultsstore.h"
 #include "teacher/teachercode.h"
 
 namespace platform {
-class ResultsStore;
 class Settings;
 } // namespace platform
 
@@ -38,12 +41,18 @@ class CodeKeeper {
     // cannot take it and keeps a code of its own, which would go on being asked for.
     bool choose(const QString& code, QString* trouble);
 
+    // Before a class list's children go into a class that asks for a new code (no code anywhere,
+    // no children, fetched): the mark that keeps it asking once they are in. Any other class is
+    // left as it is.
+    platform::StoreStatus markIfNew();
+
     // The names the record keeps the code under, among the class's settings.
     static const QString& saltName();
     static const QString& hashName();
 
   private:
     KeptCode inRecord();
+    bool markedNew();
     QString keepInRecord(const KeptCode& kept);
     // Whether the class's settings are as the school's server has them, or there is no server.
     bool fetched();

@@ -70,6 +70,11 @@ bool saneLevel(const platform::LevelEntry& l) {
 
 const QString kCodeSalt = settingkeys::kTeacherCodeSalt;
 const QString kCodeHash = settingkeys::kTeacherCodeHash;
+const QString kNewClass = QStringLiteral("Teacher/NewClass");
+
+bool saneNewClass(const QString& value) {
+    return value == QLatin1String("1") || value == QLatin1String("0");
+}
 
 bool codeSetting(const QString& name) {
     return name == kCodeSalt || name == kCodeHash;

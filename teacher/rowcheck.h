@@ -25,6 +25,9 @@ extern const QString kCodeSalt;
 extern const QString kCodeHash;
 bool codeSetting(const QString& name);
 bool saneCode(const QString& salt, const QString& hash);
+// The mark of a class made by a class list before it had a code: "1", and "0" once a code is kept.
+extern const QString kNewClass;
+bool saneNewClass(const QString& value);
 
 // Practice's lock, each row on its own: a flag, a kind and a level in range.
 bool lockSetting(const QString& name);

@@ -56,6 +56,7 @@ bool Sender::stop() {
 }
 
 StoreStatus Sender::attempt(SqlStore& file, std::unique_ptr<SqlStore>& server) {
+    const std::lock_guard turn(attempting);
     bool whole = false;
     StoreStatus s = file.status();
     if (s.ok()) s = exchange(file, server, whole);
@@ -93,8 +94,9 @@ void Sender::loop() {
     }
 }
 
-// Both the thread and a caller of sync() may send the same rows at once: the server takes an id
-// only once, and marking a row sent twice does no harm.
+// The thread and a caller of sync() take turns; a row sent again all the same (an attempt cut
+// off half-way) does no harm: the server takes an id only once, and marking it sent twice is
+// the same mark.
 StoreStatus Sender::exchange(SqlStore& file, std::unique_ptr<SqlStore>& server, bool& whole) {
     const bool kept = server != nullptr;
     StoreStatus s = exchangeOnce(file, server, whole);

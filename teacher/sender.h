@@ -66,6 +66,9 @@ class Sender {
 
     const ServerAddress address;
     const QString sendFrom;
+    // Held through an attempt: the thread's and a caller's sync() take turns, so that neither
+    // finds the file in use by the other.
+    std::mutex attempting;
     std::mutex mutex; // guards what follows
     platform::StoreStatus lastSync;
     QDateTime lastReached;

@@ -147,10 +147,14 @@ StoreStatus SqlStore::fetchSettings(std::vector<Setting>& out, int& unreadable) 
     while (s.ok() && q.next()) {
         Setting got{q.value(0).toString(), q.value(1).toString(), rows::timeOf(q.value(2)),
                     inClass};
-        const bool isCode = rowcheck::codeSetting(got.name), lock = rowcheck::lockSetting(got.name);
+        const bool isCode = rowcheck::codeSetting(got.name);
+        const bool mark = got.name == rowcheck::kNewClass;
+        // The new class's mark travels as a row of its own, like the lock's.
+        const bool lock = mark || rowcheck::lockSetting(got.name);
         if (!isCode && !lock) continue;
         const bool sane = rowcheck::saneTime(got.changed) && got.changed <= ahead &&
-                          (isCode || rowcheck::saneLock(got.name, got.value));
+                          (isCode || (mark ? rowcheck::saneNewClass(got.value)
+                                           : rowcheck::saneLock(got.name, got.value)));
         if (!sane)
             ++unreadable;
         else if (lock)

@@ -4,9 +4,10 @@ using platform::StoreStatus;
 
 namespace teacher {
 
-SyncedStore::SyncedStore(std::unique_ptr<SqlStore> local, ServerAddress server, QString sendFrom)
+SyncedStore::SyncedStore(std::unique_ptr<SqlStore> local, ServerAddress server, QString sendFrom,
+                         Closing closing)
     : local(std::move(local)), address(server),
-      sender(std::make_shared<Sender>(std::move(server), sendFrom)) {
+      sender(std::make_shared<Sender>(std::move(server), sendFrom)), closing(closing) {
     this->local->setClassName(address.className);
     if (bool fetched = false;
         address.set() && this->local->fetchedFrom(address.key(), fetched).ok())
@@ -21,7 +22,7 @@ SyncedStore::SyncedStore(std::unique_ptr<SqlStore> local, ServerAddress server, 
 SyncedStore::~SyncedStore() {
     if (!thread.joinable()) return;
     // An idle thread ends at once; one waiting on the server is not waited for.
-    if (sender->stop())
+    if (sender->stop() || closing == Closing::Waits)
         thread.join();
     else
         thread.detach();

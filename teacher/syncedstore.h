@@ -26,8 +26,15 @@ class SyncedStore : public platform::ResultsStore {
     // Given the results file's path, recording and syncSoon() send from a thread of their own,
     // so that a server that is slow or down never holds up a child's answer or the window; sync()
     // always sends at once, on the caller's thread.
-    SyncedStore(std::unique_ptr<SqlStore> local, ServerAddress server, QString sendFrom = {});
-    // Never waits for the server: a sending thread caught in an attempt is left to end by itself.
+    // How a store with a sending thread closes: the window's Exit never waits for the server; a
+    // command-line run ends its thread first, since one left running when the program ends
+    // would still be reading the file while the program's statics are torn down.
+    enum class Closing { Quick, Waits };
+
+    SyncedStore(std::unique_ptr<SqlStore> local, ServerAddress server, QString sendFrom = {},
+                Closing closing = Closing::Quick);
+    // Quick: a sending thread caught in an attempt is left to end by itself. Waits: it is
+    // joined, after its statement's time limit at most.
     ~SyncedStore() override;
     SyncedStore(const SyncedStore&) = delete;
     SyncedStore& operator=(const SyncedStore&) = delete;
@@ -102,6 +109,7 @@ class SyncedStore : public platform::ResultsStore {
     ServerAddress address;
     std::unique_ptr<SqlStore> remote;
     std::shared_ptr<Sender> sender;
+    Closing closing;
     std::thread thread;
 };
 

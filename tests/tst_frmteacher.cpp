@@ -38,6 +38,7 @@
 #include <QTest>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QChartView>
+#include <QtCharts/QValueAxis>
 
 using platform::AnswerEntry;
 using teacher::SqlStore;
@@ -66,6 +67,8 @@ class tst_frmteacher : public QObject {
     void classGridChildPageAndExport();
     void childsChartInTheLanguage_data();
     void childsChartInTheLanguage();
+    void childsChartCountsInWholeNumbers_data();
+    void childsChartCountsInWholeNumbers();
     void enterInTheNameBoxAdds();
     void roundInPracticeShownToTheTeacher();
     void exportSeparatorByLanguageAndChoice();
@@ -547,6 +550,49 @@ void tst_frmteacher::childsChartInTheLanguage() {
     const QList<QAbstractAxis*> under = window->chtRight->chart()->axes(Qt::Horizontal);
     QCOMPARE(under.size(), 1);
     QCOMPARE(qobject_cast<QBarCategoryAxis*>(under[0])->categories(), days);
+}
+
+void tst_frmteacher::childsChartCountsInWholeNumbers_data() {
+    QTest::addColumn<int>("answered"); // on one day, the tallest bar
+    QTest::addColumn<int>("right");
+    QTest::newRow("16 answers, 12 right: not 3.2 apart") << 16 << 12;
+    QTest::newRow("a single answer") << 1 << 1;
+    QTest::newRow("7 answers: a count no tick count divides") << 7 << 3;
+    QTest::newRow("23 answers") << 23 << 20;
+    QTest::newRow("a hundred and one answers") << 101 << 50;
+}
+
+// The chart's count lines stand at whole numbers, each labelled with its own value, up to at
+// least the tallest bar.
+void tst_frmteacher::childsChartCountsInWholeNumbers() {
+    QFETCH(int, answered);
+    QFETCH(int, right);
+    for (int i = 0; i < answered; ++i)
+        record(mia, 0, 0, i < right ? "right" : "offByOne", 10);
+    keepCode("4721");
+    open();
+    enter("4721");
+    window->tabs->setCurrentIndex(1);
+    QCOMPARE(window->cboChild->currentText(), "Mia");
+    const QList<QAbstractAxis*> side = window->chtRight->chart()->axes(Qt::Vertical);
+    QCOMPARE(side.size(), 1);
+    auto* y = qobject_cast<QValueAxis*>(side[0]);
+    QVERIFY(y);
+    QCOMPARE(y->min(), 0.0);
+    QVERIFY(y->max() >= answered);
+    QList<double> ticks;
+    if (y->tickType() == QValueAxis::TicksDynamic)
+        for (double v = y->tickAnchor(); v <= y->max() + 1e-9; v += y->tickInterval())
+            ticks << v;
+    else
+        for (int k = 0; k < y->tickCount(); ++k)
+            ticks << y->min() + k * (y->max() - y->min()) / (y->tickCount() - 1);
+    QVERIFY(ticks.size() >= 2 && ticks.size() <= 7);
+    QCOMPARE(ticks.last(), y->max());
+    for (const double v : ticks) {
+        const QString label = QString::asprintf(qPrintable(y->labelFormat()), int(v));
+        QVERIFY2(label == QString::number(v), qPrintable(label + " at " + QString::number(v)));
+    }
 }
 
 // Return in the Name box adds the child, as the Add button does, ready for the next name.

@@ -88,6 +88,7 @@ class tst_whoispractising : public QObject {
     void listLongerThanAClass_data();
     void listLongerThanAClass();
     void followsTheClassAsItArrives();
+    void emptyUntilTheServerHasAnswered();
     void removedChildsPlaceKeepsTheKeyboard();
     void scrolledNamesStayScrolled();
     void nothingNewNothingRebuilt();
@@ -287,6 +288,27 @@ void tst_whoispractising::followsTheClassAsItArrives() {
     poppy->click();
     QCOMPARE(picked.name, QStringLiteral("Poppy Rose"));
     QCOMPARE(picked.id, QStringLiteral("c2"));
+}
+
+// A computer that has not fetched its class from the school's server yet does not ask for the
+// names to be added: the class may be on the server. Once the server has answered with no
+// children, it does.
+void tst_whoispractising::emptyUntilTheServerHasAnswered() {
+    const QString addNames = QStringLiteral("add the children's names");
+    world->results.server.set = true;
+    open({756, 601});
+    WhoIsPractising* who = window->who();
+    QVERIFY2(who->lblHint->text().contains("being fetched from the school's server"),
+             qPrintable(who->lblHint->text()));
+    QVERIFY(!who->lblHint->text().contains(addNames));
+    world->results.server.fetched = true;
+    ++world->results.server.changes;
+    window->followClass();
+    QVERIFY2(who->lblHint->text().contains(addNames), qPrintable(who->lblHint->text()));
+    classOf({"Amelia"});
+    ++world->results.server.changes;
+    window->followClass();
+    QCOMPARE(who->lblHint->text(), QString());
 }
 
 // The child the keyboard was on is taken off the list elsewhere: it goes to the one now in
