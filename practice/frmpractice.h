@@ -66,6 +66,10 @@ class frmPractice : public QWidget {
     QPushButton *cmdCheck, *cmdNext, *cmdSay;
     QAction *mnuHelp, *mnuExit;
     QAction* mnuGuide;
+    // The kinds after the three buttons, for the teacher to choose: Practice's More Exercises
+    // menu, one checkable entry a kind.
+    QAction* mnuMore;
+    std::vector<QAction*> mnuMoreKinds;
     ChildButton* cmdWho; // who is practising; pressed, asks again
     QLabel* lblNotKept;  // shown while a child's results cannot be kept
     platform::LabelItem Question, Progress;
@@ -108,6 +112,7 @@ class frmPractice : public QWidget {
     void buildChoices();
     void buildAnswers();
     void buildMenus();
+    void buildMoreMenu();
     void buildWho();
     void orderKeyboard();
     // The round as the parts show it.

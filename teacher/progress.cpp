@@ -21,7 +21,7 @@ Sureness surenessOf(int answered, int right) {
 std::map<QString, Grid> gridsOf(const std::vector<platform::RecentTally>& tallies) {
     std::map<QString, Grid> grids;
     for (const platform::RecentTally& t : tallies) {
-        if (t.kind < 0 || t.kind >= kKinds || t.level < 0 || t.level >= kLevels) continue;
+        if (t.kind < 0 || t.kind >= kAllKinds || t.level < 0 || t.level >= kLevels) continue;
         auto it = grids.find(t.child);
         if (it == grids.end()) {
             Grid empty;
@@ -34,13 +34,25 @@ std::map<QString, Grid> gridsOf(const std::vector<platform::RecentTally>& tallie
     return grids;
 }
 
+std::vector<int> kindsShown(const std::map<QString, Grid>& grids) {
+    std::vector<int> kinds;
+    for (int k = 0; k < kAllKinds; ++k) {
+        bool answered = k < kKinds;
+        for (auto it = grids.begin(); !answered && it != grids.end(); ++it)
+            answered = std::any_of(it->second[k].begin(), it->second[k].end(),
+                                   [](Sureness s) { return s != Sureness::NotTried; });
+        if (answered) kinds.push_back(k);
+    }
+    return kinds;
+}
+
 Grid gridOf(const std::vector<platform::AnswerEntry>& answers) {
-    std::array<std::array<std::vector<bool>, kLevels>, kKinds> flags;
+    std::array<std::array<std::vector<bool>, kLevels>, kAllKinds> flags;
     for (const platform::AnswerEntry& a : answers)
-        if (a.kind >= 0 && a.kind < kKinds && a.level >= 0 && a.level < kLevels)
+        if (a.kind >= 0 && a.kind < kAllKinds && a.level >= 0 && a.level < kLevels)
             flags[a.kind][a.level].push_back(a.mistake == kRight);
     Grid grid;
-    for (int k = 0; k < kKinds; ++k)
+    for (int k = 0; k < kAllKinds; ++k)
         for (int l = 0; l < kLevels; ++l)
             grid[k][l] = surenessOf(flags[k][l]);
     return grid;

@@ -76,6 +76,10 @@ class Task {
     virtual Form formOf(const Exercise& e) const = 0;
     AnswerControl controlOf(const Exercise& e) const;
     virtual QString choiceText(const Exercise& e, int choice) const;
+    // How many of the four choices an exercise offers.
+    virtual int choiceCount(const Exercise&) const { return 4; }
+    // A typed time read as a 24-hour clock shows it (hour 0 to 24), not as the dial does.
+    virtual bool typedOnTwentyFourHours() const { return false; }
     // What the empty answer box shows.
     virtual QString placeholder() const;
     virtual DialSetUp dialFor(const Exercise& e) const;
