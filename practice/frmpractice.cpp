@@ -91,9 +91,12 @@ frmPractice::frmPractice(QWidget* parent)
             .answering = [this] { return !pupil || !pupil->asking(); }});
     choices = std::make_unique<TeacherChoices>(
         *this,
-        TeacherChoices::Controls{
-            {optSetClock, optReadClock, optHowLong}, mnuMoreKinds, cboLevel, chkLock, chkGeared,
-            chkSound},
+        TeacherChoices::Controls{{optSetClock, optReadClock, optHowLong},
+                                 mnuMoreKinds,
+                                 cboLevel,
+                                 chkLock,
+                                 chkGeared,
+                                 chkSound},
         TeacherChoices::Reactions{.chosen = [this] { chooseExercise(); },
                                   .geared = [this](bool on) { panel->setGeared(on); }});
 
