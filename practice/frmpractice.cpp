@@ -100,6 +100,9 @@ frmPractice::frmPractice(QWidget* parent)
         TeacherChoices::Reactions{.chosen = [this] { chooseExercise(); },
                                   .geared = [this](bool on) { panel->setGeared(on); }});
 
+    // Over the dial, under the names.
+    shownWith = std::make_unique<practice::ExercisePicture>(*this, Twips{2820, 1080, 1560, 1170},
+                                                            Twips{2820, 1080, 6300, 6120});
     buildWho();
     record = std::make_unique<practice::PracticeRecord>(*this, *lblNotKept);
     pupil = std::make_unique<practice::PractisingChild>(
@@ -244,6 +247,7 @@ void frmPractice::showExercise() {
     said.clear();
     if (roundNow.over()) return finishRound();
     panel->show(roundNow.exercise(), roundNow.index(), int(roundNow.exercises().size()));
+    shownWith->show(roundNow.exercise());
 }
 
 // `answer`: what the child gave, checked by the task. `given`: the answer as the child saw it,
@@ -279,6 +283,7 @@ void frmPractice::next() {
 
 // A round's end: its stars kept for the child, what to practise next, and the stars grown in.
 void frmPractice::finishRound() {
+    shownWith->show(std::nullopt);
     const platform::RoundEntry end = roundNow.finish();
     record->keep(end);
     const std::vector<Mistake>& wrong = roundNow.mistakes();

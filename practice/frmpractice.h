@@ -9,6 +9,7 @@
 #include "draw/displaylist.h"
 #include "platform/resultsstore.h"
 #include "practice/exercisepanel.h"
+#include "practice/exercisepicture.h"
 #include "practice/practicerecord.h"
 #include "practice/practicereward.h"
 #include "practice/practiceround.h"
@@ -47,6 +48,8 @@ class frmPractice : public QWidget {
     // The dial as drawn, and the feedback and reward under it.
     const Dial& dial() const { return dialFace; }
     const PracticeReward& reward() const { return said; }
+    // The day's picture or the item shown with the dial, for the exercises that have one.
+    const practice::ExercisePicture& picture() const { return *shownWith; }
 
     // The round under way.
     const std::vector<teaching::Exercise>& round() const { return roundNow.exercises(); }
@@ -128,6 +131,7 @@ class frmPractice : public QWidget {
     practice::PracticeRound roundNow;
     WhoIsPractising* whoPage = nullptr;
     std::unique_ptr<practice::ExercisePanel> panel;
+    std::unique_ptr<practice::ExercisePicture> shownWith;
     std::unique_ptr<practice::TeacherChoices> choices;
     std::unique_ptr<practice::PracticeRecord> record;
     std::unique_ptr<practice::PractisingChild> pupil;

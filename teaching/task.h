@@ -48,6 +48,10 @@ struct DialSetUp {
     double hourSweepFrom = 0, hourSweepSpan = 0;
     // The minute sweep follows the long hand as the child turns it.
     bool sweepFollowsHand = false;
+    // Beside the dial, the picture of the part of the day its time falls in (daypicture.h).
+    bool dayPicture = false;
+    // In the dial's place, the item as a worksheet paints it: the pairs of faces compared.
+    bool itemInstead = false;
 };
 
 class Task {

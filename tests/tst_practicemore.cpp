@@ -2,6 +2,7 @@
 #include "clock/settingkeys.h"
 #include "fakes.h"
 #include "practice/childbutton.h"
+#include "practice/exercisepicture.h"
 #include "practice/frmpractice.h"
 #include "practice/whoispractising.h"
 #include "teaching/comparedurations.h"
@@ -130,6 +131,8 @@ class tst_practicemore : public QObject {
     void eachKindPlayed_data();
     void eachKindPlayed();
     void twoEventsOfferTwoChoices();
+    void pictureWithTheDial_data();
+    void pictureWithTheDial();
     void aButtonTakesTheKindBack();
     void lockHoldsALaterKind();
 
@@ -242,9 +245,54 @@ void tst_practicemore::twoEventsOfferTwoChoices() {
     QCOMPARE(w.cmdChoice[1]->text(), taskOf(Kind::CompareDurations).choiceText(e, 1));
 }
 
+void tst_practicemore::pictureWithTheDial_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("shows");
+    using Shows = practice::ExercisePicture::Shows;
+    QTest::newRow("reading the clock: the dial alone") << Kind::ReadClock << int(Shows::Nothing);
+    QTest::newRow("times of day: the picture of the day")
+        << Kind::DayTime << int(Shows::DayPicture);
+    QTest::newRow("24-hour time: the picture of the day")
+        << Kind::ToTwentyFour << int(Shows::DayPicture);
+    QTest::newRow("a 24-hour time to set: the dial alone")
+        << Kind::FromTwentyFour << int(Shows::Nothing);
+    QTest::newRow("comparing: the pairs of faces") << Kind::CompareDurations << int(Shows::Item);
+}
+
+// The picture a task asks for shows with its exercise, and goes at the round's end.
+void tst_practicemore::pictureWithTheDial() {
+    QFETCH(Kind, kind);
+    QFETCH(int, shows);
+    using Shows = practice::ExercisePicture::Shows;
+    frmPractice& w = *window;
+    if (QAction* entry = entryFor(kind))
+        entry->trigger();
+    else
+        w.optReadClock->setChecked(true);
+    QCOMPARE(int(w.picture().shows()), shows);
+    QCOMPARE(w.picture().dayBox()->isVisibleTo(&w), shows == int(Shows::DayPicture));
+    QCOMPARE(w.picture().itemBox()->isVisibleTo(&w), shows == int(Shows::Item));
+    if (qEnvironmentVariableIsSet("HORAVIO_SAVE_PRACTICE"))
+        w.grab().save(QStringLiteral("/tmp/practice_%1.png").arg(int(kind)));
+    for (int i = 0; i < kRoundLength; ++i) { // twice wrong or right, then on
+        const Exercise& e = w.round()[w.current()];
+        w.txtAnswer->setText(taskOf(kind).formOf(e) == Form::Count ? QStringLiteral("1")
+                                                                   : QStringLiteral("10:00"));
+        for (int t = 0; t < 2 && w.cmdCheck->isEnabled(); ++t) {
+            if (w.cmdChoice[0]->isVisibleTo(&w))
+                w.cmdChoice[0]->click();
+            else
+                w.cmdCheck->click();
+        }
+        w.cmdNext->click();
+    }
+    QCOMPARE(w.current(), kRoundLength);
+    QCOMPARE(int(w.picture().shows()), int(Shows::Nothing));
+    QVERIFY(!w.picture().dayBox()->isVisibleTo(&w) && !w.picture().itemBox()->isVisibleTo(&w));
+}
+
 // Back on a button, the menu's kind is no longer the one chosen; the choice is kept for next time.
 void tst_practicemore::aButtonTakesTheKindBack() {
-    frmPractice& w = *window;
     entryFor(Kind::TimeFacts)->trigger();
     QCOMPARE(world->settings.number(QString(settingkeys::kPracticeKind), -1), int(Kind::TimeFacts));
     open(QStringLiteral("Guest")); // Practice opened again starts where the teacher left it
