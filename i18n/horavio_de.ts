@@ -1328,6 +1328,10 @@
         <translation>Anleitung</translation>
     </message>
     <message>
+        <source>&amp;More Exercises</source>
+        <translation>&amp;Weitere Übungen</translation>
+    </message>
+    <message>
         <source>Exit</source>
         <translation>Schließen</translation>
     </message>

@@ -1328,6 +1328,10 @@
         <translation>Guide</translation>
     </message>
     <message>
+        <source>&amp;More Exercises</source>
+        <translation>&amp;Autres exercices</translation>
+    </message>
+    <message>
         <source>Exit</source>
         <translation>Fermer</translation>
     </message>
