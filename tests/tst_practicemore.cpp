@@ -135,6 +135,8 @@ class tst_practicemore : public QObject {
     void pictureWithTheDial();
     void aButtonTakesTheKindBack();
     void lockHoldsALaterKind();
+    void lockRowsOfEveryKindAccepted_data();
+    void lockRowsOfEveryKindAccepted();
 
   private:
     std::unique_ptr<FakeWorld> world;
@@ -317,6 +319,32 @@ void tst_practicemore::lockHoldsALaterKind() {
     QVERIFY(entryFor(Kind::WordProblem)->isChecked());
     QVERIFY(!entryFor(Kind::WordProblem)->isEnabled() && !entryFor(Kind::DayTime)->isEnabled());
     QVERIFY(!w.optSetClock->isEnabled() && !w.optSetClock->isChecked());
+}
+
+void tst_practicemore::lockRowsOfEveryKindAccepted_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("sane");
+    QTest::newRow("the first kind") << "0" << true;
+    QTest::newRow("times of day") << "3" << true;
+    QTest::newRow("comparing durations, the last") << "8" << true;
+    QTest::newRow("a kind no task has") << "9" << false;
+    QTest::newRow("below the first") << "-1" << false;
+}
+
+// The class's lock rows as the record brings them from the school's server: a later kind holds
+// Practice; one no task has is refused, and horavio.conf's lock holds instead.
+void tst_practicemore::lockRowsOfEveryKindAccepted() {
+    QFETCH(QString, kind);
+    QFETCH(bool, sane);
+    QCOMPARE(practicelock::saneSetting(practicelock::kKindName, kind), sane);
+    QVERIFY(world->results
+                .setClassSettings({{practicelock::kOnName, "1"},
+                                   {practicelock::kKindName, kind},
+                                   {practicelock::kLevelName, "2"}})
+                .ok());
+    window->startRound();
+    QCOMPARE(window->chkLock->isChecked(), sane);
+    QCOMPARE(int(window->round().front().kind), sane ? kind.toInt() : int(Kind::SetClock));
 }
 
 QTEST_MAIN(tst_practicemore)
