@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -77,6 +78,7 @@ class tst_mdiform1 : public QObject {
     void childWindowLocksTheTeachersView_data();
     void childWindowLocksTheTeachersView();
     void practiceTakesUpTheTeachersChanges();
+    void practicesMoreExercisesInTheMenuBar();
     void wrongCodesCountedAcrossViews();
     void styleIconsAreTheDesktopStyles_data();
     void styleIconsAreTheDesktopStyles();
@@ -387,6 +389,21 @@ void tst_mdiform1::practiceTakesUpTheTeachersChanges() {
     frame->area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(practice->parentWidget()));
     QCOMPARE(practice->who()->buttons().size(), size_t(2));
     QCOMPARE(practice->who()->buttons().front()->text(), QStringLiteral("Amelia"));
+}
+
+// Practice in front: its More Exercises menu is in the menu bar, its letter for the keyboard, one
+// entry a kind after the three buttons; the kind picked there is Practice's next round.
+void tst_mdiform1::practicesMoreExercisesInTheMenuBar() {
+    frame->mnuPractice->trigger();
+    auto* practice = frame->openWindow<frmPractice>();
+    QVERIFY(practice);
+    QVERIFY(menuCaptions(*frame).contains(QStringLiteral("&More Exercises")));
+    QAction* more = practice->mnuMore;
+    QVERIFY(frame->menuBar()->actions().contains(more));
+    QCOMPARE(more->menu()->actions().size(), teaching::kTaskKinds - 3);
+    practice->who()->guestButton()->click();
+    more->menu()->actions().back()->trigger();
+    QCOMPARE(practice->round().front().kind, teaching::TaskKind::CompareDurations);
 }
 
 // Closing the teacher's view and opening it again does not start the wrong codes afresh.
