@@ -1348,6 +1348,10 @@
         <translation>Schreibe die Uhrzeit, zum Beispiel %1 oder %2.</translation>
     </message>
     <message>
+        <source>Type the time as a 24-hour clock shows it, like %1.</source>
+        <translation>Schreibe die Uhrzeit so, wie eine 24-Stunden-Uhr sie zeigt, zum Beispiel %1.</translation>
+    </message>
+    <message>
         <source>Round done: %1 of %2 right at the first try.</source>
         <translation>Runde geschafft: %1 von %2 beim ersten Versuch richtig.</translation>
     </message>

@@ -1348,6 +1348,10 @@
         <translation>Écris l&apos;heure, par exemple %1 ou %2.</translation>
     </message>
     <message>
+        <source>Type the time as a 24-hour clock shows it, like %1.</source>
+        <translation>Écris l&apos;heure comme sur une horloge de 24 heures, par exemple %1.</translation>
+    </message>
+    <message>
         <source>Round done: %1 of %2 right at the first try.</source>
         <translation>Série terminée&#xa0;: %1 sur %2 justes du premier coup.</translation>
     </message>

@@ -183,9 +183,15 @@ void ExercisePanel::checkTyped() {
         react.answered(Given::ofCount(minutes), typed);
         return;
     }
-    const auto reading = task().typedOnTwentyFourHours()
-                             ? words::readTwentyFourHours(programLanguage(), c.answer->text())
-                             : words::readTypedTime(programLanguage(), c.answer->text());
+    if (task().typedOnTwentyFourHours()) {
+        const auto reading = words::readTwentyFourHours(programLanguage(), c.answer->text());
+        if (!reading)
+            return react.unreadable(tr("Type the time as a 24-hour clock shows it, like %1.")
+                                        .arg(words::writtenTime(programLanguage(), 15, 30)));
+        react.answered(Given::ofReading(reading->hour, reading->minute), typed);
+        return;
+    }
+    const auto reading = words::readTypedTime(programLanguage(), c.answer->text());
     if (!reading)
         return react.unreadable(tr("Type the time, like %1 or %2.")
                                     .arg(teaching::Feedback::timeText(3 * 60 + 15),

@@ -131,6 +131,8 @@ class tst_practicemore : public QObject {
     void eachKindPlayed_data();
     void eachKindPlayed();
     void twoEventsOfferTwoChoices();
+    void twentyFourHoursTyped_data();
+    void twentyFourHoursTyped();
     void pictureWithTheDial_data();
     void pictureWithTheDial();
     void aButtonTakesTheKindBack();
@@ -233,6 +235,45 @@ void tst_practicemore::eachKindPlayed() {
     QCOMPARE(world->results.recordedAnswers.back().mistake, QLatin1String("right"));
     QCOMPARE(world->results.recordedAnswers.back().kind, int(kind));
     QCOMPARE(w.reward().Feedback.Caption, Feedback::praise());
+}
+
+void tst_practicemore::twentyFourHoursTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept"); // the mistake's code; empty when the box said what to type
+    QTest::newRow("midnight as 0:00") << "0:00"
+                                      << "right";
+    QTest::newRow("midnight as 00.00 Uhr") << "00.00 Uhr"
+                                           << "right";
+    QTest::newRow("midnight as 24:00, told apart") << "24:00"
+                                                   << "midnight-as-twenty-four";
+    QTest::newRow("midnight as 12:00, not read as the dial's twelve") << "12:00"
+                                                                      << "midnight-as-twelve";
+    QTest::newRow("words are the dial's, not a 24-hour time") << "twelve o'clock"
+                                                              << "";
+    QTest::newRow("an hour past 24") << "25:00"
+                                     << "";
+}
+
+// The 24-hour box reads the hour as typed: 24:00 and 12:00 are not the dial's twelve.
+void tst_practicemore::twentyFourHoursTyped() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    open(QStringLiteral("Ada"));
+    frmPractice& w = *window;
+    entryFor(Kind::ToTwentyFour)->trigger();
+    QCOMPARE(w.round().front().time, 0);
+    w.txtAnswer->setText(typed);
+    w.cmdCheck->click();
+    const auto& answers = world->results.recordedAnswers;
+    if (kept.isEmpty()) {
+        QVERIFY(answers.empty());
+        QCOMPARE(w.reward().Feedback.Caption,
+                 QStringLiteral("Type the time as a 24-hour clock shows it, like 15:30."));
+        return;
+    }
+    QCOMPARE(answers.size(), size_t(1));
+    QCOMPARE(answers.back().answered, typed);
+    QCOMPARE(answers.back().mistake, kept);
 }
 
 // Two events to compare offer their two names, not four buttons.
