@@ -299,6 +299,8 @@ void tst_practicemore::pictureWithTheDial_data() {
         << Kind::ToTwentyFour << int(Shows::DayPicture);
     QTest::newRow("a 24-hour time to set: the dial alone")
         << Kind::FromTwentyFour << int(Shows::Nothing);
+    QTest::newRow("time facts: the question alone") << Kind::TimeFacts << int(Shows::Nothing);
+    QTest::newRow("word problem: the story alone") << Kind::WordProblem << int(Shows::Nothing);
     QTest::newRow("comparing: the pairs of faces") << Kind::CompareDurations << int(Shows::Item);
 }
 
