@@ -9,6 +9,7 @@
 #include "teaching/paper.h"
 #include "teaching/task.h"
 
+#include <QImage>
 #include <QPainter>
 
 namespace practice {
@@ -28,7 +29,20 @@ class ExercisePicture::ScreenPaper : public teaching::Paper {
         faces.HourHand.Visible = faces.MinuteHand.Visible = hands;
         faces.HourSweep.Visible = faces.Sweep.Visible = false;
         faces.LightHour.Visible = faces.LightMinute.Visible = false;
-        faces.paint(p, box);
+        // The dial paints its ticks as paper wants them, whole lines under white ones; small on a
+        // screen their edges would show through, so the face is painted large and shrunk.
+        constexpr int kFine = 4;
+        QImage fine((box.size() * kFine).toSize(), QImage::Format_RGB32);
+        fine.fill(Qt::white);
+        {
+            QPainter large(&fine);
+            faces.paint(large, QRectF(QPointF(), QSizeF(fine.size())));
+        }
+        p.save();
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(
+            box, fine.scaled(box.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        p.restore();
     }
     teaching::Level level() const override { return at; }
     bool hourHelp() const override { return false; }
