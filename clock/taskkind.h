@@ -17,7 +17,9 @@ enum class TaskKind {
     CompareDurations = 8, // which takes longer
 };
 inline constexpr int kTaskKinds = 9;
-// The kinds Practice offers, and so the kinds its lock can keep the class on: the first three.
-inline constexpr int kPracticeKinds = 3;
+// The kinds Practice offers, and so the kinds its lock can keep the class on: every kind.
+inline constexpr int kPracticeKinds = kTaskKinds;
+// The first three: Practice's radio buttons, and the columns the teacher's grid always shows.
+inline constexpr int kFirstKinds = 3;
 
 } // namespace teaching

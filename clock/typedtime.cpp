@@ -316,4 +316,16 @@ std::optional<TypedTime> readTypedTime(const QString& language, QStringView text
     return TypedTime{TimeOfDay::twelveHour((c->hour + 24) % 24), c->minute};
 }
 
+std::optional<TypedTime> readTwentyFourHours(const QString&, QStringView text) {
+    // Digits alone: the words of a time are the dial's twelve hours.
+    static const QRegularExpression marked(
+        QStringLiteral(R"(^\s*(\d{1,2})\s*(?:[:.]|h)?\s*(\d{2})\s*(?:uhr)?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = marked.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    const int hour = m.captured(1).toInt(), minute = m.captured(2).toInt();
+    if (hour > 24 || minute > 59) return std::nullopt;
+    return TypedTime{hour, minute};
+}
+
 } // namespace words

@@ -18,5 +18,8 @@ struct TypedTime {
 // None when the text is not a time, or when a slip leaves it unclear which word was meant.
 // Language "en", "de" or "fr" (others read as English); digits read the same in every language.
 std::optional<TypedTime> readTypedTime(const QString& language, QStringView text);
+// A time typed as a 24-hour clock shows it, in digits ("15:30", "15.30 Uhr", "15 h 30", "1530"):
+// hour 0 to 24 as typed, so that "24:00" and "12:30" for half past midnight can be told apart.
+std::optional<TypedTime> readTwentyFourHours(const QString& language, QStringView text);
 
 } // namespace words

@@ -1345,6 +1345,10 @@
         <translation>Anleitung</translation>
     </message>
     <message>
+        <source>&amp;More Exercises</source>
+        <translation>&amp;Weitere Übungen</translation>
+    </message>
+    <message>
         <source>Exit</source>
         <translation>Schließen</translation>
     </message>
@@ -1359,6 +1363,10 @@
     <message>
         <source>Type the time, like %1 or %2.</source>
         <translation>Schreibe die Uhrzeit, zum Beispiel %1 oder %2.</translation>
+    </message>
+    <message>
+        <source>Type the time as a 24-hour clock shows it, like %1.</source>
+        <translation>Schreibe die Uhrzeit so, wie eine 24-Stunden-Uhr sie zeigt, zum Beispiel %1.</translation>
     </message>
     <message>
         <source>Round done: %1 of %2 right at the first try.</source>

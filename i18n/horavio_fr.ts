@@ -1345,6 +1345,10 @@
         <translation>Guide</translation>
     </message>
     <message>
+        <source>&amp;More Exercises</source>
+        <translation>&amp;Autres exercices</translation>
+    </message>
+    <message>
         <source>Exit</source>
         <translation>Fermer</translation>
     </message>
@@ -1359,6 +1363,10 @@
     <message>
         <source>Type the time, like %1 or %2.</source>
         <translation>Écris l&apos;heure, par exemple %1 ou %2.</translation>
+    </message>
+    <message>
+        <source>Type the time as a 24-hour clock shows it, like %1.</source>
+        <translation>Écris l&apos;heure comme sur une horloge de 24 heures, par exemple %1.</translation>
     </message>
     <message>
         <source>Round done: %1 of %2 right at the first try.</source>

@@ -90,8 +90,9 @@ void ExercisePanel::show(const teaching::Exercise& e, int index, int count) {
     c.question.Caption = t.question(e, settings().flag(settingkeys::kTimeInWords, false));
     const AnswerControl control = t.controlOf(e);
     const bool choices = control == AnswerControl::Choices;
+    const int offered = choices ? t.choiceCount(e) : 0;
     for (int k = 0; k < int(c.choices.size()); ++k) {
-        c.choices[size_t(k)]->setVisible(choices);
+        c.choices[size_t(k)]->setVisible(k < offered);
         c.choices[size_t(k)]->setText(t.choiceText(e, k));
     }
     c.answer->setVisible(control == AnswerControl::TypedBox);
@@ -182,6 +183,14 @@ void ExercisePanel::checkTyped() {
         react.answered(Given::ofCount(minutes), typed);
         return;
     }
+    if (task().typedOnTwentyFourHours()) {
+        const auto reading = words::readTwentyFourHours(programLanguage(), c.answer->text());
+        if (!reading)
+            return react.unreadable(tr("Type the time as a 24-hour clock shows it, like %1.")
+                                        .arg(words::writtenTime(programLanguage(), 15, 30)));
+        react.answered(Given::ofReading(reading->hour, reading->minute), typed);
+        return;
+    }
     const auto reading = words::readTypedTime(programLanguage(), c.answer->text());
     if (!reading)
         return react.unreadable(tr("Type the time, like %1 or %2.")
@@ -194,7 +203,7 @@ void ExercisePanel::checkTyped() {
 // minutes, but a wrong pick is a miscount of hours, not of minutes.
 void ExercisePanel::choose(int choice) {
     if (!takesAnswer() || task().controlOf(*shown) != AnswerControl::Choices) return;
-    choice = std::clamp(choice, 0, int(c.choices.size()) - 1);
+    choice = std::clamp(choice, 0, task().choiceCount(*shown) - 1);
     react.answered(Given::picked(task().formOf(*shown), shown->choices[size_t(choice)]),
                    c.choices[size_t(choice)]->text());
 }

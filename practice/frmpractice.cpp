@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -90,11 +91,18 @@ frmPractice::frmPractice(QWidget* parent)
             .answering = [this] { return !pupil || !pupil->asking(); }});
     choices = std::make_unique<TeacherChoices>(
         *this,
-        TeacherChoices::Controls{
-            {optSetClock, optReadClock, optHowLong}, cboLevel, chkLock, chkGeared, chkSound},
+        TeacherChoices::Controls{{optSetClock, optReadClock, optHowLong},
+                                 mnuMoreKinds,
+                                 cboLevel,
+                                 chkLock,
+                                 chkGeared,
+                                 chkSound},
         TeacherChoices::Reactions{.chosen = [this] { chooseExercise(); },
                                   .geared = [this](bool on) { panel->setGeared(on); }});
 
+    // Over the dial, under the names.
+    shownWith = std::make_unique<practice::ExercisePicture>(*this, Twips{2820, 1080, 1560, 1170},
+                                                            Twips{2820, 1080, 6300, 6120});
     buildWho();
     record = std::make_unique<practice::PracticeRecord>(*this, *lblNotKept);
     pupil = std::make_unique<practice::PractisingChild>(
@@ -175,9 +183,27 @@ void frmPractice::buildMenus() {
     mnuGuide = new QAction(tr("Guide"), this);
     addMenuItem(this, mnuGuide, "mnuGuide");
     connect(mnuGuide, &QAction::triggered, this, &frmPractice::guideRequested);
+    buildMoreMenu();
     addMenuItem(this, mnuExit, "mnuExit");
     connect(mnuHelp, &QAction::triggered, this, &frmPractice::helpRequested);
     connect(mnuExit, &QAction::triggered, this, [this] { closeWindow(this); });
+}
+
+// Every kind after the three buttons, where the window's own look stays as it is until the
+// teacher picks one.
+void frmPractice::buildMoreMenu() {
+    mnuMore = new QAction(tr("&More Exercises"), this);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("mnuMoreMenu"));
+    for (int k = int(TeacherChoices::kKinds.size()); k < teaching::kPracticeKinds; ++k) {
+        auto* entry = new QAction(teaching::taskOf(TaskKind(k)).name(), this);
+        entry->setObjectName(QStringLiteral("mnuMoreKind%1").arg(k));
+        entry->setCheckable(true);
+        menu->addAction(entry);
+        mnuMoreKinds.push_back(entry);
+    }
+    mnuMore->setMenu(menu);
+    addMenuItem(this, mnuMore, "mnuMore");
 }
 
 // Who is practising: the button in the corner, and the names over everything else.
@@ -221,6 +247,7 @@ void frmPractice::showExercise() {
     said.clear();
     if (roundNow.over()) return finishRound();
     panel->show(roundNow.exercise(), roundNow.index(), int(roundNow.exercises().size()));
+    shownWith->show(roundNow.exercise());
 }
 
 // `answer`: what the child gave, checked by the task. `given`: the answer as the child saw it,
@@ -237,7 +264,7 @@ void frmPractice::answered(const teaching::Given& answer, const QString& given) 
         said.cheer(choices->sound());
         return;
     }
-    said.hint(teaching::Feedback::explain(diagnosis, e));
+    said.hint(t.lesson(e, diagnosis));
     const bool last = counted.outcome == PracticeRound::Outcome::AnswerShown;
     if (last) said.add(t.rightAnswer(e));
     panel->showWrong(answer, last);
@@ -256,6 +283,7 @@ void frmPractice::next() {
 
 // A round's end: its stars kept for the child, what to practise next, and the stars grown in.
 void frmPractice::finishRound() {
+    shownWith->show(std::nullopt);
     const platform::RoundEntry end = roundNow.finish();
     record->keep(end);
     const std::vector<Mistake>& wrong = roundNow.mistakes();

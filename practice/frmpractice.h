@@ -9,6 +9,7 @@
 #include "draw/displaylist.h"
 #include "platform/resultsstore.h"
 #include "practice/exercisepanel.h"
+#include "practice/exercisepicture.h"
 #include "practice/levelkeeper.h"
 #include "practice/practicerecord.h"
 #include "practice/practicereward.h"
@@ -48,6 +49,8 @@ class frmPractice : public QWidget {
     // The dial as drawn, and the feedback and reward under it.
     const Dial& dial() const { return dialFace; }
     const PracticeReward& reward() const { return said; }
+    // The day's picture or the item shown with the dial, for the exercises that have one.
+    const practice::ExercisePicture& picture() const { return *shownWith; }
 
     // The round under way.
     const std::vector<teaching::Exercise>& round() const { return roundNow.exercises(); }
@@ -67,6 +70,10 @@ class frmPractice : public QWidget {
     QPushButton *cmdCheck, *cmdNext, *cmdSay;
     QAction *mnuHelp, *mnuExit;
     QAction* mnuGuide;
+    // The kinds after the three buttons, for the teacher to choose: Practice's More Exercises
+    // menu, one checkable entry a kind.
+    QAction* mnuMore;
+    std::vector<QAction*> mnuMoreKinds;
     ChildButton* cmdWho; // who is practising; pressed, asks again
     QLabel* lblNotKept;  // shown while a child's results cannot be kept
     platform::LabelItem Question, Progress;
@@ -109,6 +116,7 @@ class frmPractice : public QWidget {
     void buildChoices();
     void buildAnswers();
     void buildMenus();
+    void buildMoreMenu();
     void buildWho();
     void orderKeyboard();
     // The round as the parts show it.
@@ -124,6 +132,7 @@ class frmPractice : public QWidget {
     practice::PracticeRound roundNow;
     WhoIsPractising* whoPage = nullptr;
     std::unique_ptr<practice::ExercisePanel> panel;
+    std::unique_ptr<practice::ExercisePicture> shownWith;
     std::unique_ptr<practice::TeacherChoices> choices;
     std::unique_ptr<practice::PracticeRecord> record;
     std::unique_ptr<practice::PractisingChild> pupil;

@@ -16,13 +16,16 @@ using teaching::TaskKind;
 
 namespace practice {
 
+// The kinds a child's level moves through, in the teacher's view's order: Practice's first three;
+// the kinds of More Exercises are the teacher's choice alone.
+constexpr int kMovedKinds = teaching::kFirstKinds;
+
 namespace {
 
 // The child's last answers of each time type at every kind and level Practice has.
 std::vector<platform::RecentTally> talliesOf(const QString& child) {
     std::vector<platform::RecentTally> out;
-    resultsStore().typeTallies(teaching::kRecent, {{child}, kPracticeKinds, teaching::kLevels},
-                               out);
+    resultsStore().typeTallies(teaching::kRecent, {{child}, kMovedKinds, teaching::kLevels}, out);
     return out;
 }
 
@@ -42,7 +45,7 @@ Level firstNotSecureIn(const std::vector<platform::RecentTally>& tallies, TaskKi
 }
 
 bool practised(int kind) {
-    return kind >= 0 && kind < kPracticeKinds;
+    return kind >= 0 && kind < kMovedKinds;
 }
 
 // The level after the place: the next of the same kind, after the last level the next kind's
@@ -50,7 +53,7 @@ bool practised(int kind) {
 std::optional<Place> after(const QString& child, Place place) {
     if (int(place.level) + 1 < teaching::kLevels)
         return Place{place.kind, Level(int(place.level) + 1)};
-    if (int(place.kind) + 1 >= kPracticeKinds) return std::nullopt;
+    if (int(place.kind) + 1 >= kMovedKinds) return std::nullopt;
     const auto kind = TaskKind(int(place.kind) + 1);
     return Place{kind, firstNotSecure(child, kind)};
 }
@@ -91,7 +94,7 @@ std::optional<Place> LevelKeeper::startFor(const QString& child) {
     if (practicelock::read(settings, resultsStore()).on) return std::nullopt;
     if (child.isEmpty())
         return Place{TaskKind(std::clamp(settings.number(settingkeys::kPracticeKind, 0), 0,
-                                         kPracticeKinds - 1)),
+                                         teaching::kPracticeKinds - 1)),
                      Level(std::clamp(settings.number(settingkeys::kPracticeLevel, 0), 0,
                                       teaching::kLevels - 1))};
     std::vector<LevelEntry> moves;

@@ -13,9 +13,6 @@
 
 namespace practice {
 
-// Practice's own kinds, in the teacher's view's order: the level moves never leave them.
-inline constexpr int kPracticeKinds = 3;
-
 struct Place {
     teaching::TaskKind kind = teaching::TaskKind::SetClock;
     teaching::Level level = teaching::Level::OClock;

@@ -7,6 +7,7 @@
 #include "platform/statusline.h"
 #include "teaching/task.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
@@ -36,8 +37,10 @@ TeacherChoices::TeacherChoices(QWidget& window, Controls controls, Reactions rea
     : c(controls), react(std::move(reactions)) {
     // The teacher's choice, kept from last time; a number out of range takes the nearest end.
     const int keptKind = settings().number(kPracticeKind, 0);
-    QRadioButton* kept = buttonOf(TaskKind(keptKind));
-    (kept ? kept : keptKind < 0 ? c.kinds.front() : c.kinds.back())->setChecked(true);
+    if (buttonOf(TaskKind(keptKind)) || entryOf(TaskKind(keptKind)))
+        pick(TaskKind(keptKind));
+    else
+        (keptKind < 0 ? c.kinds.front() : c.kinds.back())->setChecked(true);
     c.level->setCurrentIndex(
         std::clamp(settings().number(kPracticeLevel, 0), 0, teaching::kLevels - 1));
     followLock();
@@ -54,7 +57,15 @@ TeacherChoices::TeacherChoices(QWidget& window, Controls controls, Reactions rea
 
     for (QRadioButton* r : c.kinds)
         QObject::connect(r, &QRadioButton::toggled, &window, [this](bool on) {
-            if (on) react.chosen();
+            if (!on) return;
+            for (QAction* entry : c.more)
+                entry->setChecked(false);
+            react.chosen();
+        });
+    for (size_t k = 0; k < c.more.size(); ++k)
+        QObject::connect(c.more[k], &QAction::triggered, &window, [this, k] {
+            pick(moreKind(k));
+            react.chosen();
         });
     QObject::connect(c.level, &QComboBox::currentIndexChanged, &window, [this] { react.chosen(); });
 }
@@ -64,9 +75,38 @@ QRadioButton* TeacherChoices::buttonOf(TaskKind kind) const {
     return offered == kKinds.end() ? nullptr : c.kinds[size_t(offered - kKinds.begin())];
 }
 
+TaskKind TeacherChoices::moreKind(size_t entry) {
+    return TaskKind(int(kKinds.size() + entry));
+}
+
+QAction* TeacherChoices::entryOf(TaskKind kind) const {
+    const int entry = int(kind) - int(kKinds.size());
+    return entry >= 0 && entry < int(c.more.size()) ? c.more[size_t(entry)] : nullptr;
+}
+
+// One kind chosen, on its button or its menu entry, and none of the others.
+void TeacherChoices::pick(TaskKind kind) {
+    if (QRadioButton* button = buttonOf(kind)) {
+        const QSignalBlocker quiet(button);
+        button->setChecked(true);
+    } else {
+        // A radio button is unchecked only with the others' exclusion off for a moment.
+        for (QRadioButton* r : c.kinds) {
+            const QSignalBlocker quiet(r);
+            r->setAutoExclusive(false);
+            r->setChecked(false);
+            r->setAutoExclusive(true);
+        }
+    }
+    for (QAction* entry : c.more)
+        entry->setChecked(entry == entryOf(kind));
+}
+
 TaskKind TeacherChoices::kind() const {
     for (size_t k = 0; k < kKinds.size(); ++k)
         if (c.kinds[k]->isChecked()) return kKinds[k];
+    for (size_t k = 0; k < c.more.size(); ++k)
+        if (c.more[k]->isChecked()) return moreKind(k);
     return kKinds.front();
 }
 
@@ -79,9 +119,8 @@ bool TeacherChoices::sound() const {
 }
 
 void TeacherChoices::show(TaskKind kind, Level level) {
-    const QSignalBlocker blockSet(c.kinds[0]), blockRead(c.kinds[1]), blockHow(c.kinds[2]),
-        blockLevel(c.level);
-    if (QRadioButton* button = buttonOf(kind)) button->setChecked(true);
+    const QSignalBlocker blockLevel(c.level);
+    if (buttonOf(kind) || entryOf(kind)) pick(kind);
     c.level->setCurrentIndex(int(level));
 }
 
@@ -110,6 +149,8 @@ bool TeacherChoices::followLock() {
     c.lock->setChecked(on);
     for (QRadioButton* r : c.kinds)
         r->setEnabled(!on);
+    for (QAction* entry : c.more)
+        entry->setEnabled(!on);
     c.level->setEnabled(!on);
     return changed;
 }

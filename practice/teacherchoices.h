@@ -1,7 +1,8 @@
 // The teacher's choices in Practice: the kind of exercise and the level, kept in the settings
 // from one time to the next; the class's lock that holds them, greyed while it is on; the geared
-// hands, which follow the level unless the teacher chose; and the sound. Practice offers its own
-// three kinds, whatever other kinds the task model knows.
+// hands, which follow the level unless the teacher chose; and the sound. The first three kinds
+// are the window's radio buttons; every later kind is an entry of the More Exercises menu, so
+// that the window looks as it always did until the teacher picks one.
 #pragma once
 
 #include "clock/level.h"
@@ -10,7 +11,9 @@
 #include <QCoreApplication>
 #include <array>
 #include <functional>
+#include <vector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
@@ -28,6 +31,8 @@ class TeacherChoices {
 
     struct Controls {
         std::array<QRadioButton*, kKinds.size()> kinds;
+        // The More Exercises menu's entries, checkable, one per kind from kKinds.size() on.
+        std::vector<QAction*> more;
         QComboBox* level;
         QCheckBox *lock, *geared, *sound;
     };
@@ -56,9 +61,13 @@ class TeacherChoices {
 
     // The hands' gearing follows the level, unless the teacher chose it.
     void gearsFollow(teaching::Level level);
+    // The kind of a More Exercises entry.
+    static teaching::TaskKind moreKind(size_t entry);
 
   private:
     bool followLock();
+    void pick(teaching::TaskKind kind);
+    QAction* entryOf(teaching::TaskKind kind) const;
     QRadioButton* buttonOf(teaching::TaskKind kind) const;
 
     Controls c;

@@ -122,14 +122,10 @@ ClassTab::ClassTab(const TeacherView& view, QWidget* parent) : QWidget(parent), 
     grdClass->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdClass->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdClass->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdClass->setColumnCount(teacher::kKinds * teacher::kLevels);
-    // Levels in the header, a word a line so that fifteen columns fit; the kinds in a first row
-    // above them, each across its five levels.
-    QStringList headers;
+    std::vector<int> first;
     for (int k = 0; k < teacher::kKinds; ++k)
-        for (int l = 0; l < teacher::kLevels; ++l)
-            headers << Names::level(l).replace(QLatin1Char(' '), QLatin1Char('\n'));
-    grdClass->setHorizontalHeaderLabels(headers);
+        first.push_back(k);
+    showKinds(first);
     // Shared out over the width the window has; a small window scrolls.
     grdClass->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grdClass->horizontalHeader()->setMinimumSectionSize(48);
@@ -181,21 +177,8 @@ void ClassTab::fillGrid(const std::vector<ChildEntry>& children) {
     grdClass->clearSpans();
     grdClass->setRowCount(rows + 1);
     grdClass->setVerticalHeaderItem(0, new QTableWidgetItem(QString()));
-    for (int k = 0; k < teacher::kKinds; ++k) {
-        // A heading, not a row: the keyboard and the mouse pass over it.
-        auto* kind = new QTableWidgetItem(Names::kind(k));
-        kind->setFlags(Qt::NoItemFlags);
-        kind->setForeground(grdClass->palette().color(QPalette::Active, QPalette::Text));
-        kind->setTextAlignment(Qt::AlignCenter);
-        kind->setBackground(QColor(0xdd, 0xe6, 0xf2));
-        QFont bold = grdClass->font();
-        bold.setBold(true);
-        kind->setFont(bold);
-        grdClass->setItem(0, k * teacher::kLevels, kind);
-        grdClass->setSpan(0, k * teacher::kLevels, 1, teacher::kLevels);
-    }
     // Only the rows shown are counted: the children removed over the years stay out of it.
-    platform::ResultsStore::Cells shown{{}, teacher::kKinds, teacher::kLevels};
+    platform::ResultsStore::Cells shown{{}, teacher::kAllKinds, teacher::kLevels};
     for (const ChildEntry& c : children)
         if (!c.removed) shown.children.push_back(c.id);
     listed = shown.children;
@@ -205,6 +188,8 @@ void ClassTab::fillGrid(const std::vector<ChildEntry>& children) {
         !s.ok())
         view.say(s.error);
     const std::map<QString, teacher::TypeGrid> grids = teacher::typeGridsOf(tallies);
+    showKinds(teacher::kindsShown(grids));
+    headKinds();
     const teacher::TypeGrid untried{};
     int row = 1;
     for (const ChildEntry& c : children) {
@@ -214,11 +199,42 @@ void ClassTab::fillGrid(const std::vector<ChildEntry>& children) {
         grdClass->setVerticalHeaderItem(row, head);
         const auto found = grids.find(c.id);
         const teacher::TypeGrid& grid = found == grids.end() ? untried : found->second;
-        for (int k = 0; k < teacher::kKinds; ++k)
-            for (int l = 0; l < teacher::kLevels; ++l)
-                grdClass->setItem(row, k * teacher::kLevels + l, cellOf(grid[k][l], k, l));
+        for (size_t column = 0; column < kindsOnGrid.size(); ++column)
+            for (int l = 0; l < teacher::kLevels; ++l) {
+                const int k = kindsOnGrid[column];
+                grdClass->setItem(row, int(column) * teacher::kLevels + l,
+                                  cellOf(grid[size_t(k)][size_t(l)], k, l));
+            }
         markLevels(row, c.id);
         ++row;
+    }
+}
+
+// Levels in the header, a word a line so that fifteen columns fit; the kinds in a first row
+// above them (headKinds), each across its five levels.
+void ClassTab::showKinds(const std::vector<int>& kinds) {
+    kindsOnGrid = kinds;
+    grdClass->setColumnCount(int(kinds.size()) * teacher::kLevels);
+    QStringList headers;
+    for (size_t k = 0; k < kinds.size(); ++k)
+        for (int l = 0; l < teacher::kLevels; ++l)
+            headers << Names::level(l).replace(QLatin1Char(' '), QLatin1Char('\n'));
+    grdClass->setHorizontalHeaderLabels(headers);
+}
+
+void ClassTab::headKinds() {
+    for (size_t column = 0; column < kindsOnGrid.size(); ++column) {
+        // A heading, not a row: the keyboard and the mouse pass over it.
+        auto* kind = new QTableWidgetItem(Names::kind(kindsOnGrid[column]));
+        kind->setFlags(Qt::NoItemFlags);
+        kind->setForeground(grdClass->palette().color(QPalette::Active, QPalette::Text));
+        kind->setTextAlignment(Qt::AlignCenter);
+        kind->setBackground(QColor(0xdd, 0xe6, 0xf2));
+        QFont bold = grdClass->font();
+        bold.setBold(true);
+        kind->setFont(bold);
+        grdClass->setItem(0, int(column) * teacher::kLevels, kind);
+        grdClass->setSpan(0, int(column) * teacher::kLevels, 1, teacher::kLevels);
     }
 }
 

@@ -31,8 +31,12 @@ class ClassTab : public QWidget {
 
   private:
     void markLevels(int row, const QString& child);
+    // The columns of the kinds shown (teacher::kindsShown), five levels each, and their headings.
+    void showKinds(const std::vector<int>& kinds);
+    void headKinds();
 
     const TeacherView& view;
+    std::vector<int> kindsOnGrid;
     std::vector<QString> listed; // the children on the grid, for their reports
 };
 

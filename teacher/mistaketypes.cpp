@@ -34,13 +34,21 @@ QString atType(TimeType type) {
     return {};
 }
 
+// Whether what was asked is a time shown or set: a length's start, a fact or a story is not.
+bool askedIsATime(int kind) {
+    using teaching::TaskKind;
+    for (const TaskKind k : {TaskKind::SetClock, TaskKind::ReadClock, TaskKind::DayTime,
+                             TaskKind::ToTwentyFour, TaskKind::FromTwentyFour})
+        if (kind == int(k)) return true;
+    return false;
+}
+
 } // namespace
 
 std::vector<TimeType> mistakeTypes(const platform::MistakeTally& mistake) {
     std::array<int, kTimeTypes> count{};
     for (const auto& [at, n] : mistake.at)
-        if (at.first != int(teaching::TaskKind::HowLong))
-            count[size_t(TimeOfDay(at.second).type())] += n;
+        if (askedIsATime(at.first)) count[size_t(TimeOfDay(at.second).type())] += n;
     const int most = *std::max_element(count.begin(), count.end());
     std::vector<TimeType> types;
     for (size_t t = 0; t < count.size() && most > 0 && types.size() < 2; ++t)

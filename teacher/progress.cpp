@@ -22,7 +22,7 @@ Sureness surenessOf(int answered, int right) {
 std::map<QString, Grid> gridsOf(const std::vector<platform::RecentTally>& tallies) {
     std::map<QString, Grid> grids;
     for (const platform::RecentTally& t : tallies) {
-        if (t.kind < 0 || t.kind >= kKinds || t.level < 0 || t.level >= kLevels) continue;
+        if (t.kind < 0 || t.kind >= kAllKinds || t.level < 0 || t.level >= kLevels) continue;
         auto it = grids.find(t.child);
         if (it == grids.end()) {
             Grid empty;
@@ -41,10 +41,10 @@ Sureness surenessOf(const teaching::Secureness& by) {
 }
 
 std::map<QString, TypeGrid> typeGridsOf(const std::vector<platform::RecentTally>& tallies) {
-    std::map<QString, std::array<std::array<std::vector<teaching::TypeTally>, kLevels>, kKinds>>
+    std::map<QString, std::array<std::array<std::vector<teaching::TypeTally>, kLevels>, kAllKinds>>
         counted;
     for (const platform::RecentTally& t : tallies) {
-        if (t.kind < 0 || t.kind >= kKinds || t.level < 0 || t.level >= kLevels || t.type < 0 ||
+        if (t.kind < 0 || t.kind >= kAllKinds || t.level < 0 || t.level >= kLevels || t.type < 0 ||
             t.type >= kTimeTypes)
             continue;
         counted[t.child][t.kind][t.level].push_back({TimeType(t.type), t.answered, t.right});
@@ -52,7 +52,7 @@ std::map<QString, TypeGrid> typeGridsOf(const std::vector<platform::RecentTally>
     std::map<QString, TypeGrid> grids;
     for (const auto& [child, kinds] : counted) {
         TypeGrid& grid = grids[child];
-        for (int k = 0; k < kKinds; ++k)
+        for (int k = 0; k < kAllKinds; ++k)
             for (int l = 0; l < kLevels; ++l) {
                 Cell& cell = grid[k][l];
                 cell.by = teaching::secureAt(teaching::Level(l), kinds[k][l]);
@@ -71,13 +71,34 @@ QStringList typeLines(const Cell& cell) {
     return lines;
 }
 
+std::vector<int> kindsShown(const std::map<QString, TypeGrid>& grids) {
+    std::map<QString, Grid> plain;
+    for (const auto& [child, cells] : grids)
+        for (int k = 0; k < kAllKinds; ++k)
+            for (int l = 0; l < kLevels; ++l)
+                plain[child][size_t(k)][size_t(l)] = cells[size_t(k)][size_t(l)].sureness;
+    return kindsShown(plain);
+}
+
+std::vector<int> kindsShown(const std::map<QString, Grid>& grids) {
+    std::vector<int> kinds;
+    for (int k = 0; k < kAllKinds; ++k) {
+        bool answered = k < kKinds;
+        for (auto it = grids.begin(); !answered && it != grids.end(); ++it)
+            answered = std::any_of(it->second[k].begin(), it->second[k].end(),
+                                   [](Sureness s) { return s != Sureness::NotTried; });
+        if (answered) kinds.push_back(k);
+    }
+    return kinds;
+}
+
 Grid gridOf(const std::vector<platform::AnswerEntry>& answers) {
-    std::array<std::array<std::vector<bool>, kLevels>, kKinds> flags;
+    std::array<std::array<std::vector<bool>, kLevels>, kAllKinds> flags;
     for (const platform::AnswerEntry& a : answers)
-        if (a.kind >= 0 && a.kind < kKinds && a.level >= 0 && a.level < kLevels)
+        if (a.kind >= 0 && a.kind < kAllKinds && a.level >= 0 && a.level < kLevels)
             flags[a.kind][a.level].push_back(a.mistake == kRight);
     Grid grid;
-    for (int k = 0; k < kKinds; ++k)
+    for (int k = 0; k < kAllKinds; ++k)
         for (int l = 0; l < kLevels; ++l)
             grid[k][l] = surenessOf(flags[k][l]);
     return grid;

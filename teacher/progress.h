@@ -17,10 +17,11 @@
 
 namespace teacher {
 
-// The stored numbers Practice records: kinds 0 to 2 (teaching::TaskKind), levels 0 to 4. The
-// grid and the assessment count the kinds Practice offers; answers at other kinds are left out
-// of them, so a class that never did a kind gets no empty columns for it.
-inline constexpr int kKinds = teaching::kPracticeKinds;
+// The stored numbers Practice records: kinds 0 to 8 (teaching::TaskKind), levels 0 to 4. The
+// assessment counts the first three kinds; the grid always shows them, and a later kind only
+// for a class with answers at it, so a class that never did a kind gets no empty columns for it.
+inline constexpr int kKinds = teaching::kFirstKinds;
+inline constexpr int kAllKinds = teaching::kTaskKinds;
 inline constexpr int kLevels = 5;
 // Secure at a time type: at least kSecureRight of the last kRecent answers of that type right
 // (teaching/secure.h); secure at a kind and level: at each time type the level teaches.
@@ -36,13 +37,15 @@ Sureness surenessOf(const std::vector<bool>& right);
 // The same from the last answers counted: `answered` (at most kRecent) and how many were right.
 Sureness surenessOf(int answered, int right);
 
-using Grid = std::array<std::array<Sureness, kLevels>, kKinds>;
+using Grid = std::array<std::array<Sureness, kLevels>, kAllKinds>;
 // One child's answers, oldest first; answers at kinds or levels the table does not know are left
 // out.
 Grid gridOf(const std::vector<platform::AnswerEntry>& answers);
 // Each child's grid from the store's counts of their last kRecent answers per kind and level;
 // a child who answered nothing has no grid here.
 std::map<QString, Grid> gridsOf(const std::vector<platform::RecentTally>& tallies);
+// The kinds the class's grid shows: the first three, then each later kind someone answered at.
+std::vector<int> kindsShown(const std::map<QString, Grid>& grids);
 
 // A kind and level by the secure rule time type by time type: not tried when no answer of the
 // level's types is there; the types with their counts in `by`.
@@ -51,10 +54,12 @@ struct Cell {
     teaching::Secureness by;
 };
 Sureness surenessOf(const teaching::Secureness& by);
-using TypeGrid = std::array<std::array<Cell, kLevels>, kKinds>;
+using TypeGrid = std::array<std::array<Cell, kLevels>, kAllKinds>;
 // Each child's cells from the store's counts of their last kRecent answers per kind, level and
 // time type (ResultsStore::typeTallies()); a child who answered nothing has no grid here.
 std::map<QString, TypeGrid> typeGridsOf(const std::vector<platform::RecentTally>& tallies);
+// The kinds the class's grid shows, from the cells by time type.
+std::vector<int> kindsShown(const std::map<QString, TypeGrid>& grids);
 // Each of the cell's time types with its last answers counted, for a tooltip:
 // "Quarter to: 1 of 8 answers right".
 QStringList typeLines(const Cell& cell);

@@ -67,7 +67,7 @@ QWidget* SettingsTab::makeLockBox() {
     chkLock->setObjectName(QStringLiteral("chkLock"));
     cboLockKind = new QComboBox(practice);
     cboLockKind->setObjectName(QStringLiteral("cboLockKind"));
-    for (int k = 0; k < teacher::kKinds; ++k)
+    for (int k = 0; k < teaching::kPracticeKinds; ++k)
         cboLockKind->addItem(Names::kind(k));
     cboLockLevel = new QComboBox(practice);
     cboLockLevel->setObjectName(QStringLiteral("cboLockLevel"));

@@ -137,6 +137,10 @@ QString CompareDurations::choiceText(const Exercise& e, int choice) const {
     return eventName(comparisonOf(e).events[size_t(std::clamp(choice, 0, 1))]);
 }
 
+int CompareDurations::choiceCount(const Exercise& e) const {
+    return int(comparisonOf(e).spans.size());
+}
+
 QString CompareDurations::placeholder() const {
     return QStringLiteral("123");
 }

@@ -36,6 +36,11 @@ class CompareDurations : public Task {
     // A pick of two, or the three in order written as their numbers ("213").
     Form formOf(const Exercise&) const override { return Form::Count; }
     QString choiceText(const Exercise& e, int choice) const override;
+    int choiceCount(const Exercise& e) const override;
+    // The events' pairs of faces, in the dial's place.
+    DialSetUp dialFor(const Exercise& e) const override {
+        return DialSetUp{.hands = handsOf(e.time), .itemInstead = true};
+    }
     QString placeholder() const override;
     Diagnosis check(const Exercise& e, const Given& given) const override;
     QString lesson(const Exercise& e, const Diagnosis& d) const override;

@@ -61,6 +61,10 @@ QString DayTime::question(const Exercise& e, bool) const {
                                        "Look at the clock and the picture. What time is it?");
 }
 
+DialSetUp DayTime::dialFor(const Exercise& e) const {
+    return DialSetUp{.hands = handsOf(e.time), .dayPicture = !e.askPart};
+}
+
 QString DayTime::choiceText(const Exercise& e, int choice) const {
     const int value = e.choices[choice];
     return e.askPart ? dayPartText(DayPart(value)) : twelveHourText(spokenLanguage(), value);

@@ -22,6 +22,8 @@ class DayTime : public Task {
     // A choice's value: the time, or the part of the day's number.
     Form formOf(const Exercise&) const override { return Form::Count; }
     QString choiceText(const Exercise& e, int choice) const override;
+    // The picture of the day beside the face, unless the part of the day is asked.
+    DialSetUp dialFor(const Exercise& e) const override;
     Diagnosis check(const Exercise& e, const Given& given) const override;
     bool rightShownOnDial(const Exercise&) const override { return false; }
     QString rightAnswer(const Exercise& e) const override;

@@ -48,6 +48,10 @@ struct DialSetUp {
     double hourSweepFrom = 0, hourSweepSpan = 0;
     // The minute sweep follows the long hand as the child turns it.
     bool sweepFollowsHand = false;
+    // Beside the dial, the picture of the part of the day its time falls in (daypicture.h).
+    bool dayPicture = false;
+    // In the dial's place, the item as a worksheet paints it: the pairs of faces compared.
+    bool itemInstead = false;
 };
 
 class Task {
@@ -76,6 +80,10 @@ class Task {
     virtual Form formOf(const Exercise& e) const = 0;
     AnswerControl controlOf(const Exercise& e) const;
     virtual QString choiceText(const Exercise& e, int choice) const;
+    // How many of the four choices an exercise offers.
+    virtual int choiceCount(const Exercise&) const { return 4; }
+    // A typed time read as a 24-hour clock shows it (hour 0 to 24), not as the dial does.
+    virtual bool typedOnTwentyFourHours() const { return false; }
     // What the empty answer box shows.
     virtual QString placeholder() const;
     virtual DialSetUp dialFor(const Exercise& e) const;

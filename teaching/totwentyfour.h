@@ -18,6 +18,10 @@ class ToTwentyFour : public Task {
     // The hour 0 to 24 and the minutes typed.
     Form formOf(const Exercise&) const override { return Form::Reading; }
     QString placeholder() const override;
+    DialSetUp dialFor(const Exercise& e) const override {
+        return DialSetUp{.hands = handsOf(e.time), .dayPicture = true};
+    }
+    bool typedOnTwentyFourHours() const override { return true; }
     Diagnosis check(const Exercise& e, const Given& given) const override;
     bool rightShownOnDial(const Exercise&) const override { return false; }
     QString rightAnswer(const Exercise& e) const override;

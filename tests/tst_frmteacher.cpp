@@ -17,6 +17,7 @@
 #include "teacher/syncedstore.h"
 #include "teacher/teachercode.h"
 #include "teaching/exercise.h"
+#include "teaching/task.h"
 #include "tests/pgcluster.h"
 
 #include <QCheckBox>
@@ -65,6 +66,8 @@ class tst_frmteacher : public QObject {
     void recordTakesTheSettingsCode();
     void closedWhileTheRecordCannotBeRead();
     void classGridChildPageAndExport();
+    void gridGrowsForALaterKind();
+    void lockOffersEveryKind();
     void childsChartInTheLanguage_data();
     void childsChartInTheLanguage();
     void childsChartCountsInWholeNumbers_data();
@@ -621,7 +624,8 @@ void tst_frmteacher::classGridChildPageAndExport() {
     QVERIFY(window->unlocked());
 
     QTableWidget* grid = window->grdClass;
-    QCOMPARE(grid->rowCount(), 1 + 2); // the kinds' row, then a row a child
+    QCOMPARE(grid->rowCount(), 1 + 2);                   // the kinds' row, then a row a child
+    QCOMPARE(grid->columnCount(), 3 * teacher::kLevels); // no answers at a later kind
     QCOMPARE(grid->item(0, teacher::kLevels)->text(), "Read the clock");
     QCOMPARE(grid->verticalHeaderItem(1)->text(), "Mia");
     const auto cell = [grid](int row, int kind, int level) {
@@ -671,6 +675,54 @@ void tst_frmteacher::classGridChildPageAndExport() {
             .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
             .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'))));
     QVERIFY(lines.last().startsWith("\"'=cmd, \"\"Sam\"\"\",")); // a name, never a formula
+}
+
+// A child's answers at a later kind grow the grid by that kind's five levels, after the first
+// three; the child's page names the mistakes made there in the teacher's words.
+void tst_frmteacher::gridGrowsForALaterKind() {
+    QString sam;
+    QVERIFY(store->addChild(QStringLiteral("Sam"), 5, &sam).ok());
+    for (int day = 0; day < 3; ++day)
+        record(sam, int(teaching::TaskKind::WordProblem), 2, QStringLiteral("jump-on"), day);
+    keepCode("4721");
+    open();
+    enter("4721");
+    QTableWidget* grid = window->grdClass;
+    QCOMPARE(grid->columnCount(), 4 * teacher::kLevels);
+    QCOMPARE(grid->item(0, 2 * teacher::kLevels)->text(), "How long?");
+    QCOMPARE(grid->item(0, 3 * teacher::kLevels)->text(),
+             teaching::taskOf(teaching::TaskKind::WordProblem).name());
+    int row = 1;
+    while (grid->verticalHeaderItem(row)->text() != "Sam")
+        ++row;
+    QCOMPARE(grid->item(row, 3 * teacher::kLevels + 2)->data(Qt::UserRole).toInt(),
+             int(teacher::Sureness::Learning));
+    QCOMPARE(grid->item(row, 3 * teacher::kLevels + 1)->data(Qt::UserRole).toInt(),
+             int(teacher::Sureness::NotTried));
+    QCOMPARE(grid->item(1, 3 * teacher::kLevels + 2)->data(Qt::UserRole).toInt(),
+             int(teacher::Sureness::NotTried)); // Mia never did one
+    emit grid->cellDoubleClicked(row, 3 * teacher::kLevels + 2);
+    QCOMPARE(window->cboChild->currentText(), "Sam");
+    QCOMPARE(window->lstMistakes->item(0)->text(),
+             teacher::Names::mistake(teacher::MistakeCount{"jump-on", 3, {}}));
+    QVERIFY(!teacher::Names::mistake(QStringLiteral("jump-on")).contains("jump-on"));
+}
+
+// The lock offers every kind Practice plays, and keeps a later one in the class record.
+void tst_frmteacher::lockOffersEveryKind() {
+    keepCode("4721");
+    open();
+    enter("4721");
+    QCOMPARE(window->cboLockKind->count(), teaching::kTaskKinds);
+    const int kind = int(teaching::TaskKind::CompareDurations);
+    QCOMPARE(window->cboLockKind->itemText(kind),
+             teaching::taskOf(teaching::TaskKind(kind)).name());
+    window->cboLockKind->setCurrentIndex(kind);
+    window->chkLock->setChecked(true);
+    std::map<QString, QString> kept;
+    QVERIFY(store->classSettings(kept).ok());
+    QCOMPARE(kept[practicelock::kKindName], QString::number(kind));
+    QCOMPARE(practicelock::read(world->settings, *store).kind, kind);
 }
 
 // The whole way: Mia picks her name in Practice and plays a round; the teacher's view shows the

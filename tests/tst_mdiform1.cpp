@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -78,6 +79,7 @@ class tst_mdiform1 : public QObject {
     void childWindowLocksTheTeachersView_data();
     void childWindowLocksTheTeachersView();
     void practiceTakesUpTheTeachersChanges();
+    void practicesMoreExercisesInTheMenuBar();
     void wrongCodesCountedAcrossViews();
     void worksheetFromTheChildsPage();
     void styleIconsAreTheDesktopStyles_data();
@@ -433,6 +435,21 @@ void tst_mdiform1::worksheetFromTheChildsPage() {
     for (const worksheet::Item& item : sheet.pages.front())
         quarterTo += TimeOfDay(item.time).type() == TimeType::QuarterTo ? 1 : 0;
     QVERIFY(2 * quarterTo >= s.faces);
+}
+
+// Practice in front: its More Exercises menu is in the menu bar, its letter for the keyboard, one
+// entry a kind after the three buttons; the kind picked there is Practice's next round.
+void tst_mdiform1::practicesMoreExercisesInTheMenuBar() {
+    frame->mnuPractice->trigger();
+    auto* practice = frame->openWindow<frmPractice>();
+    QVERIFY(practice);
+    QVERIFY(menuCaptions(*frame).contains(QStringLiteral("&More Exercises")));
+    QAction* more = practice->mnuMore;
+    QVERIFY(frame->menuBar()->actions().contains(more));
+    QCOMPARE(more->menu()->actions().size(), teaching::kTaskKinds - 3);
+    practice->who()->guestButton()->click();
+    more->menu()->actions().back()->trigger();
+    QCOMPARE(practice->round().front().kind, teaching::TaskKind::CompareDurations);
 }
 
 // Closing the teacher's view and opening it again does not start the wrong codes afresh.

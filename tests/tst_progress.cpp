@@ -42,6 +42,7 @@ class tst_progress : public QObject {
     void sureness();
     void gridKeepsKindsAndLevelsApart();
     void gridsFromTheStoresCounts();
+    void laterKindsShownOnceAnswered();
     void mistakeInWords_data();
     void mistakeInWords();
     void mistakesRanked_data();
@@ -80,7 +81,7 @@ void tst_progress::gridKeepsKindsAndLevelsApart() {
     for (int i = 0; i < 8; ++i)
         answers.push_back(answer(QStringLiteral("right"), i, 1, 3));
     answers.push_back(answer(QStringLiteral("handsSwapped"), 9, 0, 0));
-    answers.push_back(answer(QStringLiteral("right"), 10, 7, 0)); // a kind this table does not know
+    answers.push_back(answer(QStringLiteral("right"), 10, 9, 0)); // a kind this table does not know
     answers.push_back(answer(QStringLiteral("right"), 11, 0, 5)); // nor this level
     const teacher::Grid grid = teacher::gridOf(answers);
     QCOMPARE(grid[1][3], Sureness::Secure);
@@ -98,6 +99,16 @@ void tst_progress::gridsFromTheStoresCounts() {
     QCOMPARE(grids.at("mia")[0][0], Sureness::Learning);
     QCOMPARE(grids.at("mia")[2][4], Sureness::NotTried);
     QCOMPARE(grids.at("leo")[2][4], Sureness::Learning); // three of three: too few
+}
+
+// The first three kinds always; a later one only once someone in the class answered at it.
+void tst_progress::laterKindsShownOnceAnswered() {
+    QCOMPARE(teacher::kindsShown(std::map<QString, teacher::Grid>{}), (std::vector<int>{0, 1, 2}));
+    const std::vector<platform::RecentTally> early{{"mia", 1, 3, 10, 8}, {"leo", 2, 4, 3, 3}};
+    QCOMPARE(teacher::kindsShown(teacher::gridsOf(early)), (std::vector<int>{0, 1, 2}));
+    const std::vector<platform::RecentTally> later{
+        {"mia", 1, 3, 10, 8}, {"leo", 8, 0, 1, 0}, {"ava", 4, 4, 2, 2}};
+    QCOMPARE(teacher::kindsShown(teacher::gridsOf(later)), (std::vector<int>{0, 1, 2, 4, 8}));
 }
 
 void tst_progress::mistakeInWords_data() {

@@ -622,7 +622,7 @@ void tst_serversync::lockTravelsWithTheClass() {
 void tst_serversync::hostileLockPassedOver_data() {
     QTest::addColumn<QString>("sql");
     const QString set = "UPDATE class_settings SET value = %1 WHERE name = '%2'";
-    QTest::newRow("a kind Practice has not") << set.arg("'7'", practicelock::kKindName);
+    QTest::newRow("a kind no task has") << set.arg("'9'", practicelock::kKindName);
     QTest::newRow("a negative kind") << set.arg("'-1'", practicelock::kKindName);
     QTest::newRow("a level past the last") << set.arg("'5'", practicelock::kLevelName);
     QTest::newRow("a level that is no number") << set.arg("'2x'", practicelock::kLevelName);
