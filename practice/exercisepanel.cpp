@@ -187,7 +187,7 @@ void ExercisePanel::checkTyped() {
         return react.unreadable(tr("Type the time, like %1 or %2.")
                                     .arg(teaching::Feedback::timeText(3 * 60 + 15),
                                          words::timeInWords(programLanguage(), 3, 15, false)));
-    react.answered(Given::ofReading(reading->hour, reading->minute), typed);
+    react.answered(Given::ofReading(reading->hour, reading->minute, reading->form), typed);
 }
 
 // A pick is checked as its value would be typed: "How long?" in hours checks the length in
