@@ -200,6 +200,7 @@ std::optional<std::vector<Token>> tokensOf(const QString& language, QStringView 
 // Hour 0 to 23, minute 0 to 59, possibly one hour back from the hour named.
 struct Clock {
     int hour, minute;
+    TypedForm form = TypedForm::Digits;
 };
 
 bool isHour(const Token& t) {
@@ -247,7 +248,7 @@ std::optional<Clock> plainForm(const std::vector<Token>& t) {
 }
 
 Clock before(int hour, int minutes) {
-    return {hour - 1, 60 - minutes};
+    return {hour - 1, 60 - minutes, TypedForm::To};
 }
 
 // "quarter past three", "ten to four", "half past three", and the British "half three".
@@ -255,11 +256,13 @@ std::optional<Clock> englishForm(const std::vector<Token>& t) {
     using W = Word;
     if (t.size() == 3 && isHour(t[2])) {
         const int h = t[2].value;
-        if (t[1].word == W::Past && t[0].word == W::Half) return Clock{h, 30};
-        if (const auto m = stepOf(t[0], 30); m && t[1].word == W::Past) return Clock{h, *m};
+        if (t[1].word == W::Past && t[0].word == W::Half) return Clock{h, 30, TypedForm::Past};
+        if (const auto m = stepOf(t[0], 30); m && t[1].word == W::Past)
+            return Clock{h, *m, TypedForm::Past};
         if (const auto m = stepOf(t[0], 29); m && t[1].word == W::To) return before(h, *m);
     }
-    if (shaped(t, {W::Half, W::Number}) && isHour(t[1])) return Clock{t[1].value, 30};
+    if (shaped(t, {W::Half, W::Number}) && isHour(t[1]))
+        return Clock{t[1].value, 30, TypedForm::Past};
     return std::nullopt;
 }
 
@@ -270,19 +273,20 @@ std::optional<Clock> germanForm(std::vector<Token> t) {
     if (t.size() >= 2 && t.back().word == W::Clock) t.pop_back(); // "halb vier Uhr"
     if (t.empty() || !isHour(t.back())) return std::nullopt;
     const int h = t.back().value;
-    if (shaped(t, {W::Half, W::Number})) return Clock{h - 1, 30};
-    if (shaped(t, {W::Quarter, W::Number})) return Clock{h - 1, 15};
-    if (shaped(t, {W::ThreeQuarters, W::Number})) return Clock{h - 1, 45};
+    if (shaped(t, {W::Half, W::Number})) return Clock{h - 1, 30, TypedForm::Half};
+    if (shaped(t, {W::Quarter, W::Number})) return Clock{h - 1, 15, TypedForm::To};
+    if (shaped(t, {W::ThreeQuarters, W::Number})) return Clock{h - 1, 45, TypedForm::To};
     if (shaped(t, {W::Number, W::Quarter, W::Number}) && t[0].value == 3 && t[0].digits == 0)
-        return Clock{h - 1, 45};
+        return Clock{h - 1, 45, TypedForm::To};
     if (t.size() == 3) {
-        if (const auto m = stepOf(t[0], 30); m && t[1].word == W::Past) return Clock{h, *m};
+        if (const auto m = stepOf(t[0], 30); m && t[1].word == W::Past)
+            return Clock{h, *m, TypedForm::Past};
         if (const auto m = stepOf(t[0], 29); m && t[1].word == W::To) return before(h, *m);
     }
     if (t.size() == 4 && t[2].word == W::Half) {
         const auto m = stepOf(t[0], 14);
-        if (m && *m != 15 && t[1].word == W::Past) return Clock{h - 1, 30 + *m};
-        if (m && *m != 15 && t[1].word == W::To) return Clock{h - 1, 30 - *m};
+        if (m && *m != 15 && t[1].word == W::Past) return Clock{h - 1, 30 + *m, TypedForm::Half};
+        if (m && *m != 15 && t[1].word == W::To) return Clock{h - 1, 30 - *m, TypedForm::Half};
     }
     return std::nullopt;
 }
@@ -294,8 +298,8 @@ std::optional<Clock> frenchForm(std::vector<Token> t) {
     if (t.size() >= 2 && t[1].word == W::Clock) t.erase(t.begin() + 1);
     if (t.size() != 3 || !isHour(t[0])) return std::nullopt;
     const int h = t[0].value;
-    if (t[1].word == W::And && t[2].word == W::Quarter) return Clock{h, 15};
-    if (t[1].word == W::And && t[2].word == W::Half) return Clock{h, 30};
+    if (t[1].word == W::And && t[2].word == W::Quarter) return Clock{h, 15, TypedForm::Past};
+    if (t[1].word == W::And && t[2].word == W::Half) return Clock{h, 30, TypedForm::Past};
     if (t[1].word == W::Minus) {
         if (const auto m = stepOf(t[2], 30)) return before(h, *m);
     }
@@ -313,7 +317,7 @@ std::optional<TypedTime> readTypedTime(const QString& language, QStringView text
     if (!c && language != QLatin1String("de") && language != QLatin1String("fr"))
         c = englishForm(*tokens);
     if (!c || c->hour < -1 || c->hour > 23 || c->minute < 0 || c->minute > 59) return std::nullopt;
-    return TypedTime{TimeOfDay::twelveHour((c->hour + 24) % 24), c->minute};
+    return TypedTime{TimeOfDay::twelveHour((c->hour + 24) % 24), c->minute, c->form};
 }
 
 std::optional<TypedTime> readTwentyFourHours(const QString&, QStringView text) {

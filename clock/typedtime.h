@@ -10,9 +10,17 @@
 
 namespace words {
 
+// How the hour was said: as the digits say it (digits, or words that read like them: "drei Uhr
+// zwanzig", "three fifteen"), after "past" ("Viertel nach drei", "trois heures et quart", "half
+// three"), or as the hour that comes next: with "to" ("ten to four", "zehn vor vier", "quatre
+// heures moins le quart", the regional "dreiviertel vier") or with "halb" ("halb vier", "fünf vor
+// halb vier").
+enum class TypedForm { Digits, Past, To, Half };
+
 // Hour 1 to 12 (a 24-hour or midnight hour is read on the 12-hour dial), minute 0 to 59.
 struct TypedTime {
     int hour, minute;
+    TypedForm form = TypedForm::Digits;
 };
 
 // None when the text is not a time, or when a slip leaves it unclear which word was meant.

@@ -55,6 +55,13 @@ void TwipsLayout::addFill(QWidget* widget) {
     invalidate();
 }
 
+void TwipsLayout::setBox(QWidget* widget, const Twips& box) {
+    Entry* e = find(widget);
+    if (!e) return;
+    e->box = QRectF(box.left, box.top, box.width, box.height);
+    widget->setGeometry(map.toPixelRect(box.left, box.top, box.width, box.height));
+}
+
 void TwipsLayout::setWidgetFont(QWidget* widget, const FontSpec& font) {
     if (Entry* e = find(widget)) e->font = font;
     widget->setFont(makeFont(font, map.zoom()));

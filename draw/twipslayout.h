@@ -31,6 +31,8 @@ class TwipsLayout : public QLayout {
 
     // A widget at a box in twips, with a font of its own or none (it inherits the window's).
     void add(QWidget* widget, const Twips& box, std::optional<FontSpec> font = std::nullopt);
+    // Moves a placed widget to another box.
+    void setBox(QWidget* widget, const Twips& box);
     // Gives a placed widget another font of its own.
     void setWidgetFont(QWidget* widget, const FontSpec& font);
     // A widget that fills the whole client area (the canvas).

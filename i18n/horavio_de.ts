@@ -459,6 +459,14 @@
         <translation>die Minuten vor der vollen Stunde</translation>
     </message>
     <message>
+        <source>the next hour with “to”</source>
+        <translation>bei „halb“ und „vor“ die nächste Stunde sagen</translation>
+    </message>
+    <message>
+        <source>the minutes past the hour</source>
+        <translation>die Minuten nach der vollen Stunde</translation>
+    </message>
+    <message>
         <source>counting the minutes from the 12</source>
         <translation>die Minuten ab der 12 zählen</translation>
     </message>
@@ -623,6 +631,32 @@
             <numerusform>Zähl die Minuten so, wie die Uhr läuft: von der 12 weiter zur 1, zur 2, zur 3. Der große Zeiger zeigt %n Minute.</numerusform>
             <numerusform>Zähl die Minuten so, wie die Uhr läuft: von der 12 weiter zur 1, zur 2, zur 3. Der große Zeiger zeigt %n Minuten.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Count the minutes from the 12, the way the clock goes: on to the 1 is 5 minutes, on to the 2 is 10 minutes.</source>
+        <translation>Zähl die Minuten ab der 12, so wie die Uhr läuft: Bis zur 1 sind es 5 Minuten, bis zur 2 sind es 10 Minuten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Count the minutes the way the clock goes: from the 12 on to the 1, the 2, the 3. For %n minute(s) the long hand goes to %1.</source>
+        <translation>
+            <numerusform>Zähl die Minuten so, wie die Uhr läuft: von der 12 weiter zur 1, zur 2, zur 3. Für %n Minute kommt der große Zeiger auf %1.</numerusform>
+            <numerusform>Zähl die Minuten so, wie die Uhr läuft: von der 12 weiter zur 1, zur 2, zur 3. Für %n Minuten kommt der große Zeiger auf %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %1: %n minute(s) after %2. Count the minutes from the 12, the way the clock goes: the long hand has not got to the 6 yet, so it is %3.</source>
+        <translation>
+            <numerusform>Es ist %1: eine Minute nach %2. Zähl die Minuten ab der 12, so wie die Uhr läuft: Der große Zeiger ist noch nicht bei der 6, also ist es %3.</numerusform>
+            <numerusform>Es ist %1: %n Minuten nach %2. Zähl die Minuten ab der 12, so wie die Uhr läuft: Der große Zeiger ist noch nicht bei der 6, also ist es %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is %2: with “halb”, say the hour that comes next.</source>
+        <translation>%1 ist %2: Bei „halb“ sagt man die Stunde, die als Nächstes kommt.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: with “to”, say the hour that comes next.</source>
+        <translation>%1 ist %2: Bei „vor“ sagt man die Stunde, die als Nächstes kommt.</translation>
     </message>
     <message>
         <source>The long hand is on the 9: it is %1, a quarter of an hour before %2. So it is %3.</source>
@@ -2728,6 +2762,10 @@
         <translation>liest Minuten vor der vollen Stunde als Minuten danach</translation>
     </message>
     <message>
+        <source>reads minutes past the hour as to the next</source>
+        <translation>liest die Minuten nach der vollen Stunde als Minuten vor der nächsten</translation>
+    </message>
+    <message>
         <source>counts the minutes from the short hand</source>
         <translation>zählt die Minuten ab dem kleinen Zeiger</translation>
     </message>
@@ -2742,6 +2780,10 @@
     <message>
         <source>counts the mark it starts on</source>
         <translation>zählt den Anfangsstrich mit</translation>
+    </message>
+    <message>
+        <source>names the hour passed where “to” or “halb” names the next</source>
+        <translation>nennt bei „vor“ und „halb“ die vergangene Stunde statt der nächsten</translation>
     </message>
     <message>
         <source>other wrong answers</source>

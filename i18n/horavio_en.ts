@@ -119,6 +119,20 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>Count the minutes the way the clock goes: from the 12 on to the 1, the 2, the 3. For %n minute(s) the long hand goes to %1.</source>
+        <translation>
+            <numerusform>Count the minutes the way the clock goes: from the 12 on to the 1, the 2, the 3. For %n minute the long hand goes to %1.</numerusform>
+            <numerusform>Count the minutes the way the clock goes: from the 12 on to the 1, the 2, the 3. For %n minutes the long hand goes to %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %1: %n minute(s) after %2. Count the minutes from the 12, the way the clock goes: the long hand has not got to the 6 yet, so it is %3.</source>
+        <translation>
+            <numerusform>It is %1: %n minute after %2. Count the minutes from the 12, the way the clock goes: the long hand has not got to the 6 yet, so it is %3.</numerusform>
+            <numerusform>It is %1: %n minutes after %2. Count the minutes from the 12, the way the clock goes: the long hand has not got to the 6 yet, so it is %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>It is %1: %n minute(s) before %2. The short hand has not got to the %3 yet, so it is %4.</source>
         <translation>
             <numerusform>It is %1: one minute before %2. The short hand has not got to the %3 yet, so it is %4.</numerusform>

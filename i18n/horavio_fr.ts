@@ -459,6 +459,14 @@
         <translation>les minutes avant l&apos;heure pile</translation>
     </message>
     <message>
+        <source>the next hour with “to”</source>
+        <translation>l&apos;heure qui vient avec «&#xa0;moins&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the minutes past the hour</source>
+        <translation>les minutes après l&apos;heure pile</translation>
+    </message>
+    <message>
         <source>counting the minutes from the 12</source>
         <translation>compter les minutes à partir du 12</translation>
     </message>
@@ -623,6 +631,32 @@
             <numerusform>Compte les minutes dans le sens des aiguilles d&apos;une montre&#xa0;: du 12 vers le 1, le 2, le 3. La grande aiguille montre %n minute.</numerusform>
             <numerusform>Compte les minutes dans le sens des aiguilles d&apos;une montre&#xa0;: du 12 vers le 1, le 2, le 3. La grande aiguille montre %n minutes.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Count the minutes from the 12, the way the clock goes: on to the 1 is 5 minutes, on to the 2 is 10 minutes.</source>
+        <translation>Compte les minutes à partir du 12, dans le sens des aiguilles d&apos;une montre&#xa0;: jusqu&apos;au 1, c&apos;est 5 minutes, jusqu&apos;au 2, c&apos;est 10 minutes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Count the minutes the way the clock goes: from the 12 on to the 1, the 2, the 3. For %n minute(s) the long hand goes to %1.</source>
+        <translation>
+            <numerusform>Compte les minutes dans le sens des aiguilles d&apos;une montre&#xa0;: du 12 vers le 1, le 2, le 3. Pour %n minute, la grande aiguille va sur %1.</numerusform>
+            <numerusform>Compte les minutes dans le sens des aiguilles d&apos;une montre&#xa0;: du 12 vers le 1, le 2, le 3. Pour %n minutes, la grande aiguille va sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>It is %1: %n minute(s) after %2. Count the minutes from the 12, the way the clock goes: the long hand has not got to the 6 yet, so it is %3.</source>
+        <translation>
+            <numerusform>Il est %1&#xa0;: %n minute après %2. Compte les minutes à partir du 12, dans le sens des aiguilles d&apos;une montre&#xa0;: la grande aiguille n&apos;est pas encore arrivée au 6, donc il est %3.</numerusform>
+            <numerusform>Il est %1&#xa0;: %n minutes après %2. Compte les minutes à partir du 12, dans le sens des aiguilles d&apos;une montre&#xa0;: la grande aiguille n&apos;est pas encore arrivée au 6, donc il est %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is %2: with “halb”, say the hour that comes next.</source>
+        <translation>%1, c&apos;est %2&#xa0;: avec «&#xa0;halb&#xa0;», on dit l&apos;heure qui vient.</translation>
+    </message>
+    <message>
+        <source>%1 is %2: with “to”, say the hour that comes next.</source>
+        <translation>%1, c&apos;est %2&#xa0;: avec «&#xa0;moins&#xa0;», on dit l&apos;heure qui vient.</translation>
     </message>
     <message>
         <source>The long hand is on the 9: it is %1, a quarter of an hour before %2. So it is %3.</source>
@@ -2728,6 +2762,10 @@
         <translation>prend les minutes avant l&apos;heure pour des minutes après</translation>
     </message>
     <message>
+        <source>reads minutes past the hour as to the next</source>
+        <translation>lit les minutes après l&apos;heure comme des minutes avant l&apos;heure suivante</translation>
+    </message>
+    <message>
         <source>counts the minutes from the short hand</source>
         <translation>compte les minutes à partir de la petite aiguille</translation>
     </message>
@@ -2742,6 +2780,10 @@
     <message>
         <source>counts the mark it starts on</source>
         <translation>compte aussi le trait de départ</translation>
+    </message>
+    <message>
+        <source>names the hour passed where “to” or “halb” names the next</source>
+        <translation>dit l&apos;heure passée au lieu de l&apos;heure qui vient avec «&#xa0;moins&#xa0;»</translation>
     </message>
     <message>
         <source>other wrong answers</source>

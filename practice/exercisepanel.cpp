@@ -96,6 +96,11 @@ void ExercisePanel::show(const teaching::Exercise& e, int index, int count) {
         c.choices[size_t(k)]->setText(t.choiceText(e, k));
     }
     c.answer->setVisible(control == AnswerControl::TypedBox);
+    // A time may be typed in words, which need the wider box.
+    const bool inWords = control == AnswerControl::TypedBox && t.formOf(e) == Form::Reading;
+    if (TwipsLayout* layout = TwipsLayout::of(&window))
+        layout->setBox(c.answer,
+                       inWords ? practicelook::kWordsAnswerBox : practicelook::kAnswerBox);
     c.answer->setPlaceholderText(t.placeholder());
     c.check->setVisible(!choices);
     const teaching::DialSetUp look = t.dialFor(e);
@@ -196,7 +201,7 @@ void ExercisePanel::checkTyped() {
         return react.unreadable(tr("Type the time, like %1 or %2.")
                                     .arg(teaching::Feedback::timeText(3 * 60 + 15),
                                          words::timeInWords(programLanguage(), 3, 15, false)));
-    react.answered(Given::ofReading(reading->hour, reading->minute), typed);
+    react.answered(Given::ofReading(reading->hour, reading->minute, reading->form), typed);
 }
 
 // A pick is checked as its value would be typed: "How long?" in hours checks the length in
@@ -234,8 +239,9 @@ bool ExercisePanel::handsMove() const {
     return shown && c.check->isEnabled() && task().controlOf(*shown) == AnswerControl::Hands;
 }
 
-// "12:45 Uhr" or "Viertel nach drei" is wider than the box: the answer shrinks to stay in view,
-// down to half its size; longer words scroll.
+// "12:45 Uhr" or "quatre heures moins le quart" is wider than the box: the answer shrinks to stay
+// in view, down to a size still easily read; the words box holds each language's longest words
+// at that size.
 void ExercisePanel::fitAnswer(const QString& text) {
     TwipsLayout* layout = TwipsLayout::of(&window);
     if (!layout) return;
@@ -244,7 +250,8 @@ void ExercisePanel::fitAnswer(const QString& text) {
     const double needed = full.horizontalAdvance(text);
     FontSpec font = kAnswerFont;
     if (needed > room && room > 0)
-        font.points = std::max(kAnswerFont.points / 2, kAnswerFont.points * room / needed);
+        font.points =
+            std::max(practicelook::kSmallestAnswerPoints, kAnswerFont.points * room / needed);
     layout->setWidgetFont(c.answer, font);
 }
 

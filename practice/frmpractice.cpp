@@ -163,7 +163,7 @@ void frmPractice::buildChoices() {
 
 // The answer box, Check, Next, Say It and the four choices, down the right.
 void frmPractice::buildAnswers() {
-    txtAnswer = makeTextBox(this, "txtAnswer", QString(), {9240, 1440, 1695, 660}, kAnswerFont,
+    txtAnswer = makeTextBox(this, "txtAnswer", QString(), practicelook::kAnswerBox, kAnswerFont,
                             Qt::AlignHCenter);
     txtAnswer->setAccessibleName(tr("Answer"));
     cmdCheck = makeButton(this, "cmdCheck", tr("Check"), {9240, 2280, 1695, 735}, kButtonFont);

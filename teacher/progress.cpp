@@ -201,11 +201,14 @@ QString Names::mistake(const QString& code) {
         {QStringLiteral("longHandWrongWay"), QT_TR_NOOP("counts the minutes the wrong way round")},
         {QStringLiteral("quartersSwapped"), QT_TR_NOOP("mixes up quarter past and quarter to")},
         {QStringLiteral("toReadAsPast"), QT_TR_NOOP("reads minutes to the hour as past it")},
+        {QStringLiteral("pastReadAsTo"), QT_TR_NOOP("reads minutes past the hour as to the next")},
         {QStringLiteral("minutesFromShortHand"),
          QT_TR_NOOP("counts the minutes from the short hand")},
         {QStringLiteral("hourRoundedUp"), QT_TR_NOOP("reads the next hour just before it")},
         {QStringLiteral("subtractedAsNumbers"), QT_TR_NOOP("takes the times away as numbers")},
         {QStringLiteral("countedTheStart"), QT_TR_NOOP("counts the mark it starts on")},
+        {QStringLiteral("passedHourNamed"),
+         QT_TR_NOOP("names the hour passed where “to” or “halb” names the next")},
         {QStringLiteral("wrong"), QT_TR_NOOP("other wrong answers")},
     };
     // Matched whatever the spelling: "handsSwapped", "hands-swapped", "hands_swapped".

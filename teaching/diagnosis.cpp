@@ -25,18 +25,19 @@ constexpr int kFewMinutes = 4;
 // An answer and the right one, in the terms the rules speak of.
 struct Facts {
     Form form = Form::Hands;
-    int asked = 0;           // the time; for a count, the minutes
-    int hour = 0;            // of the time asked, 0 to 11
-    int minute = 0;          // of the time asked: where the long hand belongs
-    double place = 0;        // where the short hand belongs, in hours (0 to 12)
-    std::optional<int> from; // "How long?": the time it starts at
-    double shortAt = 0;      // hands: the short hand, in hours (0 to 12)
-    double longAt = 0;       // hands: the long hand, in minutes of the dial (0 to 60)
-    double shortOff = 0;     // hands: the short hand from its place in hours, positive past it
-    int saidHour = 0;        // reading: 0 to 11
-    int given = 0;           // the long hand to the nearest minute, the minutes read or counted
-    int off = 0;             // given minus right: the shorter way round the dial, or as counted
-    int step = 1;            // a count: the minutes of one step counted
+    int asked = 0;             // the time; for a count, the minutes
+    int hour = 0;              // of the time asked, 0 to 11
+    int minute = 0;            // of the time asked: where the long hand belongs
+    double place = 0;          // where the short hand belongs, in hours (0 to 12)
+    std::optional<int> from;   // "How long?": the time it starts at
+    double shortAt = 0;        // hands: the short hand, in hours (0 to 12)
+    double longAt = 0;         // hands: the long hand, in minutes of the dial (0 to 60)
+    double shortOff = 0;       // hands: the short hand from its place in hours, positive past it
+    int saidHour = 0;          // reading: 0 to 11
+    bool nextHourSaid = false; // reading: in words that name the hour to come ("to", "halb")
+    int given = 0;             // the long hand to the nearest minute, the minutes read or counted
+    int off = 0;               // given minus right: the shorter way round the dial, or as counted
+    int step = 1;              // a count: the minutes of one step counted
     TimeType type = TimeType::OClock; // of the time asked
 };
 
@@ -206,12 +207,31 @@ bool turnedBack(const Facts& f, int& over) {
 // Readings, the hour right or one on: the minutes a child reads by counting the wrong way, from
 // the wrong number, or past the hour where they are to it.
 
-// Counted from the 12 anticlockwise: 8:40 read as 8:20. Close to the half hour it is no more
-// than a miscount.
+// Counted from the 12 anticlockwise: 8:40 read as 8:20, or 9:25 set with the long hand on the 7.
+// Close to the half hour it is no more than a miscount. On the hands the short hand is in its
+// hour, and the long hand is told the shorter way to its place; 3:10 set with the long hand on
+// the 10 is the 10 taken for ten minutes.
 bool longHandWrongWay(const Facts& f, int& over) {
-    over = signOf(f.off);
-    return f.form == Form::Reading && f.saidHour == f.hour && f.minute != 0 &&
-           f.given == 60 - f.minute && std::abs(f.off) >= 10;
+    const bool mirrored = f.minute != 0 && f.given == 60 - f.minute && std::abs(f.off) >= 10;
+    over = f.form == Form::Reading ? signOf(f.off) : 0;
+    if (f.form == Form::Hands) return mirrored && !f.from && hourKept(f) && f.given != 5 * f.minute;
+    return f.form == Form::Reading && f.saidHour == f.hour && mirrored;
+}
+
+// Words that name the next hour, with the hour passed in them: 12:30 said "halb zwölf", 7:45
+// "quarter to seven". The child took the hour from the dial as the digits say it.
+bool passedHourNamed(const Facts& f, int& over) {
+    over = -1;
+    return f.form == Form::Reading && f.nextHourSaid && minutesRight(f) &&
+           f.saidHour == (f.hour + 11) % 12;
+}
+
+// "Twenty-five past six", 6:25, said "twenty-five to seven": the minutes from the 12 counted to
+// the hour instead. The mirror of a "to" written as "past".
+bool pastReadAsTo(const Facts& f, int& over) {
+    over = 1;
+    return f.form == Form::Reading && f.nextHourSaid && f.minute > 0 && f.minute < 30 &&
+           f.saidHour == f.hour && f.given == 60 - f.minute;
 }
 
 // Quarter past and quarter to changed places: 3:45 read or set as 3:15, or as 4:15 by "quarter
@@ -299,8 +319,10 @@ constexpr Rule kRules[] = {
     {Mistake::TurnedBack, turnedBack},
     {Mistake::HourNotGeared, hourNotGeared},
     // Before the hour one off: these readings get the hour wrong by one for a reason of their own.
+    {Mistake::PassedHourNamed, passedHourNamed},
     {Mistake::QuartersSwapped, quartersSwapped},
     {Mistake::ToReadAsPast, toReadAsPast},
+    {Mistake::PastReadAsTo, pastReadAsTo},
     {Mistake::HourRoundedUp, hourRoundedUp},
     {Mistake::HourOffByOne, hourOffByOne},
     {Mistake::HourHandOff, hourHandOff},
@@ -355,15 +377,17 @@ Diagnosis checkHands(int asked, Hands hands, std::optional<int> from, bool geare
     return d;
 }
 
-Diagnosis checkReading(int asked, int hour, int minute) {
+Diagnosis checkReading(int asked, int hour, int minute, words::TypedForm said) {
     if (hour < 0 || minute < 0 || minute > 59) return {Mistake::Wrong, 0};
     Facts f = askedFor(Form::Reading, asked);
     f.saidHour = hour % 12;
+    f.nextHourSaid = said == words::TypedForm::To || said == words::TypedForm::Half;
     f.given = minute;
     f.off = aroundTheDial(minute - f.minute);
     Diagnosis d = diagnose(f);
     d.shortRight = f.saidHour == f.hour;
     d.longRight = minutesRight(f);
+    d.said = said;
     return d;
 }
 
@@ -456,6 +480,10 @@ const char* mistakeCode(Mistake mistake) {
         return "subtracted-as-numbers";
     case Mistake::CountedTheStart:
         return "counted-the-start";
+    case Mistake::PassedHourNamed:
+        return "passed-hour-named";
+    case Mistake::PastReadAsTo:
+        return "past-read-as-to";
     case Mistake::Wrong:
         return "wrong";
     }

@@ -61,6 +61,9 @@ enum class Mistake {
     // "How long?" counted in minutes.
     SubtractedAsNumbers, // the written times taken from each other as numbers: 2:45 to 3:15 as 70
     CountedTheStart,     // the starting mark counted too: one step of five too many
+    // Readings said in words that name the next hour ("to", "halb", "moins").
+    PassedHourNamed, // the hour passed named where the words say the next: 12:30 as "halb zwölf"
+    PastReadAsTo,    // "twenty-five past six" said as "twenty-five to seven": the minutes turned
     Wrong
 };
 
@@ -78,6 +81,8 @@ struct Diagnosis {
     // feedback's instruction must be one the child can carry out with them).
     Hands hands{};
     bool geared = false;
+    // Read: how the child said the hour (typed in words, or digits).
+    words::TypedForm said = words::TypedForm::Digits;
 };
 
 // The mistake's code in the class record: stable, never translated, so that results kept by
@@ -88,8 +93,10 @@ const char* mistakeCode(Mistake mistake);
 // they started at.
 Diagnosis checkHands(int asked, Hands hands, std::optional<int> from = std::nullopt,
                      bool geared = false);
-// A time typed or picked, hour 1 to 12 (0 reads as 12).
-Diagnosis checkReading(int asked, int hour, int minute);
+// A time typed or picked, hour 1 to 12 (0 reads as 12), said in the form given: digits are judged
+// as the dial shows them, words that name the next hour by what they name.
+Diagnosis checkReading(int asked, int hour, int minute,
+                       words::TypedForm said = words::TypedForm::Digits);
 // Minutes answered for "How long?" from the time `from`; `step` 60 or 30 when the length is
 // counted in hours or half hours, where the rules for miscounted minutes say nothing.
 Diagnosis checkMinutes(int asked, int from, int answered, int step = 1);

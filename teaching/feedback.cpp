@@ -359,6 +359,10 @@ QString Feedback::mistakeName(Mistake mistake, TaskKind kind) {
         return tr("counting on to the o'clock and past it");
     case Mistake::CountedTheStart:
         return tr("where to start counting");
+    case Mistake::PassedHourNamed:
+        return tr("the next hour with “to”");
+    case Mistake::PastReadAsTo:
+        return tr("the minutes past the hour");
     case Mistake::Wrong:
         return tr("other times");
     case Mistake::Right:

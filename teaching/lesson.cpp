@@ -33,6 +33,9 @@ constexpr GearedLesson kOnGearedHands[] = {
                                  "9, a quarter of an hour before the next o'clock.")},
     {Mistake::HourNotGeared, 0,
      QT_TRANSLATE_NOOP("Lesson", "The short hand moves on as the minutes go by.")},
+    {Mistake::LongHandWrongWay, 0,
+     QT_TRANSLATE_NOOP("Lesson", "Count the minutes from the 12, the way the clock goes: on to "
+                                 "the 1 is 5 minutes, on to the 2 is 10 minutes.")},
     {Mistake::HourOffByOne, 1, QT_TRANSLATE_NOOP("Lesson", "The short hand is one hour ahead.")},
     {Mistake::HourOffByOne, -1, QT_TRANSLATE_NOOP("Lesson", "The short hand is one hour behind.")},
     {Mistake::HourHandOff, 0,
@@ -170,6 +173,13 @@ QString Lesson::onFreeHands(const Diagnosis& d, int asked, const QString& place)
         return tr("It is %1: the short hand has only gone halfway to the %2. At %3 it should be "
                   "%4. Move it back one number.")
             .arg(inWords(asked), QString::number(next), Feedback::timeText(asked), place);
+    if (d.mistake == Mistake::LongHandWrongWay) {
+        const QString why = tr("Count the minutes the way the clock goes: from the 12 on to the 1, "
+                               "the 2, the 3. For %n minute(s) the long hand goes to %1.",
+                               nullptr, minute)
+                                .arg(markOf(minute));
+        return d.shortRight ? why : why + QLatin1Char(' ') + shortHandToo(place);
+    }
     return QString();
 }
 
@@ -246,6 +256,13 @@ QString Lesson::reading(const Diagnosis& d, int asked) {
                   "it is %4.",
                   nullptr, 60 - minute)
             .arg(inWords(asked), oClockInWords(next), QString::number(next), written);
+    case Mistake::PastReadAsTo:
+        return tr("It is %1: %n minute(s) after %2. Count the minutes from the 12, the way the "
+                  "clock goes: the long hand has not got to the 6 yet, so it is %3.",
+                  nullptr, minute)
+            .arg(inWords(asked), oClockInWords(hour), written);
+    case Mistake::PassedHourNamed:
+        return nextHourNamed(d, asked);
     case Mistake::MinutesFromShortHand:
         return tr("Count the minutes from the 12, not from the short hand: in fives from the 12 to "
                   "the long hand, that is %n minute(s).",
@@ -266,6 +283,19 @@ QString Lesson::reading(const Diagnosis& d, int asked) {
     default:
         return QString();
     }
+}
+
+// Said the way the child said it: the words for the time asked, and the word that makes them
+// name the hour to come.
+QString Lesson::nextHourNamed(const Diagnosis& d, int asked) {
+    const QString written = Feedback::timeText(asked);
+    if (d.said == words::TypedForm::Half)
+        //: Only German words give this: "halb vier" is 3:30. %1 the time in digits, %2 in words.
+        return tr("%1 is %2: with “halb”, say the hour that comes next.")
+            .arg(written, inWords(asked));
+    //: %1 the time in digits, %2 in words, said with the word for "to" (German "vor", French
+    //: "moins").
+    return tr("%1 is %2: with “to”, say the hour that comes next.").arg(written, inWords(asked));
 }
 
 QString Lesson::countOn(int from, int minutes) {

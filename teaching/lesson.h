@@ -42,6 +42,8 @@ class Lesson {
   private:
     // Where the long hand stops: "the 2", "3 little marks past the 4".
     static QString markOf(int minute);
+    // Words that name the next hour, said with the hour passed: "12:30 is halb eins".
+    static QString nextHourNamed(const Diagnosis& d, int asked);
 };
 
 } // namespace teaching

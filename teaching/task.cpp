@@ -44,7 +44,7 @@ Diagnosis Task::check(const Exercise& e, const Given& given) const {
     case Form::Hands:
         return checkHands(e.answer(), given.hands, startOf(e), given.geared);
     case Form::Reading:
-        return checkReading(e.time, given.hour, given.minute);
+        return checkReading(e.time, given.hour, given.minute, given.said);
     case Form::Count:
         return checkMinutes(e.minutes, e.time, given.minutes, minutesOf(e.unit));
     }

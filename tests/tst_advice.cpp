@@ -94,6 +94,11 @@ const std::vector<SetMistake>& setMistakes() {
          [](int a, int) {
              return dial::Hands{30.0 * (a / 60 % 12), 6.0 * wrapped(-a, 60)};
          }},
+        // 9:25 set with the long hand on the 7: the minutes counted back from the 12.
+        {"the long hand counted the wrong way round",
+         [](int a, int) {
+             return dial::Hands{placed(a).hour, 6.0 * wrapped(-a, 60)};
+         }},
         {"the long hand on the number of the minutes",
          [](int a, int) {
              const int m = a % 60;
@@ -227,11 +232,11 @@ void tst_advice::everyRuleOnTheHandsIsFollowed() {
         std::set<Mistake> met;
         for (int l = 0; l < kLevels; ++l)
             followEvery(Level(l), geared, met);
-        std::vector<Mistake> rules{Mistake::HandsSwapped, Mistake::AcrossTheHour,
-                                   Mistake::HourOffByOne, Mistake::MinutesAsNumber,
-                                   Mistake::OffByFive,    Mistake::OffByOne,
-                                   Mistake::TooFar,       Mistake::NotFarEnough,
-                                   Mistake::TurnedBack,   Mistake::Wrong};
+        std::vector<Mistake> rules{
+            Mistake::HandsSwapped,     Mistake::AcrossTheHour, Mistake::HourOffByOne,
+            Mistake::MinutesAsNumber,  Mistake::OffByFive,     Mistake::OffByOne,
+            Mistake::TooFar,           Mistake::NotFarEnough,  Mistake::TurnedBack,
+            Mistake::LongHandWrongWay, Mistake::Wrong};
         // Free hands only: geared, the short hand is never off the place the long hand gives it.
         if (!geared) {
             rules.push_back(Mistake::HourNotGeared);
@@ -263,6 +268,11 @@ void tst_advice::gearedAdvice_data() {
         << at(3, 2) << at(2, 58)
         << "Nearly! The long hand has not gone far enough. Turn the long hand on, the way the "
            "clock goes, past the 12 to 2 little marks past the 12. The short hand moves with it.";
+    QTest::newRow("9:25 set as 9:35: counted the wrong way round, back two numbers")
+        << at(9, 25) << at(9, 35)
+        << "Count the minutes from the 12, the way the clock goes: on to the 1 is 5 minutes, on "
+           "to the 2 is 10 minutes. Turn the long hand back to the 5. The short hand moves with "
+           "it.";
     QTest::newRow("2:55 set as 3:55: a whole turn back")
         << at(2, 55) << at(3, 55)
         << "The short hand is one hour ahead. Turn the long hand back all the way round once, to "

@@ -170,6 +170,21 @@ void tst_diagnosis::settingHands_data() {
         Mistake::OffByOne, +1, at(2, 45));
     row("3:04 with the long hand on the 4, swapped: two mistakes at once", at(3, 4), 120, 92,
         Mistake::Wrong);
+    // The minutes counted from the 12 the wrong way round: the long hand at 60 less the minutes.
+    row("9:25 with the long hand on the 7: counted the wrong way round", at(9, 25), shortAt(9, 25),
+        longAt(35), Mistake::LongHandWrongWay);
+    row("9:25 geared as 9:35: counted the wrong way round", at(9, 25), shortAt(9, 35), longAt(35),
+        Mistake::LongHandWrongWay);
+    row("4:40 with the long hand on the 4: counted the wrong way round", at(4, 40), shortAt(4, 40),
+        longAt(20), Mistake::LongHandWrongWay);
+    row("3:10 with the long hand on the 10: the 10 taken for ten minutes", at(3, 10),
+        shortAt(3, 10), longAt(50), Mistake::MinutesAsNumber, +1);
+    row("3:28 with the long hand at :32: by the half hour, only a few minutes off", at(3, 28),
+        shortAt(3, 28), longAt(32), Mistake::TooFar, +1);
+    row("3:45 with the long hand on the 3: still quarter past the next hour", at(3, 45),
+        shortAt(3, 45), longAt(15), Mistake::QuartersSwapped, +1);
+    row("2:45 plus 40 with the long hand on the 7: a length, judged as before", at(3, 25),
+        shortAt(3, 25), longAt(35), Mistake::Wrong, 0, at(2, 45));
 }
 
 void tst_diagnosis::settingHands() {
@@ -396,6 +411,15 @@ void tst_diagnosis::whatTheChildIsTold_data() {
         << Kind::SetClock << at(3, 45) << 0 << shortAt(3, 45) << longAt(9)
         << "Count in fives from the 12: 45 minutes is at the 9. Turn the long hand further round, "
            "to the 9.";
+    QTest::newRow("9:25, the long hand on the 7: which way to count")
+        << Kind::SetClock << at(9, 25) << 0 << shortAt(9, 25) << longAt(35)
+        << "Count the minutes the way the clock goes: from the 12 on to the 1, the 2, the 3. For "
+           "25 minutes the long hand goes to the 5.";
+    QTest::newRow("9:25, the long hand on the 7 and the short hand on the 10")
+        << Kind::SetClock << at(9, 25) << 0 << 300.0 << longAt(35)
+        << "Count the minutes the way the clock goes: from the 12 on to the 1, the 2, the 3. For "
+           "25 minutes the long hand goes to the 5. Then move the short hand too: it should be "
+           "about halfway between the 9 and the 10.";
     QTest::newRow("3:04, the long hand on the 4")
         << Kind::SetClock << at(3, 4) << 0 << shortAt(3, 4) << longAt(20)
         << "Each little mark is one minute: for 4 minutes the long hand goes 4 little marks past "
@@ -683,10 +707,10 @@ void tst_diagnosis::theHourRightIsNeverToldToLookAtIt() {
 
 // Each named mistake of readings and counts has its own "to practise" line.
 void tst_diagnosis::namedMistakesHaveTheirOwnLine() {
-    const std::vector<Mistake> named{Mistake::LongHandWrongWay, Mistake::QuartersSwapped,
-                                     Mistake::ToReadAsPast,     Mistake::MinutesFromShortHand,
-                                     Mistake::HourRoundedUp,    Mistake::SubtractedAsNumbers,
-                                     Mistake::CountedTheStart};
+    const std::vector<Mistake> named{
+        Mistake::LongHandWrongWay,     Mistake::QuartersSwapped, Mistake::ToReadAsPast,
+        Mistake::MinutesFromShortHand, Mistake::HourRoundedUp,   Mistake::SubtractedAsNumbers,
+        Mistake::CountedTheStart,      Mistake::PassedHourNamed, Mistake::PastReadAsTo};
     for (Mistake m : named) {
         const Kind kind = m == Mistake::SubtractedAsNumbers || m == Mistake::CountedTheStart
                               ? Kind::HowLong

@@ -14,7 +14,11 @@ class tst_typedtime : public QObject {
     void notRead();
     void everyTimeInWordsReadsBack_data();
     void everyTimeInWordsReadsBack();
+    void howTheHourIsSaid_data();
+    void howTheHourIsSaid();
 };
+
+Q_DECLARE_METATYPE(words::TypedForm)
 
 namespace {
 
@@ -215,6 +219,45 @@ void tst_typedtime::everyTimeInWordsReadsBack() {
             QVERIFY2(r && r->hour == twelve && r->minute == minute, qPrintable(written));
         }
     }
+}
+
+void tst_typedtime::howTheHourIsSaid_data() {
+    using words::TypedForm;
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TypedForm>("form");
+    const auto said = [](const char* name, const char* language, const char* text, TypedForm form) {
+        QTest::newRow(name) << QString::fromLatin1(language) << QString::fromUtf8(text) << form;
+    };
+    said("digits", "en", "7:45", TypedForm::Digits);
+    said("digits with Uhr", "de", "11:30 Uhr", TypedForm::Digits);
+    said("digits with h", "fr", "9 h 45", TypedForm::Digits);
+    said("words as the digits read", "de", "drei Uhr zwanzig", TypedForm::Digits);
+    said("en o'clock", "en", "seven o'clock", TypedForm::Digits);
+    said("en past", "en", "quarter past seven", TypedForm::Past);
+    said("en half past", "en", "half past six", TypedForm::Past);
+    said("en half three names the hour passed", "en", "half three", TypedForm::Past);
+    said("en to", "en", "twenty five to seven", TypedForm::To);
+    said("de nach", "de", "zehn nach drei", TypedForm::Past);
+    said("de vor", "de", "Viertel vor acht", TypedForm::To);
+    said("de halb", "de", "halb zwölf", TypedForm::Half);
+    said("de vor halb", "de", "fünf vor halb vier", TypedForm::Half);
+    said("de nach halb", "de", "fünf nach halb vier", TypedForm::Half);
+    said("de dreiviertel names the next hour", "de", "dreiviertel acht", TypedForm::To);
+    said("fr et quart", "fr", "trois heures et quart", TypedForm::Past);
+    said("fr et demie", "fr", "huit heures et demie", TypedForm::Past);
+    said("fr moins", "fr", "quatre heures moins le quart", TypedForm::To);
+    said("fr minutes after the hour", "fr", "huit heures quarante-cinq", TypedForm::Digits);
+}
+
+// Whether the words name the hour passed or the one to come, beside the time they mean.
+void tst_typedtime::howTheHourIsSaid() {
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(words::TypedForm, form);
+    const auto r = words::readTypedTime(language, text);
+    QVERIFY(r);
+    QCOMPARE(int(r->form), int(form));
 }
 
 QTEST_GUILESS_MAIN(tst_typedtime)
