@@ -18,6 +18,7 @@
 #include <QScreen>
 
 using namespace platform;
+using namespace draw;
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 
 using namespace platform;
+using namespace draw;
 
 frmWelcome::frmWelcome(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmWelcome"));

@@ -59,13 +59,13 @@ int main(int argc, char* argv[]) {
     // The menus stay in the frame on every desktop; exporting them would also make the menu
     // bar wait on the session bus before the first window shows.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    platform::FontsAhead fontConfiguration = platform::readFontConfiguration();
+    draw::FontsAhead fontConfiguration = draw::readFontConfiguration();
     QApplication app(argc, argv);
     fontConfiguration.finish();
-    const platform::FontsAhead fontList = platform::listFonts();
-    platform::installStyle();
+    const draw::FontsAhead fontList = draw::listFonts();
+    draw::installStyle();
     platform::installTranslations();
-    platform::installFonts();
+    draw::installFonts();
     platform::holdBackAudioBackendNoise();
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
 

@@ -28,6 +28,7 @@
 #include <QShortcut>
 
 using namespace platform;
+using namespace draw;
 
 MDIForm1::MDIForm1() {
     setObjectName(QStringLiteral("MDIForm1"));

@@ -42,13 +42,12 @@ int writeReports(int& argc, char** argv, const QStringList& args,
     // A school's script runs with no display: the pages are painted off screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::installFonts();
+    draw::installFonts();
     if (job.language.isEmpty())
         platform::installTranslations();
     else
         platform::installTranslations({job.language});
-    const QPageSize paper =
-        job.paper ? QPageSize(*job.paper) : platform::paperOf(QLocale::system());
+    const QPageSize paper = job.paper ? QPageSize(*job.paper) : draw::paperOf(QLocale::system());
     const std::unique_ptr<platform::ResultsStore> record =
         teacher::openClassRecordForRun(platform::settings());
     if (const QString away = fetchClass(*record); !away.isEmpty()) return complain(away, 1);

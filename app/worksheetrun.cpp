@@ -74,7 +74,7 @@ int writeWorksheet(int& argc, char** argv, const QStringList& args,
     // A school's script runs with no display: the page is painted off screen, and nothing shows.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::installFonts();
+    draw::installFonts();
     if (job.language.isEmpty())
         platform::installTranslations();
     else

@@ -16,7 +16,7 @@ void BM_RelayoutAndPaint(benchmark::State& state) {
     showOffscreen(dial, size); // one paint per relayout: render()'s
     QPixmap target(size);
     bool wider = false;
-    const int relayoutsBefore = platform::TwipsLayout::of(&dial)->relayouts();
+    const int relayoutsBefore = draw::TwipsLayout::of(&dial)->relayouts();
     for (auto _ : state) {
         // A one-pixel change is a new relayout every time, with every font and widget redone;
         // a shown window's resize lays it out at once. The paint that the resize asks for is the
@@ -27,7 +27,7 @@ void BM_RelayoutAndPaint(benchmark::State& state) {
         benchmark::DoNotOptimize(target);
     }
     state.counters["relayouts_per_iteration"] =
-        benchmark::Counter(platform::TwipsLayout::of(&dial)->relayouts() - relayoutsBefore,
+        benchmark::Counter(draw::TwipsLayout::of(&dial)->relayouts() - relayoutsBefore,
                            benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RelayoutAndPaint)

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 static void BM_SweepAndPlace(benchmark::State& state, double minutes) {
-    platform::LineItem minuteHand, hourHand;
+    draw::LineItem minuteHand, hourHand;
     for (auto _ : state) {
         dial::SweepMinuteHand(minuteHand, minutes);
         dial::PlaceHourHand(hourHand, 12, minutes);

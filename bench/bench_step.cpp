@@ -15,17 +15,17 @@ void BM_SecondStep(benchmark::State& state) {
     frmDial dial;
     dial.setUp();
     showOffscreen(dial, sizeOf(state));
-    auto* canvas = dial.findChild<platform::Canvas*>(QStringLiteral("canvas"));
+    auto* canvas = dial.findChild<draw::Canvas*>(QStringLiteral("canvas"));
     QImage target(canvas->size(), QImage::Format_ARGB32_Premultiplied);
     canvas->render(&target);
     int second = 0;
     for (auto _ : state) {
-        const platform::LineItem before = dial.Line6;
+        const draw::LineItem before = dial.Line6;
         second = (second + 1) % 60;
         dial::PlaceSecondHand(dial.Line6, second);
-        const platform::TwipsMapping map = canvas->mapping();
+        const draw::TwipsMapping map = canvas->mapping();
         canvas->render(&target, QPoint(),
-                       platform::lineRegion(before, map) + platform::lineRegion(dial.Line6, map));
+                       draw::lineRegion(before, map) + draw::lineRegion(dial.Line6, map));
         benchmark::DoNotOptimize(target);
     }
 }

@@ -171,7 +171,7 @@ void BM_TeacherViewFloor(benchmark::State& state) {
                     last = q.value(0).toString();
                     table.setRowCount(++row + 1);
                     table.setVerticalHeaderItem(
-                        row, new QTableWidgetItem(platform::childPictureIcon(q.value(2).toInt()),
+                        row, new QTableWidgetItem(draw::childPictureIcon(q.value(2).toInt()),
                                                   q.value(1).toString()));
                 }
                 const int answered = q.value(5).toInt(), right = q.value(6).toInt();

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 
-using namespace platform;
+using namespace draw;
 
 namespace {
 

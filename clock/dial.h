@@ -19,7 +19,7 @@ class QPainter;
 class QString;
 class QWidget;
 
-namespace platform {
+namespace draw {
 class Canvas;
 }
 
@@ -41,7 +41,7 @@ class Dial {
     Dial(QWidget& window, Parts parts, const QString& accessibleName);
 
     // Before build(): a window's own item, stacked at a layer in the order given.
-    void stack(Layer layer, const platform::LabelItem& item);
+    void stack(Layer layer, const draw::LabelItem& item);
     // Lists the dial's items and the window's, bottom to top.
     void build();
     // Reads cNumbers.dat, places the numerals and the tick ring; throws platform::Failure.
@@ -51,8 +51,8 @@ class Dial {
     // I to XII in place of 1 to 12, on the plain face or the classroom face.
     void setRoman(bool on);
 
-    platform::Canvas& canvas() const { return *paper; }
-    const platform::DisplayList& displayList() const { return list; }
+    draw::Canvas& canvas() const { return *paper; }
+    const draw::DisplayList& displayList() const { return list; }
 
     // Both hands at a time as a geared clock shows it, drawn as the hands are.
     void showTime(TimeOfDay time);
@@ -68,17 +68,17 @@ class Dial {
     // parts of the rest are worked out on the first and kept.
     void paint(QPainter& painter, const QRectF& target) const;
 
-    platform::CircleItem Rim;
+    draw::CircleItem Rim;
     dial::TickRing Tick, TickCover;
     face::Numerals Numeral;
     face::MinuteNumbers MinuteNumber;
     face::DayHours DayHour;
-    platform::LineItem HourHand, MinuteHand, SecondHand;
-    platform::LineItem LightHour, LightMinute;
-    platform::SectorItem Sweep, HourSweep; // what the minute hand and the hour hand sweep
+    draw::LineItem HourHand, MinuteHand, SecondHand;
+    draw::LineItem LightHour, LightMinute;
+    draw::SectorItem Sweep, HourSweep; // what the minute hand and the hour hand sweep
 
   private:
-    void listDial(platform::DisplayList& into, bool withWindow) const;
+    void listDial(draw::DisplayList& into, bool withWindow) const;
     // Not over the Roman numerals: its white would cut through the letters of XII.
     bool coverOverRim() const { return parts.twelveCoverOverRim && !roman; }
     void placeNumerals();
@@ -87,8 +87,8 @@ class Dial {
     bool classroom = false, roman = false;
     bool built = false;
     face::Numerals plainNumerals; // as cNumbers.dat places them
-    std::array<std::vector<const platform::LabelItem*>, 4> layers;
-    platform::DisplayList list;
-    platform::Canvas* paper;
-    mutable platform::VisibleParts painted; // for paint(), from one face to the next
+    std::array<std::vector<const draw::LabelItem*>, 4> layers;
+    draw::DisplayList list;
+    draw::Canvas* paper;
+    mutable draw::VisibleParts painted; // for paint(), from one face to the next
 };

@@ -7,7 +7,7 @@
 
 #include <QGroupBox>
 
-using namespace platform;
+using namespace draw;
 using windowlook::kButtonFont;
 
 void DialButtons::build(QWidget& w) {

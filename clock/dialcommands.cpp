@@ -9,7 +9,7 @@
 #include <cmath>
 
 void placeHandsFromReadout(DialView& v) {
-    const platform::LineItem minuteBefore = v.minuteHand(), hourBefore = v.hourHand();
+    const draw::LineItem minuteBefore = v.minuteHand(), hourBefore = v.hourHand();
     const readout::HandsTime t = readout::handsFor(v.hours(), v.minutes());
     dial::SweepMinuteHand(v.minuteHand(), t.minutes);
     dial::PlaceHourHand(v.hourHand(), t.hours, t.minutes);

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-using platform::LabelItem;
+using draw::LabelItem;
 
 namespace face {
 namespace {
@@ -17,9 +17,9 @@ constexpr double kDayHourRadius = 1760; // inside the numerals, beyond the hour 
 constexpr double kDialHalf = 2900;      // the ring with a little room around it
 constexpr double kDialHalfWithMinutes = 3200;
 constexpr double kWordsHeight = 555;
-const platform::FontSpec kMinuteFont{platform::kSansFace, 8, true};
-const platform::FontSpec kDayHourFont{platform::kSansFace, 9, true};
-const platform::FontSpec kWordsFont{platform::kSansFace, 14, true};
+const draw::FontSpec kMinuteFont{draw::kSansFace, 8, true};
+const draw::FontSpec kDayHourFont{draw::kSansFace, 9, true};
+const draw::FontSpec kWordsFont{draw::kSansFace, 14, true};
 // The classroom face. Its numerals' boxes fit one or two digits at twice the size, the digits
 // about centred; pulled in this much, the farthest corner stays inside the white spokes (2600).
 constexpr double kClassroomPull = 0.92;
@@ -58,7 +58,7 @@ LabelItem around(double radius, double degrees, double width, double height) {
     l.Height = height;
     centreAround(l, radius, degrees);
     l.Alignment = Qt::AlignHCenter;
-    l.BackColor = platform::colour::White;
+    l.BackColor = draw::colour::White;
     l.Visible = false;
     return l;
 }
@@ -67,7 +67,7 @@ LabelItem around(double radius, double degrees, double width, double height) {
 constexpr qint64 kNumeralsMaxBytes = 64 * 1024;
 
 // The plain face's hands are left exactly as placed; the classroom face draws them in.
-void drawIn(platform::LineItem& hand, double length, bool classroom) {
+void drawIn(draw::LineItem& hand, double length, bool classroom) {
     if (!classroom) return;
     const double dx = hand.X2 - hand.X1, dy = hand.Y2 - hand.Y1;
     const double placed = std::hypot(dx, dy);
@@ -89,7 +89,7 @@ void readNumerals(Numerals& numerals) {
         numerals[n].Width = 375;
         numerals[n].Alignment = Qt::AlignHCenter;
         numerals[n].Caption = QString::number(n);
-        numerals[n].BackColor = platform::colour::White;
+        numerals[n].BackColor = draw::colour::White;
     }
     try {
         for (int n = 1; n <= 12; ++n) {
@@ -173,8 +173,8 @@ LabelItem classroomNumeral(const LabelItem& plain) {
     return big;
 }
 
-platform::FontSpec wordsFont(bool classroom) {
-    platform::FontSpec font = kWordsFont;
+draw::FontSpec wordsFont(bool classroom) {
+    draw::FontSpec font = kWordsFont;
     if (classroom) font.points *= 2;
     return font;
 }
@@ -183,7 +183,7 @@ LabelItem wordsLine() {
     LabelItem l;
     l.Font = kWordsFont;
     l.Alignment = Qt::AlignHCenter;
-    l.BackColor = platform::colour::White;
+    l.BackColor = draw::colour::White;
     l.Visible = false;
     return l;
 }
@@ -194,8 +194,7 @@ bool minuteNumberShown(int m, bool everyMark) {
 }
 
 bool roomForEveryMark(double zoom, bool readoutOverDial) {
-    return !readoutOverDial &&
-           platform::pointsToPixels(kMinuteFont.points, zoom) >= kEveryMarkPixels;
+    return !readoutOverDial && draw::pointsToPixels(kMinuteFont.points, zoom) >= kEveryMarkPixels;
 }
 
 bool classroomFaceShown(const Options& options) {
@@ -210,22 +209,22 @@ bool clearHandsShown(const Options& options) {
     return options.clearHands || classroomFaceShown(options);
 }
 
-void styleHourHand(platform::LineItem& hand, bool clear) {
-    hand.BorderColor = clear ? kClearHourColour : platform::colour::Green;
+void styleHourHand(draw::LineItem& hand, bool clear) {
+    hand.BorderColor = clear ? kClearHourColour : draw::colour::Green;
     hand.BorderWidth = clear ? kClearHourWidth : 5;
 }
 
-void styleMinuteHand(platform::LineItem& hand, bool clear) {
-    hand.BorderColor = clear ? kClearMinuteColour : platform::colour::Red;
+void styleMinuteHand(draw::LineItem& hand, bool clear) {
+    hand.BorderColor = clear ? kClearMinuteColour : draw::colour::Red;
     hand.BorderWidth = clear ? kClearMinuteWidth : 5;
 }
 
-void shapeHourHand(platform::LineItem& hand, const Options& options) {
+void shapeHourHand(draw::LineItem& hand, const Options& options) {
     styleHourHand(hand, clearHandsShown(options));
     drawIn(hand, kClassroomHourLength, classroomFaceShown(options));
 }
 
-void shapeMinuteHand(platform::LineItem& hand, const Options& options) {
+void shapeMinuteHand(draw::LineItem& hand, const Options& options) {
     styleMinuteHand(hand, clearHandsShown(options));
     drawIn(hand, kClassroomMinuteLength, classroomFaceShown(options));
 }

@@ -41,20 +41,20 @@ inline constexpr uint32_t kClearMinuteColour = 0x001A1A1A; // near black
 inline constexpr int kClearHourWidth = 9;
 inline constexpr int kClearMinuteWidth = 4;
 
-using MinuteNumbers = std::array<platform::LabelItem, 61>; // [m] for minute m, 1 to 60
-using DayHours = std::array<platform::LabelItem, 13>;      // [n] says n + 12, at n o'clock
+using MinuteNumbers = std::array<draw::LabelItem, 61>; // [m] for minute m, 1 to 60
+using DayHours = std::array<draw::LabelItem, 13>;      // [n] says n + 12, at n o'clock
 
-using Numerals = std::array<platform::LabelItem, 13>; // [n] says n; [0] unused
+using Numerals = std::array<draw::LabelItem, 13>; // [n] says n; [0] unused
 
 // Reads cNumbers.dat and places the twelve numerals; throws platform::Failure naming the file.
 void readNumerals(Numerals& numerals);
 void buildMinuteNumbers(MinuteNumbers& numbers);
 void buildDayHours(DayHours& hours);
-platform::LabelItem wordsLine();
+draw::LabelItem wordsLine();
 
 // A numeral of the classroom face: twice the size, moved in toward the centre in proportion so
 // that its box keeps clear of the tick ring.
-platform::LabelItem classroomNumeral(const platform::LabelItem& plain);
+draw::LabelItem classroomNumeral(const draw::LabelItem& plain);
 // The numeral for n, 1 to 12, as Roman numerals write it: IV for four, as school books do.
 QString romanNumeral(int n);
 // The twelve Roman numerals in place of the plain ones (whose font they keep): each box as wide
@@ -64,7 +64,7 @@ QString romanNumeral(int n);
 void placeRomanNumerals(Numerals& numerals, bool classroom);
 // The 13 to 24 ring, moved in on the classroom face to keep clear of the larger numerals.
 void placeDayHours(DayHours& hours, bool classroom);
-platform::FontSpec wordsFont(bool classroom);
+draw::FontSpec wordsFont(bool classroom);
 
 // Whether minute m's number shows: every fifth, or every one where there is room for all.
 bool minuteNumberShown(int m, bool everyMark);
@@ -72,8 +72,8 @@ bool minuteNumberShown(int m, bool everyMark);
 bool roomForEveryMark(double zoom, bool readoutOverDial);
 
 // The hands' look: the plain face's colours and widths, or the clear ones.
-void styleHourHand(platform::LineItem& hand, bool clear);
-void styleMinuteHand(platform::LineItem& hand, bool clear);
+void styleHourHand(draw::LineItem& hand, bool clear);
+void styleMinuteHand(draw::LineItem& hand, bool clear);
 
 // The classroom face's hands, shorter than the plain face's so that no tip reaches a numeral:
 // the minute hand's stops short of the large numerals' boxes, the hour hand's short of the 13 to
@@ -82,8 +82,8 @@ inline constexpr double kClassroomHourLength = 1050;
 inline constexpr double kClassroomMinuteLength = 1700;
 // A hand placed from the centre as the options draw it: their look, and under the classroom
 // face its shorter length at the same angle.
-void shapeHourHand(platform::LineItem& hand, const Options& options);
-void shapeMinuteHand(platform::LineItem& hand, const Options& options);
+void shapeHourHand(draw::LineItem& hand, const Options& options);
+void shapeMinuteHand(draw::LineItem& hand, const Options& options);
 
 // Dial Only shows this much of the window: the dial, with room for the minute numbers and the
 // words when they show (wider than the dial for the classroom face's large words).

@@ -6,7 +6,7 @@
 namespace dial {
 namespace {
 
-void fromCentre(platform::LineItem& line, double length, double a) {
+void fromCentre(draw::LineItem& line, double length, double a) {
     const Point end = HandPoint(length, a);
     line.X1 = static_cast<float>(CenterX);
     line.Y1 = static_cast<float>(CenterY);
@@ -30,7 +30,7 @@ double wrapDegrees(double d) {
     return d < 360 ? d : 0;
 }
 
-void placeAt(platform::LineItem& line, double length, double degrees) {
+void placeAt(draw::LineItem& line, double length, double degrees) {
     fromCentre(line, length, 3 * pi - degrees * (pi / 180));
 }
 
@@ -49,20 +49,20 @@ std::optional<double> lastSweepDegree(double m) {
     return d;
 }
 
-void SweepMinuteHand(platform::LineItem& hand, double m) {
+void SweepMinuteHand(draw::LineItem& hand, double m) {
     hand.X1 = static_cast<float>(CenterX);
     hand.Y1 = static_cast<float>(CenterY);
     hand.X2 = static_cast<float>(CenterX);
     hand.Y2 = static_cast<float>(CenterY - MinuteLength);
     hand.Visible = true;
-    hand.BorderColor = platform::colour::Red;
+    hand.BorderColor = draw::colour::Red;
     hand.BorderWidth = 5;
     if (const auto d = lastSweepDegree(m)) placeAt(hand, MinuteLength, *d);
 }
 
-void PlaceHourHand(platform::LineItem& hand, double h, double m) {
+void PlaceHourHand(draw::LineItem& hand, double h, double m) {
     hand.Visible = true;
-    hand.BorderColor = platform::colour::Green;
+    hand.BorderColor = draw::colour::Green;
     hand.BorderWidth = 5;
     double r = h + m / 60;
     // Two huge box values can sum past the largest double; keep the hand on the dial.
@@ -71,17 +71,17 @@ void PlaceHourHand(platform::LineItem& hand, double h, double m) {
     fromCentre(hand, HourLength, a);
 }
 
-void PlaceSecondHand(platform::LineItem& hand, double s) {
+void PlaceSecondHand(draw::LineItem& hand, double s) {
     fromCentre(hand, SecondLength, 3 * pi - s * (2 * pi / 60));
 }
 
 void BuildTickRing(TickRing& black, TickRing& white) {
     for (int k = 0; k <= 60; ++k) {
         const double a = 3 * pi - k * (2 * pi / 60);
-        black[k].BorderColor = platform::colour::Black;
+        black[k].BorderColor = draw::colour::Black;
         black[k].BorderWidth = 3;
         fromCentre(black[k], TickLength, a);
-        white[k].BorderColor = platform::colour::White;
+        white[k].BorderColor = draw::colour::White;
         white[k].BorderWidth = 5;
         fromCentre(white[k], TickCoverLength, a);
     }

@@ -24,7 +24,7 @@ struct Point {
     double X, Y;
 };
 
-using TickRing = std::array<platform::LineItem, 61>;
+using TickRing = std::array<draw::LineItem, 61>;
 
 // Where a geared clock's hands stand at a time.
 constexpr Hands handsAt(TimeOfDay time) {
@@ -44,11 +44,11 @@ bool onDial(Point p);
 // An angle brought into 0 to 360 degrees.
 double wrapDegrees(double degrees);
 // Puts a line from the centre at a clock angle (degrees clockwise from twelve).
-void placeAt(platform::LineItem& line, double length, double degrees);
+void placeAt(draw::LineItem& line, double length, double degrees);
 
-void SweepMinuteHand(platform::LineItem& hand, double m);
-void PlaceHourHand(platform::LineItem& hand, double h, double m);
-void PlaceSecondHand(platform::LineItem& hand, double s);
+void SweepMinuteHand(draw::LineItem& hand, double m);
+void PlaceHourHand(draw::LineItem& hand, double h, double m);
+void PlaceSecondHand(draw::LineItem& hand, double s);
 void BuildTickRing(TickRing& black, TickRing& white);
 
 } // namespace dial

@@ -9,6 +9,7 @@
 #include <cmath>
 
 using namespace platform;
+using namespace draw;
 
 DialReadout::DialReadout(LabelItem& first, LabelItem& second) : colon1(first), colon2(second) {}
 

@@ -15,9 +15,9 @@ class DialReadout {
     Q_DECLARE_TR_FUNCTIONS(frmDial)
   public:
     // The digits' font; the colons between the boxes are drawn in it too.
-    static inline const platform::FontSpec kFont{platform::kSansFace, 24, true};
+    static inline const draw::FontSpec kFont{draw::kSansFace, 24, true};
 
-    DialReadout(platform::LabelItem& firstColon, platform::LabelItem& secondColon);
+    DialReadout(draw::LabelItem& firstColon, draw::LabelItem& secondColon);
     // Made once the window's layout is there.
     void build(QWidget& window);
 
@@ -36,5 +36,5 @@ class DialReadout {
     QLineEdit *Text4 = nullptr, *Text1 = nullptr, *Text2 = nullptr;
 
   private:
-    platform::LabelItem &colon1, &colon2;
+    draw::LabelItem &colon1, &colon2;
 };

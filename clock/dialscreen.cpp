@@ -7,7 +7,7 @@
 
 DialScreen::DialScreen(QWidget& w, const face::Options& o) : window(w), options(o) {}
 
-void DialScreen::setParts(std::vector<QWidget*> w, std::vector<platform::LabelItem*> l) {
+void DialScreen::setParts(std::vector<QWidget*> w, std::vector<draw::LabelItem*> l) {
     widgets = std::move(w);
     labels = std::move(l);
 }
@@ -26,20 +26,20 @@ bool DialScreen::showDialOnly(bool on, bool readoutShown) {
         shownBefore.clear();
         for (QWidget* w : widgets)
             shownBefore.push_back(!w->isHidden());
-        for (platform::LabelItem* l : labels)
+        for (draw::LabelItem* l : labels)
             shownBefore.push_back(l->Visible);
     }
     size_t i = 0;
     for (QWidget* w : widgets)
         w->setVisible(!on && shownBefore[i++]);
-    for (platform::LabelItem* l : labels)
+    for (draw::LabelItem* l : labels)
         l->Visible = !on && shownBefore[i++];
-    platform::TwipsLayout::of(&window)->setDesign(on ? dialArea() : windowlook::kWindowArea);
+    draw::TwipsLayout::of(&window)->setDesign(on ? dialArea() : windowlook::kWindowArea);
     return true;
 }
 
 void DialScreen::fitDial() {
-    if (shown) platform::TwipsLayout::of(&window)->setDesign(dialArea());
+    if (shown) draw::TwipsLayout::of(&window)->setDesign(dialArea());
 }
 
 QRectF DialScreen::dialArea() const {

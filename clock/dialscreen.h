@@ -14,7 +14,7 @@ class DialScreen {
   public:
     DialScreen(QWidget& window, const face::Options& options);
     // The window's parts that Dial Only hides, and shows again as they were.
-    void setParts(std::vector<QWidget*> widgets, std::vector<platform::LabelItem*> labels);
+    void setParts(std::vector<QWidget*> widgets, std::vector<draw::LabelItem*> labels);
 
     bool dialOnly() const { return shown; }
     bool dialOnlyChosen() const { return chosenDialOnly; }
@@ -42,7 +42,7 @@ class DialScreen {
     QWidget& window;
     const face::Options& options;
     std::vector<QWidget*> widgets;
-    std::vector<platform::LabelItem*> labels;
+    std::vector<draw::LabelItem*> labels;
     bool shown = false;
     bool chosenDialOnly = false, chosenFullScreen = false;
     bool leaving = false;

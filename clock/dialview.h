@@ -20,11 +20,11 @@ class DialView {
     virtual bool readoutShown() const = 0;
     virtual void showReadout(bool shown) = 0;
 
-    virtual platform::LineItem& hourHand() = 0;
-    virtual platform::LineItem& minuteHand() = 0;
-    virtual platform::LineItem& secondHand() = 0;
+    virtual draw::LineItem& hourHand() = 0;
+    virtual draw::LineItem& minuteHand() = 0;
+    virtual draw::LineItem& secondHand() = 0;
     // Repaints where a hand was and where it is now.
-    virtual void handMoved(const platform::LineItem& before, const platform::LineItem& now) = 0;
+    virtual void handMoved(const draw::LineItem& before, const draw::LineItem& now) = 0;
 
     // The hour box counts 0 to 23 instead of 1 to 12.
     virtual bool twentyFourHour() const = 0;

@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-using namespace platform;
+using namespace draw;
 
 FaceLook::FaceLook(Dial& d, const face::Options& o, LabelItem& w)
     : dial(d), options(o), words(w), canvas(d.canvas()), placedHour(d.HourHand),
@@ -63,7 +63,7 @@ void FaceLook::update(bool dialOnly, bool readoutOverDial, bool wordsShown) {
         show(dial.DayHour[n], options.twentyFourHour);
     show(words, options.timeInWords && wordsShown);
     const bool classroom = face::classroomFaceShown(options);
-    const platform::FontSpec wordsFont = face::wordsFont(classroom);
+    const draw::FontSpec wordsFont = face::wordsFont(classroom);
     if (words.Font.points != wordsFont.points) {
         changed |= words.Visible;
         words.Font = wordsFont;

@@ -9,14 +9,14 @@
 class Dial;
 class QString;
 
-namespace platform {
+namespace draw {
 class Canvas;
 }
 
 class FaceLook {
   public:
     // The options are read whenever the face is drawn anew; the words line is the window's.
-    FaceLook(Dial& dial, const face::Options& options, platform::LabelItem& words);
+    FaceLook(Dial& dial, const face::Options& options, draw::LabelItem& words);
 
     // The numerals, the 13 to 24 ring and the hands of the classroom face, or of the plain one.
     void applyClassroomFace();
@@ -25,7 +25,7 @@ class FaceLook {
     void restyleHands();
     // A hand was placed with the plain face's look and length: it is kept as placed, and given
     // the look and length the options draw.
-    void handPlaced(const platform::LineItem& hand);
+    void handPlaced(const draw::LineItem& hand);
     // Shows and places the optional parts for the options and the room the window has. The
     // words show with the readout, so that the class reads the hands when it is hidden.
     void update(bool dialOnly, bool readoutOverDial, bool wordsShown);
@@ -35,8 +35,8 @@ class FaceLook {
   private:
     Dial& dial;
     const face::Options& options;
-    platform::LabelItem& words;
-    platform::Canvas& canvas;
+    draw::LabelItem& words;
+    draw::Canvas& canvas;
     // The hands as last placed, before the classroom face drew them in.
-    platform::LineItem placedHour, placedMinute;
+    draw::LineItem placedHour, placedMinute;
 };

@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 using namespace platform;
+using namespace draw;
 
 namespace {
 

@@ -19,7 +19,7 @@ class QMenu;
 class QPushButton;
 class HandInput;
 
-namespace platform {
+namespace draw {
 class Canvas;
 }
 
@@ -31,7 +31,7 @@ class frmDial : public QWidget, public DialView {
 
     // Reads cNumbers.dat and builds the face; throws platform::Failure naming what failed.
     void setUp();
-    const platform::DisplayList& displayList() const { return dialFace.displayList(); }
+    const draw::DisplayList& displayList() const { return dialFace.displayList(); }
     Dial& clockDial() { return dialFace; }
     // Repaints the drawn items after their data changed.
     void refresh();
@@ -52,8 +52,8 @@ class frmDial : public QWidget, public DialView {
     QAction *mnuHelp, *mnuExit;
     QAction* mnuGuide;
 
-    platform::LabelItem Label1, Label2, Label3, Label4, Label5, Label6;
-    platform::LabelItem Words;
+    draw::LabelItem Label1, Label2, Label3, Label4, Label5, Label6;
+    draw::LabelItem Words;
 
   private:
     Dial dialFace;
@@ -70,8 +70,8 @@ class frmDial : public QWidget, public DialView {
 
     // The dial's items under the clock window's own names.
     face::Numerals& Label14; // 1 to 12; [0] unused
-    platform::CircleItem& Shape1;
-    platform::LineItem &Line2, &Line5, &Line6;
+    draw::CircleItem& Shape1;
+    draw::LineItem &Line2, &Line5, &Line6;
     dial::TickRing &Line3, &Line4;
     face::MinuteNumbers& MinuteNumber;
     face::DayHours& DayHour;
@@ -85,10 +85,10 @@ class frmDial : public QWidget, public DialView {
     void setSeconds(const QString& text) override { readout.setSeconds(text); }
     bool readoutShown() const override { return readout.shown(); }
     void showReadout(bool shown) override;
-    platform::LineItem& hourHand() override { return Line2; }
-    platform::LineItem& minuteHand() override { return Line5; }
-    platform::LineItem& secondHand() override { return Line6; }
-    void handMoved(const platform::LineItem& before, const platform::LineItem& now) override;
+    draw::LineItem& hourHand() override { return Line2; }
+    draw::LineItem& minuteHand() override { return Line5; }
+    draw::LineItem& secondHand() override { return Line6; }
+    void handMoved(const draw::LineItem& before, const draw::LineItem& now) override;
     bool twentyFourHour() const override { return view.options().twentyFourHour; }
     void readoutChanged() override;
 
@@ -150,5 +150,5 @@ class frmDial : public QWidget, public DialView {
     bool closeWanted = false;
     realtime::RunningClock clockRun{*this};
     HandInput* hands;
-    platform::Canvas* canvas;
+    draw::Canvas* canvas;
 };

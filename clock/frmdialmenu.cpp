@@ -12,6 +12,7 @@
 #include <QMenu>
 
 using namespace platform;
+using namespace draw;
 
 DialViewMenu::Reactions frmDial::menuReactions() {
     return {.optionChanged = [this](bool face::Options::*option) { setOption(option); },

@@ -13,7 +13,7 @@ double angleBetween(double a, double b) {
     return std::fabs(std::remainder(a - b, 360.0));
 }
 
-double angleOfHand(const platform::LineItem& hand) {
+double angleOfHand(const draw::LineItem& hand) {
     return angleAt({hand.X2, hand.Y2});
 }
 
@@ -42,7 +42,7 @@ double angleAt(dial::Point p) {
     return deg < 360 ? deg : 0; // a hair left of twelve rounds up to a whole turn
 }
 
-double distanceTo(dial::Point p, const platform::LineItem& hand) {
+double distanceTo(dial::Point p, const draw::LineItem& hand) {
     const double ax = hand.X1, ay = hand.Y1, bx = hand.X2, by = hand.Y2;
     const double vx = bx - ax, vy = by - ay, len2 = vx * vx + vy * vy;
     double t = len2 > 0 ? ((p.X - ax) * vx + (p.Y - ay) * vy) / len2 : 0;
@@ -50,7 +50,7 @@ double distanceTo(dial::Point p, const platform::LineItem& hand) {
     return std::hypot(p.X - (ax + t * vx), p.Y - (ay + t * vy));
 }
 
-Hand handAt(dial::Point p, const platform::LineItem& hourHand, const platform::LineItem& minuteHand,
+Hand handAt(dial::Point p, const draw::LineItem& hourHand, const draw::LineItem& minuteHand,
             double tolerance) {
     const double toHour = hourHand.Visible ? distanceTo(p, hourHand) : INFINITY;
     const double toMinute = minuteHand.Visible ? distanceTo(p, minuteHand) : INFINITY;
@@ -75,7 +75,7 @@ double grabTolerance(double pixelsPerTwip) {
     return std::max(300.0, 24 / pixelsPerTwip);
 }
 
-TimeOfDay timeShown(const platform::LineItem& hourHand, const platform::LineItem& minuteHand) {
+TimeOfDay timeShown(const draw::LineItem& hourHand, const draw::LineItem& minuteHand) {
     // A hand placed at a fractional minute shows the whole minute it has reached.
     const int minute =
         wrapped(static_cast<int>(std::floor(angleOfHand(minuteHand) / 6 + 1e-4)), 60);

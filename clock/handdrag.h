@@ -12,10 +12,10 @@ enum class Hand { None, Hour, Minute };
 // Clock angle of a point about the dial's centre: degrees clockwise from twelve, 0 to 360.
 double angleAt(dial::Point p);
 // Shortest distance from a point to a hand's segment.
-double distanceTo(dial::Point p, const platform::LineItem& hand);
+double distanceTo(dial::Point p, const draw::LineItem& hand);
 // The hand a press at p takes hold of: the nearer one within tolerance (twips); near the centre,
 // where both are close, the one pointing nearer the press.
-Hand handAt(dial::Point p, const platform::LineItem& hourHand, const platform::LineItem& minuteHand,
+Hand handAt(dial::Point p, const draw::LineItem& hourHand, const draw::LineItem& minuteHand,
             double tolerance);
 
 // How far from a hand a press still takes hold of it, in twips, at a scale in pixels per twip:
@@ -24,7 +24,7 @@ double grabTolerance(double pixelsPerTwip);
 
 // The time the two hands show on the 12-hour dial: the minute from the minute hand, the hour
 // from where the hour hand stands between the hours.
-TimeOfDay timeShown(const platform::LineItem& hourHand, const platform::LineItem& minuteHand);
+TimeOfDay timeShown(const draw::LineItem& hourHand, const draw::LineItem& minuteHand);
 
 // The time after the minute hand is turned to the given angle, snapped to `snap` minutes (1 or
 // 5). The hand takes the shorter way round, so passing twelve clockwise carries into the next

@@ -143,21 +143,21 @@ bool HandInput::key(const QKeyEvent& event) {
 
 bool HandInput::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &canvas) return false;
-    using platform::Pointer;
-    const Pointer pointer = platform::pointerOf(*event);
+    using draw::Pointer;
+    const Pointer pointer = draw::pointerOf(*event);
     switch (pointer.phase) {
     case Pointer::Phase::Press: {
         const bool onDial = dial::onDial(twipsAt(pointer.position));
         if (onDial) canvas.setFocus(Qt::MouseFocusReason);
-        return platform::pointerHandled(*event, pointer, onDial && press(pointer.position));
+        return draw::pointerHandled(*event, pointer, onDial && press(pointer.position));
     }
     case Pointer::Phase::Move:
         if (hand == drag::Hand::None) return false;
         moveTo(pointer.position, pointer.shift);
-        return platform::pointerHandled(*event, pointer, true);
+        return draw::pointerHandled(*event, pointer, true);
     case Pointer::Phase::Release:
         hand = drag::Hand::None;
-        return platform::pointerHandled(*event, pointer, false);
+        return draw::pointerHandled(*event, pointer, false);
     case Pointer::Phase::None:
         break;
     }

@@ -18,7 +18,7 @@ class Dial;
 class DialView;
 class QKeyEvent;
 
-namespace platform {
+namespace draw {
 class Canvas;
 }
 
@@ -63,7 +63,7 @@ class HandInput : public QObject {
 
     Dial& onDial;
     // Kept apart from the dial: the canvas outlives it while the window is taken down.
-    platform::Canvas& canvas;
+    draw::Canvas& canvas;
     DialView* view; // geared with a readout; none for free hands
     std::function<bool()> allowed;
     dial::Hands at{0, 0};

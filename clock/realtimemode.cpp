@@ -69,7 +69,7 @@ void RunningClock::stepTopRun() {
             return;
         }
         {
-            const platform::LineItem before = v.secondHand();
+            const draw::LineItem before = v.secondHand();
             dial::PlaceSecondHand(v.secondHand(), run.s);
             v.handMoved(before, v.secondHand());
         }
@@ -101,7 +101,7 @@ void RunningClock::advanceMinute() {
         readout::advancedMinute(v.hours(), v.minutes(), v.twentyFourHour());
     v.setMinutes(next.minutes);
     v.setHours(next.hour);
-    const platform::LineItem minuteBefore = v.minuteHand(), hourBefore = v.hourHand();
+    const draw::LineItem minuteBefore = v.minuteHand(), hourBefore = v.hourHand();
     dial::SweepMinuteHand(v.minuteHand(), next.sweepMinutes);
     const readout::HandsTime t = readout::handsFor(v.hours(), v.minutes());
     dial::PlaceHourHand(v.hourHand(), t.hours, t.minutes);

@@ -9,6 +9,6 @@
 namespace windowlook {
 
 inline const QRectF kWindowArea(0, 0, 11340, 9015);
-inline const platform::FontSpec kButtonFont{platform::kSansFace, 9.75, true};
+inline const draw::FontSpec kButtonFont{draw::kSansFace, 9.75, true};
 
 } // namespace windowlook

@@ -6,7 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace platform {
+namespace draw {
 
 Canvas::Canvas(const DisplayList& l, uint32_t back, QWidget* parent)
     : QWidget(parent), list(l), backColor(back) {
@@ -57,4 +57,4 @@ void Canvas::focusOutEvent(QFocusEvent* event) {
     focusRing = false;
 }
 
-} // namespace platform
+} // namespace draw

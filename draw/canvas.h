@@ -9,7 +9,7 @@
 #include <QRectF>
 #include <QWidget>
 
-namespace platform {
+namespace draw {
 
 class Canvas : public QWidget {
     Q_OBJECT
@@ -39,4 +39,4 @@ class Canvas : public QWidget {
     bool focusRing = false;
 };
 
-} // namespace platform
+} // namespace draw

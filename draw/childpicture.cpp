@@ -9,7 +9,7 @@
 #include <cmath>
 #include <map>
 
-namespace platform {
+namespace draw {
 namespace {
 
 // Each picture a shape and a colour of its own, so that either alone tells them apart.
@@ -210,10 +210,10 @@ void paintChildPicture(QPainter& painter, const QRectF& box, int picture) {
     using Draw = void (*)(QPainter&);
     static constexpr Draw kinds[] = {sun, star, heart, tree, fish, flower, moon, house};
     static_assert(std::size(kinds) == kFirstShapes);
-    static_assert(kFirstShapes + 2 * std::size(kShapes) == ResultsStore::kPictures);
+    static_assert(kFirstShapes + 2 * std::size(kShapes) == platform::ResultsStore::kPictures);
     if (picture < 0) {
         guest(painter);
-    } else if (const int p = picture % ResultsStore::kPictures; p < kFirstShapes) {
+    } else if (const int p = picture % platform::ResultsStore::kPictures; p < kFirstShapes) {
         kinds[p](painter);
     } else {
         const int shape = (p - kFirstShapes) % int(std::size(kShapes));
@@ -226,7 +226,7 @@ void paintChildPicture(QPainter& painter, const QRectF& box, int picture) {
 // Each picture is drawn once per size and then shared: a class list of hundreds of children,
 // removed ones included, has only a handful of different pictures.
 QIcon childPictureIcon(int picture, int side) {
-    if (picture >= 0) picture %= ResultsStore::kPictures;
+    if (picture >= 0) picture %= platform::ResultsStore::kPictures;
     using Drawn = std::map<std::pair<int, int>, QIcon>;
     static Drawn* drawn = nullptr;
     if (!drawn) {
@@ -253,35 +253,35 @@ QIcon childPictureIcon(int picture, int side) {
 QString childPictureName(int picture) {
     // In the order paintChildPicture draws them.
     static constexpr const char* kNames[] = {
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Sun"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Star"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Heart"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Tree"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Fish"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Flower"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Moon"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "House"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Red Balloon"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Green Apple"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Blue Boat"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Purple Kite"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Blue Drop"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Light Blue Cloud"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Green Leaf"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Red Mushroom"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Green Balloon"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Yellow Apple"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Orange Boat"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Turquoise Kite"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Purple Drop"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Pink Cloud"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Orange Leaf"),
-        QT_TRANSLATE_NOOP("platform::ChildPicture", "Brown Mushroom"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Sun"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Star"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Heart"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Tree"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Fish"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Flower"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Moon"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "House"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Red Balloon"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Green Apple"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Blue Boat"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Purple Kite"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Blue Drop"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Light Blue Cloud"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Green Leaf"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Red Mushroom"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Green Balloon"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Yellow Apple"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Orange Boat"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Turquoise Kite"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Purple Drop"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Pink Cloud"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Orange Leaf"),
+        QT_TRANSLATE_NOOP("draw::ChildPicture", "Brown Mushroom"),
     };
-    static_assert(std::size(kNames) == ResultsStore::kPictures);
+    static_assert(std::size(kNames) == platform::ResultsStore::kPictures);
     if (picture < 0) return {};
-    return QCoreApplication::translate("platform::ChildPicture",
-                                       kNames[picture % ResultsStore::kPictures]);
+    return QCoreApplication::translate("draw::ChildPicture",
+                                       kNames[picture % platform::ResultsStore::kPictures]);
 }
 
-} // namespace platform
+} // namespace draw

@@ -8,7 +8,7 @@
 
 class QPainter;
 
-namespace platform {
+namespace draw {
 
 // A guest, whose results are not kept.
 inline constexpr int kGuestPicture = -1;
@@ -21,4 +21,4 @@ QIcon childPictureIcon(int picture, int side = 32);
 // "Sun", for screen readers and the teacher's list of pictures.
 QString childPictureName(int picture);
 
-} // namespace platform
+} // namespace draw

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-namespace platform {
+namespace draw {
 
 QColor toQColor(uint32_t value) {
     if (value & 0x80000000u) {
@@ -24,4 +24,4 @@ QColor toQColor(uint32_t value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-} // namespace platform
+} // namespace draw

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <cstdint>
 
-namespace platform {
+namespace draw {
 
 namespace colour {
 inline constexpr uint32_t Black = 0x00000000;
@@ -24,4 +24,4 @@ inline constexpr uint32_t AppWorkspace = 0x8000000C;
 
 QColor toQColor(uint32_t value);
 
-} // namespace platform
+} // namespace draw

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace platform {
+namespace draw {
 
 void place(QWidget* widget, const Twips& box, const FontSpec* font) {
     if (TwipsLayout* layout = TwipsLayout::of(widget->parentWidget())) {
@@ -80,12 +80,12 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, con
     return label;
 }
 
-} // namespace platform
+} // namespace draw
 
 #include <QAction>
 #include <QMdiSubWindow>
 
-namespace platform {
+namespace draw {
 
 void closeWindow(QWidget* widget) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(widget->parentWidget()))
@@ -127,4 +127,4 @@ void focusByKeyboard(QWidget* widget) {
     widget->setFocus(Qt::TabFocusReason);
 }
 
-} // namespace platform
+} // namespace draw

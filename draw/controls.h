@@ -13,7 +13,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 
-namespace platform {
+namespace draw {
 
 // Places the widget at its box, with its own font if it has one: through its window's twips
 // layout when the window scales, at the 1:1 mapping otherwise.
@@ -42,4 +42,4 @@ void setKeyboardOrder(QWidget* window, const QList<QWidget*>& order);
 QWidget* firstInKeyboardOrder(QWidget* window);
 // Gives the widget the focus as Tab does, with its focus ring showing.
 void focusByKeyboard(QWidget* widget);
-} // namespace platform
+} // namespace draw

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace draw {
 
 int DisplayList::indexOf(const void* item) const {
     const auto it = std::find_if(entries.begin(), entries.end(),
@@ -10,4 +10,4 @@ int DisplayList::indexOf(const void* item) const {
     return it == entries.end() ? -1 : static_cast<int>(it - entries.begin());
 }
 
-} // namespace platform
+} // namespace draw

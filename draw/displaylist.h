@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-namespace platform {
+namespace draw {
 
 // A line segment; the width counts screen pixels.
 struct LineItem {
@@ -93,4 +93,4 @@ inline const void* itemOf(const DisplayList::Entry& e) {
 template <class... F> struct Overloaded : F... { using F::operator()...; };
 template <class... F> Overloaded(F...) -> Overloaded<F...>;
 
-} // namespace platform
+} // namespace draw

@@ -12,7 +12,7 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
-namespace platform {
+namespace draw {
 
 FontsAhead::FontsAhead(void (*work)()) {
     if (!work) return;
@@ -67,4 +67,4 @@ QFont makeFont(const FontSpec& wanted, double zoom) {
     return font;
 }
 
-} // namespace platform
+} // namespace draw

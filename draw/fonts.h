@@ -5,7 +5,7 @@
 #include <QString>
 #include <thread>
 
-namespace platform {
+namespace draw {
 
 struct FontSpec {
     QString face;
@@ -47,4 +47,4 @@ FontsAhead listFonts();
 // zoom scales the size with the window (1 at the 1:1 twips mapping).
 QFont makeFont(const FontSpec& wanted, double zoom = 1.0);
 
-} // namespace platform
+} // namespace draw

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace platform {
+namespace draw {
 namespace {
 
 QRect outward(const QRectF& r, double margin) {
@@ -347,4 +347,4 @@ void paintList(QPainter& p, const DisplayList& list, const TwipsMapping& map, ui
     if (paper) paper->flush();
 }
 
-} // namespace platform
+} // namespace draw

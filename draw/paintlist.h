@@ -9,7 +9,7 @@
 #include <QRegion>
 #include <cstdint>
 
-namespace platform {
+namespace draw {
 
 class VisibleParts;
 
@@ -28,4 +28,4 @@ QRect paintedBounds(const SectorItem& sector, const TwipsMapping& map);
 // Where a line paints, closer than its bounds: a slanted line's box is mostly empty.
 QRegion lineRegion(const LineItem& line, const TwipsMapping& map);
 
-} // namespace platform
+} // namespace draw

@@ -1,6 +1,6 @@
 #include "draw/paper.h"
 
-namespace platform {
+namespace draw {
 
 QPageSize paperOf(const QLocale& locale) {
     switch (locale.territory()) {
@@ -17,4 +17,4 @@ QPageSize paperOf(const QLocale& locale) {
     }
 }
 
-} // namespace platform
+} // namespace draw

@@ -5,9 +5,9 @@
 #include <QLocale>
 #include <QPageSize>
 
-namespace platform {
+namespace draw {
 
 // A4, or Letter where the locale's country uses it.
 QPageSize paperOf(const QLocale& locale);
 
-} // namespace platform
+} // namespace draw

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QTouchEvent>
 
-namespace platform {
+namespace draw {
 
 Pointer pointerOf(const QEvent& event) {
     Pointer p;
@@ -49,4 +49,4 @@ bool pointerHandled(QEvent& event, const Pointer& pointer, bool taken) {
     return true;
 }
 
-} // namespace platform
+} // namespace draw

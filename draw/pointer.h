@@ -6,7 +6,7 @@
 
 class QEvent;
 
-namespace platform {
+namespace draw {
 
 struct Pointer {
     enum class Phase { None, Press, Move, Release };
@@ -23,4 +23,4 @@ Pointer pointerOf(const QEvent& event);
 // first touch lets Qt make mouse events of it.
 bool pointerHandled(QEvent& event, const Pointer& pointer, bool taken);
 
-} // namespace platform
+} // namespace draw

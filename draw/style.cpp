@@ -6,7 +6,7 @@
 #include <QProxyStyle>
 #include <utility>
 
-namespace platform {
+namespace draw {
 namespace {
 
 // An icon fetched from the style the first time it is drawn or measured.
@@ -63,4 +63,4 @@ void installStyle() {
     QApplication::setStyle(new ProgramStyle);
 }
 
-} // namespace platform
+} // namespace draw

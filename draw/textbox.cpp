@@ -2,7 +2,7 @@
 
 #include <QFocusEvent>
 
-namespace platform {
+namespace draw {
 
 TextBox::TextBox(const QString& initial, QWidget* parent)
     : QLineEdit(initial, parent), typingAt(static_cast<int>(initial.size())) {
@@ -40,4 +40,4 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
     setCursorPosition(0);
 }
 
-} // namespace platform
+} // namespace draw

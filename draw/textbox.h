@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 
-namespace platform {
+namespace draw {
 
 class TextBox : public QLineEdit {
     Q_OBJECT
@@ -21,4 +21,4 @@ class TextBox : public QLineEdit {
     int typingAt; // where the cursor goes back to
 };
 
-} // namespace platform
+} // namespace draw

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace draw {
 
 int twipsToPixels(double twips) {
     return static_cast<int>(std::lround(twips / kTwipsPerPixel));
@@ -60,4 +60,4 @@ double TwipsMapping::penPixels(double widthAt1to1) const {
     return std::max(1.0, widthAt1to1 * zoom());
 }
 
-} // namespace platform
+} // namespace draw

@@ -6,7 +6,7 @@
 #include <QRectF>
 #include <QSize>
 
-namespace platform {
+namespace draw {
 
 // At the 1:1 mapping a logical pixel is 15 twips (96 per inch).
 inline constexpr double kTwipsPerPixel = 15.0;
@@ -44,4 +44,4 @@ class TwipsMapping {
     QPointF origin;
 };
 
-} // namespace platform
+} // namespace draw

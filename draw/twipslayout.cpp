@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <QWidgetItem>
 
-namespace platform {
+namespace draw {
 
 TwipsLayout::TwipsLayout(QWidget* w, const QRectF& design)
     : QLayout(w), window(w), designArea(design) {
@@ -129,4 +129,4 @@ int TwipsLayout::count() const {
     return static_cast<int>(entries.size());
 }
 
-} // namespace platform
+} // namespace draw

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace platform {
+namespace draw {
 
 class TwipsLayout : public QLayout {
     Q_OBJECT
@@ -69,4 +69,4 @@ class TwipsLayout : public QLayout {
     int relayoutCount = 0;
 };
 
-} // namespace platform
+} // namespace draw

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace draw {
 
 LineAxis axisOf(const LineItem& l) {
     const QPointF from(l.X1, l.Y1), to(l.X2, l.Y2);
@@ -246,4 +246,4 @@ VisibleParts::of(const DisplayList& list, const TwipsMapping& mapping, uint32_t 
     return spans;
 }
 
-} // namespace platform
+} // namespace draw

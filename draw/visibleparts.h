@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace platform {
+namespace draw {
 
 // The part of a line, in twips along it from its first point, that a paint draws.
 struct Span {
@@ -70,4 +70,4 @@ class VisibleParts {
     uint32_t back = 0;
 };
 
-} // namespace platform
+} // namespace draw

@@ -3,7 +3,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-namespace platform {
+namespace draw {
 
 QSize WrapButton::sizeHint() const {
     return size();
@@ -20,4 +20,4 @@ void WrapButton::paintEvent(QPaintEvent*) {
     p.drawItemText(area, flags, palette(), isEnabled(), text(), QPalette::ButtonText);
 }
 
-} // namespace platform
+} // namespace draw

@@ -3,7 +3,7 @@
 
 #include <QPushButton>
 
-namespace platform {
+namespace draw {
 
 class WrapButton : public QPushButton {
     Q_OBJECT
@@ -15,4 +15,4 @@ class WrapButton : public QPushButton {
     void paintEvent(QPaintEvent* event) override;
 };
 
-} // namespace platform
+} // namespace draw

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const double up = *d < 0x1p53 ? *d + 1 : std::nextafter(*d, HUGE_VAL);
         FUZZ_CHECK(static_cast<long double>(up) > 6.0L * m);
     }
-    platform::LineItem minute, hour;
+    draw::LineItem minute, hour;
     dial::SweepMinuteHand(minute, m);
     dial::PlaceHourHand(hour, h, m);
     for (const auto* hand : {&minute, &hour}) {

@@ -17,7 +17,7 @@ class ScratchDir : public platform::ProgramDir {
 void initWindowFuzzer(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(*argc, *argv);
-    platform::installFonts();
+    draw::installFonts();
     static ScratchDir dir;
     platform::Seam<platform::ProgramDir>::install(&dir);
 }

@@ -2538,7 +2538,7 @@
     </message>
 </context>
 <context>
-    <name>platform::ChildPicture</name>
+    <name>draw::ChildPicture</name>
     <message>
         <source>Sun</source>
         <translation>Sonne</translation>

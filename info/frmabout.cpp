@@ -15,6 +15,7 @@
 #include <QShortcut>
 
 using namespace platform;
+using namespace draw;
 
 namespace {
 

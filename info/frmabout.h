@@ -19,12 +19,12 @@ class frmAbout : public QWidget {
 
     QLabel *picIcon, *lblTitle, *lblVersion, *lblDescription, *lblDisclaimer;
     QPushButton *cmdOK, *cmdSysInfo;
-    std::array<platform::LineItem, 2> Line1;
+    std::array<draw::LineItem, 2> Line1;
 
   signals:
     // OK was pressed: the box has closed and the welcome screen should come back.
     void welcomeWanted();
 
   private:
-    platform::DisplayList list;
+    draw::DisplayList list;
 };

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 using namespace platform;
+using namespace draw;
 using namespace guidehtml;
 
 namespace {

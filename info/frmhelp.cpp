@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 
 using namespace platform;
+using namespace draw;
 
 frmhelp::frmhelp(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmhelp"));

@@ -7,7 +7,7 @@
 #include <QAction>
 #include <QLabel>
 
-using namespace platform;
+using namespace draw;
 
 frmHelp1::frmHelp1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmHelp1"));

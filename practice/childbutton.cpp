@@ -150,7 +150,7 @@ void ChildButton::paintEvent(QPaintEvent*) {
     }
 
     const NameLayout layout = nameLayout();
-    platform::paintChildPicture(painter, layout.pictureBox, drawn);
+    draw::paintChildPicture(painter, layout.pictureBox, drawn);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.setFont(layout.font);

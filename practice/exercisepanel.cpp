@@ -22,6 +22,7 @@
 #include <algorithm>
 
 using namespace platform;
+using namespace draw;
 using practicelook::kAnswerFont;
 using practicelook::kButtonFont;
 using teaching::AnswerControl;

@@ -33,8 +33,8 @@ class ExercisePanel {
   public:
     struct Controls {
         Dial& dial;
-        platform::LabelItem &question, &progress;
-        const platform::LabelItem& feedback; // said after the round's result by Say It
+        draw::LabelItem &question, &progress;
+        const draw::LabelItem& feedback; // said after the round's result by Say It
         QLineEdit* answer;
         std::array<QPushButton*, 4> choices;
         QPushButton *check, *next, *say;

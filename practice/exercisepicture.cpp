@@ -21,8 +21,7 @@ class ExercisePicture::ScreenPaper : public teaching::Paper {
         : faces(faces), at(level), scale(scale) {}
     double mm(double millimetres) const override { return millimetres * scale; }
     QFont font(double points, bool bold) const override {
-        return platform::makeFont(platform::FontSpec{platform::kSansFace, points, bold},
-                                  scale * 25.4 / 96);
+        return draw::makeFont(draw::FontSpec{draw::kSansFace, points, bold}, scale * 25.4 / 96);
     }
     void paintFace(QPainter& p, const QRectF& box, int time, bool hands, bool) const override {
         faces.showTime(TimeOfDay(time));
@@ -85,7 +84,7 @@ class PaintedBox : public QWidget {
 
 } // namespace
 
-ExercisePicture::ExercisePicture(QWidget& window, platform::Twips daySide, platform::Twips item)
+ExercisePicture::ExercisePicture(QWidget& window, draw::Twips daySide, draw::Twips item)
     : host(std::make_unique<QWidget>()) {
     faces = std::make_unique<Dial>(*host, Dial::Parts{.answers = true},
                                    QStringLiteral("exercise picture"));
@@ -96,10 +95,10 @@ ExercisePicture::ExercisePicture(QWidget& window, platform::Twips daySide, platf
     day = new PaintedBox(window, "picDay", [this](QPainter& p, const QRectF& box) {
         if (shown) teaching::paintDayPicture(p, box, shown->time);
     });
-    platform::place(day, daySide);
+    draw::place(day, daySide);
     whole = new PaintedBox(window, "picItem",
                            [this](QPainter& p, const QRectF& box) { paintItem(p, box); });
-    platform::place(whole, item);
+    draw::place(whole, item);
 }
 
 ExercisePicture::~ExercisePicture() = default;

@@ -22,7 +22,7 @@ class ExercisePicture {
 
     // Placed in the window over its dial: the day's picture at `daySide`, an item in the dial's
     // place at `item`.
-    ExercisePicture(QWidget& window, platform::Twips daySide, platform::Twips item);
+    ExercisePicture(QWidget& window, draw::Twips daySide, draw::Twips item);
     ~ExercisePicture();
     ExercisePicture(const ExercisePicture&) = delete;
     ExercisePicture& operator=(const ExercisePicture&) = delete;

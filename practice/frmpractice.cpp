@@ -27,6 +27,7 @@
 #include <algorithm>
 
 using namespace platform;
+using namespace draw;
 using practice::ExercisePanel;
 using practice::PracticeRound;
 using practice::TeacherChoices;

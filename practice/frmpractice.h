@@ -44,7 +44,7 @@ class frmPractice : public QWidget {
     // Reads cNumbers.dat, builds the dial, starts a round and asks who is practising; throws
     // platform::Failure.
     void setUp();
-    const platform::DisplayList& displayList() const { return dialFace.displayList(); }
+    const draw::DisplayList& displayList() const { return dialFace.displayList(); }
     QWidget* dialWidget() const;
     // The dial as drawn, and the feedback and reward under it.
     const Dial& dial() const { return dialFace; }
@@ -76,7 +76,7 @@ class frmPractice : public QWidget {
     std::vector<QAction*> mnuMoreKinds;
     ChildButton* cmdWho; // who is practising; pressed, asks again
     QLabel* lblNotKept;  // shown while a child's results cannot be kept
-    platform::LabelItem Question, Progress;
+    draw::LabelItem Question, Progress;
 
     // "Who is practising?", over the exercise until a name is picked.
     WhoIsPractising* who() const { return whoPage; }

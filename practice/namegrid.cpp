@@ -12,7 +12,7 @@
 #include <cmath>
 #include <numeric>
 
-using namespace platform;
+using namespace draw;
 
 namespace {
 

@@ -10,13 +10,13 @@ namespace practicelook {
 
 using windowlook::kButtonFont;
 using windowlook::kWindowArea;
-inline const platform::FontSpec kAnswerFont{platform::kSansFace, 24, true};
+inline const draw::FontSpec kAnswerFont{draw::kSansFace, 24, true};
 // The smallest a long answer shrinks to: a little larger than the buttons' words.
 inline constexpr double kSmallestAnswerPoints = 10.5;
 // The answer box over Check for digits and minutes; for a time that may be typed in words
 // ("quatre heures moins le quart"), wider, in the room between the dial's top right and the
 // window's edge, under the round's progress.
-inline const platform::Twips kAnswerBox{9240, 1440, 1695, 660};
-inline const platform::Twips kWordsAnswerBox{7440, 840, 3780, 630};
+inline const draw::Twips kAnswerBox{9240, 1440, 1695, 660};
+inline const draw::Twips kWordsAnswerBox{7440, 840, 3780, 630};
 
 } // namespace practicelook

@@ -11,14 +11,14 @@
 class Dial;
 class QVariantAnimation;
 
-namespace platform {
+namespace draw {
 class Canvas;
 }
 
 class PracticeReward : public QObject {
     Q_OBJECT
   public:
-    explicit PracticeReward(platform::Canvas& canvas);
+    explicit PracticeReward(draw::Canvas& canvas);
 
     // Over the dial's items, before the dial is built.
     void stackOn(Dial& dial) const;
@@ -37,16 +37,16 @@ class PracticeReward : public QObject {
     // Grows the stars or the cheering star in; tests move it by its current time.
     QVariantAnimation* animation() const { return grow; }
 
-    platform::LabelItem Feedback;
-    platform::LabelItem Stars, Cheer; // the end of a round's stars; a star for a right answer
+    draw::LabelItem Feedback;
+    draw::LabelItem Stars, Cheer; // the end of a round's stars; a star for a right answer
 
   private:
-    void growIn(platform::LabelItem& label, double points, int milliseconds);
+    void growIn(draw::LabelItem& label, double points, int milliseconds);
     void growTo(double share);
 
-    platform::Canvas& canvas;
+    draw::Canvas& canvas;
     QVariantAnimation* grow;
-    platform::LabelItem* growing = nullptr; // and its full size:
+    draw::LabelItem* growing = nullptr; // and its full size:
     double grownPoints = 0;
     QRectF grownBox;
 };

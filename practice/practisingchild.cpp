@@ -11,6 +11,7 @@
 #include <algorithm>
 
 using namespace platform;
+using namespace draw;
 
 namespace practice {
 
@@ -69,7 +70,7 @@ void PractisingChild::ask() {
 // The names come first, so that a window opened from the menu starts at the first of them.
 void PractisingChild::orderNames() {
     QList<QWidget*> order(page.buttons().begin(), page.buttons().end());
-    platform::setKeyboardOrder(&window, order + windowOrder);
+    draw::setKeyboardOrder(&window, order + windowOrder);
 }
 
 void PractisingChild::follow() {

@@ -19,6 +19,7 @@
 #include <numeric>
 
 using namespace platform;
+using namespace draw;
 
 namespace {
 

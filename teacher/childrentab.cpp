@@ -63,7 +63,7 @@ ChildrenTab::ChildrenTab(const TeacherView& view, QWidget* parent) : QWidget(par
     cboPicture->setObjectName(QStringLiteral("cboPicture"));
     cboPicture->setIconSize(QSize(32, 32));
     for (int p = 0; p < platform::ResultsStore::kPictures; ++p)
-        cboPicture->addItem(platform::childPictureIcon(p), platform::childPictureName(p));
+        cboPicture->addItem(draw::childPictureIcon(p), draw::childPictureName(p));
     form->addRow(tr("Picture:"), cboPicture);
     side->addLayout(form);
     cmdAdd = button(page, "cmdAdd", tr("Add"));
@@ -106,7 +106,7 @@ void ChildrenTab::fillChildren(const std::vector<ChildEntry>& shown) {
     const QString kept = selectedChild();
     lstChildren->clear();
     for (const ChildEntry& c : children) {
-        auto* item = new QListWidgetItem(platform::childPictureIcon(c.picture),
+        auto* item = new QListWidgetItem(draw::childPictureIcon(c.picture),
                                          c.removed ? tr("%1 (removed)").arg(c.name) : c.name);
         item->setData(Qt::UserRole, c.id);
         if (c.removed) item->setForeground(QColor(0x70, 0x70, 0x70));
@@ -245,7 +245,7 @@ void ChildrenTab::previewImport(const teacher::ClassList& list) {
     for (const ClassImport::Row& row : judged.rows)
         if (row.skip == ClassImport::Skip::None)
             lstImport->addItem(
-                new QListWidgetItem(platform::childPictureIcon(row.picture, 24), row.name));
+                new QListWidgetItem(draw::childPictureIcon(row.picture, 24), row.name));
     for (const ClassImport::Row& row : judged.rows)
         if (row.skip != ClassImport::Skip::None) {
             auto* item = new QListWidgetItem(ClassImport::skippedLine(row));

@@ -151,7 +151,7 @@ void ChildTab::fillChildren(const std::vector<ChildEntry>& children) {
         const QSignalBlocker quiet(cboChild);
         cboChild->clear();
         for (const ChildEntry& c : children)
-            if (!c.removed) cboChild->addItem(platform::childPictureIcon(c.picture), c.name, c.id);
+            if (!c.removed) cboChild->addItem(draw::childPictureIcon(c.picture), c.name, c.id);
         cboChild->setCurrentIndex(std::max(0, cboChild->findData(shown)));
     }
     fillChild();

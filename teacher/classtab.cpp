@@ -194,7 +194,7 @@ void ClassTab::fillGrid(const std::vector<ChildEntry>& children) {
     int row = 1;
     for (const ChildEntry& c : children) {
         if (c.removed) continue;
-        auto* head = new QTableWidgetItem(platform::childPictureIcon(c.picture), c.name);
+        auto* head = new QTableWidgetItem(draw::childPictureIcon(c.picture), c.name);
         head->setData(Qt::UserRole, c.id);
         grdClass->setVerticalHeaderItem(row, head);
         const auto found = grids.find(c.id);

@@ -88,7 +88,7 @@ void ReportMenu::savePdf() {
     if (path.isEmpty()) return;
     try {
         const QString failed = ReportFile::writePdf(*made, platform::programLanguage(), path,
-                                                    platform::paperOf(QLocale::system()));
+                                                    draw::paperOf(QLocale::system()));
         emit said(failed.isEmpty()
                       ? tr("%n report(s) saved to %1.", nullptr, int(made->size())).arg(path)
                       : failed);
@@ -101,7 +101,7 @@ void ReportMenu::print() {
     const std::optional<std::vector<ParentReport>> made = reports();
     if (!made) return;
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(platform::paperOf(QLocale::system()));
+    printer.setPageSize(draw::paperOf(QLocale::system()));
     printer.setDocName(ReportFile::titleOf(*made));
     if (!choosePrinter(parentWidget(), printer)) return;
     try {

@@ -29,8 +29,7 @@ const QColor kOtherColour(0xf0, 0xb4, 0x4c);
 struct ReportPage::Frame {
     double mm;
     QFont font(double points, bool bold = false) const {
-        return platform::makeFont(platform::FontSpec{platform::kSansFace, points, bold},
-                                  mm * 25.4 / 96);
+        return draw::makeFont(draw::FontSpec{draw::kSansFace, points, bold}, mm * 25.4 / 96);
     }
     double operator()(double millimetres) const { return millimetres * mm; }
     // Text wrapped into the width from the top of the area, in the font last set: its height.
@@ -75,8 +74,8 @@ void ReportPage::paint(QPainter& p, const QRectF& paper, const QPageSize& size,
 // The picture, the name as large as fits its line, what the page is and the day: its height.
 double ReportPage::paintHeader(QPainter& p, const Frame& f, QRectF area,
                                const ParentReport& r) const {
-    platform::paintChildPicture(p, QRectF(area.left(), area.top(), f(kPicture), f(kPicture)),
-                                r.picture);
+    draw::paintChildPicture(p, QRectF(area.left(), area.top(), f(kPicture), f(kPicture)),
+                            r.picture);
     const QRectF text(area.left() + f(kPicture + 6), area.top(), area.width() - f(kPicture + 6),
                       f(kPicture));
     p.setPen(kGrey);

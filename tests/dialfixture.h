@@ -29,13 +29,13 @@ struct DialFixture {
 };
 
 // Clock angle of a line from its first point, in degrees clockwise from twelve, 0 to 360.
-inline double angleOf(const platform::LineItem& l) {
+inline double angleOf(const draw::LineItem& l) {
     double deg = std::atan2(l.X2 - l.X1, l.Y1 - l.Y2) * 180 / M_PI;
     if (deg < -0.001) deg += 360;
     return deg >= 359.999 ? 0 : deg;
 }
 
-inline double lengthOf(const platform::LineItem& l) {
+inline double lengthOf(const draw::LineItem& l) {
     return std::hypot(l.X2 - l.X1, l.Y2 - l.Y1);
 }
 
@@ -69,7 +69,7 @@ inline void addHostileTextRows() {
 }
 
 // A hand drawn where it can be seen: finite, no longer than its length, inside the window.
-inline bool onTheDial(const platform::LineItem& hand, double maxLength) {
+inline bool onTheDial(const draw::LineItem& hand, double maxLength) {
     return std::isfinite(hand.X2) && std::isfinite(hand.Y2) && lengthOf(hand) < maxLength &&
            hand.X2 >= 0 && hand.X2 <= 11340 && hand.Y2 >= 0 && hand.Y2 <= 9015;
 }

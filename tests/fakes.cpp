@@ -129,7 +129,7 @@ void TempProgramDir::copyFixture(const QString& fixture, const QString& name) {
 }
 
 FakeWorld::FakeWorld() {
-    platform::installFonts();
+    draw::installFonts();
     platform::Seam<platform::Clock>::install(&clock);
     platform::Seam<platform::Random>::install(&random);
     platform::Seam<platform::Messages>::install(&messages);

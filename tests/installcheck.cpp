@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::installTranslations();
-    platform::installFonts();
+    draw::installFonts();
     PrintedMessages messages;
     NoExit exit;
     platform::ScopedSeam<platform::Messages> m(messages);

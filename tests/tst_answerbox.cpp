@@ -45,7 +45,7 @@ class tst_answerbox : public QObject {
         window->cboLevel->setCurrentIndex(int(level));
     }
     QRectF boxInTwips() const {
-        const platform::TwipsMapping& map = platform::TwipsLayout::of(window.get())->mapping();
+        const draw::TwipsMapping& map = draw::TwipsLayout::of(window.get())->mapping();
         const QRect at = window->txtAnswer->geometry();
         return {map.toTwips(at.topLeft()), map.toTwips(at.bottomRight() + QPoint(1, 1))};
     }
@@ -80,7 +80,7 @@ void tst_answerbox::everyTimeInWordsFits() {
     QLineEdit& box = *window->txtAnswer;
     QVERIFY(!box.isHidden());
     const QFont smallest =
-        platform::makeFont({platform::kSansFace, practicelook::kSmallestAnswerPoints, true}, 1);
+        draw::makeFont({draw::kSansFace, practicelook::kSmallestAnswerPoints, true}, 1);
     QStringList answers{QStringLiteral("dreiviertel zwölf")};
     for (int t = 0; t < 720; ++t)
         answers << words::timeInWords(language, t / 60, t % 60, false);
@@ -112,7 +112,7 @@ void tst_answerbox::digitsKeepTheirBox() {
     QFETCH(bool, wide);
     open(reading, level);
     QVERIFY(!window->txtAnswer->isHidden());
-    const platform::Twips want = wide ? practicelook::kWordsAnswerBox : practicelook::kAnswerBox;
+    const draw::Twips want = wide ? practicelook::kWordsAnswerBox : practicelook::kAnswerBox;
     const QRectF at = boxInTwips();
     QVERIFY2(
         std::abs(at.left() - want.left) < 30 && std::abs(at.width() - want.width) < 30,
@@ -121,7 +121,7 @@ void tst_answerbox::digitsKeepTheirBox() {
 
 // The corner of the box nearest the dial's middle lies outside the ring and the room around it.
 void tst_answerbox::wordsBoxKeepsOffTheDial() {
-    const platform::Twips box = practicelook::kWordsAnswerBox;
+    const draw::Twips box = practicelook::kWordsAnswerBox;
     const double dx = box.left - dial::CenterX, dy = box.top + box.height - dial::CenterY;
     QVERIFY(std::hypot(dx, dy) > 2900); // the ring's half, room included (clock/dialface.cpp)
     QVERIFY(box.left + box.width <= practicelook::kWindowArea.right());

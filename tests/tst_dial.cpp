@@ -68,7 +68,7 @@ void tst_dial::paintsRimAndHands() {
     const QRectF target(20, 20, side, side);
     dial->paint(p, target);
     p.end();
-    const platform::TwipsMapping map(dial->area(), target.size());
+    const draw::TwipsMapping map(dial->area(), target.size());
     const auto at = [&](double x, double y) {
         const QPointF px = map.toPixels(QPointF(x, y)) + target.topLeft();
         return page.pixelColor(px.toPoint());
@@ -82,7 +82,7 @@ void tst_dial::paintsRimAndHands() {
     QVERIFY(drawn(at(cx - rimRadius, cy)));
     QVERIFY(dark(at(dial::CenterX, dial::CenterY - dial::MinuteLength * 0.6)));
     QCOMPARE(at(dial::CenterX + dial::HourLength * 0.6, dial::CenterY),
-             platform::toQColor(face::kClearHourColour));
+             draw::toQColor(face::kClearHourColour));
     QCOMPARE(at(dial::CenterX - 1200, dial::CenterY + 1200), QColor(Qt::white));
     // The numerals stand in the target's dial too, not at the painter's origin.
     const QRect twelve = map.toPixelRect(dial->Numeral[12].Left, dial->Numeral[12].Top,
@@ -109,7 +109,7 @@ void tst_dial::pagePictureIsTheScreens() {
     dial->Sweep.StartAngle = 0;
     dial->Sweep.SpanAngle = 90;
     dial->Sweep.Visible = true;
-    auto* layout = new platform::TwipsLayout(host.get(), dial->area());
+    auto* layout = new draw::TwipsLayout(host.get(), dial->area());
     layout->addFill(&dial->canvas());
     host->resize(size);
     host->show();

@@ -63,7 +63,7 @@ void tst_dialcommands::randomTimeRanges() {
     QFETCH(double, r);
     f->world->random.values = {r};
     f->readout("12", "00", "33");
-    const platform::LineItem minute = f->dial->Line5, hour = f->dial->Line2;
+    const draw::LineItem minute = f->dial->Line5, hour = f->dial->Line2;
     f->dial->RandomTime->click();
     QCOMPARE(f->world->random.reseeds, 1);
     const int h = f->dial->Text4->text().toInt();
@@ -115,7 +115,7 @@ void tst_dialcommands::hideShowTime() {
 // cases) and leaves the readout and the second hand as they were.
 void tst_dialcommands::setTime() {
     f->readout("3", "30", "17");
-    const platform::LineItem second = f->dial->Line6;
+    const draw::LineItem second = f->dial->Line6;
     f->dial->SetTime->click();
     QVERIFY2(sameAngle(angleOf(f->dial->Line5), 180.0),
              qPrintable(QString::number(angleOf(f->dial->Line5))));

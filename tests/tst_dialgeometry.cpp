@@ -5,7 +5,7 @@
 #include <vector>
 
 using namespace dial;
-using platform::LineItem;
+using draw::LineItem;
 
 namespace {
 
@@ -115,7 +115,7 @@ void tst_dialgeometry::hourHandEndPoints() {
     QCOMPARE(hand.Y1, 4000.0f);
     QVERIFY2(std::fabs(hand.X2 - x) < 0.01 && std::fabs(hand.Y2 - y) < 0.01,
              qPrintable(QStringLiteral("%1, %2").arg(hand.X2).arg(hand.Y2)));
-    QCOMPARE(hand.BorderColor, platform::colour::Green);
+    QCOMPARE(hand.BorderColor, draw::colour::Green);
     QCOMPARE(hand.BorderWidth, 5);
     QVERIFY(hand.Visible);
 }
@@ -143,7 +143,7 @@ void tst_dialgeometry::minuteHandEndPoints() {
     QVERIFY2(std::fabs(hand.X2 - x) < 0.05 && std::fabs(hand.Y2 - y) < 0.05,
              qPrintable(QStringLiteral("%1, %2").arg(hand.X2).arg(hand.Y2)));
     QCOMPARE(literalSweep(m).placements, placements);
-    QCOMPARE(hand.BorderColor, platform::colour::Red);
+    QCOMPARE(hand.BorderColor, draw::colour::Red);
 }
 
 void tst_dialgeometry::sweepMatchesLiteralStepping_data() {
@@ -185,7 +185,7 @@ void tst_dialgeometry::negativeSweepStaysAtTwelve() {
     QCOMPARE(hand.Y1, 4000.0f);
     QCOMPARE(hand.X2, 6000.0f);
     QCOMPARE(hand.Y2, 1900.0f);
-    QCOMPARE(hand.BorderColor, platform::colour::Red);
+    QCOMPARE(hand.BorderColor, draw::colour::Red);
     QCOMPARE(hand.BorderWidth, 5);
     QVERIFY(hand.Visible);
     QVERIFY(!lastSweepDegree(-5).has_value());
@@ -238,14 +238,14 @@ void tst_dialgeometry::sweepAcrossTheWholeRange() {
 
 void tst_dialgeometry::secondHand() {
     LineItem hand;
-    hand.BorderColor = platform::colour::Magenta;
+    hand.BorderColor = draw::colour::Magenta;
     hand.BorderWidth = 3;
     for (int s : {0, 15, 30, 59}) {
         PlaceSecondHand(hand, s);
         QVERIFY(std::fabs(length(hand) - 2400) < 0.05);
         QVERIFY(std::fabs(clockAngle(hand) - 6 * s) < 0.01);
     }
-    QCOMPARE(hand.BorderColor, platform::colour::Magenta);
+    QCOMPARE(hand.BorderColor, draw::colour::Magenta);
     QCOMPARE(hand.BorderWidth, 3);
 }
 
@@ -253,9 +253,9 @@ void tst_dialgeometry::tickRing() {
     TickRing black, white;
     BuildTickRing(black, white);
     for (int k = 0; k <= 60; ++k) {
-        QCOMPARE(black[k].BorderColor, platform::colour::Black);
+        QCOMPARE(black[k].BorderColor, draw::colour::Black);
         QCOMPARE(black[k].BorderWidth, 3);
-        QCOMPARE(white[k].BorderColor, platform::colour::White);
+        QCOMPARE(white[k].BorderColor, draw::colour::White);
         QCOMPARE(white[k].BorderWidth, 5);
         QVERIFY(std::fabs(length(black[k]) - 2800) < 0.05);
         QVERIFY(std::fabs(length(white[k]) - 2600) < 0.05);

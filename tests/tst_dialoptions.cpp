@@ -16,7 +16,7 @@
 #include <cmath>
 #include <set>
 
-using platform::DisplayList;
+using draw::DisplayList;
 
 namespace {
 
@@ -25,8 +25,8 @@ QStringList picture(const DisplayList& list) {
     QStringList out;
     for (const auto& e : list.items()) {
         out << std::visit(
-            platform::Overloaded{
-                [](const platform::LineItem* l) {
+            draw::Overloaded{
+                [](const draw::LineItem* l) {
                     return l->Visible ? QStringLiteral("line %1 %2 %3 %4 %5 %6")
                                             .arg(l->X1)
                                             .arg(l->Y1)
@@ -36,18 +36,18 @@ QStringList picture(const DisplayList& list) {
                                             .arg(l->BorderWidth)
                                       : QString();
                 },
-                [](const platform::CircleItem* c) {
+                [](const draw::CircleItem* c) {
                     return c->Visible ? QStringLiteral("circle %1 %2").arg(c->Left).arg(c->Top)
                                       : QString();
                 },
-                [](const platform::LabelItem* l) {
+                [](const draw::LabelItem* l) {
                     return l->Visible ? QStringLiteral("label %1 %2 %3")
                                             .arg(l->Left)
                                             .arg(l->Top)
                                             .arg(l->Caption)
                                       : QString();
                 },
-                [](const platform::SectorItem* s) {
+                [](const draw::SectorItem* s) {
                     return s->Visible
                                ? QStringLiteral("sector %1 %2").arg(s->StartAngle).arg(s->SpanAngle)
                                : QString();
@@ -67,7 +67,7 @@ QAction* action(frmDial& dial, const QString& name) {
 QPoint dialPoint(frmDial& dial, double degrees, double radius) {
     const double a = degrees * M_PI / 180;
     const QPointF twips(dial::CenterX + radius * std::sin(a), dial::CenterY - radius * std::cos(a));
-    return platform::TwipsLayout::of(&dial)->mapping().toPixels(twips).toPoint();
+    return draw::TwipsLayout::of(&dial)->mapping().toPixels(twips).toPoint();
 }
 
 void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held,
@@ -173,7 +173,7 @@ void tst_dialoptions::optionsChangeOnlyWhatTheyShow() {
     const QStringList after = picture(dial.displayList());
     QStringList seen;
     for (int i = 0; i < before.size(); ++i)
-        if (before[i] != after[i]) seen << names[platform::itemOf(dial.displayList().items()[i])];
+        if (before[i] != after[i]) seen << names[draw::itemOf(dial.displayList().items()[i])];
     QCOMPARE(seen, changed);
     QCOMPARE(f->time(), time);
     // And back: the plain face again.
@@ -275,12 +275,12 @@ void tst_dialoptions::everyMinuteNumberWhenDrawnLargeEnough() {
     dial.show();
     dial.mnuMinuteNumbers->trigger();
     dial.HShow->click(); // the readout out of the way of the dial
-    const auto* canvas = qobject_cast<const platform::Canvas*>(dial.dialWidget());
+    const auto* canvas = qobject_cast<const draw::Canvas*>(dial.dialWidget());
     QVERIFY(canvas);
     for (int width = 756; width <= 1100; width += 3) {
         dial.resize(width, width * 9015 / 11340);
         const double zoom = canvas->mapping().zoom();
-        const int painted = platform::makeFont(dial.MinuteNumber[1].Font, zoom).pixelSize();
+        const int painted = draw::makeFont(dial.MinuteNumber[1].Font, zoom).pixelSize();
         // Minute 1 has a number only when every minute has one.
         QVERIFY2(dial.MinuteNumber[1].Visible == (painted >= 14),
                  qPrintable(QStringLiteral("zoom %1: %2 pixels").arg(zoom).arg(painted)));
@@ -339,8 +339,8 @@ void tst_dialoptions::classroomFaceOverridesTheHandChoices() {
 
     dial.mnuClassroomFace->trigger();
     QCOMPARE(dial.Line6.Visible, secondHand);
-    QCOMPARE(dial.Line2.BorderColor, clearHands ? face::kClearHourColour : platform::colour::Green);
-    QCOMPARE(dial.Line5.BorderColor, clearHands ? face::kClearMinuteColour : platform::colour::Red);
+    QCOMPARE(dial.Line2.BorderColor, clearHands ? face::kClearHourColour : draw::colour::Green);
+    QCOMPARE(dial.Line5.BorderColor, clearHands ? face::kClearMinuteColour : draw::colour::Red);
     QCOMPARE(dial.mnuSecondHand->isChecked(), secondHand);
     QCOMPARE(dial.mnuClearHands->isChecked(), clearHands);
     QVERIFY(dial.mnuSecondHand->isEnabled());
@@ -374,14 +374,14 @@ void tst_dialoptions::classroomFaceOffIsThePlainFace() {
     QCoreApplication::processEvents();
     const auto picture = [&] { return dial.dialWidget()->grab().toImage(); };
     const QImage before = picture();
-    const platform::TwipsMapping mapping = platform::TwipsLayout::of(&dial)->mapping();
+    const draw::TwipsMapping mapping = draw::TwipsLayout::of(&dial)->mapping();
 
     dial.mnuClassroomFace->trigger();
     QCoreApplication::processEvents();
     QVERIFY(picture() != before);
     dial.mnuClassroomFace->trigger();
     QCoreApplication::processEvents();
-    QCOMPARE(platform::TwipsLayout::of(&dial)->mapping().zoom(), mapping.zoom());
+    QCOMPARE(draw::TwipsLayout::of(&dial)->mapping().zoom(), mapping.zoom());
     QCOMPARE(picture(), before);
 }
 
@@ -396,7 +396,7 @@ void tst_dialoptions::classroomWordsFitOnOneLine_data() {
 // the full window and in Dial Only.
 void tst_dialoptions::classroomWordsFitOnOneLine() {
     QFETCH(QString, language);
-    const QFontMetrics metrics(platform::makeFont(face::wordsFont(true)));
+    const QFontMetrics metrics(draw::makeFont(face::wordsFont(true)));
     int widest = 0;
     QString longest;
     for (bool h24 : {false, true})
@@ -410,8 +410,7 @@ void tst_dialoptions::classroomWordsFitOnOneLine() {
     for (bool dialOnly : {false, true})
         for (bool minuteNumbers : {false, true}) {
             const QRectF box = face::wordsBox(dialOnly, minuteNumbers, true);
-            const QRect pixels =
-                platform::twipsRect(box.left(), box.top(), box.width(), box.height());
+            const QRect pixels = draw::twipsRect(box.left(), box.top(), box.width(), box.height());
             QVERIFY2(
                 widest <= pixels.width(),
                 qPrintable(

@@ -12,8 +12,8 @@
 #include <cmath>
 #include <memory>
 
-using platform::LabelItem;
-using platform::LineItem;
+using draw::LabelItem;
+using draw::LineItem;
 
 namespace {
 
@@ -74,13 +74,13 @@ void tst_frmdial::freshWindow() {
     QVERIFY(near(dial->Line5, 6000, 4000, 6000, 1900));
     QVERIFY(near(dial->Line2, 6000, 4000, 6000, 2500));
     QVERIFY(near(dial->Line6, 6000, 4000, 6000, 1800));
-    QCOMPARE(dial->Line6.BorderColor, platform::colour::Magenta);
+    QCOMPARE(dial->Line6.BorderColor, draw::colour::Magenta);
     QCOMPARE(dial->Line6.BorderWidth, 3);
     QCOMPARE(dial->Shape1.Left, 3180.0);
     QCOMPARE(dial->Shape1.Top, 1010.0);
     QCOMPARE(dial->Label14[12].Caption, QStringLiteral("12"));
     QCOMPARE(dial->Label14[12].Width, 375.0);
-    QCOMPARE(dial->Line3[15].BorderColor, platform::colour::Black);
+    QCOMPARE(dial->Line3[15].BorderColor, draw::colour::Black);
     QVERIFY(std::fabs(dial->Line3[15].X2 - 8800) < 0.01);
     // The View menu stands between Help, with the guide after it, and Exit.
     QCOMPARE(dial->actions(),
@@ -95,7 +95,7 @@ void tst_frmdial::freshWindow() {
 void tst_frmdial::handsAsTheDialPlacedThem() {
     QWidget host;
     const Dial own(host, {}, QStringLiteral("dial"));
-    const auto same = [](const platform::LineItem& a, const platform::LineItem& b) {
+    const auto same = [](const draw::LineItem& a, const draw::LineItem& b) {
         return a.X1 == b.X1 && a.Y1 == b.Y1 && a.X2 == b.X2 && a.Y2 == b.Y2 &&
                a.BorderColor == b.BorderColor && a.BorderWidth == b.BorderWidth;
     };
@@ -111,7 +111,7 @@ void tst_frmdial::controls_data() {
     QTest::addColumn<int>("pixelSize");
     const auto row = [](const char* name, double l, double t, double w, double h,
                         const char* caption, int px) {
-        QTest::newRow(name) << QString::fromLatin1(name) << platform::twipsRect(l, t, w, h)
+        QTest::newRow(name) << QString::fromLatin1(name) << draw::twipsRect(l, t, w, h)
                             << QString::fromLatin1(caption) << px;
     };
     row("Ihour", 9240, 600, 1455, 735, "Increase Hour + 1", 13);
@@ -181,7 +181,7 @@ void tst_frmdial::drawnLabels() {
     QCOMPARE(int(found->Alignment), alignment);
     QCOMPARE(found->Font.points, points);
     QVERIFY(found->Font.bold);
-    QCOMPARE(found->BackColor, platform::colour::White);
+    QCOMPARE(found->BackColor, draw::colour::White);
 }
 
 void tst_frmdial::stackingOrder() {

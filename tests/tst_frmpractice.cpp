@@ -246,7 +246,7 @@ void tst_frmpractice::handsMoveOnTheirOwn() {
     QWidget* dial = w.dialWidget();
     const auto point = [&](double degrees, double radius) {
         const double a = degrees * M_PI / 180;
-        return platform::TwipsLayout::of(&w)
+        return draw::TwipsLayout::of(&w)
             ->mapping()
             .toPixels(QPointF(6000 + radius * std::sin(a), 4000 - radius * std::cos(a)))
             .toPoint();
@@ -455,10 +455,10 @@ void tst_frmpractice::explanationsFitTheirBox() {
     QFETCH(QString, language);
     platform::installTranslations({language});
     frmPractice& w = *window;
-    const platform::TwipsMapping& map = platform::TwipsLayout::of(&w)->mapping();
-    const platform::LabelItem& box = w.reward().Feedback;
+    const draw::TwipsMapping& map = draw::TwipsLayout::of(&w)->mapping();
+    const draw::LabelItem& box = w.reward().Feedback;
     const QRect area = map.toPixelRect(box.Left, box.Top, box.Width, box.Height);
-    const QFontMetrics metrics(platform::makeFont(box.Font, map.zoom()));
+    const QFontMetrics metrics(draw::makeFont(box.Font, map.zoom()));
     const int flags = int(box.Alignment | Qt::AlignTop | Qt::TextWordWrap);
     QStringList tooLong;
     // "How long?" counted in hours and half hours explains by the short hand's steps.

@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(drag::Hand)
 namespace {
 
 struct Hands {
-    platform::LineItem hour, minute;
+    draw::LineItem hour, minute;
 };
 
 // The hands as SetTime places them for h:m.
@@ -92,7 +92,7 @@ void tst_handdrag::grab() {
     QFETCH(double, aside);
     QFETCH(Hand, hand);
     const Hands h = handsAt(time.section(':', 0, 0).toInt(), time.section(':', 1).toInt());
-    const platform::TwipsMapping map(QRectF(0, 0, 11340, 9015), QSizeF(756 * zoom, 601 * zoom));
+    const draw::TwipsMapping map(QRectF(0, 0, 11340, 9015), QSizeF(756 * zoom, 601 * zoom));
     const double a = angle * M_PI / 180;
     // The press, in screen pixels, then back into twips as the window maps it.
     const QPointF along(dial::CenterX + radius * std::sin(a), dial::CenterY - radius * std::cos(a));

@@ -279,7 +279,7 @@ void tst_info::aboutLayout() {
                                 .arg(p.at.y())
                                 .arg(icon.pixelColor(p.at).name())));
     QCOMPARE(about->picIcon->pixmap().size(), QSize(83, 71));
-    QCOMPARE(about->Line1[1].BorderColor, platform::colour::DarkGrey);
+    QCOMPARE(about->Line1[1].BorderColor, draw::colour::DarkGrey);
     QCOMPARE(about->Line1[0].BorderWidth, 2);
     auto* sub = qobject_cast<QMdiSubWindow*>(about->parentWidget());
     QVERIFY(!(sub->windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |

@@ -45,7 +45,7 @@ void tst_longrun::twentyFourHours() {
             const QString h = f.dial->Text4->text(), m = f.dial->Text1->text(),
                           s = f.dial->Text2->text();
             const double hv = platform::numberFromText(h), mv = platform::numberFromText(m);
-            platform::LineItem minuteHand, hourHand;
+            draw::LineItem minuteHand, hourHand;
             dial::SweepMinuteHand(minuteHand, mv);
             dial::PlaceHourHand(hourHand, hv, mv);
             const bool ok = hv >= 1 && hv <= 12 && h.toInt() == hv && twoDigits(m, 59) &&

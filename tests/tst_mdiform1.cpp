@@ -92,7 +92,7 @@ class tst_mdiform1 : public QObject {
 
 void tst_mdiform1::initTestCase() {
     // The frame is tested in the style the program runs with.
-    platform::installStyle();
+    draw::installStyle();
 }
 
 void tst_mdiform1::init() {

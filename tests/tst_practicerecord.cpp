@@ -185,7 +185,7 @@ void tst_practicerecord::whoIsAskedFirst() {
     QVERIFY(!w.who()->isHidden());
     QCOMPARE(w.who()->lblWho->text(), QStringLiteral("Who is practising?"));
     QCOMPARE(namesOn(w), names);
-    QCOMPARE(w.who()->guestButton()->picture(), platform::kGuestPicture);
+    QCOMPARE(w.who()->guestButton()->picture(), draw::kGuestPicture);
     if (classList && trouble.isEmpty()) QCOMPARE(w.who()->buttons()[1]->picture(), 4);
     if (hint.isEmpty())
         QVERIFY(w.who()->lblHint->text().isEmpty());
@@ -721,12 +721,12 @@ void tst_practicerecord::everyMistakeNamedForTheTeacher() {
 
 void tst_practicerecord::picturesTellChildrenApart() {
     std::vector<QImage> drawn;
-    for (int picture = platform::kGuestPicture; picture < platform::ResultsStore::kPictures;
+    for (int picture = draw::kGuestPicture; picture < platform::ResultsStore::kPictures;
          ++picture) {
         QImage image(64, 64, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        platform::paintChildPicture(painter, QRectF(0, 0, 64, 64), picture);
+        draw::paintChildPicture(painter, QRectF(0, 0, 64, 64), picture);
         painter.end();
         int inked = 0;
         for (int y = 0; y < 64; ++y)
@@ -759,11 +759,11 @@ void tst_practicerecord::firstPicturesKeptAsTheyWere() {
     QFETCH(int, picture);
     QFETCH(QString, name);
     QFETCH(QColor, colour);
-    QCOMPARE(platform::childPictureName(picture), name);
+    QCOMPARE(draw::childPictureName(picture), name);
     QImage image(64, 64, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    platform::paintChildPicture(painter, QRectF(0, 0, 64, 64), picture);
+    draw::paintChildPicture(painter, QRectF(0, 0, 64, 64), picture);
     painter.end();
     std::map<QRgb, int> counts;
     for (int y = 0; y < 64; ++y)
@@ -774,7 +774,7 @@ void tst_practicerecord::firstPicturesKeptAsTheyWere() {
     QCOMPARE(QColor(most->first), colour);
     QStringList names;
     for (int p = 0; p < platform::ResultsStore::kPictures; ++p)
-        names << platform::childPictureName(p);
+        names << draw::childPictureName(p);
     names.removeDuplicates();
     QCOMPARE(names.size(), platform::ResultsStore::kPictures);
 }

@@ -14,8 +14,8 @@
 #include <QTest>
 #include <memory>
 
-using platform::LabelItem;
-using platform::LineItem;
+using draw::LabelItem;
+using draw::LineItem;
 
 namespace {
 
@@ -50,7 +50,7 @@ QRectF boxOf(const LabelItem& l) {
 
 // Whether a hand's round tip, as wide as the hand is drawn, lies clear of a label's box.
 bool tipClearOf(const LineItem& hand, const LabelItem& label) {
-    const double reach = hand.BorderWidth * platform::kTwipsPerPixel / 2;
+    const double reach = hand.BorderWidth * draw::kTwipsPerPixel / 2;
     return !boxOf(label).adjusted(-reach, -reach, reach, reach).contains(QPointF(hand.X2, hand.Y2));
 }
 
@@ -214,7 +214,7 @@ void tst_projector::offIsTheFaceAsBefore() {
     dial.SetTime->click();
     dial.mnuTimeInWords->trigger();
     // The dial alone is the one control left to take the keyboard, and it keeps it afterwards.
-    platform::focusByKeyboard(dial.dialWidget());
+    draw::focusByKeyboard(dial.dialWidget());
     QCoreApplication::processEvents();
     const QImage before = dial.grab().toImage();
     dial.mnuProjector->trigger();

@@ -137,7 +137,7 @@ void tst_realtimemode::secondsCountAndHandSteps() {
     QCOMPARE(f->time(), QStringLiteral("12:02:06"));
     QVERIFY(sameAngle(angleOf(f->dial->Line5), 12));
     QVERIFY(sameAngle(angleOf(f->dial->Line6), 30));
-    QCOMPARE(f->dial->Line6.BorderColor, platform::colour::Magenta);
+    QCOMPARE(f->dial->Line6.BorderColor, draw::colour::Magenta);
     QCOMPARE(f->dial->Line6.BorderWidth, 3);
 }
 

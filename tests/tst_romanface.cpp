@@ -15,20 +15,20 @@
 // size the window takes, on the plain face, the classroom face and the projector's.
 namespace {
 
-QStringList captionsShown(const platform::DisplayList& list) {
+QStringList captionsShown(const draw::DisplayList& list) {
     QStringList out;
     for (const auto& e : list.items())
-        if (const auto* const* l = std::get_if<const platform::LabelItem*>(&e))
+        if (const auto* const* l = std::get_if<const draw::LabelItem*>(&e))
             if ((*l)->Visible) out << (*l)->Caption;
     return out;
 }
 
-bool overlap(const platform::LabelItem& a, const platform::LabelItem& b) {
+bool overlap(const draw::LabelItem& a, const draw::LabelItem& b) {
     return QRectF(a.Left, a.Top, a.Width, a.Height)
         .intersects(QRectF(b.Left, b.Top, b.Width, b.Height));
 }
 
-double farthestCorner(const platform::LabelItem& l) {
+double farthestCorner(const draw::LabelItem& l) {
     double far = 0;
     for (double x : {l.Left, l.Left + l.Width})
         for (double y : {l.Top, l.Top + l.Height})
@@ -67,7 +67,7 @@ void tst_romanface::numeralsOneToTwelve() {
     }
     QCOMPARE(face::romanNumeral(4), QStringLiteral("IV"));
     // The twelve o'clock spoke's white cover lies beneath the numerals, not across XII.
-    const platform::DisplayList& list = f->dial->displayList();
+    const draw::DisplayList& list = f->dial->displayList();
     QVERIFY(list.indexOf(&f->dial->Line4[0]) < list.indexOf(&f->dial->Label14[12]));
     f->dial->mnuRoman->trigger();
     QVERIFY(list.indexOf(&f->dial->Line4[0]) > list.indexOf(&f->dial->Shape1));
@@ -75,7 +75,7 @@ void tst_romanface::numeralsOneToTwelve() {
 
 // Turned off, the plain numerals are back exactly where cNumbers.dat puts them.
 void tst_romanface::offIsThePlainFaceAgain() {
-    std::vector<platform::LabelItem> before(f->dial->Label14.begin(), f->dial->Label14.end());
+    std::vector<draw::LabelItem> before(f->dial->Label14.begin(), f->dial->Label14.end());
     f->dial->mnuRoman->trigger();
     f->dial->mnuClassroomFace->trigger();
     f->dial->mnuClassroomFace->trigger();
@@ -112,9 +112,9 @@ void tst_romanface::numeralsFit() {
     if (!face.isEmpty()) dial.findChild<QAction*>(face)->trigger();
     dial.resize(size);
     QCoreApplication::processEvents();
-    const platform::TwipsMapping map = platform::TwipsLayout::of(&dial)->mapping();
+    const draw::TwipsMapping map = draw::TwipsLayout::of(&dial)->mapping();
     for (int n = 1; n <= 12; ++n) {
-        const platform::LabelItem& l = dial.Label14[n];
+        const draw::LabelItem& l = dial.Label14[n];
         const QString what =
             QStringLiteral("%1 at %2x%3").arg(l.Caption).arg(size.width()).arg(size.height());
         // Inside the white spokes, so no tick crosses it.
@@ -124,7 +124,7 @@ void tst_romanface::numeralsFit() {
             QVERIFY2(!overlap(l, dial.DayHour[h]),
                      qPrintable(what + " and " + dial.DayHour[h].Caption));
         const QRect box = map.toPixelRect(l.Left, l.Top, l.Width, l.Height);
-        const QFontMetrics metrics(platform::makeFont(l.Font, map.zoom()));
+        const QFontMetrics metrics(draw::makeFont(l.Font, map.zoom()));
         QVERIFY2(metrics.horizontalAdvance(l.Caption) <= box.width(),
                  qPrintable(what + QStringLiteral(": %1 of %2")
                                        .arg(metrics.horizontalAdvance(l.Caption))

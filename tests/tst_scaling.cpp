@@ -15,7 +15,7 @@
 #include <QSignalSpy>
 #include <random>
 
-using platform::TwipsLayout;
+using draw::TwipsLayout;
 
 namespace {
 
@@ -32,7 +32,7 @@ void showAt(QWidget* window, QSize size) {
 
 // Thickness in pixels of the green hour hand lying at three o'clock, across it at x = 7000.
 int hourHandThickness(frmDial* dial) {
-    const platform::TwipsMapping map = TwipsLayout::of(dial)->mapping();
+    const draw::TwipsMapping map = TwipsLayout::of(dial)->mapping();
     const QImage img = dial->grab().toImage();
     const QPointF across = map.toPixels(QPointF(7000, 4000));
     int count = 0;
@@ -85,7 +85,7 @@ void tst_scaling::fitsAndCentres() {
     showAt(dial, client);
     QVERIFY(layout->relayouts() - before <= 2); // the show and the resize, at most
 
-    const platform::TwipsMapping& map = layout->mapping();
+    const draw::TwipsMapping& map = layout->mapping();
     const QRectF area = map.toPixels(kWindowArea);
     const double s = std::min(client.width() / 11340.0, client.height() / 9015.0);
     QVERIFY(std::fabs(map.scale() - s) < 1e-12);
@@ -144,12 +144,11 @@ void tst_scaling::visiblePartsPaintTheSamePicture() {
     frmDial* dial = f->dial.get();
     dial::SweepMinuteHand(dial->Line5, minutes);
     dial::PlaceHourHand(dial->Line2, hours, minutes);
-    const platform::TwipsMapping map(kWindowArea, client);
+    const draw::TwipsMapping map(kWindowArea, client);
     const auto paint = [&](bool onlyVisible) {
         QImage img(client, QImage::Format_RGB32);
         QPainter p(&img);
-        platform::paintList(p, dial->displayList(), map, platform::colour::White, img.rect(),
-                            onlyVisible);
+        draw::paintList(p, dial->displayList(), map, draw::colour::White, img.rect(), onlyVisible);
         return img;
     };
     const QImage whole = paint(false);
@@ -163,7 +162,7 @@ void tst_scaling::visiblePartsPaintTheSamePicture() {
                 slivers += QRect(x, y, 37, 37);
         QPainter p(&img);
         p.setClipRegion(slivers);
-        platform::paintList(p, dial->displayList(), map, platform::colour::White, slivers);
+        draw::paintList(p, dial->displayList(), map, draw::colour::White, slivers);
         return img;
     };
     // Clipped to thousands of slivers, Qt blends some antialiased edges a few 255ths apart.
@@ -188,7 +187,7 @@ void tst_scaling::visiblePartsPaintTheSamePicture() {
 // step, lines that grow, thicken, recolour or hide, labels that show, a new size.
 void tst_scaling::keptPartsFollowEveryChange() {
     frmDial* dial = f->dial.get();
-    std::vector<platform::LineItem*> lines{&dial->Line2, &dial->Line5, &dial->Line6};
+    std::vector<draw::LineItem*> lines{&dial->Line2, &dial->Line5, &dial->Line6};
     for (int k = 0; k <= 60; ++k)
         lines.insert(lines.end(), {&dial->Line3[k], &dial->Line4[k]});
     std::vector<bool*> shown{&dial->Shape1.Visible, &dial->Label1.Visible, &dial->Words.Visible};
@@ -197,15 +196,14 @@ void tst_scaling::keptPartsFollowEveryChange() {
     for (int m = 1; m <= 60; ++m)
         shown.push_back(&dial->MinuteNumber[m].Visible);
     const QSize sizes[] = {{756, 601}, {1920, 1080}, {400, 318}, {3840, 2160}};
-    const uint32_t colours[] = {platform::colour::White, platform::colour::Black,
-                                platform::colour::Red};
+    const uint32_t colours[] = {draw::colour::White, draw::colour::Black, draw::colour::Red};
 
     std::mt19937 random(7);
     const auto pick = [&](int count) { return int(random() % unsigned(count)); };
-    platform::TwipsMapping map(kWindowArea, sizes[0]);
-    platform::VisibleParts kept;
+    draw::TwipsMapping map(kWindowArea, sizes[0]);
+    draw::VisibleParts kept;
     for (int step = 0; step < 800; ++step) {
-        platform::LineItem& line = *lines[pick(int(lines.size()))];
+        draw::LineItem& line = *lines[pick(int(lines.size()))];
         switch (pick(10)) {
         case 0:
         case 1:
@@ -239,11 +237,10 @@ void tst_scaling::keptPartsFollowEveryChange() {
             break;
         }
         default:
-            map = platform::TwipsMapping(kWindowArea, sizes[pick(4)]);
+            map = draw::TwipsMapping(kWindowArea, sizes[pick(4)]);
         }
-        const auto& incremental = kept.of(dial->displayList(), map, platform::colour::White);
-        const auto fresh =
-            platform::visibleSpans(dial->displayList(), map, platform::colour::White);
+        const auto& incremental = kept.of(dial->displayList(), map, draw::colour::White);
+        const auto fresh = draw::visibleSpans(dial->displayList(), map, draw::colour::White);
         QCOMPARE(incremental.size(), fresh.size());
         for (size_t i = 0; i < fresh.size(); ++i)
             QVERIFY2(incremental[i] == fresh[i],
@@ -274,7 +271,7 @@ void tst_scaling::dialOnlyHidesAndRestoresExactly() {
         if (!w->isHidden()) visible << w->objectName();
     QCOMPARE(visible, QStringList{"canvas"});
     // The dial alone fills the height, centred.
-    const platform::TwipsMapping& map = TwipsLayout::of(dial)->mapping();
+    const draw::TwipsMapping& map = TwipsLayout::of(dial)->mapping();
     const QPointF centre = map.toPixels(QPointF(6000, 4000));
     QVERIFY(std::fabs(centre.x() - 600) < 1 && std::fabs(centre.y() - 450) < 1);
     QVERIFY(map.toPixels(QRectF(3200, 1200, 5600, 5600)).height() > 850);
@@ -308,11 +305,11 @@ void tst_scaling::classroomNumeralsKeepClearOfTheRing() {
     frmDial* dial = f->dial.get();
     dial->mnu24Hour->trigger();
     dial->mnuClassroomFace->trigger();
-    const auto box = [](const platform::LabelItem& l) {
+    const auto box = [](const draw::LabelItem& l) {
         return QRectF(l.Left, l.Top, l.Width, l.Height);
     };
     for (int n = 1; n <= 12; ++n) {
-        const platform::LabelItem& numeral = dial->Label14[n];
+        const draw::LabelItem& numeral = dial->Label14[n];
         QCOMPARE(numeral.Font.points, 24.0);
         const QRectF b = box(numeral);
         for (QPointF corner : {b.topLeft(), b.topRight(), b.bottomLeft(), b.bottomRight()}) {
@@ -322,8 +319,8 @@ void tst_scaling::classroomNumeralsKeepClearOfTheRing() {
         for (int k = 1; k <= 12; ++k)
             QVERIFY2(!b.intersects(box(dial->DayHour[k])),
                      qPrintable(QString("%1, %2").arg(n).arg(k)));
-        const QFontMetrics metrics(platform::makeFont(numeral.Font));
-        const QRect pixels = platform::twipsRect(b.left(), b.top(), b.width(), b.height());
+        const QFontMetrics metrics(draw::makeFont(numeral.Font));
+        const QRect pixels = draw::twipsRect(b.left(), b.top(), b.width(), b.height());
         QVERIFY(metrics.horizontalAdvance(numeral.Caption) <= pixels.width());
         QVERIFY(metrics.ascent() <= pixels.height());
     }
@@ -350,7 +347,7 @@ void tst_scaling::classroomNumeralsReadFromTheBackOfTheRoom() {
     // Rows of the twelve's box with dark pixels.
     const auto digitsHeight = [dial] {
         const QImage img = dial->dialWidget()->grab().toImage();
-        const platform::LabelItem& twelve = dial->Label14[12];
+        const draw::LabelItem& twelve = dial->Label14[12];
         const QRect box = TwipsLayout::of(dial)->mapping().toPixelRect(twelve.Left, twelve.Top,
                                                                        twelve.Width, twelve.Height);
         int top = img.height(), bottom = -1;

@@ -92,8 +92,8 @@ QStringList overflowing(QWidget* window) {
     if (auto* dial = qobject_cast<frmDial*>(window)) {
         for (const auto* l : {&dial->Label1, &dial->Label2, &dial->Label3, &dial->Label4,
                               &dial->Label5, &dial->Label6})
-            check(l->Caption, platform::twipsRect(l->Left, l->Top, l->Width, l->Height),
-                  platform::makeFont(l->Font), l->Caption,
+            check(l->Caption, draw::twipsRect(l->Left, l->Top, l->Width, l->Height),
+                  draw::makeFont(l->Font), l->Caption,
                   int(l->Alignment) | Qt::AlignTop | Qt::TextWordWrap);
     }
     return out;

@@ -26,6 +26,7 @@
 #include <vector>
 
 using namespace platform;
+using namespace draw;
 using worksheet::SheetPage;
 
 namespace {

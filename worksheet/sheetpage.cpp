@@ -15,7 +15,7 @@
 namespace worksheet {
 namespace {
 
-using platform::FontSpec;
+using draw::FontSpec;
 using teaching::Level;
 
 constexpr double kMargin = 15;        // mm round the page
@@ -35,7 +35,7 @@ struct SheetPage::Frame : teaching::Paper {
     double mm(double millimetres) const override { return millimetres * scale; }
     double operator()(double millimetres) const { return mm(millimetres); }
     QFont font(double points, bool bold = false) const override {
-        return platform::makeFont(FontSpec{platform::kSansFace, points, bold}, scale * 25.4 / 96);
+        return draw::makeFont(FontSpec{draw::kSansFace, points, bold}, scale * 25.4 / 96);
     }
     void paintFace(QPainter& p, const QRectF& box, int time, bool hands, bool help) const override {
         page.paintFace(p, box, time, hands, help);
@@ -211,7 +211,7 @@ void SheetPage::paintKey(QPainter& p, const Frame& f, QRectF area) const {
 }
 
 QPageSize paperOf(const QLocale& locale) {
-    return platform::paperOf(locale);
+    return draw::paperOf(locale);
 }
 
 } // namespace worksheet
