@@ -382,7 +382,7 @@ void tst_store::namesBounded() {
     ChildEntry sent{QUuid::createUuid().toString(QUuid::WithoutBraces),
                     QString(1 << 20, QLatin1Char('M')), 3, false,
                     QDateTime::currentDateTimeUtc().addSecs(60)};
-    QVERIFY(dynamic_cast<SqlStore&>(*store).receive({{sent}, {}, {}}).ok());
+    QVERIFY(dynamic_cast<SqlStore&>(*store).receive({{sent}, {}, {}, {}}).ok());
 
     std::vector<ChildEntry> list;
     QVERIFY(store->children(list).ok());

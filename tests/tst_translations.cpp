@@ -249,25 +249,6 @@ void tst_translations::everyEntryTranslated_data() {
     QTest::newRow("French") << "horavio_fr.ts";
 }
 
-namespace {
-
-// A translation's text, or a plural's forms, each an element of its own; the reader is left at
-// the translation's end.
-QStringList translationsIn(QXmlStreamReader& xml) {
-    QStringList texts;
-    QString plain;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isCharacters()) plain += xml.text();
-        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
-            texts << xml.readElementText();
-        if (xml.isEndElement() && xml.name() == QLatin1String("translation")) break;
-    }
-    return texts.isEmpty() ? QStringList{plain} : texts;
-}
-
-} // namespace
-
 // A text added to the program without its translations fails here.
 void tst_translations::everyEntryTranslated() {
     QFETCH(QString, file);
