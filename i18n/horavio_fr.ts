@@ -2530,7 +2530,7 @@
     </message>
     <message>
         <source>A child ready to move on waits for you, on their page.</source>
-        <translation>Un élève prêt à avancer vous attend, sur sa page.</translation>
+        <translation>Quand un élève est prêt à avancer, le passage vous attend sur sa page.</translation>
     </message>
     <message>
         <source>A child moves on by themselves when ready.</source>
