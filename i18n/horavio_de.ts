@@ -1294,7 +1294,7 @@
     </message>
     <message>
         <source>Otherwise each child practises at their own level, which moves on when they are secure there. Under %1, choose %2, or %3: then the move waits on the child&apos;s page on the %4 tab until you accept it. There you can also pin a child&apos;s level.</source>
-        <translation>Sonst übt jedes Kind auf seiner eigenen Stufe, und die Stufe geht weiter, sobald das Kind dort sicher ist. Wählen Sie unter %1 entweder %2 oder %3: Dann wartet der Schritt auf der Seite des Kindes im Reiter %4, bis Sie ihn annehmen. Dort können Sie auch die Stufe eines Kindes festlegen.</translation>
+        <translation>Sonst übt jedes Kind auf seiner eigenen Stufe, und die Stufe geht weiter, sobald das Kind dort sicher ist. Unter %1 wählen Sie %2 oder %3. Bei %3 wartet der Schritt auf der Seite des Kindes auf der Registerkarte %4, bis Sie ihn annehmen. Dort können Sie auch die Stufe eines Kindes festlegen.</translation>
     </message>
 </context>
 <context>
@@ -1626,7 +1626,7 @@
     </message>
     <message>
         <source>For %1: most of the times are of the kinds %1 gets wrong.</source>
-        <translation>Für %1: Die meisten Uhrzeiten sind von der Art, bei der sich %1 noch oft vertut.</translation>
+        <translation>Für %1: Die meisten Uhrzeiten sind von den Arten, bei denen sich %1 noch oft vertut.</translation>
     </message>
 </context>
 <context>
@@ -2312,8 +2312,8 @@
     <message numerus="yes">
         <source>Secure: at least %1 of the last %n answer(s) of each kind of time the level teaches right (o&apos;clock, half past...). Point at a cell to see each kind of time; ▶ marks a child&apos;s own level. Double-click a child to see their page.</source>
         <translation>
-            <numerusform>Sicher: die letzte Antwort (%1 von %n) jeder Art von Uhrzeit, die die Stufe lehrt, richtig (volle Stunde, halb ...). Zeigen Sie auf ein Feld, um jede Art von Uhrzeit zu sehen; ▶ zeigt die eigene Stufe eines Kindes. Ein Doppelklick auf ein Kind zeigt seine Seite.</numerusform>
-            <numerusform>Sicher: mindestens %1 der letzten %n Antworten jeder Art von Uhrzeit, die die Stufe lehrt, richtig (volle Stunde, halb ...). Zeigen Sie auf ein Feld, um jede Art von Uhrzeit zu sehen; ▶ zeigt die eigene Stufe eines Kindes. Ein Doppelklick auf ein Kind zeigt seine Seite.</numerusform>
+            <numerusform>Sicher: Bei jeder Art von Uhrzeit, die die Stufe lehrt (volle Stunde, halb …), ist die letzte Antwort richtig (%1 von %n). Zeigen Sie auf ein Feld, um die Arten von Uhrzeit einzeln zu sehen; ▶ markiert die Stufe, auf der ein Kind gerade übt. Ein Doppelklick auf ein Kind zeigt seine Seite.</numerusform>
+            <numerusform>Sicher: Bei jeder Art von Uhrzeit, die die Stufe lehrt (volle Stunde, halb …), sind mindestens %1 der letzten %n Antworten richtig. Zeigen Sie auf ein Feld, um die Arten von Uhrzeit einzeln zu sehen; ▶ markiert die Stufe, auf der ein Kind gerade übt. Ein Doppelklick auf ein Kind zeigt seine Seite.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2450,7 +2450,7 @@
     </message>
     <message>
         <source>Practice asks to move the child on to here: see their page.</source>
-        <translation>„Üben“ schlägt vor, das Kind hierher weiterzuschicken: siehe seine Seite.</translation>
+        <translation>„Üben“ schlägt vor, das Kind hierher weiterzuschicken: siehe die Seite des Kindes.</translation>
     </message>
     <message>
         <source>Level</source>
@@ -2462,11 +2462,11 @@
     </message>
     <message>
         <source>asked by Practice, waiting</source>
-        <translation>vom Üben vorgeschlagen, wartet</translation>
+        <translation>von „Üben“ vorgeschlagen, wartet noch</translation>
     </message>
     <message>
         <source>moved by Practice</source>
-        <translation>vom Üben weitergestellt</translation>
+        <translation>von „Üben“ weitergeschickt</translation>
     </message>
     <message>
         <source>Move on</source>
@@ -2486,7 +2486,7 @@
     </message>
     <message>
         <source>Let it move on</source>
-        <translation>Wieder selbst weitergehen lassen</translation>
+        <translation>Von selbst weitergehen lassen</translation>
     </message>
     <message>
         <source>%1: %2 (%3)</source>
@@ -2506,11 +2506,11 @@
     </message>
     <message>
         <source>Pinned at %1, %2: Practice keeps the child there.</source>
-        <translation>Festgelegt auf %1, %2: „Üben“ lässt das Kind dort.</translation>
+        <translation>Festgelegt auf %1, %2: „Üben“ lässt das Kind auf dieser Stufe.</translation>
     </message>
     <message>
         <source>Moved on to %1, %2.</source>
-        <translation>Weitergeschickt zu %1, %2.</translation>
+        <translation>Weitergeschickt: jetzt %1, %2.</translation>
     </message>
     <message>
         <source>Practice moves the child on by themselves again.</source>
@@ -2530,7 +2530,7 @@
     </message>
     <message>
         <source>A child ready to move on waits for you, on their page.</source>
-        <translation>Ein Kind, das weiter kann, wartet auf Sie, auf seiner Seite.</translation>
+        <translation>Ist ein Kind so weit, wartet der nächste Schritt auf seiner Seite auf Sie.</translation>
     </message>
     <message>
         <source>A child moves on by themselves when ready.</source>
@@ -2905,7 +2905,7 @@
     </message>
     <message>
         <source>at half past</source>
-        <translation>bei halb</translation>
+        <translation>bei „halb“</translation>
     </message>
     <message>
         <source>at quarter past</source>
@@ -3622,7 +3622,7 @@
     </message>
     <message>
         <source>There are no children in the class record.</source>
-        <translation>Auf der Klassenliste steht kein Kind.</translation>
+        <translation>In der Klassenliste steht kein Kind.</translation>
     </message>
     <message>
         <source>%1: %2
@@ -3634,7 +3634,7 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>a sheet for that child of the class record: their name on it, their level (unless --level), and at least half of its times of the kinds they get wrong (read, draw, howlong, mixed)</source>
-        <translation>ein Blatt für dieses Kind aus der Klassenliste: sein Name darauf, seine Stufe (außer mit --level) und mindestens die Hälfte der Uhrzeiten von der Art, die es falsch macht (read, draw, howlong, mixed)</translation>
+        <translation>ein Blatt für dieses Kind aus der Klassenliste: sein Name darauf, seine Stufe (außer mit --level) und mindestens zur Hälfte Uhrzeiten von den Arten, bei denen es sich vertut (read, draw, howlong, mixed)</translation>
     </message>
     <message>
         <source>option &apos;--for&apos; needs a name</source>
@@ -3670,15 +3670,15 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>level &apos;%1&apos; is not 1 to %2</source>
-        <translation>Stufe &apos;%1&apos; ist nicht 1 bis %2</translation>
+        <translation>Stufe &apos;%1&apos; liegt nicht zwischen 1 und %2</translation>
     </message>
     <message>
         <source>faces &apos;%1&apos; is not 4, 6, 9 or 12</source>
-        <translation>Uhren &apos;%1&apos; ist nicht 4, 6, 9 oder 12</translation>
+        <translation>Anzahl der Uhren &apos;%1&apos; ist nicht 4, 6, 9 oder 12</translation>
     </message>
     <message>
         <source>pages &apos;%1&apos; is not 1 to %2</source>
-        <translation>Seiten &apos;%1&apos; ist nicht 1 bis %2</translation>
+        <translation>Anzahl der Seiten &apos;%1&apos; liegt nicht zwischen 1 und %2</translation>
     </message>
     <message>
         <source>seed &apos;%1&apos; is not a whole number from 0 to 4294967295</source>
@@ -3694,7 +3694,7 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>--report is a run of its own</source>
-        <translation>--report läuft für sich allein</translation>
+        <translation>--report ist ein eigener Aufruf</translation>
     </message>
     <message>
         <source>option &apos;--%1&apos; needs --worksheet</source>
@@ -3752,19 +3752,19 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>1 o&apos;clock, 2 half past, 3 quarter hours, 4 five minutes, 5 any minute (default 1)</source>
-        <translation>1 volle Stunden, 2 halbe Stunden, 3 Viertelstunden, 4 fünf Minuten, 5 jede Minute (sonst 1)</translation>
+        <translation>1 volle Stunden, 2 halbe Stunden, 3 Viertelstunden, 4 fünf Minuten, 5 jede Minute (Standard: 1)</translation>
     </message>
     <message>
         <source>4, 6, 9 or 12 on a page (default 6)</source>
-        <translation>4, 6, 9 oder 12 auf einer Seite (sonst 6)</translation>
+        <translation>4, 6, 9 oder 12 auf einer Seite (Standard: 6)</translation>
     </message>
     <message>
         <source>1 to 10 (default 1)</source>
-        <translation>1 bis 10 (sonst 1)</translation>
+        <translation>1 bis 10 (Standard: 1)</translation>
     </message>
     <message>
         <source>0 to 4294967295, the sheet number in the footer: the same number and options give the same sheet (default: new)</source>
-        <translation>0 bis 4294967295, die Blattnummer in der Fußzeile: dieselbe Nummer und dieselben Optionen ergeben dasselbe Blatt (sonst: neu)</translation>
+        <translation>0 bis 4294967295, die Blattnummer in der Fußzeile: dieselbe Nummer und dieselben Optionen ergeben dasselbe Blatt (Standard: neu)</translation>
     </message>
     <message>
         <source>TEXT</source>
@@ -3772,7 +3772,7 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>the sheet&apos;s title (default: the kind&apos;s name)</source>
-        <translation>der Titel des Blatts (sonst: der Name der Art)</translation>
+        <translation>der Titel des Blatts (Standard: der Name der Art)</translation>
     </message>
     <message>
         <source>the answer key as the last page</source>
@@ -3788,7 +3788,7 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>draw the hands under times in words</source>
-        <translation>Zeiger zu Uhrzeiten in Worten zeichnen</translation>
+        <translation>Zeiger unter Uhrzeiten in Worten einzeichnen</translation>
     </message>
     <message>
         <source>Roman numerals, I to XII, on the faces</source>
@@ -3796,7 +3796,7 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>no &quot;Name: ____ Date: ____&quot; line</source>
-        <translation>keine Zeile &quot;Name: ____ Datum: ____&quot;</translation>
+        <translation>keine Zeile „Name: ____ Datum: ____“</translation>
     </message>
     <message>
         <source>SIZE</source>
@@ -3804,7 +3804,7 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>a4 or letter (default: the locale&apos;s)</source>
-        <translation>a4 oder letter (sonst: das des Gebietsschemas)</translation>
+        <translation>a4 oder letter (Standard: wie im Gebietsschema)</translation>
     </message>
     <message>
         <source>LANG</source>
@@ -3812,7 +3812,7 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>en, de or fr (default: the user&apos;s)</source>
-        <translation>en, de oder fr (sonst: die des Benutzers)</translation>
+        <translation>en, de oder fr (Standard: die Sprache des Benutzers)</translation>
     </message>
     <message>
         <source>a CSV file (a column headed Name, or First name and Last name) or a text file with one name a line</source>
@@ -3850,7 +3850,7 @@ Bringt einem Kind bei, die Uhr mit Zeigern zu lesen.
     </message>
     <message>
         <source>print the SQL that sets the database up, or upgrades it, for psql -d NAME: the tables owned by --owner (default: the role running psql), ROLE only reading and adding</source>
-        <translation>das SQL ausgeben, das die Datenbank einrichtet oder auf den neuen Stand bringt, für psql -d NAME: die Tabellen gehören --owner (sonst: der Rolle, die psql ausführt), ROLLE darf nur lesen und hinzufügen</translation>
+        <translation>das SQL ausgeben, das die Datenbank einrichtet oder auf den neuen Stand bringt, für psql -d NAME: die Tabellen gehören --owner (Standard: der Rolle, die psql ausführt), ROLLE darf nur lesen und hinzufügen</translation>
     </message>
     <message>
         <source>--check-server [--host H] [--port P] [--database NAME] [--user ROLE]</source>
@@ -3858,7 +3858,7 @@ Bringt einem Kind bei, die Uhr mit Zeigern zu lesen.
     </message>
     <message>
         <source>say what works and what is missing (default: the server in the settings); status 0 when everything is there</source>
-        <translation>sagen, was funktioniert und was fehlt (sonst: der Server aus den Einstellungen); Status 0, wenn alles da ist</translation>
+        <translation>sagen, was funktioniert und was fehlt (Standard: der Server aus den Einstellungen); Status 0, wenn alles da ist</translation>
     </message>
     <message>
         <source>Worksheets, written to a PDF file without opening a window (each option once):</source>
@@ -3866,7 +3866,7 @@ Bringt einem Kind bei, die Uhr mit Zeigern zu lesen.
     </message>
     <message>
         <source>A class list, its children added to the class record without opening a window:</source>
-        <translation>Eine Klassenliste, deren Kinder zur Klassenliste hinzugefügt werden, ohne ein Fenster zu öffnen:</translation>
+        <translation>Eine Namensliste, deren Kinder in die Klassenliste übernommen werden, ohne ein Fenster zu öffnen:</translation>
     </message>
     <message>
         <source>Reports for parents, one page a child, from the class record (the worksheet&apos;s --language and --paper too):</source>
@@ -3878,7 +3878,7 @@ Bringt einem Kind bei, die Uhr mit Zeigern zu lesen.
     </message>
     <message>
         <source>A value follows its option, as in --level 3, or is joined to it by =, as in --level=3. Qt&apos;s own options work as well, for instance -platform offscreen, -geometry 1280x800 or -reverse.</source>
-        <translation>Ein Wert steht nach seiner Option, wie in --level 3, oder mit = daran, wie in --level=3. Die Optionen von Qt gehen auch, zum Beispiel -platform offscreen, -geometry 1280x800 oder -reverse.</translation>
+        <translation>Ein Wert steht nach seiner Option, wie in --level 3, oder ist mit = angehängt, wie in --level=3. Die Optionen von Qt funktionieren auch, zum Beispiel -platform offscreen, -geometry 1280x800 oder -reverse.</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos; with %2 or %3</source>
@@ -3886,7 +3886,7 @@ Bringt einem Kind bei, die Uhr mit Zeigern zu lesen.
     </message>
     <message>
         <source>give either %1 or %2, once</source>
-        <translation>entweder %1 oder %2 angeben, einmal</translation>
+        <translation>genau einmal %1 oder %2 angeben</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; does not go with %2</source>
@@ -3902,7 +3902,7 @@ Bringt einem Kind bei, die Uhr mit Zeigern zu lesen.
     </message>
     <message>
         <source>port &apos;%1&apos; is not 1 to 65535</source>
-        <translation>Port &apos;%1&apos; ist nicht 1 bis 65535</translation>
+        <translation>Port &apos;%1&apos; liegt nicht zwischen 1 und 65535</translation>
     </message>
     <message>
         <source>no school&apos;s server is set: give --host and --database, or set them in Settings</source>
@@ -4017,8 +4017,8 @@ Bringt einem Kind bei, die Uhr mit Zeigern zu lesen.
     <message numerus="yes">
         <source>Secure means: at least %1 of the last %n answer(s) of each kind of time (o&apos;clock, half past...) at that exercise and level were right.</source>
         <translation>
-            <numerusform>Sicher heißt: Die letzte Antwort jeder Art von Uhrzeit (volle Stunde, halb …) bei dieser Übung und Stufe war richtig (mindestens %1 von %n).</numerusform>
-            <numerusform>Sicher heißt: Von den letzten %n Antworten jeder Art von Uhrzeit (volle Stunde, halb …) bei dieser Übung und Stufe waren mindestens %1 richtig.</numerusform>
+            <numerusform>Sicher heißt: Bei dieser Übung und Stufe war bei jeder Art von Uhrzeit (volle Stunde, halb …) die letzte Antwort richtig (mindestens %1 von %n).</numerusform>
+            <numerusform>Sicher heißt: Bei dieser Übung und Stufe waren bei jeder Art von Uhrzeit (volle Stunde, halb …) mindestens %1 der letzten %n Antworten richtig.</numerusform>
         </translation>
     </message>
     <message>

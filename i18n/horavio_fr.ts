@@ -1294,7 +1294,7 @@
     </message>
     <message>
         <source>Otherwise each child practises at their own level, which moves on when they are secure there. Under %1, choose %2, or %3: then the move waits on the child&apos;s page on the %4 tab until you accept it. There you can also pin a child&apos;s level.</source>
-        <translation>Sinon, chaque élève s&apos;entraîne à son propre niveau, qui avance dès qu&apos;il l&apos;a acquis. Sous %1, choisissez %2 ou %3&#xa0;: dans ce cas, le passage attend sur la page de l&apos;élève, dans l&apos;onglet %4, jusqu&apos;à ce que vous l&apos;acceptiez. Vous pouvez aussi y fixer le niveau d&apos;un élève.</translation>
+        <translation>Sinon, chaque élève s&apos;entraîne à son propre niveau, qui avance dès qu&apos;il l&apos;a acquis. Sous %1, choisissez %2 ou %3&#xa0;: avec %3, le passage attend sur la page de l&apos;élève, dans l&apos;onglet %4, jusqu&apos;à ce que vous l&apos;acceptiez. Vous pouvez aussi y fixer le niveau d&apos;un élève.</translation>
     </message>
 </context>
 <context>
@@ -1400,7 +1400,7 @@
     </message>
     <message>
         <source>Type the time as a 24-hour clock shows it, like %1.</source>
-        <translation>Écris l&apos;heure comme sur une horloge de 24 heures, par exemple %1.</translation>
+        <translation>Écris l&apos;heure comme l&apos;affiche une horloge de 24 heures, par exemple %1.</translation>
     </message>
     <message>
         <source>Round done: %1 of %2 right at the first try.</source>
@@ -1509,7 +1509,7 @@
     </message>
     <message>
         <source>The class is being fetched from the school&apos;s server.</source>
-        <translation>La classe est en train d&apos;être récupérée sur le serveur de l&apos;école.</translation>
+        <translation>Récupération de la classe sur le serveur de l&apos;école en cours…</translation>
     </message>
     <message>
         <source>To keep each child&apos;s results, add the children&apos;s names in the teacher&apos;s view.</source>
@@ -1626,7 +1626,7 @@
     </message>
     <message>
         <source>For %1: most of the times are of the kinds %1 gets wrong.</source>
-        <translation>Pour %1&#xa0;: la plupart des heures sont de celles où %1 se trompe encore.</translation>
+        <translation>Pour %1&#xa0;: la plupart des heures sont des sortes d&apos;heure où %1 se trompe encore.</translation>
     </message>
 </context>
 <context>
@@ -2312,8 +2312,8 @@
     <message numerus="yes">
         <source>Secure: at least %1 of the last %n answer(s) of each kind of time the level teaches right (o&apos;clock, half past...). Point at a cell to see each kind of time; ▶ marks a child&apos;s own level. Double-click a child to see their page.</source>
         <translation>
-            <numerusform>Acquis&#xa0;: la dernière réponse (%1 sur %n) de chaque sorte d&apos;heure que le niveau enseigne est juste (heure pile, et demie...). Pointez une case pour voir chaque sorte d&apos;heure&#xa0;; ▶ marque le niveau propre de l&apos;élève. Un double-clic sur un élève ouvre sa page.</numerusform>
-            <numerusform>Acquis&#xa0;: au moins %1 des %n dernières réponses de chaque sorte d&apos;heure que le niveau enseigne sont justes (heure pile, et demie...). Pointez une case pour voir chaque sorte d&apos;heure&#xa0;; ▶ marque le niveau propre de l&apos;élève. Un double-clic sur un élève ouvre sa page.</numerusform>
+            <numerusform>Acquis&#xa0;: la dernière réponse (%1 sur %n) de chaque sorte d&apos;heure que le niveau enseigne est juste (heure pile, et demie…). Pointez une case pour voir chaque sorte d&apos;heure&#xa0;; ▶ marque le niveau où l&apos;élève s&apos;entraîne. Un double-clic sur un élève ouvre sa page.</numerusform>
+            <numerusform>Acquis&#xa0;: au moins %1 des %n dernières réponses de chaque sorte d&apos;heure que le niveau enseigne sont justes (heure pile, et demie…). Pointez une case pour voir chaque sorte d&apos;heure&#xa0;; ▶ marque le niveau où l&apos;élève s&apos;entraîne. Un double-clic sur un élève ouvre sa page.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2462,15 +2462,15 @@
     </message>
     <message>
         <source>asked by Practice, waiting</source>
-        <translation>proposé par l&apos;entraînement, en attente</translation>
+        <translation>proposé par «&#xa0;S&apos;entraîner&#xa0;», en attente</translation>
     </message>
     <message>
         <source>moved by Practice</source>
-        <translation>changé par l&apos;entraînement</translation>
+        <translation>avancé par «&#xa0;S&apos;entraîner&#xa0;»</translation>
     </message>
     <message>
         <source>Move on</source>
-        <translation>Faire passer</translation>
+        <translation>Faire avancer</translation>
     </message>
     <message>
         <source>Exercise to pin</source>
@@ -2530,7 +2530,7 @@
     </message>
     <message>
         <source>A child ready to move on waits for you, on their page.</source>
-        <translation>Un élève prêt à avancer vous attend, sur sa page.</translation>
+        <translation>Quand un élève est prêt à avancer, le passage vous attend sur sa page.</translation>
     </message>
     <message>
         <source>A child moves on by themselves when ready.</source>
@@ -3634,11 +3634,11 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>a sheet for that child of the class record: their name on it, their level (unless --level), and at least half of its times of the kinds they get wrong (read, draw, howlong, mixed)</source>
-        <translation>une fiche pour cet élève de la classe&#xa0;: son prénom dessus, son niveau (sauf avec --level) et au moins la moitié des heures du type où il se trompe (read, draw, howlong, mixed)</translation>
+        <translation>une fiche pour cet élève de la liste de la classe&#xa0;: son prénom dessus, son niveau (sauf avec --level) et au moins la moitié des heures des sortes où il se trompe (read, draw, howlong, mixed)</translation>
     </message>
     <message>
         <source>option &apos;--for&apos; needs a name</source>
-        <translation>l&apos;option &apos;--for&apos; attend un prénom</translation>
+        <translation>l&apos;option &apos;--for&apos; demande un prénom</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a file</source>
@@ -3714,7 +3714,7 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>--import-class and --worksheet are two runs</source>
-        <translation>--import-class et --worksheet se lancent séparément</translation>
+        <translation>--import-class et --worksheet se lancent en deux fois</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; given twice</source>
@@ -3796,7 +3796,7 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>no &quot;Name: ____ Date: ____&quot; line</source>
-        <translation>pas de ligne «&#xa0;Nom&#xa0;: ____ Date&#xa0;: ____&#xa0;»</translation>
+        <translation>pas de ligne «&#xa0;Prénom&#xa0;: ____ Date&#xa0;: ____&#xa0;»</translation>
     </message>
     <message>
         <source>SIZE</source>
@@ -3824,7 +3824,7 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>the child of that name, or all for the whole class</source>
-        <translation>l&apos;enfant de ce nom, ou all pour toute la classe</translation>
+        <translation>l&apos;élève de ce nom, ou all pour toute la classe</translation>
     </message>
     <message>
         <source>%1 or %2</source>
@@ -3838,9 +3838,9 @@ Try &apos;%1 --help&apos; for the options.
 Teaches a child to read an analog clock.
 </source>
         <translation>Utilisation&#xa0;: %1 [options de Qt]
-               %1 --worksheet TYPE [options de la fiche] -o FICHIER.pdf
-               %1 --import-class FICHIER
-               %1 --report NOM|all -o FICHIER.pdf
+              %1 --worksheet TYPE [options de la fiche] -o FICHIER.pdf
+              %1 --import-class FICHIER
+              %1 --report NOM|all -o FICHIER.pdf
 Apprend à un enfant à lire l&apos;heure sur une horloge à aiguilles.
 </translation>
     </message>
@@ -3866,11 +3866,11 @@ Apprend à un enfant à lire l&apos;heure sur une horloge à aiguilles.
     </message>
     <message>
         <source>A class list, its children added to the class record without opening a window:</source>
-        <translation>Une liste de classe, ses enfants ajoutés au registre de la classe sans ouvrir de fenêtre&#xa0;:</translation>
+        <translation>Un fichier de noms, dont les élèves sont ajoutés à la liste de la classe sans ouvrir de fenêtre&#xa0;:</translation>
     </message>
     <message>
         <source>Reports for parents, one page a child, from the class record (the worksheet&apos;s --language and --paper too):</source>
-        <translation>Bilans pour les parents, une page par enfant, tirés du registre de la classe (avec aussi --language et --paper de la fiche)&#xa0;:</translation>
+        <translation>Bilans pour les parents, une page par enfant, tirés de la liste de la classe (avec aussi --language et --paper de la fiche)&#xa0;:</translation>
     </message>
     <message>
         <source>The school&apos;s server, for IT (see /usr/share/doc/horavio/school-server.md):</source>
