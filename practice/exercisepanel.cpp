@@ -8,6 +8,7 @@
 #include "clock/timewords.h"
 #include "clock/typedtime.h"
 #include "draw/canvas.h"
+#include "draw/controls.h"
 #include "draw/twipslayout.h"
 #include "platform/settings.h"
 #include "platform/speech.h"
@@ -30,6 +31,23 @@ using teaching::Form;
 using teaching::Given;
 
 namespace practice {
+
+// The answer box, Check, Next, Say It and the four choices, down the right.
+ExercisePanel::Answers ExercisePanel::build(QWidget& window) {
+    Answers a{};
+    a.answer = makeTextBox(&window, "txtAnswer", QString(), practicelook::kAnswerBox, kAnswerFont,
+                           Qt::AlignHCenter);
+    a.answer->setAccessibleName(tr("Answer"));
+    a.check = makeButton(&window, "cmdCheck", tr("Check"), {9240, 2280, 1695, 735}, kButtonFont);
+    a.next = makeButton(&window, "cmdNext", tr("Next"), {9240, 3120, 1695, 735}, kButtonFont);
+    a.say = makeButton(&window, "cmdSay", tr("Say It"), {9240, 3960, 1695, 735}, kButtonFont);
+    for (int k = 0; k < 4; ++k) {
+        const QByteArray name = "cmdChoice" + QByteArray::number(k);
+        a.choices[size_t(k)] = makeButton(&window, name.constData(), QString(),
+                                          {9240, 4920 + 600.0 * k, 1695, 540}, kButtonFont);
+    }
+    return a;
+}
 
 ExercisePanel::ExercisePanel(QWidget& window, Controls controls, Reactions reactions)
     : window(window), c(controls), react(std::move(reactions)),

@@ -49,6 +49,14 @@ class ExercisePanel {
         std::function<bool()> answering;
     };
 
+    // The answer controls down the right of `window` (their objectNames are the window's).
+    struct Answers {
+        QLineEdit* answer;
+        std::array<QPushButton*, 4> choices;
+        QPushButton *check, *next, *say;
+    };
+    static Answers build(QWidget& window);
+
     // The dial is built already; its canvas takes the hands' input from here on.
     ExercisePanel(QWidget& window, Controls controls, Reactions reactions);
     // The dial's input goes with the panel: the canvas outlives both while the window is taken

@@ -18,10 +18,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -31,12 +29,9 @@ using namespace draw;
 using practice::ExercisePanel;
 using practice::PracticeRound;
 using practice::TeacherChoices;
-using practicelook::kAnswerFont;
 using practicelook::kButtonFont;
 using practicelook::kWindowArea;
-using teaching::Level;
 using teaching::Mistake;
-using teaching::TaskKind;
 
 namespace {
 
@@ -125,56 +120,28 @@ QWidget* frmPractice::dialWidget() const {
     return &dialFace.canvas();
 }
 
-// The exercise, the level and the teacher's other choices, down the left.
+// The teacher's choices down the left, as the window's own controls.
 void frmPractice::buildChoices() {
-    Frame1 = makeFrame(this, "Frame1", tr("Exercise"), {240, 1440, 2460, 1935}, kButtonFont,
-                       colour::White);
-    Frame2 =
-        makeFrame(this, "Frame2", tr("Level"), {240, 3600, 2460, 1695}, kButtonFont, colour::White);
-    const auto radio = [this](const char* name, TaskKind kind, double top) {
-        auto* r = new QRadioButton(teaching::taskOf(kind).name(), this);
-        r->setObjectName(QString::fromLatin1(name));
-        setBackColor(r, colour::White);
-        place(r, {360, top, 2280, 420}, &kButtonFont);
-        return r;
-    };
-    optSetClock = radio("optSetClock", TaskKind::SetClock, 1800);
-    optReadClock = radio("optReadClock", TaskKind::ReadClock, 2280);
-    optHowLong = radio("optHowLong", TaskKind::HowLong, 2760);
-    cboLevel = new QComboBox(this);
-    cboLevel->setObjectName(QStringLiteral("cboLevel"));
-    for (int l = 0; l < teaching::kLevels; ++l)
-        cboLevel->addItem(teaching::levelName(Level(l)));
-    place(cboLevel, {300, 3960, 2340, 420}, &kButtonFont);
-    const auto box = [this](const char* name, const QString& text, const Twips& at) {
-        auto* b = new QCheckBox(text, this);
-        b->setObjectName(QString::fromLatin1(name));
-        setBackColor(b, colour::White);
-        place(b, at, &kButtonFont);
-        return b;
-    };
-    chkLock = box("chkLock", tr("Lock"), {360, 4560, 2280, 420});
-    // Only shows the teacher's lock: the teacher sets it in the teacher's view, behind the code.
-    chkLock->setToolTip(tr("The teacher keeps the class on this exercise and level."));
-    chkLock->setEnabled(false);
-    chkGeared = box("chkGeared", tr("Geared hands"), {240, 5520, 2460, 420});
-    chkGeared->setToolTip(tr("The short hand moves on with the long hand, as on a real clock."));
-    chkSound = box("chkSound", tr("Sound"), {240, 6000, 2460, 420});
+    const TeacherChoices::Built left = TeacherChoices::build(*this);
+    Frame1 = left.kindFrame;
+    Frame2 = left.levelFrame;
+    optSetClock = left.controls.kinds[0];
+    optReadClock = left.controls.kinds[1];
+    optHowLong = left.controls.kinds[2];
+    cboLevel = left.controls.level;
+    chkLock = left.controls.lock;
+    chkGeared = left.controls.geared;
+    chkSound = left.controls.sound;
 }
 
-// The answer box, Check, Next, Say It and the four choices, down the right.
+// The exercise panel's controls down the right, as the window's own.
 void frmPractice::buildAnswers() {
-    txtAnswer = makeTextBox(this, "txtAnswer", QString(), practicelook::kAnswerBox, kAnswerFont,
-                            Qt::AlignHCenter);
-    txtAnswer->setAccessibleName(tr("Answer"));
-    cmdCheck = makeButton(this, "cmdCheck", tr("Check"), {9240, 2280, 1695, 735}, kButtonFont);
-    cmdNext = makeButton(this, "cmdNext", tr("Next"), {9240, 3120, 1695, 735}, kButtonFont);
-    cmdSay = makeButton(this, "cmdSay", tr("Say It"), {9240, 3960, 1695, 735}, kButtonFont);
-    for (int k = 0; k < 4; ++k) {
-        const QByteArray name = "cmdChoice" + QByteArray::number(k);
-        cmdChoice[size_t(k)] = makeButton(this, name.constData(), QString(),
-                                          {9240, 4920 + 600.0 * k, 1695, 540}, kButtonFont);
-    }
+    const ExercisePanel::Answers right = ExercisePanel::build(*this);
+    txtAnswer = right.answer;
+    cmdChoice = right.choices;
+    cmdCheck = right.check;
+    cmdNext = right.next;
+    cmdSay = right.say;
 }
 
 void frmPractice::buildMenus() {
@@ -184,27 +151,10 @@ void frmPractice::buildMenus() {
     mnuGuide = new QAction(tr("Guide"), this);
     addMenuItem(this, mnuGuide, "mnuGuide");
     connect(mnuGuide, &QAction::triggered, this, &frmPractice::guideRequested);
-    buildMoreMenu();
+    mnuMore = TeacherChoices::buildMore(*this, mnuMoreKinds);
     addMenuItem(this, mnuExit, "mnuExit");
     connect(mnuHelp, &QAction::triggered, this, &frmPractice::helpRequested);
     connect(mnuExit, &QAction::triggered, this, [this] { closeWindow(this); });
-}
-
-// Every kind after the three buttons, where the window's own look stays as it is until the
-// teacher picks one.
-void frmPractice::buildMoreMenu() {
-    mnuMore = new QAction(tr("&More Exercises"), this);
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("mnuMoreMenu"));
-    for (int k = int(TeacherChoices::kKinds.size()); k < teaching::kPracticeKinds; ++k) {
-        auto* entry = new QAction(teaching::taskOf(TaskKind(k)).name(), this);
-        entry->setObjectName(QStringLiteral("mnuMoreKind%1").arg(k));
-        entry->setCheckable(true);
-        menu->addAction(entry);
-        mnuMoreKinds.push_back(entry);
-    }
-    mnuMore->setMenu(menu);
-    addMenuItem(this, mnuMore, "mnuMore");
 }
 
 // Who is practising: the button in the corner, and the names over everything else.

@@ -1,8 +1,9 @@
-// The Practice window: rounds of exercises on a dial of its own. It lays out its controls and
-// composes the classes that work them: the exercise panel (the question, the answer controls,
-// Check, Next and Say It), the round (its exercises, tries and stars, and what it records), the
-// feedback and reward under the dial, the teacher's choices, who is practising, and the record
-// that keeps the child's results. Positions in twips; the dial shares the clock window's geometry.
+// The Practice window: rounds of exercises on a dial of its own. It composes the classes that
+// work its controls (a part that works a column builds that column): the exercise panel (the
+// question, the answer controls, Check, Next and Say It), the round (its exercises, tries and
+// stars, and what it records), the feedback and reward under the dial, the teacher's choices, who
+// is practising, and the record that keeps the child's results. Positions in twips; the dial
+// shares the clock window's geometry.
 #pragma once
 
 #include "clock/dial.h"
@@ -116,7 +117,6 @@ class frmPractice : public QWidget {
     void buildChoices();
     void buildAnswers();
     void buildMenus();
-    void buildMoreMenu();
     void buildWho();
     void orderKeyboard();
     // The round as the parts show it.

@@ -2,19 +2,25 @@
 
 #include "clock/practicelock.h"
 #include "clock/settingkeys.h"
+#include "draw/controls.h"
 #include "platform/resultsstore.h"
 #include "platform/settings.h"
 #include "platform/statusline.h"
+#include "practice/practicelook.h"
 #include "teaching/task.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
 
+using draw::colour::White;
 using platform::settings;
+using practicelook::kButtonFont;
 using settingkeys::kPracticeGeared;
 using settingkeys::kPracticeKind;
 using settingkeys::kPracticeLevel;
@@ -32,6 +38,62 @@ bool gearedAt(Level level) {
 }
 
 } // namespace
+
+// The kind, the level and the teacher's other choices, down the left.
+TeacherChoices::Built TeacherChoices::build(QWidget& window) {
+    Built b{};
+    b.kindFrame = draw::makeFrame(&window, "Frame1", tr("Exercise"), {240, 1440, 2460, 1935},
+                                  kButtonFont, White);
+    b.levelFrame = draw::makeFrame(&window, "Frame2", tr("Level"), {240, 3600, 2460, 1695},
+                                   kButtonFont, White);
+    const auto radio = [&window](const char* name, TaskKind kind, double top) {
+        auto* r = new QRadioButton(teaching::taskOf(kind).name(), &window);
+        r->setObjectName(QString::fromLatin1(name));
+        draw::setBackColor(r, White);
+        draw::place(r, {360, top, 2280, 420}, &kButtonFont);
+        return r;
+    };
+    Controls& c = b.controls;
+    c.kinds = {radio("optSetClock", TaskKind::SetClock, 1800),
+               radio("optReadClock", TaskKind::ReadClock, 2280),
+               radio("optHowLong", TaskKind::HowLong, 2760)};
+    c.level = new QComboBox(&window);
+    c.level->setObjectName(QStringLiteral("cboLevel"));
+    for (int l = 0; l < teaching::kLevels; ++l)
+        c.level->addItem(teaching::levelName(Level(l)));
+    draw::place(c.level, {300, 3960, 2340, 420}, &kButtonFont);
+    const auto box = [&window](const char* name, const QString& text, const draw::Twips& at) {
+        auto* box = new QCheckBox(text, &window);
+        box->setObjectName(QString::fromLatin1(name));
+        draw::setBackColor(box, White);
+        draw::place(box, at, &kButtonFont);
+        return box;
+    };
+    c.lock = box("chkLock", tr("Lock"), {360, 4560, 2280, 420});
+    // Only shows the teacher's lock: the teacher sets it in the teacher's view, behind the code.
+    c.lock->setToolTip(tr("The teacher keeps the class on this exercise and level."));
+    c.lock->setEnabled(false);
+    c.geared = box("chkGeared", tr("Geared hands"), {240, 5520, 2460, 420});
+    c.geared->setToolTip(tr("The short hand moves on with the long hand, as on a real clock."));
+    c.sound = box("chkSound", tr("Sound"), {240, 6000, 2460, 420});
+    return b;
+}
+
+QAction* TeacherChoices::buildMore(QWidget& window, std::vector<QAction*>& entries) {
+    auto* more = new QAction(tr("&More Exercises"), &window);
+    auto* menu = new QMenu(&window);
+    menu->setObjectName(QStringLiteral("mnuMoreMenu"));
+    for (int k = int(kKinds.size()); k < teaching::kPracticeKinds; ++k) {
+        auto* entry = new QAction(teaching::taskOf(TaskKind(k)).name(), &window);
+        entry->setObjectName(QStringLiteral("mnuMoreKind%1").arg(k));
+        entry->setCheckable(true);
+        menu->addAction(entry);
+        entries.push_back(entry);
+    }
+    more->setMenu(menu);
+    draw::addMenuItem(&window, more, "mnuMore");
+    return more;
+}
 
 TeacherChoices::TeacherChoices(QWidget& window, Controls controls, Reactions reactions)
     : c(controls), react(std::move(reactions)) {

@@ -16,6 +16,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QRadioButton;
 class QWidget;
 
@@ -42,6 +43,17 @@ class TeacherChoices {
         // The hands are geared, or free, from now on.
         std::function<void(bool on)> geared;
     };
+
+    // The controls down the left of `window` (their objectNames are the window's), and the two
+    // frames that group them: the kinds, then the level and the other choices.
+    struct Built {
+        QGroupBox *kindFrame, *levelFrame;
+        Controls controls; // without the menu's entries, which `buildMore` makes
+    };
+    static Built build(QWidget& window);
+    // Every kind after the three buttons, as an entry of the More Exercises menu on `window`
+    // (returned), where the window's own look stays as it is until the teacher picks one.
+    static QAction* buildMore(QWidget& window, std::vector<QAction*>& entries);
 
     // Restores the choices kept from last time and the lock in force.
     TeacherChoices(QWidget& window, Controls controls, Reactions reactions);
