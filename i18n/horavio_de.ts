@@ -1391,6 +1391,10 @@
         <translation>Aufgabe %1 von %2</translation>
     </message>
     <message>
+        <source>Type the answer as a number, like 25.</source>
+        <translation>Schreibe die Antwort als Zahl, zum Beispiel 25.</translation>
+    </message>
+    <message>
         <source>Type the minutes as a number, like 25.</source>
         <translation>Schreibe die Minuten als Zahl, zum Beispiel 25.</translation>
     </message>

@@ -1391,6 +1391,10 @@
         <translation>Exercice %1 sur %2</translation>
     </message>
     <message>
+        <source>Type the answer as a number, like 25.</source>
+        <translation>Écris la réponse en chiffres, par exemple 25.</translation>
+    </message>
+    <message>
         <source>Type the minutes as a number, like 25.</source>
         <translation>Écris les minutes en chiffres, comme 25.</translation>
     </message>

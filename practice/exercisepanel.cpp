@@ -201,9 +201,17 @@ void ExercisePanel::checkTyped() {
     const QString typed = c.answer->text().trimmed();
     if (task().formOf(*shown) == Form::Count) {
         bool ok = false;
-        const int minutes = typed.toInt(&ok);
+        int minutes = typed.toInt(&ok);
+        // "seven" as a child types it, in the program's language.
+        for (int n = 0; !ok && n <= 60; ++n) {
+            ok =
+                typed.compare(words::numberInWords(programLanguage(), n), Qt::CaseInsensitive) == 0;
+            if (ok) minutes = n;
+        }
         if (!ok || minutes < 0)
-            return react.unreadable(tr("Type the minutes as a number, like 25."));
+            return react.unreadable(task().countsMinutes()
+                                        ? tr("Type the minutes as a number, like 25.")
+                                        : tr("Type the answer as a number, like 25."));
         react.answered(Given::ofCount(minutes), typed);
         return;
     }

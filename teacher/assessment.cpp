@@ -4,6 +4,7 @@
 #include "clock/timeofday.h"
 #include "teacher/progress.h"
 #include "teaching/secure.h"
+#include "teaching/timetypes.h"
 
 #include <algorithm>
 
@@ -129,9 +130,15 @@ Assessment assess(const std::vector<AnswerEntry>& answers) {
         answered.push_back({a->asked, a->mistake == kRight});
     const teaching::Secureness s =
         teaching::secureAt(Level(out.next->level), teaching::typeTalliesOf(answered));
+    std::vector<TimeType> weak;
     for (const TimeType type : s.missing)
         for (const teaching::TypeTally& t : s.types)
-            if (t.type == type && t.answered > 0) out.weakTypes.push_back(type);
+            if (t.type == type && t.answered > 0) weak.push_back(type);
+    // What the level adds comes first: a child secure at O'clock is not told to practise it
+    // again beside half past, unless it is all they get wrong there.
+    for (const TimeType type : weak)
+        if (int(teaching::levelOf(type)) == out.next->level) out.weakTypes.push_back(type);
+    if (out.weakTypes.empty()) out.weakTypes = weak;
     return out;
 }
 

@@ -28,8 +28,9 @@ struct Assessment {
     // of the time type they get wrong most first, else the level's own. For "How long?" the two
     // ends of one length.
     std::array<int, 2> examples{};
-    // The time types of `next` the child has answered and is not yet secure at, in the order
-    // they are learnt: what a parent should practise most ("quarter to").
+    // The time types of `next` the child has answered and is not yet secure at, those the level
+    // adds first (the others only when none of those): what a parent should practise most
+    // ("quarter to").
     std::vector<TimeType> weakTypes;
 };
 

@@ -19,6 +19,7 @@ class HowLong : public Task {
     Form formOf(const Exercise& e) const override;
     QString choiceText(const Exercise& e, int choice) const override;
     QString placeholder() const override;
+    bool countsMinutes() const override { return true; }
     // The minute hand's sweep through the time that passes, and the hour hand's for an hour or
     // more: a whole turn of the minute hand says nothing of how many.
     DialSetUp dialFor(const Exercise& e) const override;

@@ -86,6 +86,8 @@ class Task {
     virtual bool typedOnTwentyFourHours() const { return false; }
     // What the empty answer box shows.
     virtual QString placeholder() const;
+    // A typed count is minutes (how long), not some other number (a fact, an order).
+    virtual bool countsMinutes() const { return false; }
     virtual DialSetUp dialFor(const Exercise& e) const;
     // The rules of the answer's form (diagnosis.h); a task of the whole day has its own.
     virtual Diagnosis check(const Exercise& e, const Given& given) const;

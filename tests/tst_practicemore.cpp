@@ -1,5 +1,6 @@
 #include "clock/practicelock.h"
 #include "clock/settingkeys.h"
+#include "clock/timewords.h"
 #include "fakes.h"
 #include "practice/childbutton.h"
 #include "practice/exercisepicture.h"
@@ -130,6 +131,7 @@ class tst_practicemore : public QObject {
     void menuHoldsEveryLaterKind();
     void eachKindPlayed_data();
     void eachKindPlayed();
+    void factTypedInWords();
     void twoEventsOfferTwoChoices();
     void twentyFourHoursTyped_data();
     void twentyFourHoursTyped();
@@ -277,6 +279,23 @@ void tst_practicemore::twentyFourHoursTyped() {
 }
 
 // Two events to compare offer their two names, not four buttons.
+// A fact typed in words is read; what is not a number is asked for as a number, not as minutes.
+void tst_practicemore::factTypedInWords() {
+    entryFor(Kind::TimeFacts)->trigger();
+    open(QStringLiteral("Guest"));
+    frmPractice& w = *window;
+    const Exercise& e = w.round().front();
+    w.txtAnswer->setText(QStringLiteral("a few"));
+    w.cmdCheck->click();
+    QCOMPARE(w.reward().Feedback.Caption, QStringLiteral("Type the answer as a number, like 25."));
+    QCOMPARE(w.current(), 0);
+    const int right = TimeFacts::answerOf(e.time);
+    QVERIFY(right <= 60);
+    w.txtAnswer->setText(words::numberInWords(QStringLiteral("en"), right).toUpper());
+    w.cmdCheck->click();
+    QCOMPARE(w.reward().Feedback.Caption, Feedback::praise());
+}
+
 void tst_practicemore::twoEventsOfferTwoChoices() {
     frmPractice& w = *window;
     entryFor(Kind::CompareDurations)->trigger();

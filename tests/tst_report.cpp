@@ -129,6 +129,8 @@ class tst_report : public QObject {
     void examplesFromTheChildsMistakes_data();
     void examplesFromTheChildsMistakes();
     void weeksCountFirstTries();
+    void kindsOfTimeToPractise_data();
+    void kindsOfTimeToPractise();
     void secureLinesInEachLanguage_data();
     void secureLinesInEachLanguage();
     void oneChildReadBack_data();
@@ -289,6 +291,37 @@ void tst_report::weeksCountFirstTries() {
     QCOMPARE(weeks[1].asked, 0); // a week without answers is there
     QCOMPARE(weeks.back().asked, 2);
     QCOMPARE(weeks.back().rightFirst, 1);
+}
+
+void tst_report::kindsOfTimeToPractise_data() {
+    QTest::addColumn<QStringList>("given"); // "k l r w" as answersOf reads them
+    QTest::addColumn<bool>("halfPastOnly"); // the wrong answers at half past alone
+    QTest::addColumn<QList<int>>("types");
+    QTest::newRow("all wrong at Half past: what the level adds, not O'clock again")
+        << QStringList{"0 0 10 0", "0 1 0 6"} << false << QList<int>{int(TimeType::HalfPast)};
+    QTest::newRow("wrong at half past only: half past")
+        << QStringList{"0 0 10 0", "0 1 0 6"} << true << QList<int>{int(TimeType::HalfPast)};
+    QTest::newRow("nothing answered at the next level: none named")
+        << QStringList{"0 0 10 0"} << false << QList<int>{};
+}
+
+// The kinds of time the report names to practise most at the next level.
+void tst_report::kindsOfTimeToPractise() {
+    QFETCH(QStringList, given);
+    QFETCH(bool, halfPastOnly);
+    QFETCH(QList<int>, types);
+    std::vector<AnswerEntry> answers = answersOf(given);
+    if (halfPastOnly)
+        for (AnswerEntry& a : answers)
+            if (a.level == 1 && TimeOfDay(a.asked).type() == TimeType::OClock)
+                a.mistake = QStringLiteral("right");
+    const teacher::Assessment a = teacher::assess(answers);
+    QVERIFY(a.next);
+    QCOMPARE(a.next->level, 1);
+    QList<int> got;
+    for (const TimeType t : a.weakTypes)
+        got << int(t);
+    QCOMPARE(got, types);
 }
 
 void tst_report::secureLinesInEachLanguage_data() {
