@@ -95,10 +95,12 @@ Diagnosis checkLongest(const std::vector<Span>& spans, int picked) {
     const auto longest = std::max_element(spans.begin(), spans.end(),
                                           [](auto& a, auto& b) { return a.minutes < b.minutes; });
     if (spans[size_t(picked)].minutes == longest->minutes) return {};
-    // The one that ends latest, taken for the one that lasts longest.
+    // The one that ends latest, taken for the one that lasts longest: only when it does end
+    // later than every other, not at the same time as one.
     const auto endsAt = [](const Span& s) { return s.start + s.minutes; };
+    const Span& chosen = spans[size_t(picked)];
     const bool endsLatest = std::all_of(spans.begin(), spans.end(), [&](const Span& s) {
-        return endsAt(s) <= endsAt(spans[size_t(picked)]);
+        return &s == &chosen || endsAt(s) < endsAt(chosen);
     });
     return {endsLatest ? Mistake::EndsLater : Mistake::Wrong, -1};
 }

@@ -163,6 +163,11 @@ void tst_comparedurations::whichIsLonger_data() {
         << trap << 1 << Mistake::EndsLater
         << "Ending later does not mean taking longer. Count the minutes of each from its start "
            "to its end: Film 45 min, Swimming 30 min.";
+    // Both end at 4:00: the film, 3:00 to 4:00, is the shorter.
+    const Comparison sameEnd = pair({at(3, 0), 60}, {at(1, 0), 180});
+    QTest::newRow("the shorter picked, both ending at the same time: not 'ends later'")
+        << sameEnd << 0 << Mistake::Wrong
+        << "Count the minutes of each from its start to its end: Film 60 min, Swimming 180 min.";
     QTest::newRow("the shorter picked, which ends earlier too")
         << plain << 1 << Mistake::Wrong
         << "Count the minutes of each from its start to its end: Film 60 min, Swimming 30 min.";
