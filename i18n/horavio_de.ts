@@ -3317,6 +3317,14 @@
         <translation>Schau für die Stunde auf den kleinen Zeiger und dann auf das Bild: vor Mittag oder nach Mittag? Nach Mittag rechnest du 12 dazu.</translation>
     </message>
     <message>
+        <source>Look at the picture: it is night. Twelve o&apos;clock in the night is midnight.</source>
+        <translation>Schau auf das Bild: Es ist Nacht. 12 Uhr in der Nacht ist Mitternacht.</translation>
+    </message>
+    <message>
+        <source>Look at the picture: it is the middle of the day. Twelve o&apos;clock in the day is noon.</source>
+        <translation>Schau auf das Bild: Es ist mitten am Tag. 12 Uhr am Tag ist Mittag.</translation>
+    </message>
+    <message>
         <source>Look at the picture: is it before noon or after? a.m. is from midnight to noon, p.m. from noon to midnight.</source>
         <translation>Schau auf das Bild: Ist es vor Mittag oder nach Mittag? Vor Mittag ist es morgens oder vormittags, nach Mittag nachmittags oder abends.</translation>
     </message>

@@ -3317,6 +3317,14 @@
         <translation>Regarde la petite aiguille pour l&apos;heure, puis l&apos;image&#xa0;: avant midi ou après&#xa0;? Après midi, ajoute 12 à l&apos;heure.</translation>
     </message>
     <message>
+        <source>Look at the picture: it is night. Twelve o&apos;clock in the night is midnight.</source>
+        <translation>Regarde l&apos;image&#xa0;: il fait nuit. Au milieu de la nuit, il est minuit.</translation>
+    </message>
+    <message>
+        <source>Look at the picture: it is the middle of the day. Twelve o&apos;clock in the day is noon.</source>
+        <translation>Regarde l&apos;image&#xa0;: c&apos;est le milieu de la journée. Au milieu de la journée, il est midi.</translation>
+    </message>
+    <message>
         <source>Look at the picture: is it before noon or after? a.m. is from midnight to noon, p.m. from noon to midnight.</source>
         <translation>Regarde l&apos;image&#xa0;: avant midi ou après&#xa0;? Le matin va jusqu&apos;à midi, puis viennent l&apos;après-midi et le soir.</translation>
     </message>

@@ -53,9 +53,14 @@ QString dayTimeLesson(const Diagnosis& d, const Exercise& e) {
     const QString language = spokenLanguage();
     switch (d.mistake) {
     case Mistake::AmPmSwapped:
-    case Mistake::NoonAsMidnight:
         return tr("Look at the picture: is it before noon or after? a.m. is from midnight to "
                   "noon, p.m. from noon to midnight.");
+    case Mistake::NoonAsMidnight: // "before noon or after" says nothing at twelve itself
+        return e.time % (24 * 60) == 0
+                   ? tr("Look at the picture: it is night. Twelve o'clock in the night is "
+                        "midnight.")
+                   : tr("Look at the picture: it is the middle of the day. Twelve o'clock in the "
+                        "day is noon.");
     case Mistake::WrongPartOfDay:
         // The time as the question gave it.
         return sentence(tr("Not quite: %1 is %2.")

@@ -377,7 +377,11 @@ void tst_daytasks::mistakesAndTheirLessons_data() {
         << "a.m. and p.m.";
     QTest::newRow("noon picked as midnight")
         << day << at(12, 0) << false << at(0, 0) << Mistake::NoonAsMidnight << "noon-as-midnight"
-        << "before noon or after?"
+        << "it is the middle of the day. Twelve o'clock in the day is noon."
+        << "noon and midnight";
+    QTest::newRow("midnight picked as noon")
+        << day << at(0, 0) << false << at(12, 0) << Mistake::NoonAsMidnight << "noon-as-midnight"
+        << "it is night. Twelve o'clock in the night is midnight."
         << "noon and midnight";
     QTest::newRow("7:30 p.m. said to be the afternoon")
         << day << at(19, 30) << true << int(DayPart::Afternoon) << Mistake::WrongPartOfDay

@@ -190,6 +190,11 @@ void tst_worksheet::sheetsOfTheWholeDay() {
                 seen.insert(page[i].time);
             }
             QCOMPARE(int(seen.size()), std::min(faces, items));
+            // Repeated each in turn: no item twice before every other has come once.
+            for (const int t : seen)
+                QVERIFY(std::count_if(page.begin(), page.end(), [t](const Item& e) {
+                            return e.time == t;
+                        }) <= (faces + items - 1) / items);
         }
     }
 }

@@ -180,11 +180,16 @@ Sheet makeSheet(const Settings& settings) {
                                  [t](const Item& e) { return e.time == t; }))
                     fresh.push_back(t);
             if (fresh.empty()) {
-                pool = itemsOf(tasks, level);
-                // A level with fewer items than faces repeats them on the page.
-                if (pool.size() > page.size())
-                    for (const Item& e : page)
-                        pool.erase(std::find(pool.begin(), pool.end(), e.time));
+                // A level with fewer items than faces repeats them on the page, each in turn: what
+                // is left of this round of them first, then all of them again.
+                const std::vector<int> all = itemsOf(tasks, level);
+                const bool pageHoldsAll = all.size() <= page.size();
+                if (!pageHoldsAll || pool.empty()) {
+                    pool = all;
+                    if (!pageHoldsAll)
+                        for (const Item& e : page)
+                            pool.erase(std::find(pool.begin(), pool.end(), e.time));
+                }
                 fresh = pool;
             }
             Item item;
