@@ -1,6 +1,7 @@
 #include "fakes.h"
 #include "platform/programdir.h"
 #include "platform/translations.h"
+#include "scriptrun.h"
 #include "teacher/assessment.h"
 #include "teacher/codetries.h"
 #include "teacher/frmteacher.h"
@@ -27,29 +28,6 @@ using platform::AnswerEntry;
 using teacher::Step;
 
 namespace {
-
-struct Run {
-    int status;
-    QString out, err;
-};
-
-Run run(const QString& program, const QStringList& args, const QStringList& env = {}) {
-    QProcess p;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    // As a school's script runs it: no display, English unless asked.
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL"})
-        e.remove(QString::fromLatin1(name));
-    e.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
-    e.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    for (const QString& pair : env)
-        e.insert(pair.section('=', 0, 0), pair.section('=', 1));
-    p.setProcessEnvironment(e);
-    p.start(program, args);
-    if (!p.waitForFinished(120000)) return {-1, {}, QStringLiteral("did not finish")};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 // The text of a PDF's page (every page with 0), its blanks and line breaks made one space.
 QString textOf(const QString& pdf, int page = 0) {
